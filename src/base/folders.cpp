@@ -1,0 +1,50 @@
+#include "base/folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace varenso {
+namespace {
+
+QString chosenProgramFolder;
+QString chosenUserFolder;
+
+QString existingSpelling(const QDir& folder, const QString& name) {
+    if (folder.exists(name))
+        return name;
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+
+} // namespace
+
+QString programFolder() {
+    return chosenProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : chosenProgramFolder;
+}
+
+QString userFolder() {
+    if (!chosenUserFolder.isEmpty())
+        return chosenUserFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/varenso";
+}
+
+void setFolders(const QString& program, const QString& user) {
+    chosenProgramFolder = program;
+    chosenUserFolder = user;
+}
+
+QString resolvePath(const QString& folder, const QString& name) {
+    const QString wanted = QDir::cleanPath(QDir{folder}.absoluteFilePath(QString{name}.replace(u'\\', u'/')));
+    if (QFileInfo::exists(wanted))
+        return wanted;
+    QStringList steps = wanted.split(u'/');
+    QString path = steps.takeFirst();
+    for (const QString& step : steps)
+        path += u'/' + existingSpelling(path + u'/', step);
+    return path;
+}
+
+} // namespace varenso

@@ -1,0 +1,13 @@
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    const QTemporaryDir runtimeFolder;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_RUNTIME_DIR", qEnvironmentVariable("XDG_RUNTIME_DIR", runtimeFolder.path()).toLocal8Bit());
+    testing::InitGoogleMock(&argc, argv);
+    const QApplication application{argc, argv};
+    return RUN_ALL_TESTS();
+}

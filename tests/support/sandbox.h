@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/clock.h"
+#include "support/printers.h"
+
+#include <QTemporaryDir>
+
+namespace varenso {
+
+/// A throw-away installation for one test: empty program, user and data folders, on 26/12/2026.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+
+    /// A path inside the sandbox: "program/VARENSO.INI", "user", "data".
+    QString path(const QString& name) const { return root_.filePath(name); }
+
+private:
+    QTemporaryDir root_;
+    FixedClock clock_{Date{26, 12, 2026}};
+};
+
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace varenso
