@@ -1,0 +1,113 @@
+#include "services/desktop.h"
+
+#include "base/folders.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace varenso {
+namespace {
+
+QString withoutExe(const QString& name) {
+    return name.endsWith(".exe", Qt::CaseInsensitive) ? name.chopped(4) : name;
+}
+
+std::optional<QString> findInProgramFolder(const QString& name) {
+    for (const QString& spelling : {name, withoutExe(name), QString{name + ".EXE"}}) {
+        const QFileInfo file{programFile(spelling)};
+        if (file.isFile() && file.isExecutable())
+            return file.filePath();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> findOnPath(const QString& name) {
+    for (const QString& spelling : {name, withoutExe(name), withoutExe(name).toLower()})
+        if (QString path = QStandardPaths::findExecutable(spelling); !path.isEmpty())
+            return path;
+    return std::nullopt;
+}
+
+bool isAddress(const QString& text) {
+    static const QRegularExpression scheme{"^([a-z][a-z0-9+.-]+://|mailto:)",
+                                           QRegularExpression::CaseInsensitiveOption};
+    return text.contains(scheme);
+}
+
+} // namespace
+
+QString computerName() {
+    return QSysInfo::machineHostName().section(u'.', 0, 0);
+}
+
+std::optional<QString> findProgram(const QString& name) {
+    if (name.isEmpty())
+        return std::nullopt;
+    if (auto path = findInProgramFolder(name))
+        return path;
+    const bool namesFolder = name.contains(u'/') || name.contains(u'\\');
+    return namesFolder ? std::nullopt : findOnPath(name);
+}
+
+bool startProgram(const QString& command) {
+    // A setting often holds just a path, blanks and all, without quotes.
+    if (const auto whole = findProgram(command.trimmed()))
+        return QProcess::startDetached(*whole, {}, programFolder());
+    const QStringList words = QProcess::splitCommand(command);
+    const auto program = findProgram(words.value(0));
+    return program && QProcess::startDetached(*program, words.mid(1), programFolder());
+}
+
+bool ShellOpenFile(const QString& fileOrAddress) {
+    const QString text = fileOrAddress.trimmed();
+    if (text.isEmpty())
+        return false;
+    if (isAddress(text))
+        return QDesktopServices::openUrl(QUrl{text});
+    const QString path = programFile(text);
+    return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+InstanceGuard::InstanceGuard(const QString& name) {
+    // The user's folder may be shared by several workstations, hence the computer's name.
+    QDir{}.mkpath(userFolder());
+    lock_ = std::make_unique<QLockFile>(QString{"%1/%2.%3.lock"}.arg(userFolder(), name, computerName()));
+    lock_->setStaleLockTime(0);
+    anotherCopyRuns_ = !lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError;
+}
+
+InstanceGuard::~InstanceGuard() = default;
+
+QSize displaySize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() * screen->devicePixelRatio() : QSize{};
+}
+
+DesktopAnswer mapDrive(const QString&, const QString&, const QString&) {
+    return DesktopAnswer::NotAvailable;
+}
+
+DesktopAnswer unmapDrive(const QString&, bool) {
+    return DesktopAnswer::NotAvailable;
+}
+
+DesktopAnswer setDisplaySize(QSize) {
+    return DesktopAnswer::NotAvailable;
+}
+
+DesktopAnswer setFullWindowDragging(bool) {
+    return DesktopAnswer::NotAvailable;
+}
+
+std::optional<bool> fullWindowDragging() {
+    return std::nullopt;
+}
+
+} // namespace varenso

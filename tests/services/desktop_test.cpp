@@ -1,0 +1,73 @@
+#include "services/desktop.h"
+#include "support/outside.h"
+#include "support/sandbox.h"
+
+namespace varenso {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Desktop, FindsProgramsWhateverTheirCaseOrExtension) {
+    const Sandbox sandbox;
+    const RecordingProgram agenda{sandbox.path("program/agenda")};
+    const RecordingProgram backup{sandbox.path("program/Fendrimo.exe")};
+    writeFile(sandbox.path("program/notes"), "not executable");
+
+    EXPECT_EQ(findProgram("AGENDA.EXE"), sandbox.path("program/agenda"));
+    EXPECT_EQ(findProgram("fendrimo"), sandbox.path("program/Fendrimo.exe"));
+    EXPECT_EQ(findProgram("..\\PROGRAM\\Agenda"), sandbox.path("program/agenda"));
+    EXPECT_TRUE(findProgram("TRUE.EXE").value_or("").endsWith("bin/true"));
+    for (const char* name : {"", "notes", "..\\data", "\\WINDOWS\\TRUE.EXE"})
+        EXPECT_EQ(findProgram(name), std::nullopt) << name;
+}
+
+TEST(Desktop, StartsProgramsWithoutAShell) {
+    const Sandbox sandbox;
+    const RecordingProgram agenda{sandbox.path("program/agenda")};
+    const RecordingProgram spaced{sandbox.path("data/minha agenda")};
+
+    EXPECT_TRUE(startProgram(R"(AGENDA.EXE "dois nomes" $HOME;ls >x )"));
+    EXPECT_THAT(agenda.runs(1), ElementsAre("[dois nomes][$HOME;ls][>x]"));
+    EXPECT_TRUE(startProgram(sandbox.path("data/minha agenda")));
+    EXPECT_THAT(spaced.runs(1), ElementsAre(""));
+}
+
+TEST(Desktop, SaysWhenNothingWasStarted) {
+    const Sandbox sandbox;
+    const RecordingProgram foreign{sandbox.path("program/FOREIGN.EXE")};
+    writeFile(sandbox.path("program/FOREIGN.EXE"), "MZ\x90 built for another system");
+
+    for (const char* command : {" ", "NENHUM.EXE ", "FOREIGN.EXE"})
+        EXPECT_FALSE(startProgram(command)) << command;
+}
+
+TEST(Desktop, OpensAddressesAndExistingFiles) {
+    const Sandbox sandbox;
+    const OpenedByDesktop opened;
+    writeFile(sandbox.path("program/info.txt"), "");
+
+    EXPECT_TRUE(ShellOpenFile("https://example.org/Rede.html "));
+    EXPECT_TRUE(ShellOpenFile("Info.TXT "));
+    EXPECT_FALSE(ShellOpenFile("Opiniao.txt"));
+    EXPECT_FALSE(ShellOpenFile(" "));
+    EXPECT_THAT(opened.all(), ElementsAre("https://example.org/Rede.html", sandbox.path("program/info.txt")));
+}
+
+TEST(Desktop, OnlyALivingCopyKeepsAnotherFromRunning) {
+    const Sandbox sandbox;
+    {
+        const InstanceGuard first;
+        EXPECT_FALSE(first.anotherCopyRuns());
+        EXPECT_TRUE(InstanceGuard{}.anotherCopyRuns());
+        EXPECT_TRUE(InstanceGuard{}.anotherCopyRuns()) << "a refused copy must leave the lock alone";
+    }
+    const auto crashHoldingTheLock = [] {
+        const InstanceGuard guard;
+        std::_Exit(guard.anotherCopyRuns());
+    };
+    EXPECT_EXIT(crashHoldingTheLock(), testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(InstanceGuard{}.anotherCopyRuns());
+}
+
+} // namespace
+} // namespace varenso
