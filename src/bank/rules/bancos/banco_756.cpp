@@ -1,0 +1,29 @@
+#include "bank/rules/bancos/regra.h"
+
+namespace varenso::bancos {
+namespace {
+
+QString numero(const Titulo& t) {
+    return digits(t.vencimento.month() + t.vencimento.year() % 100, 2) + t.imovel(5);
+}
+
+/// The bank gives the weights as 3, 1, 9, 7 from the left of these 21 digits.
+QChar dv(const Titulo& t) {
+    return complement11(weightedSum(t.agencia() + digits(t.convenio.numero, 10) + numero(t), {3, 7, 9, 1}),
+                        '0');
+}
+
+QString campoLivre(const Titulo& t) {
+    const QString modalidade = "02", parcela = "001";
+    return t.carteira(1) + t.agencia() + modalidade + t.conta(7) + numero(t) + dv(t) + parcela;
+}
+
+} // namespace
+
+const Regra banco756{
+    .nossoNumero = [](const Titulo& t) { return numero(t) + "-" + dv(t); },
+    .campoLivre = campoLivre,
+    .agenciaCedente = [](const Titulo& t) { return t.agenciaDvEConta(1, 7); },
+};
+
+} // namespace varenso::bancos

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "bank/rules/convenio.h"
+#include "base/date.h"
+#include "base/decimal.h"
+
+#include <optional>
+
+namespace varenso {
+
+/// What makes a slip payable, as it is printed.
+struct CodigoBoleto {
+    /// The bank box: "237-2".
+    QString banco;
+    /// The box "Agência/Código Beneficiário".
+    QString agenciaCedente;
+    QString nossoNumero;
+    /// 44 digits.
+    QString codigoBarras;
+    /// 59 characters, the first a blank.
+    QString linhaDigitavel;
+};
+
+/// False for a bank whose slips we cannot number, and for bank 001 without an agreement of 6 or 7 characters.
+bool temRegraDeBoleto(const Convenio& convenio);
+
+/// The codes of one slip. Throws the bank's "incompleto" refusal rather than give a code that a bank would
+/// reject or credit to someone else.
+CodigoBoleto codigoBoleto(const Convenio& convenio, int imovel, Date vencimento, Decimal valor);
+
+/// The slip's number as a charge keeps it; nothing when the bank has no rule or a number does not fit.
+std::optional<QString> nossoNumero(const Convenio& convenio, int imovel, Date vencimento);
+
+/// The account's check digit, where the bank has it calculated rather than typed (104).
+std::optional<QString> contaDvCalculado(const Convenio& convenio);
+
+} // namespace varenso

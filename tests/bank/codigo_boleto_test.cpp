@@ -1,0 +1,213 @@
+#include "bank/rules/codigo_boleto.h"
+#include "support/printers.h"
+
+namespace varenso {
+namespace {
+
+const Date maio10{10, 5, 2024}, maio15{15, 5, 2024}, marco10{10, 3, 2024}, janeiro10{10, 1, 2027};
+
+/// An agreement at agency 1234-5. The account is written with its check digit: "67890-1".
+Convenio convenio(const QString& banco, const QString& conta, const QString& carteira = {},
+                  const QString& numero = {}) {
+    return {.banco = banco,
+            .bancoDv = "8",
+            .agencia = "1234",
+            .agenciaDv = "5",
+            .conta = conta.section('-', 0, 0),
+            .contaDv = conta.section('-', 1),
+            .carteira = carteira,
+            .numero = numero};
+}
+
+Convenio naAgencia(const QString& agencia, Convenio convenio) {
+    convenio.agencia = agencia;
+    return convenio;
+}
+
+const Convenio bradesco = convenio("237", "67890-1", "09");
+
+TEST(CodigoBoleto, GivesTheKnownSlipsOfEveryBank) {
+    struct Case {
+        Convenio convenio;
+        int imovel;
+        Date vencimento;
+        QString nossoNumero, agenciaCedente, barras, linha;
+        Decimal valor = 1234.56_dec;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {convenio("001", "67890-1", "17", "123456"), 321, maio10, "12345600321-0", "1234-5/00067890-1",
+         "00199971200001234561234560032112340006789017", " 00191.23454  60032.112348  00067.890178  9  97120000123456"},
+        {convenio("001", "12345-6", "17", "123456"), 123, maio15, "12345600123-4", "1234-5/00012345-6",
+         "00195971700001234561234560012312340001234517", " 00191.23454  60012.312348  00012.345179  5  97170000123456"},
+        {convenio("001", "67890-1", "17", "1234567"), 321, maio10, "12345670003210524", "1234-5/00067890-1",
+         "00196971200001234560000001234567000321052417", " 00190.00009  01234.567004  03210.524173  6  97120000123456"},
+        {convenio("001", "12345-6", "17-019", "1234567"), 123, maio15, "12345670001230524", "1234-5/00012345-6",
+         "00192971700001234560000001234567000123052417", " 00190.00009  01234.567004  01230.524173  2  97170000123456"},
+        {convenio("033", "567890-3", "101", "7654321"), 321, maio10, "000321052024-2", "1234/567890-3",
+         "03397971200001234569765432100032105202420101", " 03399.76540  32100.032104  52024.201015  7  97120000123456"},
+        {convenio("033", "12345-6", "101", "1234567"), 123, maio15, "000123052024-1", "1234/012345-6",
+         "03394971700001234569123456700012305202410101", " 03399.12347  56700.012307  52024.101017  4  97170000123456"},
+        {convenio("041", "567890-1"), 321, maio10, "00002360.63", "1234-05/0567890-1",
+         "04191971200001234562112340567890000023604023", " 04192.11230  40567.890005  00236.040234  1  97120000123456"},
+        {convenio("041", "12345-6"), 123, maio15, "00002167.55", "1234-05/0012345-6",
+         "04194971700001234562112340012345000021674074", " 04192.11230  40012.345001  00216.740746  4  97170000123456"},
+        {convenio("104", "567890-0"), 321, maio10, "24000032110052024-9", "1234/567890-0",
+         "10498971200001234565678900000203241100520243", " 10495.67892  00000.203240  11005.202434  8  97120000123456"},
+        {convenio("104", "12345-6"), 123, maio15, "24000012315052024-6", "1234/012345-5",
+         "10491971700001234560123455000201243150520240", " 10490.12345  55000.201248  31505.202403  1  97170000123456"},
+        {convenio("237", "12345-6", "09"), 123, maio15, "00123052024-P", "1234-5/0012345-6",
+         "23798971700001234561234090012305202400123450", " 23791.23405  90012.305208  24001.234509  8  97170000123456"},
+        {bradesco, 321, maio10, "00321052024-6", "1234-5/0067890-1",
+         "23795971200001234561234090032105202400678900", " 23791.23405  90032.105208  24006.789002  5  97120000123456"},
+        {bradesco, 321, janeiro10, "00321012027-2", "1234-5/0067890-1",
+         "23795168700001234561234090032101202700678900", " 23791.23405  90032.101207  27006.789005  5  16870000123456"},
+        {convenio("341", "12345-6", "109"), 123, maio15, "109/01230524-1", "1234/12345-6",
+         "34197971700001234561090123052411234123456000", " 34191.09016  23052.411230  41234.560005  7  97170000123456"},
+        {convenio("356", "12345-6"), 123, maio15, "0000123052024", "1234/12345/6",
+         "35699971700001234561234001234560000123052024", " 35691.23403  01234.560009  01230.520247  9  97170000123456"},
+        {convenio("399", "123456-7"), 321, maio10, "0000321100524447", "1234/1234567",
+         "39991971200001234561234567000032110052413142", " 39991.23452  67000.032119  00524.131422  1  97120000123456"},
+        {convenio("399", "123456-7"), 123, maio15, "0000123150524640", "1234/1234567",
+         "39999971700001234561234567000012315052413642", " 39991.23452  67000.012319  50524.136426  9  97170000123456"},
+        {convenio("409", "12345-6", "", "1234567"), 123, maio15, "00012315052024-2", "1234/012345-6",
+         "40996971700001234565123456700000123150520242", " 40995.12347  56700.000120  31505.202429  6  97170000123456"},
+        {convenio("756", "56789-1", "1", "98765"), 0, maio10, "2900000-3", "1234-5/0056789-1",
+         "75691971200001234561123402005678929000003001", " 75691.12340  02005.678921  90000.030016  1  97120000123456"},
+        {naAgencia("4321", convenio("756", "123456-0", "1", "98765")), 0, maio10, "2900000-1", "4321-5/0123456-0",
+         "75693971200001500001432102012345629000001001", " 75691.43212  02012.345621  90000.010018  3  97120000150000", 1500},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const CodigoBoleto codigo = codigoBoleto(c.convenio, c.imovel, c.vencimento, c.valor);
+        EXPECT_EQ(codigo.banco, c.convenio.banco + "-8");
+        EXPECT_EQ(codigo.nossoNumero, c.nossoNumero);
+        EXPECT_EQ(codigo.agenciaCedente, c.agenciaCedente);
+        EXPECT_EQ(codigo.codigoBarras, c.barras);
+        EXPECT_EQ(codigo.linhaDigitavel, c.linha);
+    }
+}
+
+TEST(CodigoBoleto, GivesTheKnownFreeFields) {
+    const std::tuple<Convenio, int, Date, QString> cases[] = {
+        {convenio("033", "567890-3", "101"), 321, maio10, "9567890300032105202420101"},
+        {convenio("033", "12345-6", "101"), 123, maio15, "9012345600012305202410101"},
+        {convenio("041", "12345-6"), 8, maio15, "2112340012345000020524028"},
+        {convenio("041", "12345-6"), 1, maio15, "2112340012345000020454054"},
+        {convenio("341", "56789-3", "109"), 321, maio10, "1090321052411234567893000"},
+        {convenio("356", "567890"), 321, maio10, "1234056789000000321052024"},
+        {convenio("399", "123456-7"), 1, {31, 12, 2024}, "1234567000000131122436642"},
+        {convenio("399", "123456-7"), 1, {1, 1, 2025}, "1234567000000101012500152"},
+        {convenio("409", "67890-1", "", "7654321"), 321, maio10, "5765432100000321100520245"},
+    };
+    for (const auto& [convenio, imovel, vencimento, campoLivre] : cases)
+        EXPECT_EQ(codigoBoleto(convenio, imovel, vencimento, 1).codigoBarras.mid(19), campoLivre);
+}
+
+TEST(NossoNumero, GivesTheKnownNumbersAndTheOddCheckDigits) {
+    const std::tuple<Convenio, int, Date, std::optional<QString>> cases[] = {
+        {convenio("001", "1", "", "123456"), 42, marco10, "12345600042-4"},
+        {convenio("001", "1", "", "123456"), 5, marco10, "12345600005-X"},
+        {convenio("001", "1", "", "1234567"), 42, marco10, "12345670000420324"},
+        {convenio("033", "1"), 42, marco10, "000042032024-5"},
+        {convenio("033", "1"), 7, maio15, "000007052024-0"},
+        {convenio("033", "1"), 3, maio15, "000003052024-0"},
+        {convenio("033", "1"), 13, maio15, "000013052024-1"},
+        {convenio("041", "1"), 321, maio10, "0000236063"},
+        {convenio("041", "1"), 3, maio10, "0000204218"},
+        {convenio("041", "1"), 3, maio15, "0000204706"},
+        {convenio("104", "1"), 42, marco10, "24000004210032024-3"},
+        {bradesco, 42, marco10, "00042032024-0"},
+        {convenio("341", "56789", "09"), 42, marco10, "09/00420324-0"},
+        {convenio("341", "12345", "109"), 5, maio15, "109/00050524-0"},
+        {convenio("356", "1"), 42, marco10, "0000042032024"},
+        {convenio("399", "56789-3"), 42, marco10, "0000042100324346"},
+        {convenio("399", "923456-7"), 321, maio15, "0000321150524740"},
+        {convenio("399", "123456-7"), 123, {19, 5, 2024}, "0000123190524449"},
+        {convenio("409", "1"), 42, marco10, "00004210032024-1"},
+        {convenio("409", "1"), 9, maio15, "00000915052024-1"},
+        {convenio("409", "1"), 4, maio15, "00000415052024-1"},
+        {convenio("756", "1", "", "123456"), 0, marco10, "2700000-1"},
+        {convenio("756", "1", "", "98765"), 0, {10, 4, 2024}, "2800000-0"},
+        {convenio("756", "1", "", "98765"), 321, maio10, "2900321-3"},
+        {convenio("341", "56789", "109"), 10000, marco10, {}},
+        {convenio("001", "1", "", "1234"), 42, marco10, {}},
+        {convenio("748", "1"), 42, marco10, {}},
+    };
+    for (const auto& [convenio, imovel, vencimento, numero] : cases)
+        EXPECT_EQ(nossoNumero(convenio, imovel, vencimento), numero);
+}
+
+TEST(CodigoBoleto, TheDueDateFactorStartsAgainAfter9999) {
+    const std::pair<Date, QString> cases[] = {
+        {{3, 7, 2000}, "1000"}, {{21, 2, 2025}, "9999"}, {{22, 2, 2025}, "1000"}, {{14, 10, 2049}, "1000"}};
+    for (const auto& [vencimento, fator] : cases)
+        EXPECT_EQ(codigoBoleto(bradesco, 1, vencimento, 1).codigoBarras.mid(5, 4), fator);
+
+    Convenio semFator = convenio("041", "12345-6");
+    semFator.fatorVencimento = false;
+    EXPECT_EQ(codigoBoleto(semFator, 123, maio15, 1234.56_dec).codigoBarras,
+              "04191000000001234562112340012345000021674074");
+}
+
+TEST(CodigoBoleto, RefusesWhatABankWouldRejectOrCreditElsewhere) {
+    const QString incompleto = "Código de barras incompleto. Verifique o cadastro da Administradora";
+    const auto refusal = [](const Convenio& c, int imovel = 321, Date dia = janeiro10, Decimal valor = 1) {
+        return errorOf([&] { codigoBoleto(c, imovel, dia, valor); }).text();
+    };
+    for (const Convenio& wrong :
+         {naAgencia("123", bradesco), naAgencia("12A4", bradesco), convenio("237", "12345678", "09"),
+          convenio("237", "67.890", "09"), convenio("237", "67890", "9"), convenio("033", "1", "10", "1"),
+          convenio("341", "56789", "109"), convenio("341", "56789-12", "109"),
+          convenio("341", "567890-1", "109"), convenio("399", "56789-3"), convenio("409", "1", "", "12345"),
+          convenio("104", "1234567"), convenio("001", "1", "1", "1234567"),
+          convenio("001", "1", "17", "12345"), convenio("748", "1")})
+        EXPECT_EQ(refusal(wrong), incompleto + ".") << qPrintable(wrong.banco + " " + wrong.conta);
+
+    EXPECT_EQ(refusal(bradesco, 100000), incompleto + ".");
+    EXPECT_EQ(refusal(bradesco, 321, Date{}), incompleto + ".");
+    EXPECT_EQ(refusal(bradesco, 321, janeiro10, -0.01_dec), incompleto + ".");
+    EXPECT_EQ(refusal(bradesco, 321, janeiro10, 100'000'000), incompleto + ".");
+    EXPECT_EQ(refusal(convenio("756", "1", "1"), 321, {10, 12, 2088}), incompleto + " ou do condomínio.");
+}
+
+TEST(CodigoBoleto, TheAgencyBoxKeepsCheckLettersAndLongAccounts) {
+    Convenio brasil = convenio("001", "67890-X", "17", "1234567");
+    brasil.agenciaDv = "X";
+    EXPECT_EQ(codigoBoleto(brasil, 1, janeiro10, 1).agenciaCedente, "1234-X/00067890-X");
+    EXPECT_EQ(codigoBoleto(convenio("033", "13001234-5", "101", "7654321"), 1, janeiro10, 1).agenciaCedente,
+              "1234/13001234-5");
+}
+
+/// Checks a typed line the way a payment app does, and gives the bar code that it stands for.
+std::string readAsAPaymentApp(const QString& linha) {
+    std::string typed = linha.toStdString();
+    std::erase_if(typed, [](char c) { return c == ' ' || c == '.'; });
+    for (const std::string& field : {typed.substr(0, 10), typed.substr(10, 11), typed.substr(21, 11)}) {
+        int luhn = 0;
+        for (std::size_t i = 0; i < field.size(); ++i)
+            luhn += ((field.size() - i) % 2 ? field[i] : "0246813579"[field[i] - '0']) - '0';
+        EXPECT_EQ(luhn % 10, 0) << field;
+    }
+    const std::string barras = typed.substr(0, 4) + typed.substr(32) + typed.substr(4, 5) +
+                               typed.substr(10, 10) + typed.substr(21, 10);
+    int sum = 0;
+    for (std::size_t i = 0; i < 44; ++i)
+        sum += (barras[i] - '0') * ("43290876543298765432987654329876543298765432"[i] - '0');
+    EXPECT_EQ(barras[4], "11234567891"[sum * 10 % 11]) << barras;
+    return barras;
+}
+
+TEST(CodigoBoleto, EveryLinePassesThePayersChecks) {
+    for (const QString banco : {"001", "033", "041", "104", "237", "341", "356", "399", "409", "756"}) {
+        const Convenio acordo = convenio(banco, banco == "399" ? "567890-3" : "56789-3", "109", "7654321");
+        for (int imovel = 1; imovel < 10000; imovel += 97) {
+            const auto codigo =
+                codigoBoleto(acordo, imovel, maio10 + imovel, Decimal::fromCents(imovel * 7919));
+            EXPECT_EQ(readAsAPaymentApp(codigo.linhaDigitavel), codigo.codigoBarras.toStdString());
+        }
+    }
+}
+
+} // namespace
+} // namespace varenso
