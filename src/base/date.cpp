@@ -1,6 +1,6 @@
 #include "base/date.h"
 
-#include <algorithm>
+#include "base/text.h"
 
 namespace varenso {
 namespace {
@@ -10,7 +10,7 @@ constexpr qint64 julianDayZero = 2'378'858;
 constexpr int firstDayNumber = 4;
 
 bool isSixDigits(QStringView text) {
-    return text.size() == 6 && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return text.size() == 6 && isDigits(text);
 }
 
 } // namespace

@@ -47,4 +47,9 @@ QString resolvePath(const QString& folder, const QString& name) {
     return path;
 }
 
+QString programFile(const QString& name) {
+    const bool fromProgramFolder = name.startsWith(u'\\') && !name.startsWith(uR"(\\)");
+    return resolvePath(programFolder(), fromProgramFolder ? name.sliced(1) : name);
+}
+
 } // namespace varenso

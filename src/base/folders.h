@@ -15,8 +15,8 @@ void setFolders(const QString& program, const QString& user);
 /// its steps takes the spelling of an existing entry that differs only in case.
 QString resolvePath(const QString& folder, const QString& name);
 
-inline QString programFile(const QString& name) {
-    return resolvePath(programFolder(), name);
-}
+/// `resolvePath` below the program folder. A name that begins with one backslash, "\DIMOB.TXT", lies there
+/// too; an absolute name begins with a slash, a drive or two backslashes.
+QString programFile(const QString& name);
 
 } // namespace varenso

@@ -2,13 +2,19 @@
 
 #include "base/folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+#include <filesystem>
 
 namespace varenso {
 
 Sandbox::Sandbox() {
     for (const char* folder : {"program", "user", "data"})
         QDir{}.mkpath(path(folder));
+    const QDir shipped{QCoreApplication::applicationDirPath() + "/../shipped"};
+    std::filesystem::copy(shipped.filesystemCanonicalPath(), QDir{path("program")}.filesystemPath(),
+                          std::filesystem::copy_options::recursive);
     setFolders(path("program"), path("user"));
 }
 

@@ -7,7 +7,8 @@
 
 namespace varenso {
 
-/// A throw-away installation for one test: empty program, user and data folders, on 26/12/2026.
+/// A throw-away installation for one test: the shipped files in the program folder, empty user and data
+/// folders, on 26/12/2026.
 class Sandbox {
 public:
     Sandbox();

@@ -1,0 +1,88 @@
+#include "base/text_file.h"
+
+#include "base/code_page.h"
+#include "base/error.h"
+#include "base/folders.h"
+#include "base/text.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <mutex>
+
+namespace varenso {
+namespace {
+
+Fault faultOf(const QFileDevice& file) {
+    if (!QFileInfo{file.fileName()}.dir().exists())
+        return Fault::PathNotFound;
+    return file.isOpen() ? Fault::System : Fault::AccessDenied;
+}
+
+[[noreturn]] void fail(const QString& action, const QFileDevice& file, Fault fault) {
+    throw Error{fault, QString{"Não foi possível %1 o arquivo %2 (%3)"}.arg(
+                           action, QDir::toNativeSeparators(file.fileName()), file.errorString())};
+}
+
+QString lineOf(QStringView text, LineEnd end) {
+    const QString bare = clipped(text);
+    return end == LineEnd::None || bare == u'\f' ? bare : text.toString() + "\r\n";
+}
+
+} // namespace
+
+void AppendLineToFile(const QString& name, QStringView text, LineEnd end) {
+    const QByteArray bytes = cp1252::encode(lineOf(text, end));
+    static std::mutex oneAtATime;
+    const std::lock_guard lock{oneAtATime};
+    QFile file{programFile(name)};
+    if (!file.open(QFile::Append) || file.write(bytes) != bytes.size() || !file.flush())
+        fail("gravar", file, faultOf(file));
+}
+
+void DeleteFileByName(const QString& name) {
+    QFile file{programFile(name)};
+    if (!file.remove() && file.exists())
+        fail("excluir", file, Fault::AccessDenied);
+}
+
+QByteArray readWholeFile(const QString& name) {
+    QFile file{programFile(name)};
+    if (!file.open(QFile::ReadOnly))
+        fail("abrir", file, file.exists() ? Fault::AccessDenied : Fault::FileNotFound);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        fail("ler", file, Fault::System);
+    return bytes;
+}
+
+void writeWholeFile(const QString& name, const QByteArray& bytes) {
+    QSaveFile file{programFile(name)};
+    // Flushed apart, since committing overlooks a disk that fills up while the last buffer is written.
+    if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        fail("gravar", file, faultOf(file));
+}
+
+QString decodeText(QByteArrayView bytes) {
+    constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.startsWith(byteOrderMark))
+        return QString::fromUtf8(bytes.sliced(byteOrderMark.size()));
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : cp1252::decode(bytes);
+}
+
+QStringList readLines(const QString& name) {
+    QStringList lines =
+        decodeText(readWholeFile(name)).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void writeLines(const QString& name, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp1252::encode(lineOf(line, LineEnd::CrLf));
+    writeWholeFile(name, bytes);
+}
+
+} // namespace varenso

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// File names are read by `programFile`, so one that is not absolute lies in the program folder.
+// Every failure throws `Error`, with the file's path in its text.
+
+namespace varenso {
+
+enum class LineEnd { CrLf, None };
+
+/// Adds text in code page 1252 at the end of a file, which is created when missing. A lone form feed takes no
+/// line end, and a text without a line end loses its trailing blanks.
+void AppendLineToFile(const QString& name, QStringView text, LineEnd end = LineEnd::CrLf);
+
+/// A file that does not exist is no failure.
+void DeleteFileByName(const QString& name);
+
+QByteArray readWholeFile(const QString& name);
+/// All or nothing: after a failure an earlier file of that name is as it was.
+void writeWholeFile(const QString& name, const QByteArray& bytes);
+
+/// UTF-8 when the bytes are that, else code page 1252. Not for records whose positions count bytes.
+QString decodeText(QByteArrayView bytes);
+
+/// The lines of a file as `decodeText` reads it, whichever line ends it has.
+QStringList readLines(const QString& name);
+/// `writeWholeFile` in code page 1252, with CR LF after each line.
+void writeLines(const QString& name, const QStringList& lines);
+
+} // namespace varenso

@@ -1,0 +1,52 @@
+#include "base/folders.h"
+#include "base/text_file.h"
+#include "support/sandbox.h"
+
+namespace varenso {
+
+TEST(TextFile, AppendsWhateverTheNameIs) {
+    const Sandbox box;
+    for (const QString& name : {QString{"COMPRAS.TXT"}, QString{200, u'n'}}) {
+        AppendLineToFile(name, u"até  ");
+        AppendLineToFile(name, u"\f");
+        AppendLineToFile(name, u"abc  ", LineEnd::None);
+        EXPECT_EQ(readFile(box.path("program/" + name)), "at\xE9  \r\n\fabc");
+        DeleteFileByName(name);
+        EXPECT_FALSE(QFile::exists(box.path("program/" + name)));
+        EXPECT_NO_THROW(DeleteFileByName(name));
+    }
+}
+
+TEST(TextFile, ReplacesAndReadsLines) {
+    const Sandbox box;
+    writeFile(box.path("program/a.txt"), "\xEF\xBB\xBFum\n\ntrês");
+    EXPECT_EQ(readLines("A.TXT"), (QStringList{"um", "", "três"}));
+    writeLines(R"(\A.TXT)", {"até", ""});
+    EXPECT_EQ(readFile(box.path("program/a.txt")), "at\xE9\r\n\r\n");
+    EXPECT_EQ(readLines("a.txt"), (QStringList{"até", ""}));
+}
+
+TEST(TextFile, NoFailurePassesInSilence) {
+    const Sandbox box;
+    EXPECT_EQ(errorOf([] { readWholeFile("none"); }).fault(), Fault::FileNotFound);
+    EXPECT_EQ(errorOf([] { writeWholeFile("none/a", "x"); }).fault(), Fault::PathNotFound);
+    EXPECT_EQ(errorOf([] { AppendLineToFile("/dev/full", u"x"); }).fault(), Fault::System);
+    EXPECT_THROW(DeleteFileByName(box.path("data")), Error);
+}
+
+TEST(Folders, NamesMatchWithoutCaseButPreferTheirOwn) {
+    const Sandbox box;
+    QDir{}.mkpath(box.path("data/Modelos"));
+    writeFile(box.path("data/Modelos/Carta.rtf"), "");
+    writeFile(box.path("data/Modelos/carta.rtf"), "");
+    const std::pair<QString, QString> cases[] = {
+        {R"(MODELOS\carta.rtf)", "data/Modelos/carta.rtf"},
+        {R"(.\modelos\Nova\X.DOC)", "data/Modelos/Nova/X.DOC"},
+        {R"(..\USER\)", "user"},
+        {box.path("PROGRAM"), "program"},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(resolvePath(box.path("data"), name), box.path(expected));
+}
+
+} // namespace varenso
