@@ -24,6 +24,11 @@ Fault faultOf(const QFileDevice& file) {
                            action, QDir::toNativeSeparators(file.fileName()), file.errorString())};
 }
 
+/// Flushes, since closing would overlook a disk that fills up during the last buffer.
+bool put(QFileDevice& file, const QByteArray& bytes) {
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
 QString lineOf(QStringView text, LineEnd end) {
     const QString bare = clipped(text);
     return end == LineEnd::None || bare == u'\f' ? bare : text.toString() + "\r\n";
@@ -36,7 +41,7 @@ void AppendLineToFile(const QString& name, QStringView text, LineEnd end) {
     static std::mutex oneAtATime;
     const std::lock_guard lock{oneAtATime};
     QFile file{programFile(name)};
-    if (!file.open(QFile::Append) || file.write(bytes) != bytes.size() || !file.flush())
+    if (!file.open(QFile::Append) || !put(file, bytes))
         fail("gravar", file, faultOf(file));
 }
 
@@ -58,8 +63,7 @@ QByteArray readWholeFile(const QString& name) {
 
 void writeWholeFile(const QString& name, const QByteArray& bytes) {
     QSaveFile file{programFile(name)};
-    // Flushed apart, since committing overlooks a disk that fills up while the last buffer is written.
-    if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!file.open(QFile::WriteOnly) || !put(file, bytes) || !file.commit())
         fail("gravar", file, faultOf(file));
 }
 

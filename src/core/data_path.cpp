@@ -1,0 +1,66 @@
+#include "core/data_path.h"
+
+#include "base/folders.h"
+#include "base/text.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <filesystem>
+
+namespace varenso {
+namespace {
+
+QString absolute(const QString& path) {
+    return programFile(clipped(path));
+}
+
+/// A local folder must never stand in for a drive or a share that is not there: the clerk would work alone.
+bool startsAtMissingVolume(const QString& path) {
+    static const QRegularExpression volume{R"(^([A-Za-z]:|\\\\[^\\/]+([\\/][^\\/]+)?))"};
+    const auto match = volume.match(path);
+    return match.hasMatch() && !QFileInfo{absolute(match.captured() + u'/')}.isDir();
+}
+
+} // namespace
+
+const DataPathClass::Message DataPathClass::askToCreate{"Caminho não encontrado, criar ?", true};
+const DataPathClass::Message DataPathClass::notFound{"Caminho não encontrado, saindo do programa !"};
+const DataPathClass::Message DataPathClass::notCreated{"Erro criando caminho !"};
+
+QString DataPathClass::GetPath() const {
+    const QString path = path_.isEmpty() ? QDir::toNativeSeparators(programFolder()) : clipped(path_);
+    if (path.endsWith(u'\\') || path.endsWith(u'/'))
+        return path;
+    return path + (path.contains(u'\\') ? u'\\' : QDir::separator());
+}
+
+QString DataPathClass::folder() const {
+    return absolute(path_);
+}
+
+QString DataPathClass::fileOf(const QString& tableName) const {
+    return GetPath() + tableName;
+}
+
+bool DataPathClass::PathExists(const QString& path) {
+    using std::filesystem::file_type;
+    std::error_code ignored;
+    const file_type type = std::filesystem::status(QDir{absolute(path)}.filesystemPath(), ignored).type();
+    return type == file_type::directory || type == file_type::none;
+}
+
+bool DataPathClass::CreatePath(const QString& path) {
+    return PathExists(path) || (!startsAtMissingVolume(path) && QDir{}.mkpath(absolute(path)));
+}
+
+QString DataPathClass::RelativePath(const QString& path) {
+    const QString program = absolute({});
+    const QString full = absolute(path);
+    const bool inside = full == program || full.startsWith(program + u'/');
+    if (!inside || QDir::isRelativePath(path))
+        return path;
+    return QDir::toNativeSeparators(u'.' + full.sliced(program.size()));
+}
+
+} // namespace varenso

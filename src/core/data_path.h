@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+namespace varenso {
+
+/// The data folder that the program works on. Paths are read by `programFile`, so ".\DADOS" lies in the
+/// program folder. It shows nothing itself: start-up and the folder list show its messages.
+class DataPathClass {
+public:
+    /// Shown with the information icon. A question has Yes, the default, and No; the others have OK.
+    struct Message {
+        static constexpr const char* title = "Atenção";
+        const char* text;
+        bool isQuestion = false;
+    };
+    static const Message askToCreate;
+    /// The program ends after it.
+    static const Message notFound;
+    static const Message notCreated;
+    static constexpr const char* selectPathTitle = "Select path";
+
+    /// Until one is set, the data folder is the program folder.
+    void SetPath(const QString& path) { path_ = path; }
+    /// The path as it was set, with a separator at its end, for showing.
+    QString GetPath() const;
+    /// The absolute path, for opening.
+    QString folder() const;
+    /// What messages call a table of this folder.
+    QString fileOf(const QString& tableName) const;
+
+    bool Accepted() const { return accepted_; }
+    void Accept() { accepted_ = true; }
+    void ClearAccepted() { accepted_ = false; }
+
+    /// Creates the folder, without asking, should it have vanished. False calls for `notFound`.
+    [[nodiscard]] bool ensureFolder() const { return CreatePath(path_); }
+
+    /// A folder that cannot be looked into counts as existing.
+    static bool PathExists(const QString& path);
+    /// Creates every missing level. True when the folder exists afterwards.
+    [[nodiscard]] static bool CreatePath(const QString& path);
+    /// "./DADOS" for a folder inside the program folder; any other path unchanged.
+    static QString RelativePath(const QString& path);
+
+private:
+    QString path_;
+    bool accepted_ = false;
+};
+
+} // namespace varenso
