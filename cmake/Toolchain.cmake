@@ -5,7 +5,7 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-add_compile_options(-fPIC -Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror)
+add_compile_options(-fPIC -Wall -Wextra -Wimplicit-fallthrough -fshow-overloads=best -Wno-missing-field-initializers -Werror)
 add_compile_definitions(QT_NO_KEYWORDS)
 
 # Paths are hashed relative to the checkout, so that several checkouts share one cache.

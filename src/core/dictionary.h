@@ -1,0 +1,16 @@
+#pragma once
+
+#include "store/schema.h"
+
+namespace varenso {
+
+/// The tables that every data folder holds, in the order in which they are opened.
+std::span<const Table* const> dataFolderTables();
+
+/// Every declared table, including those of the program folder, work tables and dormant ones.
+std::span<const Table* const> allTables();
+
+/// By label, in any case; null when there is none.
+const Table* tableLabelled(QStringView label);
+
+} // namespace varenso

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/tables/agency.h"
+#include "core/tables/people.h"
+#include "store/store.h"
+
+namespace varenso {
+
+/// The agency's record; a blank one while none has been entered.
+Usuario agency(Store& store);
+
+/// The property's active tenant, or its first tenant row when none is active.
+std::optional<Locatario> currentTenant(Store& store, int property);
+
+} // namespace varenso
