@@ -1,6 +1,7 @@
 #include "support/sandbox.h"
 
 #include "base/folders.h"
+#include "base/ini_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,10 @@ Sandbox::Sandbox() {
 
 Sandbox::~Sandbox() {
     setFolders({}, {});
+}
+
+void setSetting(const QString& section, const QString& key, const QString& value) {
+    IniFile{"./Settings.ini"}.set(section, key, value);
 }
 
 QByteArray readFile(const QString& path) {

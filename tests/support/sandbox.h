@@ -22,6 +22,9 @@ private:
     FixedClock clock_{Date{26, 12, 2026}};
 };
 
+/// Changes a setting of the current sandbox.
+void setSetting(const QString& section, const QString& key, const QString& value);
+
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 

@@ -1,0 +1,45 @@
+#include "services/ftp.h"
+
+#include "services/transfer.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace varenso {
+namespace {
+
+std::size_t onData(char* bytes, std::size_t, std::size_t count, void* file) {
+    const qint64 written = static_cast<QSaveFile*>(file)->write(bytes, static_cast<qint64>(count));
+    return written < 0 ? 0 : static_cast<std::size_t>(written);
+}
+
+QUrl urlOf(const FtpSite& site, const QString& name) {
+    QUrl url;
+    url.setScheme("ftp");
+    url.setAuthority(site.host.trimmed());
+    url.setPath(QDir::cleanPath(u'/' + site.folder + u'/' + name));
+    return url;
+}
+
+} // namespace
+
+bool fetchTextFile(const FtpSite& site, const QString& name, const QString& target,
+                   const Progress& progress) {
+    const QUrl url = urlOf(site, name);
+    QSaveFile file{target};
+    if (url.host().isEmpty() || !file.open(QFile::WriteOnly))
+        return false;
+
+    Transfer transfer{site.patience};
+    transfer.set(CURLOPT_URL, url);
+    if (!site.user.isEmpty()) {
+        transfer.set(CURLOPT_USERNAME, site.user);
+        transfer.set(CURLOPT_PASSWORD, site.password);
+    }
+    transfer.set(CURLOPT_TRANSFERTEXT, 1L);
+    transfer.set(CURLOPT_WRITEFUNCTION, &onData);
+    transfer.set(CURLOPT_WRITEDATA, &file);
+    return transfer.run(progress) == CURLE_OK && file.commit();
+}
+
+} // namespace varenso

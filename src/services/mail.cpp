@@ -1,0 +1,156 @@
+#include "services/mail.h"
+
+#include "base/folders.h"
+#include "base/settings.h"
+#include "services/mail_message.h"
+#include "services/transfer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace varenso {
+namespace {
+
+constexpr int submissionPort = 587;
+constexpr int implicitTlsPort = 465;
+
+bool providerWantsImplicitTls(const QString& address) {
+    return address.contains("yahoo") || (address.contains("gmail") && !address.contains("hotmail"));
+}
+
+QUrl urlOf(const MailAccount& account, MailRoute route) {
+    static const QRegularExpression hostName{R"(\A[A-Za-z0-9._-]+\z)"};
+    const QString server = account.server.trimmed();
+    if (server.isEmpty())
+        throw MailFault::NoServer;
+    if (!server.contains(hostName))
+        throw MailFault::BadServerName;
+
+    QUrl url;
+    url.setScheme(route.security == MailSecurity::ImplicitTls ? "smtps" : "smtp");
+    url.setHost(server);
+    url.setPort(route.port);
+    if (account.domain.contains(hostName))
+        url.setPath(u'/' + account.domain);
+    return url;
+}
+
+MailFault faultOf(CURLcode result, long lastReply) {
+    switch (result) {
+    case CURLE_OK: return MailFault::None;
+    case CURLE_URL_MALFORMAT: return MailFault::BadServerName;
+    case CURLE_COULDNT_RESOLVE_HOST: return MailFault::ServerNotFound;
+    case CURLE_OPERATION_TIMEDOUT: return MailFault::TimedOut;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_PEER_FAILED_VERIFICATION: return MailFault::CannotConnect;
+    case CURLE_LOGIN_DENIED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_WEIRD_SERVER_REPLY: return MailFault::RefusedByServer;
+    case CURLE_SEND_ERROR: return lastReply >= 400 ? MailFault::RefusedByServer : MailFault::WriteFailed;
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: return MailFault::ConnectionClosed;
+    default: return MailFault::Internal;
+    }
+}
+
+/// The log is an aid: a mail does not fail because it cannot be written.
+void appendToLog(const QString& path, const QByteArray& line) {
+    QFile log{path};
+    if (!path.isEmpty() && log.open(QFile::Append))
+        log.write(line.trimmed() + "\r\n");
+}
+
+int onTalk(CURL*, curl_infotype kind, char* bytes, std::size_t size, void* logFile) {
+    // Of our own lines only the known commands are shown, so no step of a login can slip through.
+    static const QRegularExpression harmless{"^(EHLO |HELO |MAIL FROM:|RCPT TO:|(STARTTLS|DATA|QUIT)\r)"};
+    const QString& path = *static_cast<const QString*>(logFile);
+    const QByteArray line{bytes, static_cast<qsizetype>(size)};
+    if (kind == CURLINFO_HEADER_IN)
+        appendToLog(path, "< " + line);
+    else if (kind == CURLINFO_HEADER_OUT)
+        appendToLog(path, "> " + (QString::fromLatin1(line).contains(harmless) ? line : "***"));
+    return 0;
+}
+
+} // namespace
+
+MailRoute routeOf(const MailAccount& account) {
+    const bool wantsImplicitTls = account.tls && providerWantsImplicitTls(account.address);
+    int port = setting("Mail", "Port").toInt();
+    if (port <= 0)
+        port = wantsImplicitTls ? implicitTlsPort : submissionPort;
+    if (!account.tls)
+        return {port, MailSecurity::None};
+    const bool implicit = port == implicitTlsPort || (wantsImplicitTls && port != submissionPort);
+    return {port, implicit ? MailSecurity::ImplicitTls : MailSecurity::StartTls};
+}
+
+QString MailResult::text() const {
+    switch (fault) {
+    case MailFault::None: return "Sem erro.";
+    case MailFault::ConnectionClosed: return "Fim de arquivo (Socket foi fechado).";
+    case MailFault::TimedOut: return "Tempo do Socket expirou aguardando dados.";
+    case MailFault::BadCharacter: return "Caracter inválido no endereço do e-mail.";
+    case MailFault::CannotConnect: return "Erro tentando se conectar.";
+    case MailFault::NoAddress: return "Endereço de e-mail está vazio.";
+    case MailFault::NoSender: return "Argumento 'From:' requerido é nulo.";
+    case MailFault::NoAtSign: return "Caracter '@' foi perdido no endereço do e-mail.";
+    case MailFault::ServerNotFound: return "Impossível localizar servidor SMTP/POP3.";
+    case MailFault::RefusedByServer: return "SMTP retornou error.";
+    case MailFault::NoServer: return "Servidor SMTP/POP3 não especifiado.";
+    case MailFault::WriteFailed: return "Erro de gravação do Socket.";
+    case MailFault::TooManyAtSigns: return "Muitos símbolos '@' no endereço do e-mail.";
+    case MailFault::BadServerName: return "Caracteres ilegais no nome do servidor.";
+    case MailFault::Internal: break;
+    }
+    return "Erro da DLL interno.";
+}
+
+Mailer::Mailer(MailAccount account, QString logFile)
+    : account_{std::move(account)}, logFile_{std::move(logFile)} {}
+
+Mailer::~Mailer() = default;
+
+MailResult Mailer::send(const Mail& mail, const Progress& progress,
+                        const std::function<void(qint64)>& onBytesSent) {
+    try {
+        MailMessage message{mail, mail.from.isEmpty() ? account_.address : mail.from};
+        // The connection is put back only after a success.
+        auto connection = connection_ ? std::move(connection_) : openConnection();
+        message.loadInto(*connection);
+        const CURLcode result = connection->run(progress, onBytesSent);
+        if (result != CURLE_OK) {
+            appendToLog(logFile_, "! " + connection->reason().toUtf8());
+            return {faultOf(result, connection->lastReply())};
+        }
+        connection_ = std::move(connection);
+        return {};
+    } catch (MailFault fault) {
+        return {fault};
+    }
+}
+
+std::unique_ptr<Transfer> Mailer::openConnection() {
+    const MailRoute route = routeOf(account_);
+    auto connection = std::make_unique<Transfer>(account_.patience);
+    connection->set(CURLOPT_URL, urlOf(account_, route));
+    if (!account_.user.isEmpty()) {
+        connection->set(CURLOPT_USERNAME, account_.user);
+        connection->set(CURLOPT_PASSWORD, account_.password);
+    }
+    if (route.security != MailSecurity::None)
+        connection->set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
+    if (const QString trusted = setting("Mail", "TrustedCertificate"); !trusted.isEmpty())
+        connection->set(CURLOPT_CAINFO, programFile(trusted));
+    if (!logFile_.isEmpty()) {
+        connection->set(CURLOPT_DEBUGFUNCTION, &onTalk);
+        connection->set(CURLOPT_DEBUGDATA, &logFile_);
+        connection->set(CURLOPT_VERBOSE, 1L);
+    }
+    return connection;
+}
+
+} // namespace varenso

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "base/progress.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace varenso {
+
+class Transfer;
+
+/// The agency's mailbox at its provider.
+struct MailAccount {
+    QString server;
+    /// The sender, and where replies go.
+    QString address;
+    /// When it is blank there is no login.
+    QString user;
+    QString password;
+    bool tls = false;
+    /// The name with which we greet the server; this computer's when blank.
+    QString domain;
+    std::chrono::seconds patience{30};
+};
+
+enum class MailSecurity { None, StartTls, ImplicitTls };
+
+struct MailRoute {
+    int port;
+    MailSecurity security;
+
+    bool operator==(const MailRoute&) const = default;
+};
+
+/// Port 587, except for the providers that want TLS on 465. The setting [Mail] Port replaces the port.
+MailRoute routeOf(const MailAccount& account);
+
+struct MailAttachment {
+    QString name;
+    /// "application/pdf"
+    QString type;
+    QByteArray content;
+    QString description;
+    /// For a picture of the HTML body, which calls it "cid:" + this.
+    QString contentId;
+};
+
+struct Mail {
+    /// One address, or several separated by ";", each with or without angle brackets.
+    QString to;
+    QString subject;
+    /// Either body may be empty. Every kind of line end goes out as CR LF.
+    QString text;
+    QString html;
+    std::vector<MailAttachment> pictures;
+    std::vector<MailAttachment> attachments;
+    /// Replaces the account's address.
+    QString from;
+    QString fromName;
+    /// The header X-Mailer.
+    QString mailer;
+};
+
+/// Why a mail did not go. The clerk sees these numbers.
+enum class MailFault {
+    None = 0,
+    ConnectionClosed = -1,
+    TimedOut = -8,
+    BadCharacter = -32,
+    CannotConnect = -36,
+    NoAddress = -37,
+    NoSender = -38,
+    NoAtSign = -39,
+    ServerNotFound = -46,
+    RefusedByServer = -49,
+    NoServer = -50,
+    WriteFailed = -52,
+    TooManyAtSigns = -53,
+    BadServerName = -56,
+    Internal = -99,
+};
+
+struct [[nodiscard]] MailResult {
+    MailFault fault = MailFault::None;
+
+    bool sent() const { return fault == MailFault::None; }
+    int number() const { return static_cast<int>(fault); }
+    /// The fault in the clerk's words.
+    QString text() const;
+};
+
+/// Sends mails over one connection, which it opens when needed and opens again after any failure.
+///
+/// With TLS the server's certificate is always verified: against the system's authorities, or against the
+/// file that the setting [Mail] TrustedCertificate names. Sending blocks, so do it on a worker thread; one
+/// thread at a time may use a mailer.
+class Mailer {
+public:
+    /// With a `logFile`, the talk with the server is appended to it, without the login and the mails.
+    explicit Mailer(MailAccount account, QString logFile = {});
+    ~Mailer();
+    Q_DISABLE_COPY_MOVE(Mailer)
+
+    /// A mail goes to all of its addresses or to none. Throws `Cancelled` when the user cancels.
+    MailResult send(const Mail& mail, const Progress& progress,
+                    const std::function<void(qint64)>& onBytesSent = {});
+
+private:
+    std::unique_ptr<Transfer> openConnection();
+
+    MailAccount account_;
+    QString logFile_;
+    std::unique_ptr<Transfer> connection_;
+};
+
+} // namespace varenso

@@ -1,0 +1,42 @@
+#include "support/sandbox.h"
+#include "support/servers.h"
+
+namespace varenso {
+namespace {
+
+struct Ftp : testing::Test {
+    Ftp() {
+        server.publish("public_html/KVT/VERSOES.INI", "[09]\r\nver=035.0001.00\r\n");
+        writeFile(target, "earlier");
+    }
+
+    Sandbox sandbox;
+    FtpServer server;
+    FtpSite site = server.site("public_html/KVT");
+    QString target = sandbox.path("program/VERSOES.INI");
+    Progress progress;
+};
+
+TEST_F(Ftp, FetchesAFile) {
+    EXPECT_TRUE(fetchTextFile(site, "VERSOES.INI", target, progress));
+    EXPECT_EQ(readFile(target).replace("\r", ""), "[09]\nver=035.0001.00\n");
+}
+
+TEST_F(Ftp, AFailureLeavesTheTargetAlone) {
+    EXPECT_FALSE(fetchTextFile(site, "OUTRO.INI", target, progress));
+    EXPECT_FALSE(fetchTextFile(site, "VERSOES.INI", sandbox.path("nowhere/VERSOES.INI"), progress));
+    for (const auto& [field, wrong] : {std::pair{&FtpSite::host, ""},
+                                       {&FtpSite::host, "127.0.0.1:1"},
+                                       {&FtpSite::password, "errada"},
+                                       {&FtpSite::folder, "outra"}}) {
+        FtpSite other = site;
+        other.*field = wrong;
+        EXPECT_FALSE(fetchTextFile(other, "VERSOES.INI", target, progress)) << wrong;
+    }
+    progress.cancel();
+    EXPECT_THROW((void)fetchTextFile(site, "VERSOES.INI", target, progress), Cancelled);
+    EXPECT_EQ(readFile(target), "earlier");
+}
+
+} // namespace
+} // namespace varenso

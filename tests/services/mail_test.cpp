@@ -1,0 +1,187 @@
+#include "support/sandbox.h"
+#include "support/servers.h"
+
+namespace varenso {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using enum MailSecurity;
+
+struct Mailing : testing::Test {
+    MailFault send(Mailer& mailer, const QString& to) {
+        return mailer.send({.to = to, .subject = "Teste", .text = "Olá"}, progress).fault;
+    }
+    MailFault sendOnce(const MailAccount& account) {
+        Mailer mailer{account};
+        return send(mailer, "ana@example.org");
+    }
+
+    Sandbox sandbox;
+    Progress progress;
+};
+
+TEST_F(Mailing, ChoosesPortAndSecurity) {
+    const struct {
+        const char* address;
+        bool tls;
+        const char* portSetting;
+        MailRoute route;
+    } cases[] = {
+        {"a@gmail.com", false, "", {587, MailSecurity::None}},
+        {"a@gmail.com", true, "", {465, ImplicitTls}},
+        {"a@yahoo.com.br", true, "", {465, ImplicitTls}},
+        {"gmail@hotmail.com", true, "", {587, StartTls}},
+        {"a@GMAIL.com", true, "", {587, StartTls}},
+        {"a@example.org", true, "465", {465, ImplicitTls}},
+        {"a@gmail.com", true, "587", {587, StartTls}},
+    };
+    for (const auto& [address, tls, portSetting, route] : cases) {
+        setSetting("Mail", "Port", portSetting);
+        EXPECT_EQ(routeOf({.address = address, .tls = tls}), route) << address << ' ' << portSetting;
+    }
+}
+
+TEST_F(Mailing, LogsInOnceUnderEverySecurityAndLogsNoSecret) {
+    for (MailSecurity security : {MailSecurity::None, StartTls, ImplicitTls}) {
+        const SmtpServer server{security};
+        Mailer mailer{server.account(), sandbox.path("program/log.txt")};
+        EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
+        EXPECT_EQ(send(mailer, "bia@example.org"), MailFault::None);
+
+        const auto mails = server.received();
+        ASSERT_EQ(mails.size(), 2);
+        EXPECT_THAT(mails[1].recipients, ElementsAre("bia@example.org"));
+        EXPECT_EQ(mails[0].connection, mails[1].connection);
+        EXPECT_EQ(mails[0].encrypted, security != MailSecurity::None);
+    }
+    const QByteArray log = readFile(sandbox.path("program/log.txt"));
+    EXPECT_TRUE(log.contains("> RCPT TO:<bia@example.org>\r\n< 250 OK"));
+    for (const QByteArray& line : log.split('\n'))
+        for (const QByteArray& word : line.split(' '))
+            EXPECT_FALSE(word.contains("s3nha") || QByteArray::fromBase64(word).contains("s3nha"));
+}
+
+TEST_F(Mailing, EveryPartArrivesAsItWasGiven) {
+    const SmtpServer server{StartTls};
+    QByteArray binary;
+    for (int i = 0; i < 200'000; ++i)
+        binary += static_cast<char>(i * 7);
+    const QString longAddress = QString{55, u'a'} + "@imobiliaria.example.org";
+    const Mail mail{.to = " ana@example.org; \"Zé, o dono\" <ze@example.org>;<" + longAddress + ">;",
+                    .subject = "Prestação de Contas ao Cliente – çãõçãõçãõçãõçãõçãõçãõçãõçãõçãõçãõçãõ",
+                    .text = "Período\r.\nfim \r\n\r\r",
+                    .html = "<img src=\"cid:message-root.1\">" + QString{2000, u'é'},
+                    .pictures = {{.name = "QRCODE.BMP",
+                                  .type = "image/bmp",
+                                  .content = "BM",
+                                  .contentId = "message-root.1"}},
+                    .attachments = {{.name = "BOL \"1\".PDF",
+                                     .type = "application/pdf",
+                                     .content = binary,
+                                     .description = "BOLETO"}},
+                    .from = "contas@example.org",
+                    .fromName = "Imóveis & Cia, Ltda.",
+                    .mailer = "Imóveis"};
+    MailAccount account = server.account();
+    account.domain = "example.org";
+    qint64 bytesSent = 0;
+
+    ASSERT_TRUE(Mailer{account}.send(mail, progress, [&](qint64 bytes) { bytesSent = bytes; }).sent());
+
+    const ReceivedMail got = server.received().at(0);
+    EXPECT_EQ(got.greeting, "example.org");
+    EXPECT_EQ(got.sender, "contas@example.org");
+    EXPECT_THAT(got.recipients, ElementsAre("ana@example.org", "ze@example.org", longAddress));
+    EXPECT_EQ(got.headers["To"], "ana@example.org, \"Zé, o dono\" <ze@example.org>, " + longAddress);
+    EXPECT_EQ(got.headers["From"], "\"Imóveis & Cia, Ltda.\" <contas@example.org>");
+    EXPECT_EQ(got.headers["Subject"], mail.subject);
+    EXPECT_EQ(got.headers["X-Mailer"], mail.mailer);
+    EXPECT_TRUE(got.headers["Date"].contains("26 Dec 2026 10:30"));
+    EXPECT_EQ(got.layout, "mixed(alternative(text/plain related(text/html image/bmp)) application/pdf)");
+    EXPECT_EQ(got.text, "Período\r\n.\r\nfim \r\n\r\n\r\n");
+    EXPECT_EQ(got.html, mail.html);
+    EXPECT_EQ(got.pictures.at(0).contentId, "message-root.1");
+    EXPECT_EQ(got.attachments.at(0).name, "BOL \"1\".PDF");
+    EXPECT_EQ(got.attachments.at(0).description, "BOLETO");
+    EXPECT_TRUE(got.attachments.at(0).content == binary);
+    EXPECT_GT(bytesSent, binary.size());
+}
+
+TEST_F(Mailing, RefusesWhatCouldForgeAHeader) {
+    const SmtpServer server{MailSecurity::None, ""};
+    Mailer mailer{server.account()};
+    const std::pair<Mail, MailFault> cases[] = {
+        {{.to = "ana@example.org\r\nBcc: x"}, MailFault::BadCharacter},
+        {{.to = "ana@example.org;\n"}, MailFault::BadCharacter},
+        {{.to = "ana@example.org> NOTIFY=NEVER"}, MailFault::BadCharacter},
+        {{.to = "ana@example.org", .subject = "a\nBcc: x"}, MailFault::BadCharacter},
+        {{.to = "ana@example.org", .fromName = "a\rb"}, MailFault::BadCharacter},
+        {{.to = "ana@example.org", .attachments = {{.name = "a\nb"}}}, MailFault::BadCharacter},
+        {{.to = " ; "}, MailFault::NoAddress},
+        {{.to = "ana@example.org;bia"}, MailFault::NoAtSign},
+        {{.to = "ana@example.org <bia@example.org>"}, MailFault::TooManyAtSigns},
+    };
+    for (const auto& [mail, fault] : cases)
+        EXPECT_EQ(mailer.send(mail, progress).fault, fault) << mail.to.toStdString();
+    EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
+    EXPECT_EQ(server.received().size(), 1);
+}
+
+TEST_F(Mailing, AFailedMailDoesNotStopTheNext) {
+    const SmtpServer server;
+    Mailer mailer{server.account()};
+    EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
+    EXPECT_EQ(send(mailer, "bia@example.org;refuse@example.org"), MailFault::RefusedByServer);
+    EXPECT_EQ(send(mailer, "caio@example.org"), MailFault::None);
+    EXPECT_EQ(send(mailer, "drop@example.org"), MailFault::ConnectionClosed);
+    EXPECT_EQ(send(mailer, "davi@example.org"), MailFault::None);
+
+    QStringList served;
+    for (const ReceivedMail& mail : server.received())
+        served << mail.recipients;
+    EXPECT_THAT(served, ElementsAre("ana@example.org", "caio@example.org", "davi@example.org"));
+}
+
+TEST_F(Mailing, SendsNothingToAServerItCannotTrustOrEnter) {
+    for (MailSecurity security : {StartTls, ImplicitTls}) {
+        const SmtpServer server{security};
+        const auto sendWith = [&](QString MailAccount::* field, const char* value) {
+            MailAccount account = server.account();
+            account.*field = value;
+            return sendOnce(account);
+        };
+        EXPECT_EQ(sendWith(&MailAccount::password, "errada"), MailFault::RefusedByServer);
+        EXPECT_EQ(sendWith(&MailAccount::server, "localhost"), MailFault::CannotConnect)
+            << "another's certificate";
+        EXPECT_EQ(sendWith(&MailAccount::server, "x@127.0.0.1"), MailFault::BadServerName);
+        setSetting("Mail", "TrustedCertificate", "");
+        EXPECT_EQ(sendOnce(server.account()), MailFault::CannotConnect);
+        EXPECT_TRUE(server.received().empty());
+    }
+
+    const SmtpServer withoutTls{MailSecurity::None};
+    MailAccount account = withoutTls.account();
+    account.tls = true;
+    EXPECT_EQ(sendOnce(account), MailFault::CannotConnect);
+}
+
+TEST_F(Mailing, ASilentServerTimesOutOrIsCancelled) {
+    const SmtpServer server;
+    MailAccount account = server.account();
+    account.patience = 2s;
+    Mailer impatient{account};
+    EXPECT_EQ(send(impatient, "stall@example.org"), MailFault::TimedOut);
+
+    account.patience = 1h;
+    int ticks = 0;
+    const auto cancelWhileWaiting = [&](qint64) {
+        if (++ticks == 6)
+            progress.cancel();
+    };
+    EXPECT_THROW((void)Mailer{account}.send({.to = "stall@example.org"}, progress, cancelWhileWaiting),
+                 Cancelled);
+}
+
+} // namespace
+} // namespace varenso

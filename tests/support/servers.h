@@ -1,0 +1,77 @@
+#pragma once
+
+#include "services/ftp.h"
+#include "services/mail.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// Real servers on loopback, each alive as long as its object.
+
+namespace varenso {
+
+/// A script of tests/support/peers, running with a folder of its own.
+class Peer {
+public:
+    Peer(const QString& script, const QStringList& arguments);
+    ~Peer();
+
+    int port() const { return port_; }
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+/// A mail as the server got it, taken apart by a MIME parser that is not ours.
+struct ReceivedMail {
+    QString sender;
+    QStringList recipients;
+    QString greeting;
+    /// The same for mails that came over one connection.
+    int connection = 0;
+    bool encrypted = false;
+    /// Decoded.
+    QMap<QString, QString> headers;
+    /// "mixed(text/plain application/pdf)"
+    QString layout;
+    QString text;
+    QString html;
+    std::vector<MailAttachment> pictures;
+    std::vector<MailAttachment> attachments;
+    /// The whole message, as a .eml file holds it.
+    QByteArray eml;
+};
+
+/// It points the mail settings of the current program folder at itself, so make it after the `Sandbox`.
+///
+/// Some recipients make trouble: "refuse...@" is refused, for "drop...@" the connection breaks after the
+/// data, and for "stall...@" the answer never comes.
+class SmtpServer : public Peer {
+public:
+    /// With a blank `user` it asks for no login.
+    explicit SmtpServer(MailSecurity security = MailSecurity::StartTls, const QString& user = "agencia",
+                        const QString& password = "s3nha secreta");
+
+    /// An account that can send through it.
+    const MailAccount& account() const { return account_; }
+    /// In order of arrival.
+    std::vector<ReceivedMail> received() const;
+
+private:
+    MailAccount account_;
+};
+
+class FtpServer : public Peer {
+public:
+    FtpServer();
+
+    /// Puts a file on the server: "public_html/KVT/VERSOES.INI".
+    void publish(const QString& name, const QByteArray& content) const;
+    FtpSite site(const QString& folder) const;
+};
+
+} // namespace varenso
