@@ -1,0 +1,100 @@
+#include "print/targets.h"
+
+#include "base/error.h"
+#include "base/files.h"
+#include "print/page_painter.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace varenso {
+namespace {
+
+const QString creator = QStringLiteral("varenso");
+
+[[nodiscard]] bool paintPages(QPagedPaintDevice& device, const Document& document) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (const Page& page : document.pages) {
+        if (&page != &document.pages.first() && !device.newPage())
+            return false;
+        paintPage(painter, page, device.logicalDpiX() / millimetresPerInch);
+    }
+    return painter.end();
+}
+
+QPrinterInfo printerNamed(const QString& name) {
+    if (!name.isEmpty())
+        return QPrinterInfo::printerInfo(name);
+    const QPrinterInfo preferred = QPrinterInfo::defaultPrinter();
+    return preferred.isNull() ? QPrinterInfo::availablePrinters().value(0) : preferred;
+}
+
+Error noPrinter(const QString& name) {
+    return Error::refusal(name.isEmpty() ? "Nenhuma impressora instalada." : "Impressora não encontrada: " + name);
+}
+
+} // namespace
+
+void printDocument(const Document& document, QPrinter& printer) {
+    if (document.pages.isEmpty())
+        return;
+    // With no printer installed, a QPrinter is a PDF writer that has no file.
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
+        throw noPrinter({});
+
+    const QPageLayout layout = document.paper.pageLayout();
+    printer.setDocName(document.title);
+    printer.setCreator(creator);
+    printer.setFullPage(true);
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
+    if (!paintPages(printer, document) || printer.printerState() == QPrinter::Error)
+        throw Error::refusal("Não foi possível imprimir em " +
+                             (printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
+}
+
+void printDocument(const Document& document, const QString& printerName) {
+    if (document.pages.isEmpty())
+        return;
+    const QPrinterInfo info = printerNamed(printerName);
+    if (info.isNull())
+        throw noPrinter(printerName);
+    QPrinter printer{info, QPrinter::HighResolution};
+    printDocument(document, printer);
+}
+
+bool printerTakes(const Paper& paper, const QString& printerName) {
+    const QPrinterInfo info = printerNamed(printerName);
+    const QPageSize wanted = paper.pageLayout().pageSize();
+    const auto isWanted = [&](const QPageSize& size) { return size.isEquivalentTo(wanted); };
+    return info.supportsCustomPageSizes() || std::ranges::any_of(info.supportedPageSizes(), isWanted);
+}
+
+QByteArray toPdf(const Document& document) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer{&buffer};
+    writer.setTitle(document.title);
+    writer.setCreator(creator);
+    writer.setPageLayout(document.paper.pageLayout());
+    if (!paintPages(writer, document))
+        throw Error::refusal("Não foi possível gerar o PDF.");
+    return buffer.data();
+}
+
+void saveDocument(const Document& document, DocumentFormat format, const QString& path) {
+    switch (format) {
+    case DocumentFormat::Pdf: return writeBytes(path, toPdf(document));
+    case DocumentFormat::Html: return writeBytes(path, toHtml(document).toUtf8());
+    case DocumentFormat::Text: return writeBytes(path, toPlainText(document).toUtf8());
+    }
+}
+
+} // namespace varenso

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "print/document.h"
+
+#include <QByteArray>
+
+class QPrinter;
+
+// Where a document goes. Each target takes all of its pages: choose some with `Document::selection`.
+// A failure throws `Error`.
+
+namespace varenso {
+
+/// Prints at true size, whatever the paper in the tray. A document without pages starts no job.
+void printDocument(const Document& document, QPrinter& printer);
+/// An empty name is the default printer.
+void printDocument(const Document& document, const QString& printerName = {});
+/// Whether that printer is installed and takes this paper.
+bool printerTakes(const Paper& paper, const QString& printerName = {});
+
+/// Real text, with its fonts embedded.
+QByteArray toPdf(const Document& document);
+/// One file that needs no other, with links from page to page.
+QString toHtml(const Document& document);
+/// Texts and rules on a grid of characters, with a form feed between pages.
+QString toPlainText(const Document& document);
+
+enum class DocumentFormat { Pdf, Html, Text };
+
+/// Writes the whole file, or leaves what was there.
+void saveDocument(const Document& document, DocumentFormat format, const QString& path);
+
+} // namespace varenso
