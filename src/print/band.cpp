@@ -23,7 +23,10 @@ void setLine(Page& marks, const FittedLine& line, const QRectF& box, double base
 } // namespace
 
 Band::Band(double width, double height, BandUnit unit)
-    : scale_{unit == BandUnit::Mils ? millimetresFromMils(1) : 1}, width_{width}, height_{height * scale_}, fitsContents_{height <= 0} {}
+    : scale_{unit == BandUnit::Mils ? millimetresFromMils(1) : 1},
+      width_{width},
+      height_{height * scale_},
+      fitsContents_{height <= 0} {}
 
 void Band::text(BandArea area, const QString& text, const TextStyle& style) {
     const QRectF box = lineBox(area, style.align);
@@ -86,7 +89,8 @@ void Band::fill(BandArea area, QColor color) {
 void Band::image(BandArea area, const QImage& image) {
     const QRectF box = toMillimetres(area);
     if (!image.isNull())
-        marks_.add(PageFigure{{box.topLeft(), QSizeF{image.size()}.scaled(box.size(), Qt::KeepAspectRatio)}, image});
+        marks_.add(
+            PageFigure{{box.topLeft(), QSizeF{image.size()}.scaled(box.size(), Qt::KeepAspectRatio)}, image});
     reach(box.bottom());
 }
 

@@ -19,7 +19,8 @@ public:
     bool isNull() const { return dark_.isEmpty(); }
     /// Each stretch of dark modules in a row, when the code fills `box`.
     QList<QRectF> barsIn(const QRectF& box) const;
-    /// A square picture with its quiet zone, for a mail. Modules are whole pixels, so it is at least `pixels` wide.
+    /// A square picture with its quiet zone, for a mail. Modules are whole pixels, so it is at least `pixels`
+    /// wide.
     QImage toImage(int pixels) const;
 
 private:

@@ -8,8 +8,8 @@
 
 namespace varenso {
 
-/// The stretches of neighbouring rows with the same key, which is a member or a function of a row. A group can
-/// be grouped again, so the levels of a report are nested loops. The groups point into `rows`.
+/// The stretches of neighbouring rows with the same key, which is a member or a function of a row. A group
+/// can be grouped again, so the levels of a report are nested loops. The groups point into `rows`.
 template <std::ranges::borrowed_range Rows>
 auto groupsOf(Rows&& rows, const auto& key) {
     using Group = std::span<const std::ranges::range_value_t<Rows>>;

@@ -30,7 +30,8 @@ void addCompany(Band& band, double x, const QStringList& company) {
     band.text({x, 0, width}, "VARENSO", arial(8).bold().colored(ink::grey));
     double y = lineStep;
     for (const QString& line : company)
-        y = band.paragraph({x, y, width}, line, &line == &company.first() ? arial(11).bold() : arial(8)) + 0.4;
+        y = band.paragraph({x, y, width}, line, &line == &company.first() ? arial(11).bold() : arial(8)) +
+            0.4;
 }
 
 void addStamp(Band& band) {

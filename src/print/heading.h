@@ -21,8 +21,8 @@ struct ReportHeading {
 QImage loadImage(const QString& name);
 QImage agencyLogo();
 
-/// The logo, the program's and the agency's name, the stamp and the title, in millimetres. The band grows with
-/// whatever a report adds below its `height()`.
+/// The logo, the program's and the agency's name, the stamp and the title, in millimetres. The band grows
+/// with whatever a report adds below its `height()`.
 Band headingBand(const Report& report, const ReportHeading& heading);
 
 } // namespace varenso

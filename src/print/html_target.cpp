@@ -9,7 +9,8 @@ namespace {
 
 constexpr auto styleSheet = "body{background:#ddd;font:10pt sans-serif;text-align:center}"
                             "nav,details{margin:1em}nav a,details a{margin:0 .4em}"
-                            "svg{background:#fff}text{white-space:pre;font-kerning:none}"
+                            "svg{background:#fff}text{white-space:pre;font-kerning:none;"
+                            "text-rendering:geometricPrecision}"
                             "@media print{nav,details{display:none}body{margin:0}svg{display:block}}";
 
 QString colorName(const QColor& color) {
@@ -31,7 +32,8 @@ public:
 
     QString write() {
         out_ << "<!DOCTYPE html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\"><title>"
-             << document_.title.toHtmlEscaped() << "</title><style>" << styleSheet << "</style></head><body>\n";
+             << document_.title.toHtmlEscaped() << "</title><style>" << styleSheet
+             << "</style></head><body>\n";
         writeIndex();
         for (qsizetype number = 1; number <= document_.pages.size(); ++number) {
             writeNavigation(number);
@@ -71,8 +73,9 @@ private:
 
     void writePage(const Page& page) {
         const Paper& paper = document_.paper;
-        out_ << QString{"<svg width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %1 %2\">\n"}.arg(paper.width).arg(
-            paper.height);
+        out_ << QString{"<svg width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %1 %2\">\n"}
+                    .arg(paper.width)
+                    .arg(paper.height);
         for (const PageShape& shape : page.shapes())
             writeShape(shape);
         for (const PageFigure& figure : page.figures())
@@ -85,7 +88,8 @@ private:
     void writeShape(const PageShape& shape) {
         const QRectF& box = shape.box;
         if (shape.isLine)
-            out_ << "<path d=\"M" << box.x() << ' ' << box.y() << 'l' << box.width() << ' ' << box.height() << '"';
+            out_ << "<path d=\"M" << box.x() << ' ' << box.y() << 'l' << box.width() << ' ' << box.height()
+                 << '"';
         else
             out_ << "<rect x=\"" << box.x() << "\" y=\"" << box.y() << "\" width=\"" << box.width()
                  << "\" height=\"" << box.height() << "\" rx=\"" << shape.radius << '"';
@@ -122,8 +126,9 @@ private:
     void writeText(const PageText& text) {
         const Typeface& face = text.face;
         out_ << "<text x=\"" << text.origin.x() << "\" y=\"" << text.origin.y() << "\" font-family=\""
-             << familyList(face.family) << "\" font-size=\"" << face.em() << "\" fill=\"" << colorName(face.color)
-             << '"' << (face.bold ? " font-weight=\"bold\"" : "") << (face.italic ? " font-style=\"italic\"" : "")
+             << familyList(face.family) << "\" font-size=\"" << face.em() << "\" fill=\""
+             << colorName(face.color) << '"' << (face.bold ? " font-weight=\"bold\"" : "")
+             << (face.italic ? " font-style=\"italic\"" : "")
              << (face.underlined ? " text-decoration=\"underline\"" : "") << '>'
              << text.text.toString().toHtmlEscaped() << "</text>\n";
     }

@@ -15,7 +15,8 @@ struct Mark {
 };
 
 QString nameOf(const QString& what, const QRectF& box) {
-    return QString{"%1 at (%2, %3)"}.arg(what, QString::number(box.x(), 'f', 1), QString::number(box.y(), 'f', 1));
+    return QString{"%1 at (%2, %3)"}.arg(what, QString::number(box.x(), 'f', 1),
+                                         QString::number(box.y(), 'f', 1));
 }
 
 bool isInside(const QRectF& box, const QRectF& printable) {
@@ -24,7 +25,7 @@ bool isInside(const QRectF& box, const QRectF& printable) {
 }
 
 void findOverlaps(QList<Mark> marks, QStringList& faults) {
-    std::ranges::stable_sort(marks, {}, [](const Mark& mark) { return mark.box.top(); });
+    std::ranges::sort(marks, {}, [](const Mark& mark) { return mark.box.top(); });
     for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark) {
         for (auto other = mark + 1; other != marks.cend() && other->box.top() < mark->box.bottom(); ++other) {
             const QRectF common = mark->box & other->box;

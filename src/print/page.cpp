@@ -49,7 +49,8 @@ QList<PageText> Page::texts() const {
     texts.reserve(runs_.size());
     QStringView rest = characters_;
     for (const Run& run : runs_) {
-        texts << PageText{rest.first(run.length), faces_[run.face], {run.x, run.y}, run.width, run.elided != 0};
+        texts << PageText{
+            rest.first(run.length), faces_[run.face], {run.x, run.y}, run.width, run.elided != 0};
         rest = rest.sliced(run.length + 1);
     }
     return texts;

@@ -60,7 +60,8 @@ public:
 
         bool holds(const QRectF& box) const { return box.top() >= from && box.top() < to; }
     };
-    static constexpr Strip everything{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+    static constexpr Strip everything{std::numeric_limits<double>::lowest(),
+                                      std::numeric_limits<double>::max()};
 
     void add(const PageText& text);
     void add(const PageShape& shape) { shapes_ << shape; }

@@ -60,8 +60,8 @@ void paintTexts(QPainter& painter, const QList<PageText>& texts) {
 
 void paintPage(QPainter& painter, const Page& page, double pixelsPerMillimetre) {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::LosslessImageRendering);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
     painter.scale(pixelsPerMillimetre, pixelsPerMillimetre);
     for (const PageShape& shape : page.shapes())
         paintShape(painter, shape);

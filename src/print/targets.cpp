@@ -1,7 +1,7 @@
 #include "print/targets.h"
 
 #include "base/error.h"
-#include "base/files.h"
+#include "base/text_file.h"
 #include "print/page_painter.h"
 
 #include <QBuffer>
@@ -37,7 +37,8 @@ QPrinterInfo printerNamed(const QString& name) {
 }
 
 Error noPrinter(const QString& name) {
-    return Error::refusal(name.isEmpty() ? "Nenhuma impressora instalada." : "Impressora não encontrada: " + name);
+    return Error::refusal(name.isEmpty() ? "Nenhuma impressora instalada."
+                                         : "Impressora não encontrada: " + name);
 }
 
 } // namespace
@@ -56,8 +57,9 @@ void printDocument(const Document& document, QPrinter& printer) {
     printer.setPageSize(layout.pageSize());
     printer.setPageOrientation(layout.orientation());
     if (!paintPages(printer, document) || printer.printerState() == QPrinter::Error)
-        throw Error::refusal("Não foi possível imprimir em " +
-                             (printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
+        throw Error::refusal("Não foi possível imprimir em " + (printer.outputFileName().isEmpty()
+                                                                    ? printer.printerName()
+                                                                    : printer.outputFileName()));
 }
 
 void printDocument(const Document& document, const QString& printerName) {
@@ -91,9 +93,9 @@ QByteArray toPdf(const Document& document) {
 
 void saveDocument(const Document& document, DocumentFormat format, const QString& path) {
     switch (format) {
-    case DocumentFormat::Pdf: return writeBytes(path, toPdf(document));
-    case DocumentFormat::Html: return writeBytes(path, toHtml(document).toUtf8());
-    case DocumentFormat::Text: return writeBytes(path, toPlainText(document).toUtf8());
+    case DocumentFormat::Pdf: return writeWholeFile(path, toPdf(document));
+    case DocumentFormat::Html: return writeWholeFile(path, toHtml(document).toUtf8());
+    case DocumentFormat::Text: return writeWholeFile(path, toPlainText(document).toUtf8());
     }
 }
 

@@ -27,7 +27,7 @@ QString toPlainText(const Document& document);
 
 enum class DocumentFormat { Pdf, Html, Text };
 
-/// Writes the whole file, or leaves what was there.
+/// Writes the whole file, or leaves what was there. A bare name lies in the program folder.
 void saveDocument(const Document& document, DocumentFormat format, const QString& path);
 
 } // namespace varenso

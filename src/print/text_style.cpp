@@ -27,7 +27,8 @@ TextStyle TextStyle::underlined() const {
 }
 
 TextStyle TextStyle::colored(QColor color) const {
-    return color.isValid() ? changed(*this, [&](TextStyle& style) { style.face.color = color.rgb(); }) : *this;
+    return color.isValid() ? changed(*this, [&](TextStyle& style) { style.face.color = color.rgb(); })
+                           : *this;
 }
 
 TextStyle TextStyle::aligned(TextAlign to) const {

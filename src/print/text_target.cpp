@@ -24,7 +24,8 @@ struct Piece {
 
 Piece pieceOf(const PageText& text) {
     // Amounts line up at their end, everything else at its start.
-    const bool isAmount = text.text.size() > 3 && text.text[text.text.size() - 3] == u',' && text.text.back().isDigit();
+    const bool isAmount =
+        text.text.size() > 3 && text.text[text.text.size() - 3] == u',' && text.text.back().isDigit();
     const int length = static_cast<int>(text.text.size());
     return {isAmount ? columnOf(text.origin.x() + text.width) - length : columnOf(text.origin.x()),
             text.text.toString()};
@@ -64,10 +65,11 @@ private:
 
         /// Texts are never overwritten: they move on to the right, and rules show where they leave room.
         QString toString() {
-            std::ranges::stable_sort(texts, {}, &Piece::column);
+            std::ranges::sort(texts, {}, &Piece::column);
             QString line;
             for (const Piece& piece : std::as_const(texts)) {
-                const qsizetype column = std::max<qsizetype>(piece.column, line.isEmpty() ? 0 : line.size() + 1);
+                const qsizetype column =
+                    std::max<qsizetype>(piece.column, line.isEmpty() ? 0 : line.size() + 1);
                 line += rules.mid(line.size()).leftJustified(column - line.size(), u' ', true) + piece.text;
             }
             return line + rules.mid(line.size());

@@ -160,7 +160,8 @@ FittedLines fitLines(const QString& text, const TextStyle& style, double width, 
     const double least = leastPoints(style.face, style.keptWhole);
     for (Typeface face = style.face;; face.points -= pointStep) {
         QStringList lines = wrapLines(text, face, width);
-        const auto room = std::max<qsizetype>(1, static_cast<qsizetype>(height / lineHeightOf(face) + tolerance));
+        const auto room =
+            std::max<qsizetype>(1, static_cast<qsizetype>(height / lineHeightOf(face) + tolerance));
         if (lines.size() <= room)
             return {lines, face};
         if (face.points - pointStep < least) {
