@@ -43,6 +43,13 @@ void paintFigure(QPainter& painter, const PageFigure& figure) {
     painter.fillPath(path, ink::black);
 }
 
+/// The font's own underline touches the letters in bold type.
+void underline(QPainter& painter, const PageText& text) {
+    const double em = text.face.em() / textUnit;
+    const QPointF start = text.origin / textUnit + QPointF{0, 0.13 * em};
+    painter.fillRect(QRectF{start, QSizeF{text.width / textUnit, 0.06 * em}}, QColor{text.face.color});
+}
+
 void paintTexts(QPainter& painter, const QList<PageText>& texts) {
     painter.scale(textUnit, textUnit);
     const Typeface* current = nullptr;
@@ -53,6 +60,8 @@ void paintTexts(QPainter& painter, const QList<PageText>& texts) {
             painter.setPen(QColor{text.face.color});
         }
         painter.drawText(text.origin / textUnit, text.text.toString());
+        if (text.face.underlined)
+            underline(painter, text);
     }
 }
 

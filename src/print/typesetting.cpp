@@ -101,7 +101,6 @@ QFont fontOf(const Typeface& face, int pixels) {
     font.setPixelSize(std::max(pixels, 1));
     font.setBold(face.bold);
     font.setItalic(face.italic);
-    font.setUnderline(face.underlined);
     // With no hinting, kerning or ligatures, a text is as wide as the sum of its characters at any size.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
