@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/tables/ledger.h"
+#include "store/store.h"
+
+// The vocabulary of the owners' ledger, for every layer that reads or writes it.
+
+namespace varenso {
+
+/// Amounts are stored without a sign: the group of the account gives the direction.
+namespace Grupo {
+inline constexpr int receita = 1;
+inline constexpr int despesa = 2;
+inline constexpr int saldo = 9;
+} // namespace Grupo
+
+struct CodigoConta {
+    int grupo = 0;
+    int numero = 0;
+
+    friend constexpr auto operator<=>(CodigoConta, CodigoConta) = default;
+};
+
+inline constexpr CodigoConta contaAluguel{Grupo::receita, 1};
+inline constexpr CodigoConta contaSaldo{Grupo::saldo, 999};
+
+/// Lines of these two types make up the tenant's slip. Fees and the owner's own postings have no type.
+namespace Tipo {
+inline const QString recibo = QStringLiteral("R");
+/// Counts on the slip, but is not stamped when the slip is paid.
+inline const QString transferido = QStringLiteral("T");
+} // namespace Tipo
+
+/// A landlord's balance lines carry this flag, `contaSaldo` and this date. Their true date is that of
+/// payment.
+inline const QString flagSaldo = QStringLiteral("S");
+inline const Date dataDosSaldos{11, 11, 1911};
+
+/// The roles that accounts play.
+namespace Classificacao {
+inline const QString aluguel = QStringLiteral("Aluguel");
+inline const QString comissao = QStringLiteral("Comissão");
+inline const QString cpmf = QStringLiteral("CPMF");
+inline const QString despesaAdm = QStringLiteral("Despesa da Adm");
+inline const QString difAluguel = QStringLiteral("Dif. de Aluguel");
+inline const QString irrf = QStringLiteral("IRRF");
+inline const QString iss = QStringLiteral("ISS");
+inline const QString taxaAdm = QStringLiteral("Taxa de Adm");
+inline const QString taxaComer = QStringLiteral("Taxa de Comer");
+inline const QString taxaRenova = QStringLiteral("Taxa de Renova");
+} // namespace Classificacao
+
+inline CodigoConta contaOf(const Lancamento& line) {
+    return {line.codigoconta_1, line.codigoconta_2};
+}
+
+/// Positive for a credit, negative for a debit, and 0 in any other group.
+Decimal signedValue(const Lancamento& line);
+
+bool isOnSlip(const Lancamento& line);
+Where<Lancamento> onSlip();
+/// Leaves out the balance group and the balance account number, as every list of lines does.
+Where<Lancamento> notBalanceAccount();
+
+/// The credits and the debits of some lines.
+struct Totais {
+    Decimal receitas;
+    Decimal despesas;
+
+    void add(const Lancamento& line);
+    Decimal liquido() const { return receitas - despesas; }
+};
+
+Totais totaisOf(const Query<Lancamento>& lines);
+
+/// The landlord's balance line with the latest payment date before `date`.
+std::optional<Lancamento> saldoAnterior(Store& store, int locador, Date date);
+
+} // namespace varenso

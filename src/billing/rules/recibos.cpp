@@ -1,0 +1,100 @@
+#include "billing/rules/recibos.h"
+
+namespace varenso {
+namespace {
+
+constexpr std::chrono::seconds lockWait{1};
+constexpr int reasonWidth = 32;
+
+/// Runs `write` on a copy of `row`, which takes the row's place only once it has been committed.
+template <class R>
+void transact(Store& store, R& row, const auto& write) {
+    try {
+        R written = row;
+        Transaction transaction{store, lockWait};
+        write(written);
+        transaction.commit();
+        row = std::move(written);
+    } catch (const Error& error) {
+        const QString reason =
+            error.fault() == Fault::ChangedElsewhere ? "Alterado por outra estação" : error.text();
+        throw Error{error.fault(), "Erro na transação - " + reason.left(reasonWidth)};
+    }
+}
+
+/// The line as it was when it was read, which must still be how it is stored.
+Lancamento asRead(Store& store, const Lancamento& line) {
+    const auto stored = store.reread(line);
+    if (!stored)
+        throw Error{Fault::RowNotFound, "Registro não encontrado"};
+    if (stored->origin.watch != line.origin.watch)
+        throw Error{Fault::ChangedElsewhere, {}};
+    return *stored;
+}
+
+void retotalAfterLoss(Store& store, Recibo recibo) {
+    if (const auto total = Retotal(store, recibo); total && total->valor_recibo == 0)
+        store.remove(*total);
+}
+
+} // namespace
+
+Query<Lancamento> linesOf(Store& store, Recibo recibo) {
+    return store.select(BAL::chave_01, recibo.imovel, recibo.vencimento).where(onSlip());
+}
+
+Query<Inadimplente> totalsOf(Store& store, Recibo recibo) {
+    return store.select(INA::chave_01, recibo.vencimento, recibo.imovel);
+}
+
+std::optional<Inadimplente> Retotal(Store& store, Recibo recibo) {
+    const std::vector<Lancamento> lines = linesOf(store, recibo).all();
+    Decimal value;
+    for (const Lancamento& line : lines)
+        value += signedValue(line);
+
+    std::optional<Inadimplente> total = totalsOf(store, recibo).first();
+    if (total && total->valor_recibo != value)
+        store.set(*total, INA::valor_recibo, value);
+    if (total || lines.empty())
+        return total;
+    return store.insert(
+        Inadimplente{.codigo_adm = recibo.imovel, .data_vencim = recibo.vencimento, .valor_recibo = value});
+}
+
+void IncluiRecibo(Store& store, Lancamento& line) {
+    transact(store, line, [&](Lancamento& added) {
+        store.insert(added);
+        Retotal(store, reciboOf(added));
+    });
+}
+
+void AlteraRecibo(Store& store, Lancamento& line) {
+    transact(store, line, [&](Lancamento& changed) {
+        const Recibo before = reciboOf(asRead(store, changed));
+        store.update(changed);
+        Retotal(store, reciboOf(changed));
+        if (before != reciboOf(changed))
+            retotalAfterLoss(store, before);
+    });
+}
+
+void ExcluiRecibo(Store& store, const Lancamento& line) {
+    Lancamento doomed = line;
+    transact(store, doomed, [&](const Lancamento& shown) {
+        const Lancamento stored = asRead(store, shown);
+        store.remove(stored);
+        retotalAfterLoss(store, reciboOf(stored));
+    });
+}
+
+void GravaBaixaRecibos(Store& store, Inadimplente& total) {
+    transact(store, total, [&](Inadimplente& settled) {
+        store.update(settled);
+        for (Lancamento& line : linesOf(store, reciboOf(settled)))
+            if (line.tipolancamento == Tipo::recibo && line.datapagamento != settled.data_pagamento)
+                store.set(line, BAL::datapagamento, settled.data_pagamento);
+    });
+}
+
+} // namespace varenso

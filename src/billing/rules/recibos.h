@@ -1,0 +1,45 @@
+#pragma once
+
+#include "billing/rules/razao.h"
+
+// Keeps the slip totals in step with their ledger lines.
+
+namespace varenso {
+
+/// What a tenant is to pay for one property on one due date.
+struct Recibo {
+    int imovel = 0;
+    Date vencimento;
+
+    friend constexpr auto operator<=>(Recibo, Recibo) = default;
+};
+
+inline Recibo reciboOf(const Lancamento& line) {
+    return {line.codigoimovel, line.datareceita};
+}
+inline Recibo reciboOf(const Inadimplente& total) {
+    return {total.codigo_adm, total.data_vencim};
+}
+
+/// The lines that make up the slip, by account.
+Query<Lancamento> linesOf(Store& store, Recibo recibo);
+/// The slip's total. The table admits more than one; the first is the one in use.
+Query<Inadimplente> totalsOf(Store& store, Recibo recibo);
+
+/// Sets the slip's total to the credits less the debits of its lines, and leaves its payment and its number
+/// alone. A missing total is created when there are lines. For use inside the transaction that changed them.
+std::optional<Inadimplente> Retotal(Store& store, Recibo recibo);
+
+// Each of these is one transaction. When it fails it throws "Erro na transação - ...", and neither the tables
+// nor its argument have changed, so the call can be repeated.
+
+void IncluiRecibo(Store& store, Lancamento& line);
+/// When the line moves to another slip, the total it leaves is removed if it comes to 0.
+void AlteraRecibo(Store& store, Lancamento& line);
+/// The total is removed if it comes to 0.
+void ExcluiRecibo(Store& store, const Lancamento& line);
+/// The settlement: writes a total that was read and changed, and stamps its payment date, or the lack of one,
+/// on the slip's rent lines.
+void GravaBaixaRecibos(Store& store, Inadimplente& total);
+
+} // namespace varenso
