@@ -24,9 +24,11 @@ bool startsAtMissingVolume(const QString& path) {
 
 } // namespace
 
-const DataPathClass::Message DataPathClass::askToCreate{"Caminho não encontrado, criar ?", true};
-const DataPathClass::Message DataPathClass::notFound{"Caminho não encontrado, saindo do programa !"};
-const DataPathClass::Message DataPathClass::notCreated{"Erro criando caminho !"};
+const Message DataPathClass::askToCreate{
+    "Caminho não encontrado, criar ?", "Atenção", Icon::Information, {Button::Yes, Button::No}, Button::Yes};
+const Message DataPathClass::notFound{"Caminho não encontrado, saindo do programa !", "Atenção",
+                                      Icon::Information};
+const Message DataPathClass::notCreated{"Erro criando caminho !", "Atenção", Icon::Information};
 
 QString DataPathClass::GetPath() const {
     const QString path = path_.isEmpty() ? QDir::toNativeSeparators(programFolder()) : clipped(path_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/message.h"
 
 namespace varenso {
 
@@ -8,12 +8,6 @@ namespace varenso {
 /// program folder. It shows nothing itself: start-up and the folder list show its messages.
 class DataPathClass {
 public:
-    /// Shown with the information icon. A question has Yes, the default, and No; the others have OK.
-    struct Message {
-        static constexpr const char* title = "Atenção";
-        const char* text;
-        bool isQuestion = false;
-    };
     static const Message askToCreate;
     /// The program ends after it.
     static const Message notFound;
