@@ -1,3 +1,5 @@
+#include "ui/look.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", qEnvironmentVariable("XDG_RUNTIME_DIR", runtimeFolder.path()).toLocal8Bit());
     testing::InitGoogleMock(&argc, argv);
     const QApplication application{argc, argv};
+    varenso::applyLook();
     return RUN_ALL_TESTS();
 }

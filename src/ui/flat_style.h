@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace varenso {
+
+/// Fusion, with flat title bars and a little more air. Every colour comes from the palette.
+class FlatStyle : public QProxyStyle {
+public:
+    FlatStyle() : QProxyStyle{"Fusion"} {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override;
+
+private:
+    void drawTitleBar(const QStyleOptionTitleBar& bar, QPainter& painter, const QWidget* widget) const;
+};
+
+} // namespace varenso
