@@ -2,6 +2,7 @@
 
 #include "bank/rules/bancos/regra.h"
 #include "base/error.h"
+#include "base/text.h"
 
 #include <map>
 

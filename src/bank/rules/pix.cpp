@@ -1,6 +1,9 @@
 #include "bank/rules/pix.h"
 
 #include "base/code_page.h"
+#include "base/tax_number.h"
+#include "base/text.h"
+#include "core/tables/agency.h"
 
 #include <QRegularExpression>
 
@@ -12,54 +15,48 @@ constexpr int fieldHead = 4;
 constexpr int longestValue = 99;
 
 QString field(const char* id, const QString& value) {
-    return id + QString::number(value.size()).rightJustified(2, '0') + value;
-}
-
-QString ascii(const QString& text) {
-    static const QRegularExpression unprintable{"[^ -~]"};
-    return text.normalized(QString::NormalizationForm_KD).remove(unprintable).trimmed();
+    return id + zeroPadded(value.size(), 2) + value;
 }
 
 /// The key as the banks know it. Only tax and telephone numbers are typed with punctuation of no meaning.
 QString chavePix(const QString& typed) {
     static const QRegularExpression random{"^[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}$"};
-    static const QRegularExpression notDigit{"[^0-9]"}, punctuation{R"([^\p{L}\p{N}])"};
-    QString chave = typed.trimmed();
+    const QString chave = typed.trimmed();
     if (chave.contains('@') || chave.contains(random))
         return chave;
-    return chave.startsWith('+') ? "+" + chave.remove(notDigit) : chave.remove(punctuation);
+    return chave.startsWith('+') ? "+" + digitsOf(chave) : bareTaxNumber(chave);
 }
 
 /// The description gives way to the key, which must go in whole.
 std::optional<QString> contaPix(const QString& chave, const QString& descricao) {
     const QString conta = field("00", "br.gov.bcb.pix") + field("01", chave);
-    if (chave.isEmpty() || chave == "+" || chave != ascii(chave) || conta.size() > longestValue)
+    if (chave.isEmpty() || chave == "+" || chave != toAscii(chave) || conta.size() > longestValue)
         return {};
     const auto room = std::max<qsizetype>(longestValue - conta.size() - fieldHead, 0);
-    const QString texto = ascii(descricao).left(room).trimmed();
+    const QString texto = toAscii(descricao).left(room).trimmed();
     return texto.isEmpty() ? conta : conta + field("02", texto);
 }
 
 /// Payment apps refuse a code whose name or city is empty.
 QString firstFilled(const QString& own, const QString& agency, int width) {
-    for (const QString& text : {ascii(own), ascii(agency)})
+    for (const QString& text : {toAscii(own).trimmed(), toAscii(agency).trimmed()})
         if (!text.isEmpty())
             return text.left(width).trimmed();
     return "BRASIL";
 }
 
-QString codigo(int number) {
-    return QString::number(number).rightJustified(4, '0');
-}
-
 } // namespace
 
+RecebedorPix recebedorPix(const Usuario& agencia) {
+    return {agencia.chave_pix, agencia.usuarioempresa, agencia.usuariocidade};
+}
+
 QString descricaoPix(int imovel, Date vencimento) {
-    return "IMOVEL " + codigo(imovel) + " VENCIMENTO " + vencimento.toString();
+    return "IMOVEL " + zeroPadded(imovel, 4) + " VENCIMENTO " + vencimento.toString();
 }
 
 QString descricaoPix(int locador, int imovel, Date vencimento) {
-    return "LOCADOR " + codigo(locador) + descricaoPix(imovel, vencimento);
+    return "LOCADOR " + zeroPadded(locador, 4) + descricaoPix(imovel, vencimento);
 }
 
 std::optional<QString> codigoPix(const RecebedorPix& recebedor, const CobrancaPix& cobranca) {
@@ -83,10 +80,8 @@ std::optional<QString> codigoPix(const RecebedorPix& recebedor, const CobrancaPi
 }
 
 QString CrcPix(QStringView payload) {
-    while (payload.endsWith(u' '))
-        payload.chop(1);
     std::uint16_t crc = 0xFFFF;
-    for (const char byte : cp1252::encode(payload)) {
+    for (const char byte : cp1252::encode(clipped(payload))) {
         crc ^= static_cast<unsigned char>(byte) << 8;
         for (int bit = 0; bit < 8; ++bit)
             crc = static_cast<std::uint16_t>(crc & 0x8000 ? crc << 1 ^ 0x1021 : crc << 1);

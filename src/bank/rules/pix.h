@@ -7,12 +7,16 @@
 
 namespace varenso {
 
+struct Usuario;
+
 /// The agency: it owns the key, and its name and city stand in for blank ones of a charge.
 struct RecebedorPix {
     QString chave;
     QString nome;
     QString cidade;
 };
+
+RecebedorPix recebedorPix(const Usuario& agencia);
 
 struct CobrancaPix {
     QString descricao;

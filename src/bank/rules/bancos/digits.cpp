@@ -1,13 +1,9 @@
 #include "bank/rules/bancos/digits.h"
 
-#include <algorithm>
+#include "base/text.h"
 
 namespace varenso::bancos {
 namespace {
-
-bool isDigit(QChar character) {
-    return character >= u'0' && character <= u'9';
-}
 
 int valueOf(QChar character) {
     if (character == u' ')
@@ -31,10 +27,6 @@ int sumOfProducts(QStringView digits, std::initializer_list<int> weights, int (*
 }
 
 } // namespace
-
-bool isDigits(QStringView text) {
-    return std::ranges::all_of(text, isDigit);
-}
 
 QString digits(std::int64_t number, int width) {
     return digits(QString::number(number), width);

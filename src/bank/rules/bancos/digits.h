@@ -11,8 +11,6 @@ namespace varenso::bancos {
 /// Thrown when a value is too wide for its slot, or is not a number.
 struct DoesNotFit {};
 
-bool isDigits(QStringView text);
-
 /// Exactly `width` digits, with leading zeros. A blank text is 0.
 QString digits(std::int64_t number, int width);
 QString digits(const QString& number, int width);

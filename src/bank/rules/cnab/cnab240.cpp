@@ -1,0 +1,242 @@
+#include "bank/rules/cnab/arquivo.h"
+
+namespace varenso::cnab {
+namespace {
+
+/// Per cent, both from the day after the due date.
+constexpr Decimal juros = 1, multa = 2;
+
+enum TipoRegistro { HeaderArquivo = 0, HeaderLote = 1, Segmento = 3, TrailerLote = 5, TrailerArquivo = 9 };
+
+/// A bank's records, without the bank, batch, type and sequence with which every one of them begins.
+struct Layout {
+    FixedRecord (*headerArquivo)(const Arquivo&, const Locador&);
+    FixedRecord (*headerLote)(const Arquivo&, const Locador&);
+    std::array<FixedRecord (*)(const Detalhe&), 3> segmentos;
+};
+
+/// One batch for each landlord, between the file's header and trailer.
+QByteArray cnab240(const Arquivo& arquivo, const Layout& layout) {
+    QByteArray bytes;
+    int registros = 0, lotes = 0;
+    const auto add = [&](int lote, TipoRegistro tipo, FixedRecord record) {
+        bytes += record.literal(1, 3, arquivo.convenio.banco).digits(4, 7, lote).digits(8, 8, tipo).line();
+        ++registros;
+    };
+
+    add(0, HeaderArquivo, layout.headerArquivo(arquivo, arquivo.lotes.front().locador));
+    for (const Lote& lote : arquivo.lotes) {
+        ++lotes;
+        int segmentos = 0;
+        add(lotes, HeaderLote, layout.headerLote(arquivo, lote.locador).digits(184, 191, lotes));
+        forEachDetalhe(arquivo, lote, [&](const Detalhe& d) {
+            for (const auto layoutOf : layout.segmentos)
+                add(lotes, Segmento, layoutOf(d).digits(9, 13, ++segmentos));
+        });
+        add(lotes, TrailerLote, FixedRecord{240}.blanks(9, 17).digits(18, 23, segmentos + 2).blanks(24, 240));
+    }
+    add(9999, TrailerArquivo,
+        FixedRecord{240}.blanks(9, 17).digits(18, 23, lotes).digits(24, 29, registros + 1).blanks(30, 240));
+    return bytes;
+}
+
+// What the banks have in common.
+
+FixedRecord headerArquivo(const Arquivo& a, const Locador& locador) {
+    return FixedRecord{240}
+        .text(73, 102, locador.nomelocado)
+        .text(103, 132, a.convenio.nomeBanco)
+        .blanks(133, 142)
+        .literal(143, 143, "1")
+        .date(144, 151, a.data)
+        .digits(158, 163, a.numero);
+}
+
+FixedRecord headerLote(const Arquivo& a, const Locador& locador) {
+    return FixedRecord{240}
+        .literal(9, 9, "R")
+        .literal(10, 11, "01")
+        .blanks(12, 13)
+        .blanks(17, 17)
+        .digits(18, 18, tipoInscricao(locador.cgccpf))
+        .digits(19, 33, locador.cgccpf)
+        .blanks(34, 53)
+        .text(74, 103, locador.nomelocado)
+        .blanks(104, 183)
+        .date(192, 199, a.data);
+}
+
+/// Part of a request to register a slip.
+FixedRecord segmento(const char* letra) {
+    return FixedRecord{240}.literal(14, 14, letra).blanks(15, 15).literal(16, 17, "01");
+}
+
+FixedRecord segmentoP(const Detalhe& d) {
+    return segmento("P")
+        .date(78, 85, d.cobranca.data_vencim)
+        .cents(86, 100, d.cobranca.valor_recibo)
+        .zeros(101, 105)
+        .blanks(106, 106)
+        .literal(107, 108, "17")
+        .literal(109, 109, "N")
+        .date(110, 117, d.emissao)
+        .literal(118, 118, "2")
+        .date(119, 126, d.cobranca.data_vencim + 1)
+        .cents(127, 141, juros)
+        .zeros(142, 195)
+        .digits(196, 200, d.pagador.codigoimov)
+        .blanks(201, 220);
+}
+
+FixedRecord segmentoQ(const Detalhe& d) {
+    return segmento("Q")
+        .digits(18, 18, tipoInscricao(d.pagador.cgccpf))
+        .digits(19, 33, d.pagador.cgccpf)
+        .text(34, 73, d.nomePagador())
+        .text(74, 113, d.pagador.endereco)
+        .digits(129, 136, d.pagador.cep)
+        .text(137, 151, d.pagador.cidade)
+        .text(152, 153, d.pagador.estado)
+        .digits(154, 154, tipoInscricao(d.locador.cgccpf))
+        .digits(155, 169, d.locador.cgccpf)
+        .text(170, 209, d.locador.nomelocado)
+        .zeros(210, 212);
+}
+
+FixedRecord segmentoR(const Detalhe& d) {
+    return segmento("R")
+        .zeros(18, 41)
+        .literal(66, 66, "2")
+        .date(67, 74, d.cobranca.data_vencim + 1)
+        .cents(75, 89, multa)
+        .blanks(90, 240);
+}
+
+// 033
+
+FixedRecord headerArquivo033(const Arquivo& a, const Locador& locador) {
+    return headerArquivo(a, locador)
+        .blanks(9, 16)
+        .digits(17, 17, tipoInscricao(locador.cgccpf))
+        .digits(18, 32, locador.cgccpf)
+        .digits(33, 47, a.codigoTransmissao)
+        .blanks(48, 72)
+        .blanks(152, 157)
+        .literal(164, 166, "040")
+        .blanks(167, 240);
+}
+
+FixedRecord headerLote033(const Arquivo& a, const Locador& locador) {
+    return headerLote(a, locador)
+        .literal(14, 16, "030")
+        .digits(54, 68, a.convenio.numero)
+        .zeros(69, 73)
+        .blanks(200, 240);
+}
+
+FixedRecord segmentoP033(const Detalhe& d) {
+    const QString numero = d.cobranca.nossonumero.left(12), dv = d.cobranca.nossonumero.mid(13);
+    return segmentoP(d)
+        .digits(18, 21, d.convenio.agencia)
+        .digits(22, 22, d.convenio.agenciaDv)
+        .digits(23, 31, d.convenio.conta)
+        .digits(32, 32, d.convenio.contaDv)
+        .digits(33, 41, d.convenio.conta)
+        .digits(42, 42, d.convenio.contaDv)
+        .blanks(43, 44)
+        .digits(45, 56, numero)
+        .text(57, 57, dv)
+        .literal(58, 60, "511")
+        .blanks(61, 62)
+        .digits(63, 74, numero)
+        .text(75, 75, dv)
+        .blanks(76, 77)
+        .zeros(221, 223)
+        .literal(224, 227, "1027")
+        .zeros(228, 229)
+        .blanks(230, 240);
+}
+
+FixedRecord segmentoQ033(const Detalhe& d) {
+    return segmentoQ(d).literal(114, 128, "CENTROCENTROCEN").zeros(213, 221).blanks(222, 240);
+}
+
+FixedRecord segmentoR033(const Detalhe& d) {
+    return segmentoR(d).blanks(42, 65);
+}
+
+// 756
+
+FixedRecord headerArquivo756(const Arquivo& a, const Locador& locador) {
+    return headerArquivo(a, locador)
+        .blanks(9, 17)
+        .digits(18, 18, tipoInscricao(locador.cgccpf))
+        .digits(19, 32, locador.cgccpf)
+        .blanks(33, 52)
+        .digits(53, 57, a.convenio.agencia)
+        .digits(58, 58, a.convenio.agenciaDv)
+        .digits(59, 70, a.convenio.conta)
+        .digits(71, 71, a.convenio.contaDv)
+        .zeros(72, 72)
+        .literal(152, 157, a.hora.toString("HHmmss"))
+        .literal(164, 166, "081")
+        .zeros(167, 171)
+        .blanks(172, 240);
+}
+
+FixedRecord headerLote756(const Arquivo& a, const Locador& locador) {
+    return headerLote(a, locador)
+        .literal(14, 16, "040")
+        .digits(54, 58, a.convenio.agencia)
+        .digits(59, 59, a.convenio.agenciaDv)
+        .digits(60, 71, a.convenio.conta)
+        .digits(72, 72, a.convenio.contaDv)
+        .blanks(73, 73)
+        .zeros(200, 207)
+        .blanks(208, 240);
+}
+
+FixedRecord segmentoP756(const Detalhe& d) {
+    return segmentoP(d)
+        .digits(18, 22, d.convenio.agencia)
+        .digits(23, 23, d.convenio.agenciaDv)
+        .digits(24, 35, d.convenio.conta)
+        .digits(36, 36, d.convenio.contaDv)
+        .blanks(37, 37)
+        .digits(38, 47, d.cobranca.nossonumero)
+        .literal(48, 49, "01")
+        .literal(50, 51, "01")
+        .literal(52, 52, "4")
+        .blanks(53, 57)
+        .text(58, 58, d.convenio.carteira)
+        .zeros(59, 59)
+        .blanks(60, 60)
+        .literal(61, 62, "22")
+        .text(63, 77, d.cobranca.nossonumero)
+        .literal(221, 221, "3")
+        .zeros(222, 224)
+        .blanks(225, 227)
+        .literal(228, 229, "09")
+        .zeros(230, 239)
+        .blanks(240, 240);
+}
+
+FixedRecord segmentoQ756(const Detalhe& d) {
+    return segmentoQ(d).text(114, 128, d.pagador.bairro).text(213, 232, d.cobranca.nossonumero).blanks(233, 240);
+}
+
+FixedRecord segmentoR756(const Detalhe& d) {
+    return segmentoR(d).zeros(42, 65);
+}
+
+} // namespace
+
+QByteArray remessa033(const Arquivo& arquivo) {
+    return cnab240(arquivo, {headerArquivo033, headerLote033, {segmentoP033, segmentoQ033, segmentoR033}});
+}
+
+QByteArray remessa756(const Arquivo& arquivo) {
+    return cnab240(arquivo, {headerArquivo756, headerLote756, {segmentoP756, segmentoQ756, segmentoR756}});
+}
+
+} // namespace varenso::cnab

@@ -1,0 +1,308 @@
+#include "bank/rules/cnab/arquivo.h"
+
+#include "base/text.h"
+
+namespace varenso::cnab {
+namespace {
+
+using Header = FixedRecord (*)(const Arquivo&);
+using Detail = FixedRecord (*)(const Detalhe&);
+
+/// One header, the records of every charge and one trailer, numbered throughout.
+QByteArray cnab400(const Arquivo& arquivo, Header header, std::initializer_list<Detail> details) {
+    QByteArray bytes;
+    int sequencia = 0;
+    const auto add = [&](FixedRecord record) { bytes += record.digits(395, 400, ++sequencia).line(); };
+
+    add(header(arquivo));
+    for (const Lote& lote : arquivo.lotes)
+        forEachDetalhe(arquivo, lote, [&](const Detalhe& d) {
+            for (const Detail detail : details)
+                add(detail(d));
+        });
+    add(FixedRecord{400}.literal(1, 1, "9").blanks(2, 394));
+    return bytes;
+}
+
+// What the banks have in common.
+
+FixedRecord header(const Arquivo& a, const char* servico, const char* nomeBanco) {
+    return FixedRecord{400}
+        .literal(1, 9, "01REMESSA")
+        .text(10, 26, servico)
+        .text(47, 76, a.lotes.front().locador.nomelocado)
+        .literal(77, 79, a.convenio.banco)
+        .text(80, 94, nomeBanco)
+        .date(95, 100, a.data);
+}
+
+/// A request to register a slip, without interest, fine or discount.
+FixedRecord entrada(const Detalhe& d, const char* tipoRegistro) {
+    return FixedRecord{400}
+        .literal(1, 1, tipoRegistro)
+        .literal(109, 110, "01")
+        .date(121, 126, d.cobranca.data_vencim)
+        .cents(127, 139, d.cobranca.valor_recibo)
+        .literal(150, 150, "N")
+        .date(151, 156, d.emissao)
+        .zeros(161, 218)
+        .digits(219, 220, tipoInscricao(d.pagador.cgccpf))
+        .digits(221, 234, d.pagador.cgccpf)
+        .text(275, 314, d.pagador.endereco)
+        .digits(327, 334, d.pagador.cep);
+}
+
+/// With landlord and property as the document's number.
+FixedRecord entradaNumerada(const Detalhe& d, const char* tipoRegistro) {
+    return entrada(d, tipoRegistro).digits(111, 115, d.pagador.cliente).digits(116, 120, d.pagador.codigoimov);
+}
+
+/// With the landlord's tax number, the agency and the payer's whole address as well.
+FixedRecord entradaCompleta(const Detalhe& d, const char* tipoRegistro) {
+    return entradaNumerada(d, tipoRegistro)
+        .digits(2, 3, tipoInscricao(d.locador.cgccpf))
+        .digits(4, 17, d.locador.cgccpf)
+        .digits(18, 21, d.convenio.agencia)
+        .literal(140, 142, d.convenio.banco)
+        .text(315, 326, d.pagador.bairro)
+        .text(335, 349, d.pagador.cidade)
+        .text(350, 351, d.pagador.estado);
+}
+
+/// The field that the bank hands back in its return file, where the property finds the charge again.
+QString usoDaEmpresa(const Detalhe& d) {
+    return zeroPadded(d.pagador.codigoimov, 5) + d.cobranca.nossonumero;
+}
+
+// 001
+
+FixedRecord header001(const Arquivo& a) {
+    return header(a, "01COBRANCA", "BANCODOBRASIL")
+        .digits(27, 30, a.convenio.agencia)
+        .digits(31, 31, a.convenio.agenciaDv)
+        .digits(32, 39, a.convenio.conta)
+        .digits(40, 40, a.convenio.contaDv)
+        .zeros(41, 46)
+        .digits(101, 107, a.numero)
+        .blanks(108, 129)
+        .digits(130, 136, a.convenio.numero)
+        .blanks(137, 394);
+}
+
+FixedRecord detail001(const Detalhe& d) {
+    return entradaCompleta(d, "7")
+        .digits(22, 22, d.convenio.agenciaDv)
+        .digits(23, 30, d.convenio.conta)
+        .digits(31, 31, d.convenio.contaDv)
+        .digits(32, 38, d.convenio.numero)
+        .text(39, 63, usoDaEmpresa(d))
+        .text(64, 80, d.cobranca.nossonumero)
+        .zeros(81, 84)
+        .blanks(85, 87)
+        .literal(88, 88, "A")
+        .blanks(89, 91)
+        .zeros(92, 101)
+        .blanks(102, 106)
+        .digits(107, 108, d.convenio.carteira)
+        .zeros(143, 146)
+        .blanks(147, 147)
+        .literal(148, 149, "05")
+        .zeros(157, 160)
+        .text(235, 271, d.nomePagador())
+        .blanks(272, 274)
+        .text(352, 391, d.locador.nomelocado)
+        .zeros(392, 393)
+        .blanks(394, 394);
+}
+
+// 041
+
+FixedRecord header041(const Arquivo& a) {
+    return header(a, "", "BANRISUL")
+        .digits(27, 30, a.convenio.agencia)
+        .digits(31, 39, a.convenio.conta)
+        .blanks(40, 46)
+        .blanks(101, 126)
+        .zeros(127, 394);
+}
+
+FixedRecord identificacao041(FixedRecord record, const Detalhe& d) {
+    return record.blanks(2, 17)
+        .digits(18, 21, d.convenio.agencia)
+        .digits(22, 30, d.convenio.conta)
+        .blanks(31, 37)
+        .text(63, 72, d.cobranca.nossonumero)
+        .blanks(73, 107);
+}
+
+FixedRecord detail041(const Detalhe& d) {
+    return identificacao041(entrada(d, "1"), d)
+        .digits(38, 42, d.pagador.codigoimov)
+        .text(43, 62, QString::number(d.pagador.codigoimov))
+        .literal(108, 108, "3")
+        .literal(111, 120, "VIDE038050")
+        .literal(140, 142, "041")
+        .blanks(143, 147)
+        .literal(148, 149, "08")
+        .zeros(157, 160)
+        .text(235, 269, d.nomePagador())
+        .blanks(270, 274)
+        .blanks(315, 321)
+        .zeros(322, 326)
+        .text(335, 349, d.pagador.cidade)
+        .text(350, 351, d.pagador.estado)
+        .zeros(352, 355)
+        .blanks(356, 357)
+        .zeros(358, 371)
+        .blanks(372, 394);
+}
+
+/// The second record of a charge names the landlord.
+FixedRecord sacador041(const Detalhe& d) {
+    return identificacao041(FixedRecord{400}, d)
+        .literal(1, 1, "1")
+        .blanks(38, 62)
+        .blanks(108, 108)
+        .literal(109, 110, "14")
+        .blanks(111, 147)
+        .literal(148, 149, "08")
+        .blanks(150, 218)
+        .digits(219, 220, tipoInscricao(d.locador.cgccpf))
+        .digits(221, 234, d.locador.cgccpf)
+        .text(235, 274, d.locador.nomelocado)
+        .text(275, 314, d.locador.endereco)
+        .blanks(315, 326)
+        .digits(327, 334, d.locador.cep)
+        .zeros(335, 394);
+}
+
+// 104
+
+FixedRecord header104(const Arquivo& a) {
+    return header(a, "01COBRANCA", "C ECON FEDERAL")
+        .digits(27, 30, a.convenio.agencia)
+        .digits(31, 36, a.convenio.numero)
+        .blanks(37, 46)
+        .zeros(101, 389)
+        .digits(390, 394, a.numero);
+}
+
+FixedRecord detail104(const Detalhe& d) {
+    return entradaCompleta(d, "1")
+        .digits(22, 27, d.convenio.numero)
+        .literal(28, 28, "2")
+        .zeros(29, 31)
+        .text(32, 56, usoDaEmpresa(d))
+        .digits(57, 73, d.cobranca.nossonumero.section('-', 0, 0))
+        .blanks(74, 106)
+        .literal(107, 108, "01")
+        .zeros(143, 147)
+        .literal(148, 149, "03")
+        .zeros(157, 160)
+        .text(235, 274, d.nomePagador())
+        .zeros(352, 367)
+        .text(368, 389, d.locador.nomelocado)
+        .zeros(390, 393)
+        .literal(394, 394, "1");
+}
+
+// 237
+
+FixedRecord header237(const Arquivo& a) {
+    return header(a, "01COBRANCA", "Bradesco")
+        .digits(27, 46, a.convenio.numero)
+        .blanks(101, 108)
+        .literal(109, 110, "MX")
+        .digits(111, 117, a.numero)
+        .blanks(118, 394);
+}
+
+FixedRecord detail237(const Detalhe& d) {
+    const QString& numero = d.cobranca.nossonumero;
+    return entradaNumerada(d, "1")
+        .zeros(2, 6)
+        .blanks(7, 7)
+        .zeros(8, 19)
+        .blanks(20, 20)
+        .literal(21, 24, "0009")
+        .digits(25, 29, d.convenio.agencia)
+        .digits(30, 36, d.convenio.conta)
+        .digits(37, 37, d.convenio.contaDv)
+        .text(38, 62, usoDaEmpresa(d))
+        .zeros(63, 70)
+        .digits(71, 81, numero.section('-', 0, 0))
+        .text(82, 82, numero.mid(numero.indexOf('-') + 1))
+        .zeros(83, 92)
+        .literal(93, 93, "2")
+        .literal(94, 94, "N")
+        .blanks(95, 105)
+        .zeros(106, 106)
+        .blanks(107, 108)
+        .zeros(140, 147)
+        .literal(148, 149, "05")
+        .zeros(157, 160)
+        .text(235, 274, d.nomePagador())
+        .literal(315, 326, "COBRANÇA REG")
+        .text(335, 394, d.locador.nomelocado);
+}
+
+// 341
+
+FixedRecord header341(const Arquivo& a) {
+    return header(a, "01COBRANCA", "BANCO ITAU SA")
+        .digits(27, 30, a.convenio.agencia)
+        .zeros(31, 32)
+        .digits(33, 37, a.convenio.conta)
+        .digits(38, 38, a.convenio.contaDv)
+        .blanks(39, 46)
+        .blanks(101, 394);
+}
+
+FixedRecord detail341(const Detalhe& d) {
+    return entradaCompleta(d, "1")
+        .zeros(22, 23)
+        .digits(24, 28, d.convenio.conta)
+        .digits(29, 29, d.convenio.contaDv)
+        .blanks(30, 33)
+        .zeros(34, 37)
+        .text(38, 62, usoDaEmpresa(d))
+        .text(63, 70, d.cobranca.nossonumero.mid(4))
+        .zeros(71, 83)
+        .digits(84, 86, d.convenio.carteira)
+        .text(87, 107, "BOLETOS REGISTRADOS")
+        .literal(108, 108, "I")
+        .zeros(143, 147)
+        .literal(148, 149, "05")
+        .literal(157, 158, "05")
+        .literal(159, 160, "05")
+        .text(235, 264, d.nomePagador())
+        .blanks(265, 274)
+        .text(352, 381, d.locador.nomelocado)
+        .blanks(382, 385)
+        .zeros(386, 393)
+        .blanks(394, 394);
+}
+
+} // namespace
+
+QByteArray remessa001(const Arquivo& arquivo) {
+    return cnab400(arquivo, header001, {detail001});
+}
+
+QByteArray remessa041(const Arquivo& arquivo) {
+    return cnab400(arquivo, header041, {detail041, sacador041});
+}
+
+QByteArray remessa104(const Arquivo& arquivo) {
+    return cnab400(arquivo, header104, {detail104});
+}
+
+QByteArray remessa237(const Arquivo& arquivo) {
+    return cnab400(arquivo, header237, {detail237});
+}
+
+QByteArray remessa341(const Arquivo& arquivo) {
+    return cnab400(arquivo, header341, {detail341});
+}
+
+} // namespace varenso::cnab

@@ -1,0 +1,152 @@
+#include "bank/rules/remessa.h"
+
+#include "bank/rules/cnab/arquivo.h"
+#include "bank/rules/codigo_boleto.h"
+#include "bank/rules/grava_nosso_numero.h"
+#include "base/clock.h"
+#include "base/folders.h"
+#include "base/ini_file.h"
+#include "base/text_file.h"
+#include "core/lookups.h"
+
+#include <QFileInfo>
+
+#include <set>
+
+namespace varenso {
+namespace {
+
+struct BancoRemessa {
+    const char* codigo;
+    QByteArray (*conteudo)(const cnab::Arquivo&);
+    /// What is added to the stored remittance number for the header, and for storing it again.
+    int noHeader;
+    int aoGravar;
+};
+
+constexpr BancoRemessa bancosComRemessa[] = {
+    {"001", cnab::remessa001, 0, 0}, {"033", cnab::remessa033, 2, 2}, {"041", cnab::remessa041, 0, 0},
+    {"104", cnab::remessa104, 1, 1}, {"237", cnab::remessa237, 0, 1}, {"341", cnab::remessa341, 0, 0},
+    {"756", cnab::remessa756, 2, 2},
+};
+
+constexpr const char *arquivoIni = "VARENSO.INI", *secaoIni = "Santander", *chaveIni = "Transmissão";
+
+const BancoRemessa* bancoDe(const Convenio& convenio) {
+    const auto* found = std::ranges::find(bancosComRemessa, convenio.banco, &BancoRemessa::codigo);
+    return found == std::end(bancosComRemessa) ? nullptr : found;
+}
+
+QString caminhoDe(const Store& store, const Convenio& convenio) {
+    const QString nome =
+        convenio.banco == "237" ? "CB" + today().toQDate().toString("ddMM") + "01.REM" : "REMESSA.REM";
+    return resolvePath(QFileInfo{store.database().path()}.absolutePath(), nome);
+}
+
+/// A landlord, and the current tenant of each of their properties.
+struct Carteira {
+    Locador locador;
+    std::vector<Locatario> pagadores{};
+};
+
+std::vector<Carteira> carteirasDe(Store& store, Range<int> locadores) {
+    std::vector<Carteira> carteiras;
+    for (const Locador& locador : store.select(LOCD::chave_01).where(within(LOCD::codigoloca, locadores))) {
+        Carteira& carteira = carteiras.emplace_back(locador);
+        for (const Locatario& locatario : store.select(LOCT::chave_01, locador.codigoloca)) {
+            const auto atual = currentTenant(store, locatario.codigoimov);
+            if (atual && atual->origin.id == locatario.origin.id)
+                carteira.pagadores.push_back(locatario);
+        }
+    }
+    return carteiras;
+}
+
+std::vector<Inadimplente> cobrancasDe(Store& store, const std::vector<Carteira>& carteiras, Range<Date> dias) {
+    std::set<int> imoveis;
+    for (const Carteira& carteira : carteiras)
+        for (const Locatario& pagador : carteira.pagadores)
+            imoveis.insert(pagador.codigoimov);
+    auto cobrancas = store.select(INA::chave_01).where(within(INA::data_vencim, dias)).all();
+    std::erase_if(cobrancas, [&](const Inadimplente& cobranca) { return !imoveis.contains(cobranca.codigo_adm); });
+    return cobrancas;
+}
+
+/// A charge that cannot be numbered would miss the file unseen, or be registered under an old number.
+void exigeNumeravel(const Convenio& convenio, const Inadimplente& cobranca) {
+    if (temRegraDeBoleto(convenio) && !nossoNumero(convenio, cobranca.codigo_adm, cobranca.data_vencim))
+        throw Error{Fault::OutOfRange,
+                    QString{"Imóvel %1: o Nosso Número não cabe no leiaute do banco"}.arg(cobranca.codigo_adm)};
+}
+
+bool temNumero(const Inadimplente& cobranca) {
+    return !cobranca.nossonumero.mid(3, 8).trimmed().isEmpty();
+}
+
+std::vector<cnab::Lote> lotesDe(Store& store, const std::vector<Carteira>& carteiras, Date vencimento) {
+    const Convenio convenio = convenioDe(agency(store));
+    std::vector<cnab::Lote> lotes;
+    for (const auto& [locador, pagadores] : carteiras) {
+        std::vector<cnab::Titulo> titulos;
+        for (const Locatario& pagador : pagadores)
+            for (const Inadimplente& cobranca : store.select(INA::chave_01, vencimento, pagador.codigoimov)) {
+                exigeNumeravel(convenio, cobranca);
+                if (temNumero(cobranca))
+                    titulos.push_back({cobranca, pagador});
+            }
+        if (!titulos.empty())
+            lotes.push_back({locador, std::move(titulos)});
+    }
+    return lotes;
+}
+
+/// Reads and raises the remittance number under one lock, so that no two workstations send the same.
+void gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo, const QString& caminho) {
+    Transaction transaction{store};
+    Usuario agencia = agency(store);
+    arquivo.numero = std::int64_t{agencia.numeroremessa} + banco.noHeader;
+    writeWholeFile(caminho, banco.conteudo(arquivo));
+    try {
+        if (arquivo.convenio.banco == "033")
+            IniFile{arquivoIni}.set(secaoIni, chaveIni, arquivo.codigoTransmissao);
+        if (banco.aoGravar)
+            store.set(agencia, USU::numeroremessa, agencia.numeroremessa + banco.aoGravar);
+        transaction.commit();
+    } catch (const Error&) {
+        DeleteFileByName(caminho);
+        throw;
+    }
+}
+
+} // namespace
+
+std::optional<QString> GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& progress) {
+    const Convenio convenio = convenioDe(agency(store));
+    const BancoRemessa* banco = bancoDe(convenio);
+    const QString caminho = caminhoDe(store, convenio);
+    if (banco)
+        DeleteFileByName(caminho);
+
+    const auto carteiras = carteirasDe(store, criterios.locadores);
+    GravaNossoNumero(store, cobrancasDe(store, carteiras, criterios.vencimentos), progress);
+    if (!banco)
+        return {};
+    auto lotes = lotesDe(store, carteiras, criterios.vencimentos.first);
+    if (lotes.empty())
+        return {};
+
+    gravaArquivo(store, *banco,
+                 {.convenio = convenio,
+                  .codigoTransmissao = criterios.codigoTransmissao,
+                  .data = today(),
+                  .hora = now().time(),
+                  .lotes = std::move(lotes)},
+                 caminho);
+    return caminho;
+}
+
+QString ultimoCodigoTransmissao() {
+    return IniFile{arquivoIni}.text(secaoIni, chaveIni, "0");
+}
+
+} // namespace varenso
