@@ -15,7 +15,7 @@ void Progress::step(std::int64_t rows) {
     done_ += rows;
     if ((stepsLeft_ -= rows) <= 0)
         cancel();
-    if (cancelled_)
+    if (isCancelled())
         throw Cancelled{};
 }
 

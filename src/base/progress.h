@@ -25,11 +25,14 @@ public:
     template <class Rows>
     auto over(Rows rows);
 
+    /// For a job that must not stop half way: `step` no longer throws.
+    void ignoreCancel() { cancellable_ = false; }
+
     void cancel() { cancelled_ = true; }
     /// Cancels when `rows` more have been counted, which lets a test stop a job half way.
     void cancelAfter(std::int64_t rows) { stepsLeft_ = rows; }
 
-    bool isCancelled() const { return cancelled_; }
+    bool isCancelled() const { return cancelled_ && cancellable_; }
     bool nothingSelected() const { return passes_ > 0 && selected_ == 0; }
     std::int64_t done() const { return done_; }
     std::int64_t total() const { return total_; }
@@ -59,7 +62,7 @@ private:
     };
 
     std::atomic<std::int64_t> done_ = 0, total_ = 0, selected_ = 0, passes_ = 0, stepsLeft_ = INT64_MAX;
-    std::atomic<bool> cancelled_ = false;
+    std::atomic<bool> cancelled_ = false, cancellable_ = true;
     mutable std::mutex textMutex_;
     QString text_;
 };

@@ -83,8 +83,7 @@ bool temNumero(const Inadimplente& cobranca) {
     return !cobranca.nossonumero.mid(3, 8).trimmed().isEmpty();
 }
 
-std::vector<cnab::Lote> lotesDe(Store& store, const std::vector<Carteira>& carteiras, Date vencimento) {
-    const Convenio convenio = convenioDe(agency(store));
+std::vector<cnab::Lote> lotesDe(Store& store, const Convenio& convenio, const std::vector<Carteira>& carteiras, Date vencimento) {
     std::vector<cnab::Lote> lotes;
     for (const auto& [locador, pagadores] : carteiras) {
         std::vector<cnab::Titulo> titulos;
@@ -128,10 +127,12 @@ std::optional<QString> GravaRemessa(Store& store, const CriteriosRemessa& criter
         DeleteFileByName(caminho);
 
     const auto carteiras = carteirasDe(store, criterios.locadores);
-    GravaNossoNumero(store, cobrancasDe(store, carteiras, criterios.vencimentos), progress);
+    // The day remitted is numbered even when the range's end was left behind it.
+    const auto [vencimento, ate] = criterios.vencimentos;
+    GravaNossoNumero(store, cobrancasDe(store, carteiras, {vencimento, std::max(vencimento, ate)}), progress);
     if (!banco)
         return {};
-    auto lotes = lotesDe(store, carteiras, criterios.vencimentos.first);
+    auto lotes = lotesDe(store, convenio, carteiras, vencimento);
     if (lotes.empty())
         return {};
 

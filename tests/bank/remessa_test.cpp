@@ -1,0 +1,164 @@
+#include "bank/agencia_test.h"
+#include "bank/rules/remessa.h"
+#include "base/code_page.h"
+
+#include <QDir>
+
+namespace varenso {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QString at(const QString& record, int first, int last) {
+    return record.mid(first - 1, last - first + 1);
+}
+
+QStringList recordsOf(const QString& path) {
+    QStringList records = cp1252::decode(readFile(path)).split("\r\n");
+    EXPECT_EQ(records.takeLast(), "");
+    return records;
+}
+
+QStringList column(const QStringList& records, int first, int last) {
+    QStringList fields;
+    for (const QString& record : records)
+        fields << at(record, first, last);
+    return fields;
+}
+
+class RemessaTest : public AgenciaTest {
+protected:
+    std::optional<QString> run() { return GravaRemessa(store, criterios, progress); }
+    QStringList records() { return recordsOf(run().value()); }
+    QStringList files() const { return QDir{sandbox.path("data")}.entryList({"*.REM"}); }
+
+    /// Landlord 5 has no charge; 9 has two.
+    void incluiOutrosLocadores() {
+        incluiLocador(5, "SEM COBRANÇA", "111.444.777-35");
+        incluiLocador(9, "ANA", "111.444.777-35");
+        for (const int imovel : {40, 41}) {
+            incluiLocatario(9, imovel, "PEDRO");
+            incluiCobranca(imovel, vencimento);
+        }
+    }
+
+    CriteriosRemessa criterios{{1, 99}, {vencimento, vencimento + 20}, "123400006789012"};
+};
+
+TEST_F(RemessaTest, RegistersAChargeOnceUnderItsPrintedNumber) {
+    incluiCobranca(321, vencimento + 1);
+    const QString path = run().value();
+    EXPECT_EQ(path, sandbox.path("data/CB261201.REM"));
+
+    const QStringList file = recordsOf(path);
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_EQ(at(file[0], 111, 117), "0000005");
+    EXPECT_EQ(at(file[1], 71, 82), "003210120272");
+    EXPECT_EQ(at(file[1], 121, 139), "1001270000000123456");
+    EXPECT_EQ(at(file[2], 395, 400), "000003");
+    EXPECT_EQ(agency(store).numeroremessa, 6);
+    EXPECT_NE(cobranca(321, vencimento + 1).nossonumero, "");
+}
+
+TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
+    const std::pair<QString, int> cases[] = {{"001", 5}, {"033", 7}, {"041", 5}, {"104", 6},
+                                             {"237", 6}, {"341", 5}, {"756", 7}};
+    EXPECT_EQ(ultimoCodigoTransmissao(), "0");
+    for (const auto& [banco, numeroDepois] : cases) {
+        SCOPED_TRACE(qPrintable(banco));
+        usaBanco(banco);
+        alteraAgencia([](Usuario& agencia) {
+            agencia.numeroremessa = 5;
+            agencia.codigocedente_dv = "1";
+        });
+        EXPECT_EQ(records(), recordsOf(TESTS_FOLDER "/bank/remessas/" + banco + ".rem"));
+        EXPECT_EQ(agency(store).numeroremessa, numeroDepois);
+    }
+    EXPECT_EQ(ultimoCodigoTransmissao(), criterios.codigoTransmissao);
+}
+
+TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
+    incluiOutrosLocadores();
+    usaBanco("341");
+    const QStringList file = records();
+    EXPECT_THAT(column(file, 1, 1), ElementsAre("0", "1", "1", "1", "9"));
+    EXPECT_THAT(column(file, 395, 400), ElementsAre("000001", "000002", "000003", "000004", "000005"));
+    EXPECT_EQ(at(file[0], 47, 50), "JOSÉ");
+    EXPECT_THAT(column(file.mid(1, 3), 2, 17), ElementsAre("0212ABC34501DE35", "0100011144477735", "0100011144477735"));
+}
+
+TEST_F(RemessaTest, EachLandlordWithChargesIsABatchOfACnab240File) {
+    incluiOutrosLocadores();
+    usaBanco("033");
+    const QStringList file = records();
+    EXPECT_THAT(column(file, 4, 14),
+                ElementsAre("00000      ", "00011R01  0", "0001300001P", "0001300002Q", "0001300003R", "00015      ",
+                            "00021R01  0", "0002300001P", "0002300002Q", "0002300003R", "0002300004P", "0002300005Q",
+                            "0002300006R", "00025      ", "99999      "));
+    EXPECT_EQ(at(file[5], 18, 23), "000005");
+    EXPECT_EQ(at(file[6], 18, 33), "1000011144477735");
+    EXPECT_EQ(at(file[13], 18, 23), "000008");
+    EXPECT_EQ(at(file[14], 18, 29), "000002000015");
+    EXPECT_EQ(agency(store).numeroremessa, 7);
+}
+
+TEST_F(RemessaTest, APropertyBelongsToTheLandlordOfItsCurrentTenant) {
+    incluiLocador(3, "VENDEDOR", "");
+    incluiLocatario(3, 321, "DE OUTRO LOCADOR", "D");
+    Locatario semContrato = incluiLocatario(7, 50, "SAIU DEVENDO", "D");
+    store.set(semContrato, LOCT::nomeresponsavel, "SEU\r\nFIADOR");
+    incluiCobranca(50, vencimento);
+
+    criterios.locadores = {3, 3};
+    EXPECT_FALSE(run());
+    EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
+
+    criterios = {{3, 7}, {vencimento, today()}};
+    EXPECT_THAT(column(records().mid(1, 3), 235, 245), ElementsAre("MARIA APARE", "SEU  FIADOR", "           "));
+}
+
+TEST_F(RemessaTest, CheckLettersAreKept) {
+    incluiLocatario(7, 123, "PEDRO");
+    incluiCobranca(123, {15, 5, 2024});
+    alteraAgencia([](Usuario& agencia) { agencia.codigocedente_dv = "X"; });
+    criterios.vencimentos.first = {15, 5, 2024};
+    const QString detail = records().at(1);
+    EXPECT_EQ(at(detail, 30, 37), "0067890X");
+    EXPECT_EQ(at(detail, 71, 82), "00123052024P");
+}
+
+TEST_F(RemessaTest, WithoutAChargeOrALayoutThereIsNoFile) {
+    writeFile(sandbox.path("data/CB261201.REM"), "yesterday's");
+    criterios.vencimentos.first = vencimento - 1;
+    EXPECT_FALSE(run());
+
+    criterios.vencimentos.first = vencimento;
+    usaBanco("356");
+    EXPECT_FALSE(run());
+    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_EQ(agency(store).numeroremessa, 5);
+}
+
+TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
+    const auto failure = [&] {
+        const Error error = errorOf([&] { run(); });
+        EXPECT_THAT(files(), IsEmpty());
+        EXPECT_EQ(agency(store).numeroremessa, 5);
+        return error.text();
+    };
+    alteraAgencia([](Usuario& agencia) { agencia.codigocedente = "12345678"; });
+    EXPECT_EQ(failure(), "Imóvel 321: O valor 12345678 não cabe nas posições 30 a 36 do registro");
+
+    usaBanco("341");
+    incluiLocatario(7, 10000, "PEDRO");
+    incluiCobranca(10000, vencimento);
+    EXPECT_EQ(failure(), "Imóvel 10000: o Nosso Número não cabe no leiaute do banco");
+
+    usaBanco("237");
+    failWritesTo(USU::table);
+    EXPECT_EQ(failure(), "Disco cheio");
+}
+
+} // namespace
+} // namespace varenso
