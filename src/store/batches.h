@@ -7,8 +7,8 @@
 
 namespace varenso {
 
-/// Calls `write` for each item, many to a transaction: far quicker than a commit each, yet no lock lasts long.
-/// A failure undoes the batch in hand, and a cancel takes effect between batches; earlier ones stay.
+/// Calls `write` for each item, many to a transaction: far quicker than a commit each, yet no lock lasts
+/// long. A failure undoes the batch in hand, and a cancel takes effect between batches; earlier ones stay.
 template <class Item>
 void inBatches(Store& store, std::vector<Item>& items, Progress& progress, const auto& write) {
     constexpr std::size_t batchSize = 500;

@@ -50,7 +50,8 @@ void AgenciaTest::incluiLocador(int codigo, const QString& nome, const QString& 
     store.insert(locador);
 }
 
-Locatario AgenciaTest::incluiLocatario(int locador, int imovel, const QString& nome, const QString& situacao) {
+Locatario AgenciaTest::incluiLocatario(int locador, int imovel, const QString& nome,
+                                       const QString& situacao) {
     Locatario locatario;
     locatario.cliente = locador;
     locatario.codigoimov = imovel;

@@ -72,7 +72,7 @@ TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
             agencia.numeroremessa = 5;
             agencia.codigocedente_dv = "1";
         });
-        EXPECT_EQ(records(), recordsOf(TESTS_FOLDER "/bank/remessas/" + banco + ".rem"));
+        EXPECT_EQ(records(), recordsOf(testFile("bank/remessas/" + banco + ".rem")));
         EXPECT_EQ(agency(store).numeroremessa, numeroDepois);
     }
     EXPECT_EQ(ultimoCodigoTransmissao(), criterios.codigoTransmissao);
@@ -85,7 +85,8 @@ TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
     EXPECT_THAT(column(file, 1, 1), ElementsAre("0", "1", "1", "1", "9"));
     EXPECT_THAT(column(file, 395, 400), ElementsAre("000001", "000002", "000003", "000004", "000005"));
     EXPECT_EQ(at(file[0], 47, 50), "JOSÉ");
-    EXPECT_THAT(column(file.mid(1, 3), 2, 17), ElementsAre("0212ABC34501DE35", "0100011144477735", "0100011144477735"));
+    EXPECT_THAT(column(file.mid(1, 3), 2, 17),
+                ElementsAre("0212ABC34501DE35", "0100011144477735", "0100011144477735"));
 }
 
 TEST_F(RemessaTest, EachLandlordWithChargesIsABatchOfACnab240File) {
@@ -93,9 +94,9 @@ TEST_F(RemessaTest, EachLandlordWithChargesIsABatchOfACnab240File) {
     usaBanco("033");
     const QStringList file = records();
     EXPECT_THAT(column(file, 4, 14),
-                ElementsAre("00000      ", "00011R01  0", "0001300001P", "0001300002Q", "0001300003R", "00015      ",
-                            "00021R01  0", "0002300001P", "0002300002Q", "0002300003R", "0002300004P", "0002300005Q",
-                            "0002300006R", "00025      ", "99999      "));
+                ElementsAre("00000      ", "00011R01  0", "0001300001P", "0001300002Q", "0001300003R",
+                            "00015      ", "00021R01  0", "0002300001P", "0002300002Q", "0002300003R",
+                            "0002300004P", "0002300005Q", "0002300006R", "00025      ", "99999      "));
     EXPECT_EQ(at(file[5], 18, 23), "000005");
     EXPECT_EQ(at(file[6], 18, 33), "1000011144477735");
     EXPECT_EQ(at(file[13], 18, 23), "000008");
@@ -115,7 +116,8 @@ TEST_F(RemessaTest, APropertyBelongsToTheLandlordOfItsCurrentTenant) {
     EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
 
     criterios = {{3, 7}, {vencimento, today()}};
-    EXPECT_THAT(column(records().mid(1, 3), 235, 245), ElementsAre("MARIA APARE", "SEU  FIADOR", "           "));
+    EXPECT_THAT(column(records().mid(1, 3), 235, 245),
+                ElementsAre("MARIA APARE", "SEU  FIADOR", "           "));
 }
 
 TEST_F(RemessaTest, CheckLettersAreKept) {

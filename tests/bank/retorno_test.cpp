@@ -1,5 +1,5 @@
 #include "bank/agencia_test.h"
-#include "bank/rules/cnab/retorno.h"
+#include "bank/rules/processa_retorno_cnab.h"
 
 namespace varenso {
 namespace {
@@ -23,9 +23,14 @@ struct Banco {
     /// What the bank says of property 321's slip of 10/01/2027. `credito` is DDMMYY.
     QByteArray evento(const QByteArray& ocorrencia, const QByteArray& credito) const {
         if (banco != BancoRetorno::Santander)
-            return line(400, {{1, "1"}, {imovelAt, "00321"}, {109, ocorrencia}, {147, "100127"}, {creditoAt, credito}});
+            return line(
+                400,
+                {{1, "1"}, {imovelAt, "00321"}, {109, ocorrencia}, {147, "100127"}, {creditoAt, credito}});
         return line(240, {{8, "3"}, {14, "T"}, {16, ocorrencia}, {70, "10012027"}, {imovelAt, "00321"}}) +
-               line(240, {{8, "3"}, {14, "U"}, {16, ocorrencia}, {creditoAt, credito.left(4) + "20" + credito.mid(4)}});
+               line(240, {{8, "3"},
+                          {14, "U"},
+                          {16, ocorrencia},
+                          {creditoAt, credito.left(4) + "20" + credito.mid(4)}});
     }
 };
 
@@ -59,7 +64,8 @@ TEST(Retorno, OnlyAPaymentWithARealCreditDateCounts) {
 
 TEST(Retorno, ReadsDetailsWhateverTheirTypeAndLineEnd) {
     const auto tipo = [](const char* type) { return bradesco.evento("06", "120127").replace(0, 1, type); };
-    const QByteArray file = (tipo("0") + tipo("7") + tipo("9")).replace("\r\n", "\n") + tipo("1").left(301);
+    const QByteArray file =
+        QByteArray{tipo("0") + tipo("7") + tipo("9")}.replace("\r\n", "\n") + tipo("1").left(301);
     EXPECT_THAT(liquidacoesDe(file, bradesco.banco), ElementsAre(paga, paga));
 
     const QByteArray segmentos = santander.evento("06", "120127"), segmentoU = segmentos.mid(242);
@@ -75,8 +81,49 @@ TEST(Retorno, TruncatedBinaryAndWrongBankFilesReportNothing) {
         for (int length = 0; length < file.trimmed().size(); ++length)
             EXPECT_THAT(liquidacoesDe(file.left(length), b.banco), IsEmpty());
         EXPECT_THAT(liquidacoesDe(binary, b.banco), IsEmpty());
-        EXPECT_THAT(liquidacoesDe(file, b.banco == santander.banco ? bradesco.banco : santander.banco), IsEmpty());
+        EXPECT_THAT(liquidacoesDe(file, b.banco == santander.banco ? bradesco.banco : santander.banco),
+                    IsEmpty());
     }
+}
+
+class ProcessaRetornoTest : public AgenciaTest {
+protected:
+    void run(const Banco& banco, const QByteArray& file) {
+        writeFile(path, file);
+        ProcessaRetornoCNAB(store, {path, banco.banco}, progress);
+    }
+
+    const QString path = sandbox.path("retorno.ret");
+};
+
+TEST_F(ProcessaRetornoTest, APaymentDatesTheSlipAndItsRentLines) {
+    incluiCobranca(322, vencimento);
+    progress.cancel();
+    Date credito{12, 1, 2027};
+    for (const Banco& b : bancos) {
+        const QByteArray dia = credito.toQDate().toString("ddMMyy").toLatin1();
+        const QByteArray deOutroImovel = b.evento(b.pagamentos[0], "010227").replace("00321", "00999");
+        run(b, deOutroImovel + b.evento(b.pagamentos[0], dia) + b.evento(b.pagamentos[0], "000000") +
+                   b.evento("02", "010227"));
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, credito);
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, credito);
+        credito = credito + 1;
+    }
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date{});
+}
+
+TEST_F(ProcessaRetornoTest, AFileThatCannotBeReadIsAWarningAndIsNotCreated) {
+    for (const QString& name : {QString{}, path, sandbox.path("data")})
+        EXPECT_EQ(errorOf([&] { ProcessaRetornoCNAB(store, {name}, progress); }).warning().number, 26);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ProcessaRetornoTest, AFailedSettlementStopsTheRunAndLeavesTheChargeOpen) {
+    failWritesTo(BAL::table);
+    EXPECT_EQ(errorOf([&] { run(bradesco, bradesco.evento("06", "120127")); }).text(),
+              "Erro na transação - Disco cheio");
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
 }
 
 } // namespace

@@ -27,6 +27,10 @@ void setSetting(const QString& section, const QString& key, const QString& value
     IniFile{"./Settings.ini"}.set(section, key, value);
 }
 
+QString testFile(const QString& name) {
+    return QCoreApplication::applicationDirPath() + "/../test_files/" + name;
+}
+
 QByteArray readFile(const QString& path) {
     QFile file{path};
     EXPECT_TRUE(file.open(QFile::ReadOnly)) << path.toStdString();

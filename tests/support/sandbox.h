@@ -25,6 +25,9 @@ private:
 /// Changes a setting of the current sandbox.
 void setSetting(const QString& section, const QString& key, const QString& value);
 
+/// A file kept with the tests, by its path below `tests/`.
+QString testFile(const QString& name);
+
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 

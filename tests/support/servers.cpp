@@ -53,7 +53,7 @@ ReceivedMail readMail(const QString& stem) {
 } // namespace
 
 Peer::Peer(const QString& script, const QStringList& arguments) {
-    const QString scriptPath = QCoreApplication::applicationDirPath() + "/../peers/" + script;
+    const QString scriptPath = testFile("support/peers/" + script);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Debian's own Python: another one on the PATH would not see the packages.
     process_.start("/usr/bin/python3", QStringList{"-I", scriptPath, folder_.path()} + arguments);

@@ -8,56 +8,14 @@ struct Usuario;
 
 /// The agency's collection agreement with its bank. The texts are as typed in the agency's record.
 struct Convenio {
-    QString nomeBanco{};
-
-Convenio convenioDe(const Usuario& agencia);
-
-/// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
-void exigeConvenio(const Convenio& convenio);
-/// Printed slips need the account's check digit and the portfolio as well.
-void exigeConvenioDeBoletos(const Convenio& convenio);
-    QString banco{}, bancoDv{};
-
-Convenio convenioDe(const Usuario& agencia);
-
-/// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
-void exigeConvenio(const Convenio& convenio);
-/// Printed slips need the account's check digit and the portfolio as well.
-void exigeConvenioDeBoletos(const Convenio& convenio);
-    QString agencia{}, agenciaDv{};
-
-Convenio convenioDe(const Usuario& agencia);
-
-/// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
-void exigeConvenio(const Convenio& convenio);
-/// Printed slips need the account's check digit and the portfolio as well.
-void exigeConvenioDeBoletos(const Convenio& convenio);
+    QString nomeBanco;
+    QString banco, bancoDv;
+    QString agencia, agenciaDv;
     /// The beneficiary's code, or account, at the bank.
-    QString conta{}, contaDv{};
-
-Convenio convenioDe(const Usuario& agencia);
-
-/// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
-void exigeConvenio(const Convenio& convenio);
-/// Printed slips need the account's check digit and the portfolio as well.
-void exigeConvenioDeBoletos(const Convenio& convenio);
-    QString carteira{};
-
-Convenio convenioDe(const Usuario& agencia);
-
-/// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
-void exigeConvenio(const Convenio& convenio);
-/// Printed slips need the account's check digit and the portfolio as well.
-void exigeConvenioDeBoletos(const Convenio& convenio);
+    QString conta, contaDv;
+    QString carteira;
     /// The agreement's own number.
-    QString numero{};
-
-Convenio convenioDe(const Usuario& agencia);
-
-/// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
-void exigeConvenio(const Convenio& convenio);
-/// Printed slips need the account's check digit and the portfolio as well.
-void exigeConvenioDeBoletos(const Convenio& convenio);
+    QString numero;
     /// Whether bar codes carry the due date.
     bool fatorVencimento = true;
 };

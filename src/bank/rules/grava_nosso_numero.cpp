@@ -37,7 +37,8 @@ void numera(Store& store, const Convenio& convenio, Inadimplente& cobranca) {
 } // namespace
 
 void GravaNossoNumero(Store& store, const FaixaDeBoletos& faixa, Progress& progress) {
-    const auto naFaixa = within(INA::data_vencim, faixa.vencimentos) && within(INA::codigo_adm, faixa.imoveis);
+    const auto naFaixa =
+        within(INA::data_vencim, faixa.vencimentos) && within(INA::codigo_adm, faixa.imoveis);
     GravaNossoNumero(store, store.select(INA::chave_01).where(naFaixa).all(), progress);
 }
 

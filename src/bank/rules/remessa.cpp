@@ -46,13 +46,13 @@ QString caminhoDe(const Store& store, const Convenio& convenio) {
 /// A landlord, and the current tenant of each of their properties.
 struct Carteira {
     Locador locador;
-    std::vector<Locatario> pagadores{};
+    std::vector<Locatario> pagadores;
 };
 
 std::vector<Carteira> carteirasDe(Store& store, Range<int> locadores) {
     std::vector<Carteira> carteiras;
     for (const Locador& locador : store.select(LOCD::chave_01).where(within(LOCD::codigoloca, locadores))) {
-        Carteira& carteira = carteiras.emplace_back(locador);
+        Carteira& carteira = carteiras.emplace_back(Carteira{locador});
         for (const Locatario& locatario : store.select(LOCT::chave_01, locador.codigoloca)) {
             const auto atual = currentTenant(store, locatario.codigoimov);
             if (atual && atual->origin.id == locatario.origin.id)
@@ -62,28 +62,31 @@ std::vector<Carteira> carteirasDe(Store& store, Range<int> locadores) {
     return carteiras;
 }
 
-std::vector<Inadimplente> cobrancasDe(Store& store, const std::vector<Carteira>& carteiras, Range<Date> dias) {
+std::vector<Inadimplente> cobrancasDe(Store& store, const std::vector<Carteira>& carteiras,
+                                      Range<Date> dias) {
     std::set<int> imoveis;
     for (const Carteira& carteira : carteiras)
         for (const Locatario& pagador : carteira.pagadores)
             imoveis.insert(pagador.codigoimov);
     auto cobrancas = store.select(INA::chave_01).where(within(INA::data_vencim, dias)).all();
-    std::erase_if(cobrancas, [&](const Inadimplente& cobranca) { return !imoveis.contains(cobranca.codigo_adm); });
+    std::erase_if(cobrancas,
+                  [&](const Inadimplente& cobranca) { return !imoveis.contains(cobranca.codigo_adm); });
     return cobrancas;
 }
 
 /// A charge that cannot be numbered would miss the file unseen, or be registered under an old number.
 void exigeNumeravel(const Convenio& convenio, const Inadimplente& cobranca) {
     if (temRegraDeBoleto(convenio) && !nossoNumero(convenio, cobranca.codigo_adm, cobranca.data_vencim))
-        throw Error{Fault::OutOfRange,
-                    QString{"Imóvel %1: o Nosso Número não cabe no leiaute do banco"}.arg(cobranca.codigo_adm)};
+        throw Error{Fault::OutOfRange, QString{"Imóvel %1: o Nosso Número não cabe no leiaute do banco"}.arg(
+                                           cobranca.codigo_adm)};
 }
 
 bool temNumero(const Inadimplente& cobranca) {
     return !cobranca.nossonumero.mid(3, 8).trimmed().isEmpty();
 }
 
-std::vector<cnab::Lote> lotesDe(Store& store, const Convenio& convenio, const std::vector<Carteira>& carteiras, Date vencimento) {
+std::vector<cnab::Lote> lotesDe(Store& store, const Convenio& convenio,
+                                const std::vector<Carteira>& carteiras, Date vencimento) {
     std::vector<cnab::Lote> lotes;
     for (const auto& [locador, pagadores] : carteiras) {
         std::vector<cnab::Titulo> titulos;

@@ -14,7 +14,7 @@ struct CriteriosRemessa {
     /// All these charges get their slip numbers, but only those of the first day are remitted.
     Range<Date> vencimentos;
     /// Bank 033 alone asks for it.
-    QString codigoTransmissao{};
+    QString codigoTransmissao;
 };
 
 /// What the user is told whenever `GravaRemessa` gives no path, for whatever reason.

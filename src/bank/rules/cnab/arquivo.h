@@ -52,7 +52,8 @@ inline int tipoInscricao(const QString& cgccpf) {
 }
 
 /// Calls `write` for each charge of a landlord. A failure names the property, so that a clerk can mend it.
-void forEachDetalhe(const Arquivo& arquivo, const Lote& lote, const std::function<void(const Detalhe&)>& write);
+void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,
+                    const std::function<void(const Detalhe&)>& write);
 
 /// The whole file of each bank. They throw `Error` when a number does not fit its field.
 QByteArray remessa001(const Arquivo& arquivo);

@@ -222,7 +222,10 @@ FixedRecord segmentoP756(const Detalhe& d) {
 }
 
 FixedRecord segmentoQ756(const Detalhe& d) {
-    return segmentoQ(d).text(114, 128, d.pagador.bairro).text(213, 232, d.cobranca.nossonumero).blanks(233, 240);
+    return segmentoQ(d)
+        .text(114, 128, d.pagador.bairro)
+        .text(213, 232, d.cobranca.nossonumero)
+        .blanks(233, 240);
 }
 
 FixedRecord segmentoR756(const Detalhe& d) {

@@ -1,5 +1,4 @@
 #include "bank/rules/cnab/arquivo.h"
-
 #include "base/text.h"
 
 namespace varenso::cnab {
@@ -54,7 +53,9 @@ FixedRecord entrada(const Detalhe& d, const char* tipoRegistro) {
 
 /// With landlord and property as the document's number.
 FixedRecord entradaNumerada(const Detalhe& d, const char* tipoRegistro) {
-    return entrada(d, tipoRegistro).digits(111, 115, d.pagador.cliente).digits(116, 120, d.pagador.codigoimov);
+    return entrada(d, tipoRegistro)
+        .digits(111, 115, d.pagador.cliente)
+        .digits(116, 120, d.pagador.codigoimov);
 }
 
 /// With the landlord's tax number, the agency and the payer's whole address as well.
