@@ -1,5 +1,6 @@
 #include "core/dictionary.h"
 
+#include "core/tables/access.h"
 #include "core/tables/agency.h"
 #include "core/tables/audit.h"
 #include "core/tables/dormant.h"
@@ -22,7 +23,7 @@ std::span<const Table* const> dataFolderTables() {
         &FEC::table,    &TAX::table,  &CON::table,  &USU::table,  &PLA::table, &PAG::table,  &LOCD::table,
         &BAL::table,    &ADI::table,  &FAV::table,  &IMO::table,  &INA::table, &LOCT::table, &TAB::table,
         &BAN::table,    &IND::table,  &DYN::table,  &NMC::table,  &NMF::table, &VEN::table,  &AUD::table,
-        &AUDREC::table, &RTF_::table, &AUDN::table, &AUDB::table,
+        &AUDREC::table, &RTF_::table, &AUDN::table, &AUDB::table, &OPE::table, &RGT::table,  &CNX::table,
     };
     return tables;
 }

@@ -17,6 +17,8 @@ Sandbox::Sandbox() {
     std::filesystem::copy(shipped.filesystemCanonicalPath(), QDir{path("program")}.filesystemPath(),
                           std::filesystem::copy_options::recursive);
     setFolders(path("program"), path("user"));
+    // Passwords are slow to check on purpose, which tests need not be.
+    IniFile{"./Settings.ini"}.set("Access", "HashMemoryKiB", 8);
 }
 
 Sandbox::~Sandbox() {
