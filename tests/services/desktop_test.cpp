@@ -34,7 +34,7 @@ TEST(Desktop, StartsProgramsWithoutAShell) {
 
 TEST(Desktop, SaysWhenNothingWasStarted) {
     const Sandbox sandbox;
-    const RecordingProgram foreign{sandbox.path("program/FOREIGN.EXE")};
+    writeScript(sandbox.path("program/FOREIGN.EXE"), "");
     writeFile(sandbox.path("program/FOREIGN.EXE"), "MZ\x90 built for another system");
 
     for (const char* command : {" ", "NENHUM.EXE ", "FOREIGN.EXE"})

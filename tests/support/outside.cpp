@@ -29,13 +29,14 @@ OpenedByDesktop::~OpenedByDesktop() {
         QDesktopServices::unsetUrlHandler(scheme);
 }
 
+void writeScript(const QString& path, const QByteArray& commands) {
+    writeFile(path, "#!/bin/sh\n" + commands + '\n');
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 RecordingProgram::RecordingProgram(const QString& path) : log_{path + ".runs"} {
     writeFile(log_, "");
-    writeFile(path, R"(#!/bin/sh
-for argument; do run="$run[$argument]"; done
-echo "$run" >> "$0.runs"
-)");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeScript(path, R"(for argument; do run="$run[$argument]"; done; echo "$run" >> "$0.runs")");
 }
 
 QStringList RecordingProgram::runs(int count) const {

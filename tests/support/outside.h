@@ -24,6 +24,9 @@ private:
     std::unique_ptr<QObject> handler_;
 };
 
+/// Makes an executable of these shell commands.
+void writeScript(const QString& path, const QByteArray& commands);
+
 /// An executable that only notes how it was started.
 class RecordingProgram {
 public:
