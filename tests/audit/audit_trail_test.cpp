@@ -126,9 +126,9 @@ TEST_F(AuditTrail, CascadesAreRecordedUnlessTheyAreUndone) {
 
     owner.codigoloca = 9;
     UpdateWithIntegrity(store, owner);
-    EXPECT_THAT(news(), testing::UnorderedElementsAre("LE LOCADOR 000007", "AL LOCADOR 000009", "LE LOCATARIO 000007",
-                                                      "AL LOCATARIO 000009", "LE LOCATARIO 000007",
-                                                      "AL LOCATARIO 000009"));
+    EXPECT_THAT(news(), testing::UnorderedElementsAre("LE LOCADOR 000007", "AL LOCADOR 000009",
+                                                      "LE LOCATARIO 000007", "AL LOCATARIO 000009",
+                                                      "LE LOCATARIO 000007", "AL LOCATARIO 000009"));
 
     DeleteWithIntegrity(store, owner);
     EXPECT_THAT(news(), ElementsAre("EX LOCATARIO 000009", "EX LOCATARIO 000009"));
@@ -172,7 +172,8 @@ TEST_F(AuditTrail, AFailingTrailIsRetriedThenReportedOnceAndTheChangeStands) {
 
 TEST_F(AuditTrail, ReadsPlainOlderAndPaddedImagesButNoDamagedOne) {
     const Locador owner{.codigoloca = 7, .nomelocado = "José", .chave_pix = "jose@example.com"};
-    const AuditRow plain{.filename = "locador", .storedrecord = imageOf(LOCD::table, owner).first(530), .memofield1 = "nota"};
+    const AuditRow plain{
+        .filename = "locador", .storedrecord = imageOf(LOCD::table, owner).first(530), .memofield1 = "nota"};
     const auto older = recordIn<Locador>(plain);
     EXPECT_EQ(older.nomelocado + older.chave_pix + older.mensagem, "Josénota");
 
@@ -181,8 +182,9 @@ TEST_F(AuditTrail, ReadsPlainOlderAndPaddedImagesButNoDamagedOne) {
     row.storedrecord = stream.leftJustified(4000, 'x');
     EXPECT_TRUE(LOCD::table.isEqual(*auditedRecord(row), owner));
 
-    for (const QByteArray& bytes : {QByteArray{}, stream.chopped(3), QByteArray{stream}.replace(20, 2, "!!"),
-                                    qCompress(QByteArray{4001, ' '}).sliced(4), qCompress("curto").sliced(4)}) {
+    for (const QByteArray& bytes :
+         {QByteArray{}, stream.chopped(3), QByteArray{stream}.replace(20, 2, "!!"),
+          qCompress(QByteArray{4001, ' '}).sliced(4), qCompress("curto").sliced(4)}) {
         row.storedrecord = bytes;
         EXPECT_THROW(auditedRecord(row), Error);
     }

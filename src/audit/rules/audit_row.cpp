@@ -33,7 +33,8 @@ std::vector<std::pair<const Field*, const ImageColumn*>> memosOf(const Table& ta
 }
 
 [[noreturn]] void damaged(const AuditRow& row) {
-    throw Error{Fault::DamagedFile, QString{"O registro de auditoria %1 está danificado"}.arg(row.internalnumber)};
+    throw Error{Fault::DamagedFile,
+                QString{"O registro de auditoria %1 está danificado"}.arg(row.internalnumber)};
 }
 
 const Bytef* bytesOf(const QByteArray& bytes) {
@@ -43,7 +44,8 @@ const Bytef* bytesOf(const QByteArray& bytes) {
 QByteArray deflated(const QByteArray& image) {
     uLongf size = compressBound(image.size());
     QByteArray stream{static_cast<qsizetype>(size), Qt::Uninitialized};
-    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, bytesOf(image), image.size(), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, bytesOf(image), image.size(),
+                  Z_BEST_COMPRESSION) != Z_OK)
         throw Error{Fault::System, "Não foi possível compactar o registro"};
     return stream.first(static_cast<qsizetype>(size));
 }

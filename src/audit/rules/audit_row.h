@@ -2,7 +2,8 @@
 
 #include "core/tables/audit.h"
 
-// What an audit row holds of a property, landlord or tenant, and how it is read back. This is a stored format.
+// What an audit row holds of a property, landlord or tenant, and how it is read back. This is a stored
+// format.
 
 namespace varenso {
 
@@ -18,8 +19,8 @@ inline constexpr const char* deleted = "EX";
 /// One of the three registers, by its label in any case; null for any other name.
 const Table* AuditTableSwitch(QStringView name);
 
-/// The key text that gathers a record's audit rows: " 000042". A tenant has its landlord's code, so the tenants
-/// of one landlord share a history. Empty for a table that is not audited.
+/// The key text that gathers a record's audit rows: " 000042". A tenant has its landlord's code, so the
+/// tenants of one landlord share a history. Empty for a table that is not audited.
 QString FormatAuditKey(const Table& table, const Row& record);
 
 /// A row that holds the record, its memos, its table and its key text, and nothing else yet.

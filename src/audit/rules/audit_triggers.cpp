@@ -41,11 +41,12 @@ bool holdsSameRecord(const AuditRow& row, const Table& table, const Row& record)
     }
 }
 
-/// Whether the row that will stand before the change in the record's history is of that very record. It is not
-/// when the history is empty or purged, the record's code changes, or the row is another tenant's.
+/// Whether the row that will stand before the change in the record's history is of that very record. It is
+/// not when the history is empty or purged, the record's code changes, or the row is another tenant's.
 bool historyHoldsEarlierState(Store& store, const Change& change) {
     const Table& table = change.table;
-    const auto latest = store.select(AUD::bysearchkey, FormatAuditKey(table, *change.after), table.label()).last();
+    const auto latest =
+        store.select(AUD::bysearchkey, FormatAuditKey(table, *change.after), table.label()).last();
     return latest && holdsSameRecord(*latest, table, *change.before);
 }
 
