@@ -28,13 +28,19 @@ std::span<const Table* const> dataFolderTables() {
     return tables;
 }
 
+std::span<const Table* const> programFolderTables() {
+    static constexpr const Table* tables[] = {&PAT::table, &L_QCK::table, &L_HLP::table, &QBE::table};
+    return tables;
+}
+
 std::span<const Table* const> allTables() {
     static const auto tables = [] {
         std::vector<const Table*> all{
-            &PAT::table,   &L_QCK::table, &L_HLP::table, &QBE::table, &BWK::table, &WOR_1::table,
+            &BWK::table, &WOR_1::table,
             &WOR_2::table, &IMP::table,   &EMP::table,   &ADM::table, &RUB::table, &AUDBREC::table,
             &TS_::table,   &TP_::table,   &TF_::table,   &QC_::table, &QS_::table,
         };
+        all.insert(all.begin(), programFolderTables().begin(), programFolderTables().end());
         all.insert(all.begin(), dataFolderTables().begin(), dataFolderTables().end());
         return all;
     }();

@@ -7,6 +7,9 @@ namespace varenso {
 /// The tables that every data folder holds, in the order in which they are opened.
 std::span<const Table* const> dataFolderTables();
 
+/// The tables of the program folder's own database.
+std::span<const Table* const> programFolderTables();
+
 /// Every declared table, including those of the program folder, work tables and dormant ones.
 std::span<const Table* const> allTables();
 

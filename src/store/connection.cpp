@@ -13,6 +13,7 @@ namespace {
 // The file format. Everything is spelt out, because later versions of SQLCipher have other defaults.
 constexpr int keyIterations = 64000;
 constexpr int keySize = 32;
+constexpr int pageSize = 4096;
 constexpr std::array cipherSettings{
     "PRAGMA cipher_page_size = 4096",
     "PRAGMA cipher_use_hmac = ON",
@@ -170,12 +171,16 @@ Connection::~Connection() {
     sqlite3_close(handle_);
 }
 
-QByteArray Connection::salt() {
-    // Read through SQLite's own handle: closing a second one would drop this process's locks on the file.
+/// SQLite's own handle: closing a second one would drop this process's locks on the file.
+sqlite3_file* Connection::file() {
     sqlite3_file* file = nullptr;
     check(sqlite3_file_control(handle_, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file)));
+    return file;
+}
+
+QByteArray Connection::salt() {
     QByteArray bytes{saltSize, Qt::Uninitialized};
-    if (file->pMethods->xRead(file, bytes.data(), saltSize, 0) != SQLITE_OK)
+    if (file()->pMethods->xRead(file(), bytes.data(), saltSize, 0) != SQLITE_OK)
         throw errorOf(SQLITE_CORRUPT, "");
     return bytes;
 }
@@ -197,6 +202,16 @@ void Connection::unlock(const QByteArray& key) {
     execute("SELECT count(*) FROM sqlite_master");
     for (const char* setting : connectionSettings)
         execute(setting);
+}
+
+void Connection::checkLength() {
+    // Until it goes out of scope, this read keeps other workstations from committing.
+    Statement reading = prepare("SELECT count(*) FROM sqlite_master");
+    reading.step();
+    sqlite3_int64 length = 0;
+    check(file()->pMethods->xFileSize(file(), &length));
+    if (length % pageSize != 0)
+        throw errorOf(SQLITE_CORRUPT, "");
 }
 
 Statement Connection::prepare(const std::string& text) {

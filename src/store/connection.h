@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_file;
 struct sqlite3_stmt;
 
 // A thin layer over SQLCipher. Private to the store.
@@ -68,6 +69,8 @@ public:
     static QByteArray deriveKey(const QString& password, const QByteArray& salt);
     /// Throws when the key does not open the file.
     void unlock(const QByteArray& key);
+    /// Throws when the file ends inside a page, which SQLite would notice only on reading that page.
+    void checkLength();
 
     Statement prepare(const std::string& text);
     void execute(const std::string& text);
@@ -83,6 +86,7 @@ public:
 
 private:
     static int waitForLock(void* connection, int attempts);
+    sqlite3_file* file();
     void forgetStatements();
 
     sqlite3* handle_ = nullptr;

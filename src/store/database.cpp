@@ -50,6 +50,7 @@ Database::Database(const QString& path, const QString& password) {
         if (const QByteArray salt = connection.salt(); !shared_->key.endsWith(salt))
             shared_->key = sql::Connection::deriveKey(password, salt);
         connection.unlock(shared_->key);
+        connection.checkLength();
     } catch (const Error& error) {
         throw error.as(QFile::exists(path) ? 30 : 4, path);
     }

@@ -1,14 +1,9 @@
 #include "support/data_test.h"
 
-#include "core/dictionary.h"
+#include "core/opening.h"
 
 namespace varenso {
 
-DataTest::DataTest() : database{sandbox.path("data/VARENSO.DB"), "RXT-WOB"}, store{database} {
-    Transaction transaction{store};
-    for (const Table* table : dataFolderTables())
-        store.create(*table);
-    transaction.commit();
-}
+DataTest::DataTest() : database{openDataFolder(sandbox.path("data"))}, store{database} {}
 
 } // namespace varenso
