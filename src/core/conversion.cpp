@@ -11,7 +11,8 @@ namespace {
 /// The number of the stored table's layout, from 1 for the oldest.
 int findLayout(Store& store, const Table& table) {
     const std::span<const Table> layouts = olderLayouts(table);
-    // Two layouts may differ only in a key. Failing an exact match the fields are enough: the copy uses no key.
+    // Two layouts may differ only in a key. Failing an exact match the fields are enough: the copy uses no
+    // key.
     for (const Layout match : {Layout::Current, Layout::DamagedKeys})
         for (int number = static_cast<int>(layouts.size()); number > 0; --number)
             if (store.check(layouts[number - 1]) == match)
@@ -30,7 +31,8 @@ void ReorganizaArquivosDC(Store& store, const Table& table, int layoutNumber, Pr
     progress.start(rows.count());
     copyRows(rows, store, draft, [&] {
         progress.step();
-        progress.setText(QString{"Registros Processados %1 de %2"}.arg(progress.done()).arg(progress.total()));
+        progress.setText(
+            QString{"Registros Processados %1 de %2"}.arg(progress.done()).arg(progress.total()));
     });
 
     progress.setText("Agora Reconstruindo os Índices...");
@@ -45,7 +47,8 @@ void ReorganizaArquivosDC(Store& store, const Table& table, int layoutNumber, Pr
 void ConvertTableLayout(Store& store, const Table& table, Progress& progress) {
     if (olderLayouts(table).empty())
         return;
-    // One transaction, so that nobody changes a row that has been copied, or converts the table a second time.
+    // One transaction, so that nobody changes a row that has been copied, or converts the table a second
+    // time.
     Transaction transaction{store, std::chrono::seconds{1}};
     if (store.check(table) == Layout::Other)
         ReorganizaArquivosDC(store, table, findLayout(store, table), progress);
@@ -68,7 +71,8 @@ Message conversionFailure(const Error& error, const QString& file) {
     const QString cause = error.fault() == Fault::OtherLayout
                               ? error.text() + "\nArquivo: "
                               : "Erro: " + error.text() + "\nArquivo com Erro: ";
-    return {"Conversão Impossível !\n" + cause + file, title, Icon::Exclamation, {Button::Abort}, Button::Abort};
+    return {
+        "Conversão Impossível !\n" + cause + file, title, Icon::Exclamation, {Button::Abort}, Button::Abort};
 }
 
 } // namespace varenso

@@ -36,9 +36,8 @@ std::span<const Table* const> programFolderTables() {
 std::span<const Table* const> allTables() {
     static const auto tables = [] {
         std::vector<const Table*> all{
-            &BWK::table, &WOR_1::table,
-            &WOR_2::table, &IMP::table,   &EMP::table,   &ADM::table, &RUB::table, &AUDBREC::table,
-            &TS_::table,   &TP_::table,   &TF_::table,   &QC_::table, &QS_::table,
+            &BWK::table,     &WOR_1::table, &WOR_2::table, &IMP::table, &EMP::table, &ADM::table, &RUB::table,
+            &AUDBREC::table, &TS_::table,   &TP_::table,   &TF_::table, &QC_::table, &QS_::table,
         };
         all.insert(all.begin(), programFolderTables().begin(), programFolderTables().end());
         all.insert(all.begin(), dataFolderTables().begin(), dataFolderTables().end());

@@ -26,8 +26,8 @@ public:
     /// Empties the copy.
     void Reset();
     void Load();
-    /// Replaces the stored rows of the loaded selection with the copy's. It nests inside a caller's transaction.
-    /// It refuses without a good `Load`, and after one that `SetRecordsToRead` cut short.
+    /// Replaces the stored rows of the loaded selection with the copy's. It nests inside a caller's
+    /// transaction. It refuses without a good `Load`, and after one that `SetRecordsToRead` cut short.
     void Save();
     /// Ends the work, saving first if `saveOnKill`. A second call does nothing.
     void Kill();

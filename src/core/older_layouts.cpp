@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <deque>
 #include <map>
-
 #include <vector>
 
 namespace varenso {
@@ -30,7 +29,8 @@ struct Revision {
 /// In the order in which they were made. A layout's place in its table's list names its backup.
 std::vector<Revision> revisions() {
     return {
-        {USU::table, {{USU::codigoagenciacedente_dv, 1}, {USU::codigocedente_dv, 1}, {USU::codigocarteira, 3}}},
+        {USU::table,
+         {{USU::codigoagenciacedente_dv, 1}, {USU::codigocedente_dv, 1}, {USU::codigocarteira, 3}}},
         {.table = USU::table, .addedField = &USU::numeroremessa},
         {.table = USU::table, .addedField = &USU::chave_pix},
         {USU::table, {{USU::senha_usuario, 10}}},

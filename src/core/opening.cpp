@@ -111,7 +111,8 @@ void rebuildKeys(Store& store, const Table& table) {
 }
 
 Error invalidTable(const Store& store, const Table& table) {
-    return Error{Fault::OtherLayout, "Estrutura do Arquivo não Combina"}.as(invalidFile, fileOf(store, table));
+    return Error{Fault::OtherLayout, "Estrutura do Arquivo não Combina"}.as(invalidFile,
+                                                                            fileOf(store, table));
 }
 
 Message openingFailure(const Error& error) {

@@ -9,8 +9,8 @@
 
 namespace varenso {
 
-/// The database of a folder that exists, with every missing table of `dataFolderTables` created. While none is
-/// missing, it also opens a folder that is busy or that may only be read.
+/// The database of a folder that exists, with every missing table of `dataFolderTables` created. While none
+/// is missing, it also opens a folder that is busy or that may only be read.
 Database openDataFolder(const QString& folder);
 /// The same for the program folder and `programFolderTables`.
 Database openProgramDatabase();

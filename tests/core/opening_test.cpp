@@ -1,5 +1,6 @@
 #include "core/conversion.h"
 #include "core/dictionary.h"
+#include "core/file_sync.h"
 #include "core/older_layouts.h"
 #include "core/opening.h"
 #include "core/table_copy.h"
@@ -13,6 +14,10 @@
 #include "support/data_test.h"
 
 #include <QDir>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 
@@ -69,6 +74,23 @@ TEST_F(Opening, CreatesWhatIsMissingAndKeepsTheRest) {
     program.insert(Banco{.codigobanco = 1});
     ensureTable(program, BAN::table);
     EXPECT_EQ(program.select<Banco>().count(), 1);
+}
+
+TEST_F(Opening, AFolderThatMayOnlyBeReadOpens) {
+    store.insert(Imovel{.codigoimov = 1});
+    store.insert(RunTimeFile{.id = 1});
+    chmod(qUtf8Printable(sandbox.path(".")), 0755);
+    chmod(qUtf8Printable(database.path()), 0444);
+    // Permissions do not bind root.
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    const auto restore = qScopeGuard([&] { std::ignore = seteuid(user); });
+
+    Store reader{openDataFolder(folder)};
+    FileSync copy{reader, IMO::table};
+    copy.Load();
+    EXPECT_EQ(copy.memory().select<Imovel>().count(), 1);
+    EXPECT_TRUE(errorOf([&] { copy.Save(); }).text().contains("The File is Read Only."));
 }
 
 TEST_F(Opening, NoNameOrPasswordShowsInTheFoldersBytes) {
@@ -134,8 +156,10 @@ TEST_F(Opening, AnUnknownLayoutIsLeftAlone) {
 
 TEST_F(Opening, EveryOlderLayoutIsConvertedFieldByFieldAndKeptAsABackup) {
     std::vector<int> sizes;
-    for (const Table* table : std::array<const Table*, 4>{&USU::table, &LOCD::table, &FAV::table, &IMO::table}) {
-        database.observe(*table, [](Store&, const Change&) { ADD_FAILURE() << "a conversion is not audited"; });
+    for (const Table* table :
+         std::array<const Table*, 4>{&USU::table, &LOCD::table, &FAV::table, &IMO::table}) {
+        database.observe(*table,
+                         [](Store&, const Change&) { ADD_FAILURE() << "a conversion is not audited"; });
         int number = 0;
         for (const Table& old : olderLayouts(*table)) {
             SCOPED_TRACE(table->label().toStdString() + std::to_string(++number));

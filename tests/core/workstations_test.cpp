@@ -71,13 +71,15 @@ TEST_F(Workstations, ALockHeldForTwoSecondsRefusesDeletesAndUpdates) {
                                           pause();
                                       }};
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(messageFor(errorOf([&] { DeleteWithIntegrity(store, property); })).text,
-                  "Erro: (Arquivo travado por outra estação (32)) tentando compor delete transação em IMOVEIS.  "
-                  "Delete transação cancelada.");
+        EXPECT_EQ(
+            messageFor(errorOf([&] { DeleteWithIntegrity(store, property); })).text,
+            "Erro: (Arquivo travado por outra estação (32)) tentando compor delete transação em IMOVEIS.  "
+            "Delete transação cancelada.");
         EXPECT_GE(std::chrono::steady_clock::now() - start, 2s);
 
         const Error::Warning warning = errorOf([&] { UpdateWithIntegrity(store, property); }).warning();
-        EXPECT_EQ(std::tie(warning.number, warning.name, warning.second), std::tuple(34, "Update", "IMOVEIS"));
+        EXPECT_EQ(std::tie(warning.number, warning.name, warning.second),
+                  std::tuple(34, "Update", "IMOVEIS"));
         EXPECT_TRUE(store.find(IMO::chave_01, 10) && store.find(BAL::chave_01, 10));
     }
     UpdateWithIntegrity(store, property);

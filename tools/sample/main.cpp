@@ -1,5 +1,4 @@
-#include "base/settings.h"
-#include "core/dictionary.h"
+#include "core/opening.h"
 #include "core/tables/ledger.h"
 #include "sample/sample_agency.h"
 #include "store/store.h"
@@ -30,9 +29,7 @@ std::optional<SampleSize> sizeFrom(const QStringList& words) {
 void generate(const QDir& folder, SampleSize size) {
     if (!folder.mkpath(".") || !folder.isEmpty())
         throw Error::refusal("The folder must be new or empty.");
-    Store store{Database{folder.absoluteFilePath("VARENSO.DB"), setting("Database", "Password")}};
-    for (const Table* table : dataFolderTables())
-        store.create(*table);
+    Store store{openDataFolder(folder.absolutePath())};
     writeSampleAgency(store, size);
     std::cout << size.properties << " properties, " << store.select<Lancamento>().count()
               << " ledger lines\n";
