@@ -1,5 +1,7 @@
 #include "billing/rules/razao.h"
 
+#include "base/text.h"
+
 namespace varenso {
 
 Decimal signedValue(const Lancamento& line) {
@@ -32,6 +34,24 @@ Totais totaisOf(const Query<Lancamento>& lines) {
     for (const Lancamento& line : lines)
         totais.add(line);
     return totais;
+}
+
+std::vector<int> distinctCodes(const Query<Lancamento>& lines, const Column<Lancamento, int>& column, Range<int> range) {
+    std::vector<int> codes;
+    for (auto line = lines.where(column >= range.first).first(); line && column.of(*line) <= range.last;
+         line = lines.where(column > codes.back()).first())
+        codes.push_back(column.of(*line));
+    return codes;
+}
+
+void post(Store& store, Lancamento& line) {
+    try {
+        store.insert(line);
+    } catch (const Error& error) {
+        throw Error{error.fault(), QStringLiteral("%1\nImóvel %2, %3, conta %4/%5")
+                                       .arg(error.text(), zeroPadded(line.codigoimovel, 6), line.datareceita.toString(),
+                                            QString::number(line.codigoconta_1), zeroPadded(line.codigoconta_2, 3))};
+    }
 }
 
 std::optional<Lancamento> saldoAnterior(Store& store, int locador, Date date) {

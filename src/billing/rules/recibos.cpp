@@ -6,6 +6,15 @@ namespace {
 constexpr std::chrono::seconds lockWait{1};
 constexpr int reasonWidth = 32;
 
+QString shortReason(const Error& error) {
+    switch (error.fault()) {
+    case Fault::ChangedElsewhere: return "Alterado por outra estação";
+    case Fault::Locked: return "Travado por outra estação";
+    case Fault::OutOfRange: return "Valor não aceito";
+    default: return error.text().left(reasonWidth);
+    }
+}
+
 /// Runs `write` on a copy of `row`, which takes the row's place only once it has been committed.
 template <class R>
 void transact(Store& store, R& row, const auto& write) {
@@ -16,9 +25,7 @@ void transact(Store& store, R& row, const auto& write) {
         transaction.commit();
         row = std::move(written);
     } catch (const Error& error) {
-        const QString reason =
-            error.fault() == Fault::ChangedElsewhere ? "Alterado por outra estação" : error.text();
-        throw Error{error.fault(), "Erro na transação - " + reason.left(reasonWidth)};
+        throw Error{error.fault(), "Erro na transação - " + shortReason(error)};
     }
 }
 

@@ -20,7 +20,7 @@ namespace varenso {
     FIELD(valor, Money)                                                         \
     FIELD(datapagamento, Day)        /* none while unpaid */                    \
     FIELD(tipolancamento, String(1)) /* "R" or "T" when on the tenant's slip */ \
-    FIELD(saldoatual, Money)         /* on balance lines only */
+    FIELD(saldoatual, Money)         /* read on balance lines */
 // clang-format on
 
 /// A line of the owners' ledger: a charge, an expense, a fee, or a landlord's balance.
@@ -30,6 +30,7 @@ namespace BAL {
 /// All balance lines share one date and account, so they may repeat this key.
 inline constexpr auto chave_01 =
     KeyOf("CHAVE_01", Key::Primary | Key::Optional, codigoimovel, datareceita, codigoconta_1, codigoconta_2)
+        .describedAs("Imóvel + D.Receita + Cód.1 + Cód.2")
         .exceptWhen(flagsaldo, "S");
 inline constexpr KeyOf chave_02("CHAVE_02", Key::Duplicates | Key::Optional, datareceita);
 inline constexpr KeyOf chave_03("CHAVE_03", Key::Duplicates | Key::Optional, codigoimovel);
@@ -112,7 +113,8 @@ inline constexpr TableOf<Taxa> table{{"TAXAS", "TAX", "TAXAS"}, fields, keys};
 VARENSO_ROW(Fecha, FEC, VARENSO_FECHA)
 
 namespace FEC {
-inline constexpr KeyOf chave_01("CHAVE_01", Key::Primary | Key::Optional, empresa, periodoinvertido);
+inline constexpr auto chave_01 = KeyOf("CHAVE_01", Key::Primary | Key::Optional, empresa, periodoinvertido)
+    .describedAs("Empresa+Periodo invertido");
 inline constexpr const Key* keys[] = {&chave_01};
 inline constexpr TableOf<Fecha> table{{"FECHA", "FEC", "FECHA"}, fields, keys};
 } // namespace FEC

@@ -1,0 +1,100 @@
+#include "billing/rules/atualiza_saldos.h"
+
+#include "billing/rules/fechamento_mes.h"
+#include "billing/rules/razao.h"
+
+namespace varenso {
+namespace {
+
+Where<Lancamento> onBalanceAccount() {
+    return BAL::codigoconta_1 == contaSaldo.grupo && BAL::codigoconta_2 == contaSaldo.numero;
+}
+
+/// Those with ordinary lines or with balance lines.
+std::set<int> landlordsInLedger(Store& store, Range<int> range) {
+    std::set<int> landlords;
+    for (const QString& flag : {QString{}, flagSaldo})
+        for (const int landlord : distinctCodes(store.select(BAL::chave_09, flag), BAL::codigocliente, range))
+            landlords.insert(landlord);
+    return landlords;
+}
+
+/// The code that a balance line carries: ten times that of the first property paid, kept to its 16 bits.
+int madeUpProperty(const std::vector<Lancamento>& paid) {
+    const auto order = [](const Lancamento& line) { return std::pair{line.datapagamento, line.codigoimovel}; };
+    return static_cast<std::uint16_t>(std::ranges::min_element(paid, {}, order)->codigoimovel * 10);
+}
+
+/// Nothing when the landlord had no payment in the period.
+std::optional<Lancamento> closingBalance(Store& store, int landlord, Range<Date> period) {
+    const auto paid = store.select(BAL::chave_09, "", landlord)
+                          .where(within(BAL::datapagamento, period) && BAL::valor != 0 &&
+                                 BAL::codigoconta_2 != contaSaldo.numero)
+                          .all();
+    if (paid.empty())
+        return std::nullopt;
+
+    Decimal balance = saldoAnterior(store, landlord, period.first).value_or(Lancamento{}).saldoatual;
+    for (const Lancamento& line : paid)
+        balance += signedValue(line);
+    return Lancamento{.flagsaldo = flagSaldo,
+                      .anomes = Month{period.last}.yearFirst(),
+                      .datareceita = dataDosSaldos,
+                      .codigocliente = landlord,
+                      .codigoimovel = madeUpProperty(paid),
+                      .codigoconta_1 = contaSaldo.grupo,
+                      .codigoconta_2 = contaSaldo.numero,
+                      .datapagamento = period.last,
+                      .saldoatual = balance};
+}
+
+void deleteBalancesFrom(Store& store, int landlord, Date date) {
+    for (const QString& flag : {QString{}, flagSaldo})
+        store.select(BAL::chave_09, flag, landlord).where(BAL::datapagamento >= date && onBalanceAccount()).remove();
+}
+
+/// A landlord has one balance line a month.
+void replaceBalance(Store& store, Lancamento& balance) {
+    store.select(BAL::chave_07, flagSaldo, balance.codigocliente, balance.anomes).where(onBalanceAccount()).remove();
+    try {
+        store.insert(balance);
+    } catch (const Error& error) {
+        throw Error{error.fault(), error.text() + " - Saldo não foi incluído"};
+    }
+}
+
+} // namespace
+
+void AtualizacaoDeSaldos::check(Store& store) const {
+    checkPeriod(periodo);
+    if (hasClosedMonth(store, locadores, {Month{periodo.first}, Month{periodo.last}}))
+        throw Error::refusal(
+            "Este período tem mes(es) fechado(s).\n"
+            "Você pode reabri-lo(s) em \"A-Dados -> 1-Varenso -> 6-Balancete -> 3-Fechamento do Mês\", mas "
+            "faça-o com cuidado, atualização de saldos em meses anteriores a meses já atualizados, fará com que "
+            "os saldos a partir do período informado sejam excluídos. Havendo necessidade de vir atualizando "
+            "esses saldos a partir desse período",
+            "Aviso");
+}
+
+void AtualizaSaldosProcesso(Store& store, const AtualizacaoDeSaldos& criteria, Progress& progress) {
+    criteria.check(store);
+    const std::set<int> landlords = landlordsInLedger(store, criteria.locadores);
+
+    progress.setText("Atualiza Saldos. Aguarde...");
+    std::vector<Lancamento> balances;
+    for (const int landlord : progress.over(landlords))
+        if (auto balance = closingBalance(store, landlord, criteria.periodo))
+            balances.push_back(std::move(*balance));
+
+    Transaction transaction{store};
+    progress.setText("Exclui Saldos. Aguarde...");
+    for (const int landlord : progress.over(landlords))
+        deleteBalancesFrom(store, landlord, criteria.periodo.last);
+    progress.setText("Atualiza Saldos. Aguarde...");
+    for (Lancamento& balance : progress.over(std::move(balances)))
+        replaceBalance(store, balance);
+    transaction.commit();
+}
+
+} // namespace varenso

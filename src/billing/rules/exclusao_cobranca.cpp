@@ -1,0 +1,44 @@
+#include "billing/rules/exclusao_cobranca.h"
+
+#include "billing/rules/recibos.h"
+#include "store/batches.h"
+
+namespace varenso {
+namespace {
+
+Where<Lancamento> unpaid() {
+    return BAL::datapagamento == Date{};
+}
+
+std::vector<Recibo> slipsWithUnpaidLines(Store& store, const ImoveisNoMes& criteria, Progress& progress) {
+    const auto lines = store.select(BAL::chave_04)
+                           .where(BAL::datareceita >= criteria.mes.firstDay() &&
+                                  within(BAL::codigoimovel, criteria.imoveis) && onSlip() && unpaid());
+    std::set<Recibo> slips;
+    for (const Lancamento& line : progress.over(lines))
+        slips.insert(reciboOf(line));
+    return {slips.begin(), slips.end()};
+}
+
+void deleteUnpaidLines(Store& store, Recibo recibo) {
+    try {
+        linesOf(store, recibo).where(unpaid()).remove();
+    } catch (const Error& error) {
+        throw error.as(31, "Delete", "Process:View");
+    }
+    if (!linesOf(store, recibo).exists())
+        totalsOf(store, recibo).where(INA::data_pagamento == Date{}).remove();
+    Retotal(store, recibo);
+}
+
+} // namespace
+
+void ExcluiCobrancaProcesso(Store& store, const ImoveisNoMes& criteria, Progress& progress) {
+    criteria.check();
+    progress.setText("Excluindo Cobrança. Aguarde.");
+    std::vector<Recibo> slips = slipsWithUnpaidLines(store, criteria, progress);
+    inBatches(store, slips, progress,
+                   [&](Recibo recibo) { deleteUnpaidLines(store, recibo); });
+}
+
+} // namespace varenso

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "billing/rules/razao.h"
+#include "core/tables/financial.h"
+
+#include <map>
+
+namespace varenso {
+
+/// Blank when the account is not in the chart.
+QString descricaoDaConta(Store& store, CodigoConta codigo);
+
+/// The chart of accounts, read once for a run.
+class PlanoDeContas {
+public:
+    explicit PlanoDeContas(Store& store);
+
+    /// A blank account when it is not in the chart.
+    const Conta& operator[](CodigoConta codigo) const;
+    /// Whether the month transfers carry the account over.
+    bool isCarried(CodigoConta codigo) const { return (*this)[codigo].transporte == "SIM"; }
+    bool isClassified(CodigoConta codigo, const QString& classificacao) const;
+
+private:
+    std::map<CodigoConta, Conta> contas_;
+};
+
+} // namespace varenso

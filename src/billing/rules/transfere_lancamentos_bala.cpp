@@ -1,0 +1,81 @@
+#include "billing/rules/transfere_lancamentos_bala.h"
+
+#include "billing/rules/plano_de_contas.h"
+#include "billing/rules/recibos.h"
+#include "core/tables/payables.h"
+
+namespace varenso {
+namespace {
+
+using varenso::contaOf;
+CodigoConta contaOf(const ContaPagar& bill) {
+    return {bill.codigo_da_conta_1, bill.codigo_da_conta_2};
+}
+
+template <class R>
+void refuseIfAnyCarried(Store& store, const Query<R>& rows, Progress& progress) {
+    progress.setText("Verifica se Pode Transferir. Aguarde...");
+    const PlanoDeContas plano{store};
+    for (const R& row : progress.over(rows))
+        if (plano.isCarried(contaOf(row)))
+            throw Error::refusal("O transporte já foi efetuado.\nVocê não pode prosseguir.", "ATENÇÃO");
+}
+
+Query<Lancamento> linesDatedIn(Store& store, Month month) {
+    return store.select(BAL::chave_02).where(within(BAL::datareceita, month.days()));
+}
+
+/// A day that the month does not have becomes its last, so that the copy never lands in the month after.
+Lancamento carriedInto(Month month, Lancamento line) {
+    line.datareceita = std::min(Date{line.datareceita.day(), month.month(), month.year()}, month.lastDay());
+    line.anomes = month.yearFirst();
+    line.periodo = (month - 1).monthFirst();
+    line.datapagamento = {};
+    return line;
+}
+
+} // namespace
+
+void TransferenciaDeMes::proposeDestino() {
+    if (origem.isValid())
+        destino = origem + 1;
+}
+
+void TransferenciaDeMes::check() const {
+    checkMonth(origem);
+    checkMonth(destino);
+}
+
+void VerificaTransporteBalancete(Store& store, Month destino, Progress& progress) {
+    refuseIfAnyCarried(store, linesDatedIn(store, destino), progress);
+}
+
+void VerificaTransporteContas(Store& store, Month destino, Progress& progress) {
+    refuseIfAnyCarried(store, store.select<ContaPagar>().where(within(CON::vencimento, destino.days())), progress);
+}
+
+void TransfereBalancete(Store& store, const TransferenciaDeMes& criteria, Progress& progress) {
+    criteria.check();
+    VerificaTransporteBalancete(store, criteria.destino, progress);
+
+    progress.setText("Transferindo Balancete.");
+    const PlanoDeContas plano{store};
+    std::vector<Lancamento> copies;
+    for (const Lancamento& line : progress.over(linesDatedIn(store, criteria.origem)))
+        if (plano.isCarried(contaOf(line)))
+            copies.push_back(carriedInto(criteria.destino, line));
+
+    Transaction transaction{store};
+    std::set<Recibo> slips;
+    for (Lancamento& copy : progress.over(std::move(copies))) {
+        post(store, copy);
+        if (isOnSlip(copy))
+            slips.insert(reciboOf(copy));
+    }
+    progress.setText("Transferindo Inadimplentes.");
+    for (const Recibo recibo : progress.over(std::move(slips)))
+        Retotal(store, recibo);
+    transaction.commit();
+}
+
+} // namespace varenso

@@ -1,0 +1,200 @@
+#include "ledger/rules/calculo_taxa_adm_iss.h"
+
+#include "billing/rules/criterios.h"
+#include "billing/rules/plano_de_contas.h"
+#include "core/lookups.h"
+#include "core/tables/properties.h"
+
+namespace varenso {
+namespace {
+
+namespace Incidencia {
+constexpr QStringView taxaSobreAluguel = u"01";
+constexpr QStringView tabelaSobreRecibo = u"02";
+constexpr QStringView taxaSobreRecibo = u"03";
+} // namespace Incidencia
+
+Conta classifiedAccount(Store& store, const QString& classificacao, const QString& name) {
+    if (const auto conta = store.find(PLA::chave_03, classificacao))
+        return *conta;
+    throw Error::refusal("Conta " + name + " não classificada no Plano de Contas", "Aviso");
+}
+
+struct FeeAccounts {
+    explicit FeeAccounts(Store& store)
+        : administracao{classifiedAccount(store, Classificacao::taxaAdm, "\"Taxa de Administração\"")},
+          renovacao{classifiedAccount(store, Classificacao::taxaRenova, "\"Taxa de Renovação\"")},
+          iss{classifiedAccount(store, Classificacao::iss, "de ISS")},
+          cpmf{classifiedAccount(store, Classificacao::cpmf, "de CPMF")} {}
+
+    Conta administracao, renovacao, iss, cpmf;
+};
+
+/// Where bands overlap the later one wins; outside them all the rate is 0.
+Decimal bandRate(const TabelaTaxas& bands, Decimal base) {
+    const std::pair<Range<Decimal>, Decimal> lastFirst[] = {{{bands.faixa4de, bands.faixa4ate}, bands.percentuac},
+                                                            {{bands.faixa3de, bands.faixa3ate}, bands.percentuab},
+                                                            {{bands.faixa2de, bands.faixa2ate}, bands.percentuaa},
+                                                            {{bands.faixa1de, bands.faixa1ate}, bands.percentual}};
+    for (const auto& [band, rate] : lastFirst)
+        if (band.contains(base))
+            return rate;
+    return 0;
+}
+
+/// One run: it calculates property by property, reading only, and then writes everything at once.
+class FeeRun {
+public:
+    FeeRun(Store& store, const CalculoDeTaxas& criteria)
+        : store_{store},
+          criteria_{criteria},
+          month_{criteria.lancamento},
+          plano_{store},
+          accounts_{store},
+          bands_{store.select(TAB::chave_01).first().value_or(TabelaTaxas{})} {}
+
+    void calculate(const Imovel& imovel, const Locatario& tenant);
+    void deleteEarlierRun(Progress& progress);
+    void write(Progress& progress);
+
+private:
+    struct Bases {
+        Decimal taxa;
+        Decimal cpmf;
+    };
+
+    bool isEarlierFee(const Lancamento& line) const;
+    Bases basesOf(const Imovel& imovel) const;
+    void charge(const Imovel& imovel, const Locatario& tenant, const Conta& conta, Decimal valor);
+
+    Store& store_;
+    const CalculoDeTaxas& criteria_;
+    Month month_;
+    PlanoDeContas plano_;
+    FeeAccounts accounts_;
+    TabelaTaxas bands_;
+    std::vector<Lancamento> lines_;
+    std::vector<Taxa> summaries_;
+};
+
+/// A tenant's charge on a fee account is not a fee of ours.
+bool FeeRun::isEarlierFee(const Lancamento& line) const {
+    const auto isOn = [&](const QString& role) { return plano_.isClassified(contaOf(line), role); };
+    return line.datareceita == criteria_.lancamento && !isOnSlip(line) &&
+           (isOn(Classificacao::taxaAdm) || isOn(Classificacao::taxaRenova) || isOn(Classificacao::iss) ||
+            isOn(Classificacao::cpmf));
+}
+
+FeeRun::Bases FeeRun::basesOf(const Imovel& imovel) const {
+    Decimal lastRent, receipts, cpmf;
+    for (const Lancamento& line :
+         store_.select(BAL::chave_01, imovel.codigoimov).where(within(BAL::datareceita, criteria_.periodo))) {
+        if (line.tipolancamento == Tipo::recibo) {
+            receipts += signedValue(line);
+            if (plano_.isClassified(contaOf(line), Classificacao::aluguel))
+                lastRent = line.valor;
+        }
+        // CPMF falls on the movement, in whichever direction.
+        if (plano_[contaOf(line)].ipmf == "SIM" && !isEarlierFee(line))
+            cpmf += line.valor;
+    }
+    if (imovel.incidencia == Incidencia::taxaSobreAluguel)
+        return {lastRent, cpmf};
+    if (imovel.incidencia == Incidencia::tabelaSobreRecibo || imovel.incidencia == Incidencia::taxaSobreRecibo)
+        return {receipts, cpmf};
+    return {0, cpmf};
+}
+
+void FeeRun::calculate(const Imovel& imovel, const Locatario& tenant) {
+    const Bases base = basesOf(imovel);
+    const Decimal rate =
+        imovel.incidencia == Incidencia::tabelaSobreRecibo ? bandRate(bands_, base.taxa) : imovel.taxaadmini;
+    // Deductions above the rent earn no fee, and refund none.
+    const Decimal fee = std::max(base.taxa.percent(rate), Decimal{});
+    const Decimal iss = fee.percent(accounts_.iss.percentualtaxa);
+
+    if (fee > 0 && imovel.calculataxaadm == "SIM") {
+        charge(imovel, tenant, accounts_.administracao, fee);
+        if (imovel.calculataxarenova != "NÃO")
+            charge(imovel, tenant, accounts_.renovacao, base.taxa.percent(imovel.taxarenova));
+    }
+    if (fee > 0)
+        charge(imovel, tenant, accounts_.iss, iss);
+    if (base.cpmf > 0)
+        charge(imovel, tenant, accounts_.cpmf, base.cpmf.percent(accounts_.cpmf.percentualtaxa));
+
+    summaries_.push_back({.anomes = month_.yearFirst(),
+                          .codigoimovel = imovel.codigoimov,
+                          .aluguel = base.taxa,
+                          .percentualtaxa = rate,
+                          .valortaxa = fee,
+                          .valoriss = iss});
+}
+
+/// An account of group 0 is how an agency switches a fee off.
+void FeeRun::charge(const Imovel& imovel, const Locatario& tenant, const Conta& conta, Decimal valor) {
+    if (conta.codigoconta_1 == 0)
+        return;
+    lines_.push_back({.anomes = month_.yearFirst(),
+                      .datareceita = criteria_.lancamento,
+                      .codigocliente = tenant.cliente,
+                      .codigoimovel = imovel.codigoimov,
+                      .sequencia = imovel.sequenciai,
+                      .codigoconta_1 = conta.codigoconta_1,
+                      .codigoconta_2 = conta.codigoconta_2,
+                      .descricao = conta.descricao,
+                      .periodo = month_.monthFirst(),
+                      .valor = valor,
+                      .datapagamento = criteria_.lancamento});
+}
+
+void FeeRun::deleteEarlierRun(Progress& progress) {
+    const auto posted =
+        store_.select(BAL::chave_04, criteria_.lancamento).where(within(BAL::codigoimovel, criteria_.imoveis));
+    for (const Lancamento& line : progress.over(posted))
+        if (isEarlierFee(line))
+            store_.remove(line);
+    store_.select(TAX::chave_01, month_.yearFirst()).where(within(TAX::codigoimovel, criteria_.imoveis)).remove();
+}
+
+void FeeRun::write(Progress& progress) {
+    for (Lancamento& line : progress.over(std::span{lines_}))
+        post(store_, line);
+    for (Taxa& summary : summaries_)
+        store_.insert(summary);
+}
+
+} // namespace
+
+void CalculoDeTaxas::proposeDates() {
+    periodo = restOfMonth(periodo.first);
+    lancamento = periodo.last;
+}
+
+void CalculoDeTaxas::check(Store& store) const {
+    checkPeriod(periodo);
+    if (!lancamento)
+        throw Error::refusal("Informe a data em que as taxas devem ser incluídas.", "Aviso");
+    [[maybe_unused]] const FeeAccounts accounts{store};
+}
+
+void CalculaTaxas(Store& store, const CalculoDeTaxas& criteria, Progress& progress) {
+    const QString calculating = "Calculando Taxas. Aguarde...";
+    criteria.check(store);
+    FeeRun run{store, criteria};
+
+    progress.setText(calculating);
+    const auto imoveis = store.select(IMO::chave_01).where(within(IMO::codigoimov, criteria.imoveis));
+    for (const Imovel& imovel : progress.over(imoveis))
+        if (const auto tenant = currentTenant(store, imovel.codigoimov))
+            run.calculate(imovel, *tenant);
+
+    Transaction transaction{store};
+    progress.setText("Taxas já calculadas. Excluindo...");
+    run.deleteEarlierRun(progress);
+    progress.setText(calculating);
+    run.write(progress);
+    transaction.commit();
+}
+
+} // namespace varenso

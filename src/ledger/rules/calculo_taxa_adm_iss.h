@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/progress.h"
+#include "store/store.h"
+
+namespace varenso {
+
+struct CalculoDeTaxas {
+    Range<int> imoveis;
+    /// The dates of the lines that the fees are charged on.
+    Range<Date> periodo;
+    /// The fees are dated and paid on this day.
+    Date lancamento;
+
+    /// What a window proposes once the first date is typed: the end of its month, for both other dates.
+    void proposeDates();
+    /// Refuses blank or reversed dates, and a chart that lacks one of the four fee accounts.
+    void check(Store& store) const;
+};
+
+/// Posts the administration fee, the renewal fee, ISS and CPMF of each property that has a tenant, paid or not,
+/// and its row of `TAXAS`, in place of those of an earlier run. All or nothing.
+void CalculaTaxas(Store& store, const CalculoDeTaxas& criteria, Progress& progress);
+
+} // namespace varenso
