@@ -21,7 +21,9 @@ std::set<int> landlordsInLedger(Store& store, Range<int> range) {
 
 /// The code that a balance line carries: ten times that of the first property paid, kept to its 16 bits.
 int madeUpProperty(const std::vector<Lancamento>& paid) {
-    const auto order = [](const Lancamento& line) { return std::pair{line.datapagamento, line.codigoimovel}; };
+    const auto order = [](const Lancamento& line) {
+        return std::pair{line.datapagamento, line.codigoimovel};
+    };
     return static_cast<std::uint16_t>(std::ranges::min_element(paid, {}, order)->codigoimovel * 10);
 }
 
@@ -50,12 +52,16 @@ std::optional<Lancamento> closingBalance(Store& store, int landlord, Range<Date>
 
 void deleteBalancesFrom(Store& store, int landlord, Date date) {
     for (const QString& flag : {QString{}, flagSaldo})
-        store.select(BAL::chave_09, flag, landlord).where(BAL::datapagamento >= date && onBalanceAccount()).remove();
+        store.select(BAL::chave_09, flag, landlord)
+            .where(BAL::datapagamento >= date && onBalanceAccount())
+            .remove();
 }
 
 /// A landlord has one balance line a month.
 void replaceBalance(Store& store, Lancamento& balance) {
-    store.select(BAL::chave_07, flagSaldo, balance.codigocliente, balance.anomes).where(onBalanceAccount()).remove();
+    store.select(BAL::chave_07, flagSaldo, balance.codigocliente, balance.anomes)
+        .where(onBalanceAccount())
+        .remove();
     try {
         store.insert(balance);
     } catch (const Error& error) {

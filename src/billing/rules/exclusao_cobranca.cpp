@@ -37,8 +37,7 @@ void ExcluiCobrancaProcesso(Store& store, const ImoveisNoMes& criteria, Progress
     criteria.check();
     progress.setText("Excluindo Cobrança. Aguarde.");
     std::vector<Recibo> slips = slipsWithUnpaidLines(store, criteria, progress);
-    inBatches(store, slips, progress,
-                   [&](Recibo recibo) { deleteUnpaidLines(store, recibo); });
+    inBatches(store, slips, progress, [&](Recibo recibo) { deleteUnpaidLines(store, recibo); });
 }
 
 } // namespace varenso

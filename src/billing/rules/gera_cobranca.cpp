@@ -42,7 +42,8 @@ Lancamento rentLine(Store& store, const Imovel& imovel, const QString& descricao
 
 void chargeRents(Store& store, const Imovel& imovel, Month first, const QString& descricao) {
     const Month last{12, first.year()};
-    const auto charged = datesCharged(store, imovel.codigoimov, {dueDate(imovel, first), dueDate(imovel, last)});
+    const auto charged =
+        datesCharged(store, imovel.codigoimov, {dueDate(imovel, first), dueDate(imovel, last)});
     Lancamento line = rentLine(store, imovel, descricao);
     for (Month month = first; month <= last && dueDate(imovel, month) <= imovel.fimcontrat; ++month) {
         line.datareceita = dueDate(imovel, month);

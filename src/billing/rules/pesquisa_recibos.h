@@ -21,7 +21,8 @@ struct LocacaoNaData {
 /// What a line takes from its account and its date when it is saved by hand.
 void completeLine(Store& store, Lancamento& line);
 
-/// The rules of the two windows that edit a tenant's charges in place. A charge is deleted with `ExcluiRecibo`.
+/// The rules of the two windows that edit a tenant's charges in place. A charge is deleted with
+/// `ExcluiRecibo`.
 struct EdicaoDeRecibos {
     enum Modo {
         /// Every due date from the chosen one on.

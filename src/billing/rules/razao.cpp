@@ -36,7 +36,8 @@ Totais totaisOf(const Query<Lancamento>& lines) {
     return totais;
 }
 
-std::vector<int> distinctCodes(const Query<Lancamento>& lines, const Column<Lancamento, int>& column, Range<int> range) {
+std::vector<int> distinctCodes(const Query<Lancamento>& lines, const Column<Lancamento, int>& column,
+                               Range<int> range) {
     std::vector<int> codes;
     for (auto line = lines.where(column >= range.first).first(); line && column.of(*line) <= range.last;
          line = lines.where(column > codes.back()).first())
@@ -48,9 +49,10 @@ void post(Store& store, Lancamento& line) {
     try {
         store.insert(line);
     } catch (const Error& error) {
-        throw Error{error.fault(), QStringLiteral("%1\nImóvel %2, %3, conta %4/%5")
-                                       .arg(error.text(), zeroPadded(line.codigoimovel, 6), line.datareceita.toString(),
-                                            QString::number(line.codigoconta_1), zeroPadded(line.codigoconta_2, 3))};
+        throw Error{error.fault(),
+                    QStringLiteral("%1\nImóvel %2, %3, conta %4/%5")
+                        .arg(error.text(), zeroPadded(line.codigoimovel, 6), line.datareceita.toString(),
+                             QString::number(line.codigoconta_1), zeroPadded(line.codigoconta_2, 3))};
     }
 }
 

@@ -73,9 +73,11 @@ struct Totais {
 
 Totais totaisOf(const Query<Lancamento>& lines);
 
-/// The codes of `range` that occur in `column`, which must be the first field of the order that `lines` leaves
-/// free. It takes one seek for each, however long the history, and finds codes that no register has any more.
-std::vector<int> distinctCodes(const Query<Lancamento>& lines, const Column<Lancamento, int>& column, Range<int> range);
+/// The codes of `range` that occur in `column`, which must be the first field of the order that `lines`
+/// leaves free. It takes one seek for each, however long the history, and finds codes that no register has
+/// any more.
+std::vector<int> distinctCodes(const Query<Lancamento>& lines, const Column<Lancamento, int>& column,
+                               Range<int> range);
 
 /// Adds a line that a process made. A clash names the line, which the clerk has never seen.
 void post(Store& store, Lancamento& line);

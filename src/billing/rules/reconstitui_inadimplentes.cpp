@@ -8,15 +8,15 @@ namespace {
 std::set<Recibo> slipsBooked(Store& store, const ImoveisNoMes& criteria) {
     std::set<Recibo> slips;
     for (const int imovel : distinctCodes(store.select(BAL::chave_06), BAL::codigoimovel, criteria.imoveis))
-        for (const Lancamento& line : store.select(BAL::chave_06, imovel, criteria.mes.yearFirst()).where(onSlip()))
+        for (const Lancamento& line :
+             store.select(BAL::chave_06, imovel, criteria.mes.yearFirst()).where(onSlip()))
             slips.insert(reciboOf(line));
     return slips;
 }
 
 /// The total that stays is the paid one, if any is. It inherits a number when it has none.
 void mergeTotals(Store& store, Recibo recibo) {
-    std::vector<Inadimplente> totals = totalsOf(store, recibo).all();
-    std::ranges::stable_partition(totals, [](const Inadimplente& total) { return bool{total.data_pagamento}; });
+    auto totals = totalsOf(store, recibo).orderBy({descending(INA::data_pagamento)}).all();
     for (std::size_t i = 1; i < totals.size(); ++i) {
         if (totals.front().nossonumero.isEmpty())
             store.set(totals.front(), INA::nossonumero, totals[i].nossonumero);

@@ -51,7 +51,8 @@ void VerificaTransporteBalancete(Store& store, Month destino, Progress& progress
 }
 
 void VerificaTransporteContas(Store& store, Month destino, Progress& progress) {
-    refuseIfAnyCarried(store, store.select<ContaPagar>().where(within(CON::vencimento, destino.days())), progress);
+    refuseIfAnyCarried(store, store.select<ContaPagar>().where(within(CON::vencimento, destino.days())),
+                       progress);
 }
 
 void TransfereBalancete(Store& store, const TransferenciaDeMes& criteria, Progress& progress) {

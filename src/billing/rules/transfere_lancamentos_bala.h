@@ -20,8 +20,8 @@ void VerificaTransporteBalancete(Store& store, Month destino, Progress& progress
 /// The same for the bills to pay.
 void VerificaTransporteContas(Store& store, Month destino, Progress& progress);
 
-/// After `VerificaTransporteBalancete`, copies the lines of the carried accounts into the target month, unpaid,
-/// and totals the slips they make up. All or nothing.
+/// After `VerificaTransporteBalancete`, copies the lines of the carried accounts into the target month,
+/// unpaid, and totals the slips they make up. All or nothing.
 void TransfereBalancete(Store& store, const TransferenciaDeMes& criteria, Progress& progress);
 
 } // namespace varenso

@@ -114,7 +114,7 @@ VARENSO_ROW(Fecha, FEC, VARENSO_FECHA)
 
 namespace FEC {
 inline constexpr auto chave_01 = KeyOf("CHAVE_01", Key::Primary | Key::Optional, empresa, periodoinvertido)
-    .describedAs("Empresa+Periodo invertido");
+                                     .describedAs("Empresa+Periodo invertido");
 inline constexpr const Key* keys[] = {&chave_01};
 inline constexpr TableOf<Fecha> table{{"FECHA", "FEC", "FECHA"}, fields, keys};
 } // namespace FEC

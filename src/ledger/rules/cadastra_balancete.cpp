@@ -34,7 +34,8 @@ Query<Lancamento> linhasDoBalancete(Store& store, const LocacaoNaData& selecao) 
 }
 
 Totais totaisDoBalancete(Store& store, const LocacaoNaData& selecao) {
-    return totaisOf(store.select(BAL::chave_01, selecao.imovel(), selecao.data).where(BAL::flagsaldo != flagSaldo));
+    return totaisOf(
+        store.select(BAL::chave_01, selecao.imovel(), selecao.data).where(BAL::flagsaldo != flagSaldo));
 }
 
 bool gravaBalancete(Store& store, Lancamento& line) {

@@ -15,14 +15,15 @@ Query<Lancamento> linhasDoBalancete(Store& store, const LocacaoNaData& selecao);
 Totais totaisDoBalancete(Store& store, const LocacaoNaData& selecao);
 
 /// In the order of the form; see `firstBlank`.
-inline constexpr const Field* obrigatoriosDoBalancete[] = {&BAL::datareceita, &BAL::codigoimovel,
-    &BAL::codigoconta_1, &BAL::codigoconta_2, &BAL::valor, &BAL::periodo};
+inline constexpr const Field* obrigatoriosDoBalancete[] = {&BAL::datareceita,   &BAL::codigoimovel,
+                                                           &BAL::codigoconta_1, &BAL::codigoconta_2,
+                                                           &BAL::valor,         &BAL::periodo};
 /// What the line shown must have before the form steps to another.
 inline constexpr const Field* obrigatoriosAoNavegar[] = {&BAL::datareceita, &BAL::codigoimovel,
-    &BAL::codigoconta_2, &BAL::valor};
+                                                         &BAL::codigoconta_2, &BAL::valor};
 
-/// Completes a new or changed line and writes it; a line of a slip, with its total. False, with nothing written,
-/// when a stored line turns out to be unchanged.
+/// Completes a new or changed line and writes it; a line of a slip, with its total. False, with nothing
+/// written, when a stored line turns out to be unchanged.
 bool gravaBalancete(Store& store, Lancamento& line);
 void excluiBalancete(Store& store, const Lancamento& line);
 

@@ -32,10 +32,11 @@ struct FeeAccounts {
 
 /// Where bands overlap the later one wins; outside them all the rate is 0.
 Decimal bandRate(const TabelaTaxas& bands, Decimal base) {
-    const std::pair<Range<Decimal>, Decimal> lastFirst[] = {{{bands.faixa4de, bands.faixa4ate}, bands.percentuac},
-                                                            {{bands.faixa3de, bands.faixa3ate}, bands.percentuab},
-                                                            {{bands.faixa2de, bands.faixa2ate}, bands.percentuaa},
-                                                            {{bands.faixa1de, bands.faixa1ate}, bands.percentual}};
+    const std::pair<Range<Decimal>, Decimal> lastFirst[] = {
+        {{bands.faixa4de, bands.faixa4ate}, bands.percentuac},
+        {{bands.faixa3de, bands.faixa3ate}, bands.percentuab},
+        {{bands.faixa2de, bands.faixa2ate}, bands.percentuaa},
+        {{bands.faixa1de, bands.faixa1ate}, bands.percentual}};
     for (const auto& [band, rate] : lastFirst)
         if (band.contains(base))
             return rate;
@@ -100,7 +101,8 @@ FeeRun::Bases FeeRun::basesOf(const Imovel& imovel) const {
     }
     if (imovel.incidencia == Incidencia::taxaSobreAluguel)
         return {lastRent, cpmf};
-    if (imovel.incidencia == Incidencia::tabelaSobreRecibo || imovel.incidencia == Incidencia::taxaSobreRecibo)
+    if (imovel.incidencia == Incidencia::tabelaSobreRecibo ||
+        imovel.incidencia == Incidencia::taxaSobreRecibo)
         return {receipts, cpmf};
     return {0, cpmf};
 }
@@ -149,12 +151,14 @@ void FeeRun::charge(const Imovel& imovel, const Locatario& tenant, const Conta& 
 }
 
 void FeeRun::deleteEarlierRun(Progress& progress) {
-    const auto posted =
-        store_.select(BAL::chave_04, criteria_.lancamento).where(within(BAL::codigoimovel, criteria_.imoveis));
+    const auto posted = store_.select(BAL::chave_04, criteria_.lancamento)
+                            .where(within(BAL::codigoimovel, criteria_.imoveis));
     for (const Lancamento& line : progress.over(posted))
         if (isEarlierFee(line))
             store_.remove(line);
-    store_.select(TAX::chave_01, month_.yearFirst()).where(within(TAX::codigoimovel, criteria_.imoveis)).remove();
+    store_.select(TAX::chave_01, month_.yearFirst())
+        .where(within(TAX::codigoimovel, criteria_.imoveis))
+        .remove();
 }
 
 void FeeRun::write(Progress& progress) {

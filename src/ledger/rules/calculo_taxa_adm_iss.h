@@ -18,8 +18,8 @@ struct CalculoDeTaxas {
     void check(Store& store) const;
 };
 
-/// Posts the administration fee, the renewal fee, ISS and CPMF of each property that has a tenant, paid or not,
-/// and its row of `TAXAS`, in place of those of an earlier run. All or nothing.
+/// Posts the administration fee, the renewal fee, ISS and CPMF of each property that has a tenant, paid or
+/// not, and its row of `TAXAS`, in place of those of an earlier run. All or nothing.
 void CalculaTaxas(Store& store, const CalculoDeTaxas& criteria, Progress& progress);
 
 } // namespace varenso

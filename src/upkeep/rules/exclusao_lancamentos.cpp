@@ -21,7 +21,8 @@ void deleteAll(Store& store, const Query<R>& rows, Progress& progress) {
 
 void ExclusaoEmMassa::check() const {
     if (baixasComPagamento && baixasPorVencimento)
-        throw Error::refusal("Escolha \"Baixas (com pagamento)\" ou \"Baixas (por vencimento)\", não as duas.", "Aviso");
+        throw Error::refusal(
+            "Escolha \"Baixas (com pagamento)\" ou \"Baixas (por vencimento)\", não as duas.", "Aviso");
 }
 
 void ExcluiLancamentosBalancete(Store& store, const ExclusaoEmMassa& criteria, Progress& progress) {
@@ -31,8 +32,8 @@ void ExcluiLancamentosBalancete(Store& store, const ExclusaoEmMassa& criteria, P
     progress.setText("Excluindo Balancete. Aguarde...");
     deleteAll(store,
               store.select(BAL::chave_04)
-                  .where(within(BAL::datareceita, criteria.datas) && within(BAL::codigoimovel, criteria.imoveis) &&
-                         BAL::flagsaldo != flagSaldo),
+                  .where(within(BAL::datareceita, criteria.datas) &&
+                         within(BAL::codigoimovel, criteria.imoveis) && BAL::flagsaldo != flagSaldo),
               progress);
 }
 
@@ -43,7 +44,8 @@ void ExcluiBaixasInadimplentes(Store& store, const ExclusaoEmMassa& criteria, Pr
     progress.setText("Excluindo Inadimplentes. Aguarde...");
     const auto totals =
         criteria.baixasComPagamento
-            ? store.select(INA::chave_02).where(within(INA::data_pagamento, criteria.datas) && INA::data_pagamento != Date{})
+            ? store.select(INA::chave_02)
+                  .where(within(INA::data_pagamento, criteria.datas) && INA::data_pagamento != Date{})
             : store.select(INA::chave_01).where(within(INA::data_vencim, criteria.datas));
     deleteAll(store, totals.where(within(INA::codigo_adm, criteria.imoveis)), progress);
 }

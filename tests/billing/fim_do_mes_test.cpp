@@ -1,0 +1,128 @@
+#include "billing/rules/atualiza_saldos.h"
+#include "billing/rules/fechamento_mes.h"
+#include "billing/rules/transfere_lancamentos_bala.h"
+#include "core/tables/financial.h"
+#include "core/tables/payables.h"
+#include "support/worked_month_test.h"
+
+namespace varenso {
+namespace {
+
+using testing::ElementsAre;
+
+struct FimDoMesTest : WorkedMonthTest {
+    Fecha close(int landlord, const QString& periodo) {
+        Fecha mark = novoFechamento();
+        mark.empresa = landlord;
+        mark.periodo = periodo;
+        gravaFechamento(store, mark);
+        return mark;
+    }
+    void carry(CodigoConta codigo) {
+        Conta conta = store.find(PLA::chave_01, codigo.grupo, codigo.numero).value();
+        store.set(conta, PLA::transporte, "SIM");
+    }
+};
+
+TEST_F(FimDoMesTest, ABalanceOpensWithTheLatestOneBeforeAndAnEarlierRunDeletesThoseAfter) {
+    clerk.runDecember();
+    const Month march = january + 2;
+    clerk.addLine({2, march.firstDay()}, WorkedMonth::repair, 750.30_dec, "", march.firstDay());
+    clerk.addLine({3, march.firstDay()}, WorkedMonth::repair, 0, "", march.firstDay());
+    expectAllOrNothing(store,
+                       [&](Progress& run) { AtualizaSaldosProcesso(store, {everyone, march.days()}, run); });
+    EXPECT_THAT(clerk.balances(march), ElementsAre(2000));
+
+    const Lancamento line = saldoAnterior(store, 1, march.lastDay() + 1).value();
+    EXPECT_EQ(std::tuple(line.datareceita, line.codigoimovel, line.codigoconta_1, line.codigoconta_2,
+                         line.datapagamento),
+              std::tuple(Date{11, 11, 1911}, 20, 9, 999, march.lastDay()));
+
+    AtualizaSaldosProcesso(store, {{2, 2}, december.days()}, progress);
+    EXPECT_THAT(clerk.balances(march), ElementsAre(2000));
+    clerk.updateBalances();
+    EXPECT_THAT(clerk.balances(march), ElementsAre());
+}
+
+TEST_F(FimDoMesTest, AMonthUpdatedInTwoHalvesHasOneBalance) {
+    clerk.runDecember();
+    AtualizaSaldosProcesso(store, {everyone, {december.firstDay(), {15, 12, 2026}}}, progress);
+    EXPECT_THAT(clerk.balances(), ElementsAre(3050, -200));
+    AtualizaSaldosProcesso(store, {everyone, restOfMonth({16, 12, 2026})}, progress);
+    EXPECT_THAT(clerk.balances(), ElementsAre(2750.30_dec, -316.15_dec));
+}
+
+TEST_F(FimDoMesTest, TheUpdateRefusesBadDatesAndClosedMonthsOfItsOwnLandlords) {
+    const auto isRefused = [&](Range<int> landlords, Range<Date> period) {
+        try {
+            AtualizaSaldosProcesso(store, {landlords, period}, progress);
+            return false;
+        } catch (const Error& error) {
+            return error.fault() == Fault::Refused;
+        }
+    };
+    Fecha mark = close(2, "122026");
+    EXPECT_TRUE(isRefused({1, 1}, {{}, december.lastDay()}));
+    EXPECT_TRUE(isRefused({1, 1}, {december.lastDay(), december.firstDay()}));
+    EXPECT_TRUE(isRefused({1, 2}, {{1, 11, 2026}, january.lastDay()}));
+    EXPECT_FALSE(isRefused({1, 1}, december.days()));
+    EXPECT_FALSE(isRefused({1, 2}, january.days()));
+
+    mark.flag = SituacaoDoMes::aberto;
+    gravaFechamento(store, mark);
+    EXPECT_FALSE(isRefused({1, 2}, december.days()));
+}
+
+TEST_F(FimDoMesTest, ALandlordHasOneMarkAMonthInCalendarOrder) {
+    close(1, "012027");
+    Fecha mark = close(1, "032026");
+    EXPECT_EQ(errorOf([&] { close(1, "032026"); }).warning().name, "Empresa+Periodo invertido");
+    EXPECT_EQ(errorOf([&] { close(1, "132026"); }).fault(), Fault::Refused);
+    EXPECT_EQ(errorOf([&] { close(0, "042026"); }).fault(), Fault::Refused);
+
+    mark.periodo = "052026";
+    gravaFechamento(store, mark);
+    EXPECT_EQ(procuraFechamento(store, 1, "042026").value().periodoinvertido, "202605");
+    EXPECT_EQ(procuraFechamento(store, 1, "062026").value().periodoinvertido, "202701");
+}
+
+TEST_F(FimDoMesTest, TheTransferKeepsToTheTargetMonthAndTotalsOnlySlips) {
+    carry(WorkedMonth::repair);
+    const Date last = january.lastDay();
+    clerk.addLine({1, last}, contaAluguel, 1000, Tipo::recibo);
+    clerk.addLine({1, last}, WorkedMonth::iptu, 100, Tipo::recibo);
+    clerk.addLine({2, last}, WorkedMonth::repair, 200, "", last);
+    clerk.rebuild(january);
+    clerk.settle({1, last}, last);
+
+    TransferenciaDeMes criteria{.origem = january};
+    criteria.proposeDestino();
+    expectAllOrNothing(store, [&](Progress& run) { TransfereBalancete(store, criteria, run); });
+
+    const auto copies = store.select(BAL::chave_04, Date{28, 2, 2027});
+    EXPECT_THAT(valuesOf(copies.where(BAL::periodo == "012027" && BAL::datapagamento == Date{}), BAL::valor),
+                ElementsAre(1000, 200));
+    EXPECT_THAT(clerk.totals(january + 1), ElementsAre(1000));
+    EXPECT_EQ(totalsOf(store, {1, {28, 2, 2027}}).first().value().valor_pago, 0);
+}
+
+TEST_F(FimDoMesTest, AClashOfCopiesUndoesTheTransferAndNamesTheLine) {
+    for (const int day : {5, 30, 31})
+        clerk.addLine({1, {day, 1, 2027}}, contaAluguel, 1000, Tipo::recibo);
+    const auto before = booksOf(store);
+    EXPECT_EQ(errorOf([&] { TransfereBalancete(store, {january, january + 1}, progress); }).text(),
+              "Chave duplicada\nImóvel 000001, 28/02/2027, conta 1/001");
+    EXPECT_EQ(booksOf(store), before);
+}
+
+TEST_F(FimDoMesTest, BillsOfACarriedAccountBlockTheirMonth) {
+    store.insert(ContaPagar{
+        .adm = 1, .codigo_da_conta_1 = 2, .codigo_da_conta_2 = 6, .vencimento = january.lastDay()});
+    EXPECT_NO_THROW(VerificaTransporteContas(store, january, progress));
+    carry(WorkedMonth::repair);
+    EXPECT_NO_THROW(VerificaTransporteContas(store, december, progress));
+    EXPECT_EQ(errorOf([&] { VerificaTransporteContas(store, january, progress); }).title(), "ATENÇÃO");
+}
+
+} // namespace
+} // namespace varenso

@@ -1,0 +1,93 @@
+#include "core/lookups.h"
+#include "core/tables/financial.h"
+#include "ledger/rules/calculo_taxa_adm_iss.h"
+#include "support/worked_month_test.h"
+
+namespace varenso {
+namespace {
+
+using testing::ElementsAre;
+
+struct TaxasTest : WorkedMonthTest {
+    TaxasTest() { clerk.generate(); }
+
+    Query<Lancamento> posted(int imovel) { return store.select(BAL::chave_01, imovel, december.lastDay()); }
+    Query<Taxa> fees() { return store.select(TAX::chave_01); }
+    Conta conta(int numero) { return store.find(PLA::chave_01, Grupo::despesa, numero).value(); }
+
+    const CalculoDeTaxas criteria{everyone, december.days(), december.lastDay()};
+};
+
+TEST_F(TaxasTest, EachIncidenceHasItsBaseAndRate) {
+    const struct {
+        const char* incidencia;
+        CodigoConta conta;
+        Decimal extra, base, rate, fee;
+    } cases[] = {
+        {"01", contaAluguel, 400, 400, 8, 32},
+        {"01", WorkedMonth::iptu, 400, 2000, 8, 160},
+        {"03", contaAluguel, 400, 2400, 8, 192},
+        {"03", WorkedMonth::discount, 2100, -100, 8, 0},
+        {"02", WorkedMonth::discount, 1000, 1000, 10, 100},
+        {"02", WorkedMonth::discount, 999.99_dec, 1000.01_dec, 7, 70},
+        {"02", WorkedMonth::iptu, 0.01_dec, 2000.01_dec, 0, 0},
+        {"", WorkedMonth::iptu, 400, 0, 8, 0},
+    };
+    for (const auto& test : cases) {
+        const Transaction undone{store};
+        clerk.changeProperty(2, [&](Imovel& imovel) { imovel.incidencia = test.incidencia; });
+        clerk.addLine({2, {20, 12, 2026}}, test.conta, test.extra, Tipo::recibo);
+        clerk.calculateFees();
+        const Taxa row = store.find(TAX::chave_01, "202612", 2).value();
+        EXPECT_EQ(std::tuple(row.aluguel, row.percentualtaxa, row.valortaxa),
+                  std::tuple(test.base, test.rate, test.fee));
+    }
+}
+
+TEST_F(TaxasTest, OnePassForTheCurrentTenantAndNoneWithoutATenant) {
+    clerk.changeTenant(1, 2);
+    clerk.changeProperty(1, [](Imovel& imovel) { imovel.calculataxaadm = "NÃO"; });
+    store.remove(currentTenant(store, 2).value());
+    clerk.calculateFees();
+
+    EXPECT_THAT(valuesOf(fees(), TAX::codigoimovel), ElementsAre(1, 3));
+    EXPECT_THAT(valuesOf(posted(1), BAL::descricao), ElementsAre("ISS", "CPMF"));
+    EXPECT_THAT(valuesOf(posted(1), BAL::codigocliente), ElementsAre(2, 2));
+}
+
+TEST_F(TaxasTest, ARerunReplacesOnlyItsOwnLinesAndDoesNotTaxThem) {
+    Conta administration = conta(1);
+    store.set(administration, PLA::ipmf, "SIM");
+    store.insert(Conta{.codigoconta_1 = 2, .codigoconta_2 = 7, .classificacao = Classificacao::taxaComer});
+    clerk.addLine({3, december.lastDay()}, {2, 7}, 500, "");
+    clerk.addLine({3, december.lastDay()}, {2, 2}, 2.50_dec, Tipo::recibo);
+    clerk.calculateFees();
+
+    clerk.changeProperty(1, [](Imovel& imovel) { imovel.taxaadmini = 5; });
+    expectAllOrNothing(store, [&](Progress& run) { CalculaTaxas(store, criteria, run); });
+    EXPECT_THAT(valuesOf(posted(1), BAL::valor), ElementsAre(50, 0, 2.50_dec, 3.80_dec));
+    EXPECT_THAT(valuesOf(posted(3), BAL::valor), ElementsAre(105, 2.50_dec, 5.25_dec, 5.71_dec, 500));
+    EXPECT_EQ(fees().count(), 3);
+}
+
+TEST_F(TaxasTest, ARefusedOrFailedRunKeepsTheEarlierFees) {
+    clerk.calculateFees({1, 2});
+    clerk.addLine({3, december.lastDay()}, {2, 3}, 1, Tipo::recibo);
+    const auto before = booksOf(store);
+    const auto failure = [&](const CalculoDeTaxas& run) {
+        return errorOf([&] { CalculaTaxas(store, run, progress); });
+    };
+
+    EXPECT_EQ(failure(criteria).fault(), Fault::DuplicateKey);
+    EXPECT_EQ(failure({everyone, {}, december.lastDay()}).fault(), Fault::Refused);
+    EXPECT_EQ(failure({everyone, december.days(), {}}).fault(), Fault::Refused);
+    store.remove(conta(4));
+    EXPECT_EQ(failure(criteria).text(), "Conta de CPMF não classificada no Plano de Contas");
+    store.remove(conta(1));
+    EXPECT_EQ(failure(criteria).text(),
+              "Conta \"Taxa de Administração\" não classificada no Plano de Contas");
+    EXPECT_EQ(booksOf(store), before);
+}
+
+} // namespace
+} // namespace varenso
