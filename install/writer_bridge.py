@@ -8,6 +8,7 @@ evaluated. Writer runs on a profile of its own, with macros off, and is reached 
 """
 
 import contextlib
+import fcntl
 import hashlib
 import json
 import os
@@ -66,6 +67,8 @@ class Writer:
         self.pipe = "pipe,name=varenso_" + hashlib.sha256(os.fsencode(profile)).hexdigest()[:16] + ";urp;"
         self.command = [*command, "-env:UserInstallation=" + uno.systemPathToFileUrl(profile),
                         "--accept=" + self.pipe, "--nologo", "--nodefault", "--norestore", "--nolockcheck"]
+        os.makedirs(profile, exist_ok=True)
+        self.running_mark = os.path.join(profile, "running")
         self.process = None
         self.context = None
         self.desktop = None
@@ -84,6 +87,20 @@ class Writer:
         except (NoConnectException, DisposedException):
             return False
         return True
+
+    def start(self):
+        # Writer inherits a lock on the mark, by which a later bridge can tell when it has ended.
+        with open(self.running_mark, "w") as mark:
+            fcntl.flock(mark, fcntl.LOCK_SH)
+            self.process = subprocess.Popen(self.command, start_new_session=True, stdin=subprocess.DEVNULL,
+                                            stdout=mark, stderr=subprocess.DEVNULL)
+
+    def await_end(self):
+        with open(self.running_mark, "w") as mark:
+            for _ in range(100):
+                with contextlib.suppress(BlockingIOError):
+                    return fcntl.flock(mark, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                time.sleep(0.1)
 
     def kill(self):
         """Ends a Writer that hangs, but only one that we started: another may hold the clerk's work."""
@@ -105,8 +122,7 @@ class Writer:
             if self.process is None or self.process.poll() is not None:
                 if (starts := starts + 1) > 5:
                     raise RuntimeError("o programa terminou ao ser iniciado")
-                self.process = subprocess.Popen(self.command, start_new_session=True, stdin=subprocess.DEVNULL,
-                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                self.start()
             time.sleep(0.2)
 
     @handles(r"read Application\.Version")
@@ -180,8 +196,7 @@ class Writer:
         with contextlib.suppress(DisposedException):
             if not self.desktop.terminate():
                 raise RuntimeError("o programa recusou-se a terminar")
-        if self.process:
-            self.process.wait()
+        self.await_end()
 
 
 def answer(ok, text):

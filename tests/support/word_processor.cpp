@@ -3,19 +3,13 @@
 #include "services/word_processor/word_automation.h"
 #include "services/word_processor/writer_channel.h"
 #include "support/outside.h"
+#include "support/pdf.h"
 #include "support/sandbox.h"
 
 #include <QUrl>
 
 namespace varenso {
 namespace {
-
-QString outputOf(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120'000) && process.exitCode() == 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 int countDocuments(bool thenQuit) {
     WriterChannel channel;
@@ -44,8 +38,10 @@ WordProcessorDesk::~WordProcessorDesk() {
 void WordProcessorDesk::writeDocument(const QString& path, const QString& text) const {
     writeFile(folder_.filePath("source.txt"), "\xEF\xBB\xBF" + text.toUtf8());
     const QString profile = QUrl::fromLocalFile(WriterChannel::profileFolder()).toString();
-    outputOf("soffice", {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "doc", "--outdir",
-                         folder_.path(), folder_.filePath("source.txt")});
+    QProcess converter;
+    converter.start("soffice", {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "doc",
+                                "--outdir", folder_.path(), folder_.filePath("source.txt")});
+    EXPECT_TRUE(converter.waitForFinished(120'000));
     writeFile(path, readFile(folder_.filePath("source.doc")));
 }
 
@@ -59,7 +55,7 @@ QStringList WordProcessorDesk::printedFiles() const {
 QStringList WordProcessorDesk::printedTexts() const {
     QStringList texts;
     for (const QString& file : printedFiles())
-        texts << outputOf("pdftotext", {file, "-"}).simplified();
+        texts << PdfReader{readFile(file)}.text().simplified();
     return texts;
 }
 

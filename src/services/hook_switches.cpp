@@ -1,0 +1,25 @@
+#include "services/hook_switches.h"
+
+#include "base/ini_file.h"
+
+namespace varenso {
+namespace {
+
+constexpr auto fileName = ".\\preferences.ini";
+constexpr auto section = "0";
+
+} // namespace
+
+HookSwitches HookSwitches::read() {
+    const auto value = [](const char* key) { return IniFile{fileName}.text(section, key, "1").toInt(); };
+    return {value("MessageHook"), value("StopHook"), value("HaltHook")};
+}
+
+void HookSwitches::write() const {
+    IniFile{fileName}.apply(IniChanges{}
+                                .set(section, "MessageHook", message)
+                                .set(section, "StopHook", stop)
+                                .set(section, "HaltHook", halt));
+}
+
+} // namespace varenso

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace varenso {
+
+/// Whether messages, stops and halts go through the program's own windows: 1 yes, 0 no, and any other number
+/// leaves it as it is. They live in "preferences.ini", which the program and the launcher share.
+struct HookSwitches {
+    static constexpr int installed = 1;
+
+    int message = installed;
+    int stop = installed;
+    int halt = installed;
+
+    /// A value that is no number reads as 0.
+    static HookSwitches read();
+    /// Throws `Error`.
+    void write() const;
+};
+
+} // namespace varenso
