@@ -5,6 +5,16 @@
 #include <algorithm>
 
 namespace varenso {
+namespace {
+
+/// A column behind a plus sign keeps its value and collation, but no index is searched by it.
+void hideFromIndexes(std::string& text, const Field& field) {
+    const std::string column = sql::identifier(field.name);
+    for (auto at = text.find(column); at != std::string::npos; at = text.find(column, at + column.size()))
+        text.insert(at, 1, '+');
+}
+
+} // namespace
 
 Condition::Condition(const Field& field, Relation relation, Value value) {
     if (auto* text = std::get_if<QString>(&value))
@@ -71,9 +81,28 @@ Condition operator!(const Condition& condition) {
     return opposite;
 }
 
-bool Condition::pins(const Field& field, const Value& value) const {
-    return std::ranges::any_of(
-        pinned_, [&](const Argument& pin) { return pin.field->name == field.name && pin.value == value; });
+// Left to choose, SQLite may take a range on an early field for narrower than single values of all the
+// fields, and then reads and sorts that whole range for each page.
+Condition Condition::along(const Key& key) const {
+    Condition seek;
+    Condition filter = *this && inKey(key);
+    bool seeking = true;
+    for (const Field* field : key.fields()) {
+        const Value* pinned = pinnedValue(*field);
+        if (seeking && !pinned) {
+            seeking = false;
+            continue;
+        }
+        if (seeking)
+            seek = std::move(seek) && Condition{*field, Alike, *pinned};
+        hideFromIndexes(filter.sql_, *field);
+    }
+    return std::move(seek) && filter;
+}
+
+const Value* Condition::pinnedValue(const Field& field) const {
+    const auto pin = std::ranges::find(pinned_, field.name, [](const Argument& a) { return a.field->name; });
+    return pin == pinned_.end() ? nullptr : &pin->value;
 }
 
 } // namespace varenso

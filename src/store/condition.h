@@ -46,8 +46,12 @@ public:
     friend Condition operator!(const Condition& condition);
 
     bool takesAll() const { return sql_.empty(); }
-    /// Whether every row taken has this value in this field.
-    bool pins(const Field& field, const Value& value) const;
+    /// The value that every row taken has in this field, but for case; null when they may differ.
+    const Value* pinnedValue(const Field& field) const;
+
+    /// The same rows, put so that SQLite has only one way to seek them in the key: by the fields that are
+    /// pinned, and then by the bounds on the next one.
+    Condition along(const Key& key) const;
 
     std::string sql() const { return takesAll() ? "1" : sql_; }
     const std::vector<Argument>& arguments() const { return arguments_; }

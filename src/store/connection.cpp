@@ -2,6 +2,8 @@
 
 #include "base/collation.h"
 
+#include <QtEndian>
+
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
@@ -57,6 +59,23 @@ Error errorOf(int result, const char* message) {
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
     return collateUtf8({static_cast<const char*>(a), static_cast<std::size_t>(sizeA)},
                        {static_cast<const char*>(b), static_cast<std::size_t>(sizeB)});
+}
+
+/// Every row that is read passes through here, and a library's hash is slow on such short values. No step
+/// loses a bit, so a change within one word always shows.
+inline std::uint64_t mixed(std::uint64_t hash, std::span<const std::byte> bytes) {
+    const auto stir = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15 + 1;
+        hash ^= hash >> 32;
+    };
+    stir(bytes.size());
+    for (; bytes.size() >= 8; bytes = bytes.subspan(8))
+        stir(qFromUnaligned<std::uint64_t>(bytes.data()));
+    std::uint64_t rest = 0;
+    for (const std::byte byte : bytes)
+        rest = rest << 8 | std::to_integer<std::uint64_t>(byte);
+    stir(rest);
+    return hash;
 }
 
 } // namespace
@@ -136,7 +155,7 @@ T Statement::column(int index, const FieldType& type) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle_, index));
         const int size = sqlite3_column_bytes(handle_, index);
         if constexpr (std::is_same_v<T, QString>)
-            return QString::fromUtf8(bytes, size);
+            return size == 0 ? QString{} : connection_.sharedText({bytes, size});
         else
             return QByteArray{bytes, size};
     }
@@ -242,6 +261,16 @@ int Connection::changedRows() const {
     return sqlite3_changes(handle_);
 }
 
+const QString& Connection::sharedText(QByteArrayView utf8) {
+    const std::string_view bytes(utf8.data(), utf8.size());
+    auto& [known, text] = recentTexts_[mixed(0, std::as_bytes(std::span{bytes})) % recentTexts_.size()];
+    if (known != bytes) {
+        text = QString::fromUtf8(utf8);
+        known = bytes;
+    }
+    return text;
+}
+
 void Connection::check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw errorOf(result, sqlite3_errmsg(handle_));
@@ -265,17 +294,15 @@ void Connection::forgetStatements() {
 }
 
 std::uint64_t fingerprint(const Table& table, const Row& row) {
-    const auto hashOf = []<class T>(const T& value) -> std::uint64_t {
-        if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>)
-            return qHash(value);
-        else
-            return qHashBits(&value, sizeof value);
-    };
     std::uint64_t hash = 0;
-    for (const Field* field : table.fields) {
-        hash ^= std::visit([&](auto pointer) { return hashOf(row.*pointer); }, field->member);
-        hash = (hash ^ hash >> 31) * 0x9E3779B97F4A7C15 + 1;
-    }
+    const auto add = [&]<class T>(const T& value) {
+        if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>)
+            hash = mixed(hash, std::as_bytes(std::span{value.constData(), std::size_t(value.size())}));
+        else
+            hash = mixed(hash, std::as_bytes(std::span{&value, 1}));
+    };
+    for (const Field* field : table.fields)
+        std::visit([&](auto pointer) { add(row.*pointer); }, field->member);
     return hash;
 }
 

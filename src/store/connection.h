@@ -81,6 +81,9 @@ public:
     std::int64_t lastRowId() const;
     int changedRows() const;
 
+    /// Most texts of a table come again and again. Sharing them saves an allocation for each.
+    const QString& sharedText(QByteArrayView utf8);
+
     /// Throws unless `result` is a success.
     void check(int result) const;
 
@@ -91,6 +94,7 @@ private:
 
     sqlite3* handle_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    std::array<std::pair<std::string, QString>, 256> recentTexts_;
     std::chrono::milliseconds wait_ = usualWait;
     std::chrono::steady_clock::time_point waitingSince_;
 };

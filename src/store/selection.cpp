@@ -18,14 +18,6 @@ auto reading(const Table& table, const auto& read) {
 
 } // namespace
 
-/// A run of rows that one seek in a key finds. Reading on from (a, b, id) takes three: the same a and b with
-/// a later id, the same a with a later b, and a later a.
-struct Selection::Stretch {
-    Condition bounds;
-    /// The steps of the order before this one are the same for all its rows.
-    std::size_t firstFreeStep = 0;
-};
-
 Selection::Selection(Store& store, const Table& table, const Key& key) : Selection{store, table} {
     key_ = &key;
     for (const Field* field : key.fields())
@@ -78,11 +70,11 @@ Selection Selection::through(Store& store) const {
     return same;
 }
 
-std::vector<Selection::Stretch> Selection::stretches() const {
+std::vector<Condition> Selection::stretches() const {
     if (!start_)
-        return {Stretch{}};
+        return {Condition{}};
 
-    std::vector<Stretch> stretches;
+    std::vector<Condition> stretches;
     Condition samePrefix;
     const std::size_t steps = start_->values.size();
     for (std::size_t i = 0; i < steps; ++i) {
@@ -90,46 +82,48 @@ std::vector<Selection::Stretch> Selection::stretches() const {
         const Value& value = start_->values[i];
         const bool backwards = order_[i].descending != reversed_;
         if (i + 1 == steps && !start_->id)
-            stretches.push_back(
-                {samePrefix && Condition{field, backwards ? Condition::AtMost : Condition::AtLeast, value},
-                 i});
-        else if (!condition_.pins(field, value))
-            stretches.push_back(
-                {samePrefix && Condition{field, backwards ? Condition::Less : Condition::Greater, value}, i});
+            stretches.push_back(samePrefix &&
+                                Condition{field, backwards ? Condition::AtMost : Condition::AtLeast, value});
+        else if (const Value* pinned = condition_.pinnedValue(field); !pinned || *pinned != value)
+            stretches.push_back(samePrefix &&
+                                Condition{field, backwards ? Condition::Less : Condition::Greater, value});
         samePrefix = samePrefix && Condition{field, Condition::Alike, value};
     }
     if (start_->id) {
         const int past = start_->inclusive ? 0 : 1;
-        stretches.push_back({samePrefix && (reversed_ ? Condition::ids({0, *start_->id - past})
-                                                      : Condition::ids({*start_->id + past, INT64_MAX})),
-                             steps});
+        stretches.push_back(samePrefix && (reversed_ ? Condition::ids({0, *start_->id - past})
+                                                     : Condition::ids({*start_->id + past, INT64_MAX})));
     }
     std::ranges::reverse(stretches);
     return stretches;
 }
 
-std::string Selection::sqlOf(const Stretch& stretch, const std::string& columns) const {
+std::pair<std::string, Condition> Selection::sqlOf(const Condition& stretch,
+                                                   const std::string& columns) const {
     // Of two bounds on one column SQLite seeks by the first, so the stretch's come before the others.
+    Condition condition = stretch && condition_;
+    if (key_)
+        condition = condition.along(*key_);
     std::string text = "SELECT " + columns + " FROM " + sql::tableName(*table_);
     if (key_)
         text += " INDEXED BY " + sql::indexName(*table_, *key_);
-    text += " WHERE " + stretch.bounds.sql() + " AND " + condition_.sql();
-    if (key_)
-        text += " AND " + Condition::inKey(*key_).sql();
-    text += " ORDER BY ";
-    for (const Sort& step : std::span{order_}.subspan(stretch.firstFreeStep))
+    text += " WHERE " + condition.sql() + " ORDER BY ";
+    // SQLite does not see that a pinned text needs no ordering, and would sort every row.
+    const auto isPinned = [&](const Sort& step) { return condition.pinnedValue(*step.field) != nullptr; };
+    for (const Sort& step : std::span{std::ranges::find_if_not(order_, isPinned), order_.end()})
         text += sql::identifier(step.field->name) + (step.descending != reversed_ ? " DESC, " : ", ");
-    return text.append(sql::rowId).append(reversed_ ? " DESC" : "");
+    text.append(sql::rowId).append(reversed_ ? " DESC" : "");
+    return {std::move(text), std::move(condition)};
 }
 
 std::pair<std::string, Condition> Selection::subquery(const std::string& column) const {
     std::string text;
     Condition arguments;
-    for (const Stretch& stretch : stretches()) {
+    for (const Condition& stretch : stretches()) {
+        const auto [select, condition] = sqlOf(stretch, column);
         // The LIMIT keeps the inner order, and with it the walk by key, from being optimised away.
-        text +=
-            (text.empty() ? "" : " UNION ALL ") + ("SELECT * FROM (" + sqlOf(stretch, column) + " LIMIT -1)");
-        arguments = arguments && stretch.bounds && condition_;
+        text += (text.empty() ? "" : " UNION ALL ") + ("SELECT * FROM (" + select + " LIMIT -1)");
+        arguments = arguments && condition;
     }
     return {"(" + text + ")", arguments};
 }
@@ -137,11 +131,12 @@ std::pair<std::string, Condition> Selection::subquery(const std::string& column)
 void Selection::read(int limit, const std::function<Row&()>& next) const {
     reading(*table_, [&] {
         const std::string columns = sql::allColumns(*table_);
-        for (const Stretch& stretch : stretches()) {
+        for (const Condition& stretch : stretches()) {
             if (limit == 0)
                 break;
-            auto statement = store_->connection().prepare(sqlOf(stretch, columns) + " LIMIT ?");
-            statement.bind(stretch.bounds).bind(condition_).bind(limit);
+            const auto [select, condition] = sqlOf(stretch, columns);
+            auto statement = store_->connection().prepare(select + " LIMIT ?");
+            statement.bind(condition).bind(limit);
             while (statement.step()) {
                 statement.read(*table_, next());
                 limit -= limit > 0;

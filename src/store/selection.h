@@ -73,10 +73,12 @@ private:
         std::optional<std::int64_t> id;
         bool inclusive = true;
     };
-    struct Stretch;
 
-    std::vector<Stretch> stretches() const;
-    std::string sqlOf(const Stretch& stretch, const std::string& columns) const;
+    /// The runs of rows that one seek each finds. Reading on from (a, b, id) takes three: the same a and b
+    /// with a later id, the same a with a later b, and a later a.
+    std::vector<Condition> stretches() const;
+    /// The SELECT of a stretch, and the condition to bind to it.
+    std::pair<std::string, Condition> sqlOf(const Condition& stretch, const std::string& columns) const;
     /// All the stretches as one SELECT, and the conditions to bind to it.
     std::pair<std::string, Condition> subquery(const std::string& column) const;
     Value aggregate(const std::string& function, const Field& field) const;

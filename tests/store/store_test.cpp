@@ -107,6 +107,8 @@ TEST_F(StoreTest, KeysIgnoreCaseButConditionsAreExact) {
     EXPECT_THAT(codes(byName.from({QString{"b"}})), ElementsAre(6, 1));
     EXPECT_THAT(codes(byName.from({QString{"ana"}}).reversed()), ElementsAre(5, 2));
     EXPECT_THAT(codes(byName.orderBy({descending(ITM::price)})), ElementsAre(6, 5, 4, 2, 1));
+    EXPECT_THAT(codes(store.select(ITM::byShelf).where(within(ITM::name, {"ana", "b"}))),
+                ElementsAre(2, 5, 4));
     EXPECT_EQ(byName.sum(ITM::price), 18);
     EXPECT_EQ(byName.max(ITM::code), 6);
     EXPECT_FALSE(byName.where(ITM::name == "' OR 1=1").exists());
@@ -124,7 +126,9 @@ TEST_F(StoreTest, ReadsOnFromAnyPlaceInBothDirections) {
     const auto byShelf = store.select(ITM::byShelf);
     for (const auto& query :
          {byShelf, byShelf.reversed(), store.select(ITM::byShelf, 1), store.select<Item>().reversed(),
-          byShelf.where(ITM::code > 99), byShelf.orderBy({descending(ITM::name)})}) {
+          byShelf.where(ITM::code > 99), byShelf.orderBy({descending(ITM::name)}),
+          byShelf.where(within(ITM::shelf, {1, 2}) && ITM::name == "A"),
+          store.select(ITM::byShelf, 1, "a")}) {
         const std::vector<Item> all = query.all();
         EXPECT_EQ(codes(query), codes(all));
         for (const std::size_t i : {std::size_t{0}, all.size() / 3, all.size() - 1}) {

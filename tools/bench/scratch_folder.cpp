@@ -1,20 +1,10 @@
 #include "bench/scratch_folder.h"
 
-#include "base/settings.h"
 #include "bench/benchmark.h"
-#include "core/dictionary.h"
+#include "core/opening.h"
 
 namespace varenso::bench {
 namespace {
-
-Database open(const QTemporaryDir& folder) {
-    Database database{folder.filePath("VARENSO.DB"), setting("Database", "Password")};
-    Store store{database};
-    for (const Table* table : dataFolderTables())
-        if (store.check(*table) == Layout::Missing)
-            store.create(*table);
-    return database;
-}
 
 /// The database file of a sample agency.
 QString master(SampleSize size) {
@@ -25,7 +15,7 @@ QString master(SampleSize size) {
     static std::map<std::pair<int, int>, Master> masters;
     Master& master = masters[{size.properties, size.years}];
     if (master.file.isEmpty()) {
-        Store store{open(master.folder)};
+        Store store{openDataFolder(master.folder.path())};
         writeSampleAgency(store, size);
         master.file = store.database().path();
     }
@@ -34,12 +24,12 @@ QString master(SampleSize size) {
 
 Database openCopy(const QString& file, const QTemporaryDir& folder) {
     require(QFile::copy(file, folder.filePath(QFileInfo{file}.fileName())), "room for a copy of the sample");
-    return open(folder);
+    return openDataFolder(folder.path());
 }
 
 } // namespace
 
-ScratchFolder::ScratchFolder() : database{open(folder)} {}
+ScratchFolder::ScratchFolder() : database{openDataFolder(folder.path())} {}
 
 ScratchFolder::ScratchFolder(SampleSize size) : database{openCopy(master(size), folder)} {}
 

@@ -59,10 +59,11 @@ Times measureScan() {
         });
 }
 
-/// Reads a page each way from the middle of some rows.
+/// Reads both ends of some rows, and a page each way from their middle.
 std::function<void()> pagesAround(const Query<Lancamento>& rows, const Lancamento& middle) {
     return [=] {
         constexpr int page = 25;
+        require(rows.first() && rows.last(), "a first and a last row");
         require(rows.after(middle).take(page).size() == page, "a full page after the row");
         require(rows.reversed().after(middle).take(page).size() == page, "a full page before the row");
     };
