@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 add_compile_options(-fPIC -Wall -Wextra -Wimplicit-fallthrough -fshow-overloads=best -Wno-missing-field-initializers -Werror)
+# std::stable_sort of libstdc++ 12 uses a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(QT_NO_KEYWORDS)
 
 # Paths are hashed relative to the checkout, so that several checkouts share one cache.

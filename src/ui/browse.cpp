@@ -1,0 +1,136 @@
+#include "ui/browse.h"
+
+#include <QTableView>
+
+namespace varenso {
+namespace {
+
+WindowSpec asBrowse(WindowSpec spec) {
+    spec.kind = WindowKind::Browse;
+    return spec;
+}
+
+RowList::Move moveOf(Tool tool) {
+    switch (tool) {
+    case Tool::First: return RowList::Move::First;
+    case Tool::PreviousPage: return RowList::Move::PreviousPage;
+    case Tool::Previous: return RowList::Move::Previous;
+    case Tool::NextPage: return RowList::Move::NextPage;
+    case Tool::Last: return RowList::Move::Last;
+    default: return RowList::Move::Next;
+    }
+}
+
+} // namespace
+
+RecordBrowse::RecordBrowse(Activity& activity, WindowSpec spec, AnyRow selectFrom)
+    : Window{activity, asBrowse(std::move(spec))}, selectFrom_{std::move(selectFrom)} {}
+
+PushButton& RecordBrowse::extraCommand(const ButtonFace& face, Action action, bool needsRow) {
+    PushButton& button = command(face, std::move(action)).skipped();
+    if (needsRow)
+        button.enabledWhen([this] { return !list_->isEmpty(); });
+    return button;
+}
+
+PushButton& RecordBrowse::editCommand(const ButtonFace& face, Request request, Right right, Qt::Key key,
+                                      Tool tool) {
+    PushButton& button = command(face, [this, request] { return edit(request); }).skipped().key(key);
+    button.enabledWhen(
+        [this, request, right] { return may(right) && (request == Request::Insert || !list_->isEmpty()); });
+    onTool(
+        tool, [&button] { button.press(); }, request == Request::Insert ? "Incluir novo registro" : "",
+        [&button] { return button.isEnabled(); });
+    list_->addToMenu(&button);
+    return button;
+}
+
+void RecordBrowse::completeLayout() {
+    const int extras = commandRow().count();
+
+    PushButton& select = command(selectFace, [this] {
+        chosen_ = currentStored();
+        finish();
+    });
+    select.skipped().key(Qt::Key_F5).named("?Select");
+    select.visibleWhen([this] { return isSelecting(); }).enabledWhen([this] { return !list_->isEmpty(); });
+    onTool(Tool::Select, [&select] { select.press(); }, {}, [&select] { return select.isEnabled(); });
+    PushButton* usual = isSelecting() ? &select : nullptr;
+
+    if (form_) {
+        PushButton& insert = editCommand(faces::insert, Request::Insert, MayInsert, Qt::Key_F2, Tool::Insert);
+        PushButton& change = editCommand(faces::change, Request::Change, MayChange, Qt::Key_F4, Tool::Change);
+        PushButton& remove = editCommand(faces::remove, Request::Delete, MayDelete, Qt::Key_F6, Tool::Delete);
+        const Predicate onList = [this] { return list_->view().hasFocus(); };
+        const Predicate editKeysWork = [this, onList] {
+            return onList() && !(activity().session().enterAsTab && spec().followsEnterAsTab);
+        };
+        onKey(Qt::Key_Insert, [&insert] { insert.press(); }, editKeysWork);
+        onKey(Qt::Key_Delete, [&remove] { remove.press(); }, editKeysWork);
+        onKey(Qt::CTRL | Qt::Key_Return, [&change] { change.press(); }, onList);
+        list_->addToMenu(nullptr);
+        usual = usual ? usual : &change;
+    }
+    list_->addToMenu(&select, "F5 Este");
+    if (usual) {
+        setDefault(*usual);
+        list_->onActivate([usual] { usual->press(); });
+    }
+
+    // The procedure's own buttons were added first, but stand after the standard ones.
+    for (int i = 0; i < extras; ++i)
+        commandRow().addItem(commandRow().takeAt(0));
+    alignCommandsRight();
+    closeCommand(faces::close).named("?Close");
+    helpCommand();
+
+    list_->takeNavigation();
+    if (selectFrom_)
+        list_->startAt(selectFrom_);
+    startAt(*list_);
+}
+
+Task<AnyRow> RecordBrowse::runForRow() {
+    co_await Window::run();
+    close();
+    co_return chosen_;
+}
+
+AnyRow RecordBrowse::currentStored() {
+    if (list_->isEmpty())
+        throw Cancelled{};
+    const Row& row = *list_->currentRow();
+    const QString table = row.origin.table->label();
+    if (AnyRow stored = store().rereadAny(row))
+        return stored;
+    list_->reload();
+    throw Error{Fault::RowNotFound, "Registro excluído por outra estação"}.as(35, table);
+}
+
+Task<> RecordBrowse::edit(Request request, AnyRow values) {
+    for (;;) {
+        if (request == Request::Insert) {
+            co_await beforeInsert_.run();
+            if (!values && newRow_)
+                values = newRow_();
+        }
+        const AnyRow row = request == Request::Insert ? std::exchange(values, {}) : currentStored();
+        const FormResult result = co_await form_(activity(), {request, row, list_->selection()});
+
+        const AnyRow goTo = result.shown ? result.shown : result.row;
+        const bool untouched = !result.row && (!goTo || (row && goTo->origin.id == row->origin.id));
+        request == Request::Delete || untouched ? list_->reload() : list_->seek(*goTo);
+        list_->focus();
+        if (!result.tool)
+            co_return;
+
+        if (result.tool == Tool::Insert)
+            request = Request::Insert;
+        if (request == Request::Insert && !may(MayInsert))
+            co_return;
+        if (request != Request::Insert)
+            list_->move(moveOf(*result.tool));
+    }
+}
+
+} // namespace varenso

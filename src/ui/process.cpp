@@ -1,0 +1,134 @@
+#include "ui/process.h"
+
+#include "ui/message_window.h"
+#include "ui/window.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace varenso {
+namespace {
+
+constexpr auto redrawInterval = 50ms;
+constexpr auto quietPatience = 250ms;
+
+/// A job on its thread. Whatever ends this early cancels the job and waits for it.
+class Worker {
+public:
+    Worker(Activity& activity, Job job)
+        : thread_{[this, &activity, job = std::move(job),
+                   database = activity.session().data.value_or(Database::scratch()),
+                   author = activity.author()] {
+              try {
+                  Store store{database, author};
+                  job(store, progress);
+              } catch (...) {
+                  failure_ = std::current_exception();
+              }
+              done_ = true;
+              activity.wake();
+          }} {}
+
+    ~Worker() { progress.cancel(); }
+
+    bool isDone() const { return done_; }
+    bool succeeded() const { return done_ && !failure_; }
+
+    /// Throws what the job threw.
+    void collect() const {
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+    Progress progress;
+
+private:
+    std::exception_ptr failure_;
+    std::atomic<bool> done_ = false;
+    std::jthread thread_;
+};
+
+Task<>
+pause(Activity& activity, std::chrono::milliseconds duration, Predicate orUntil = [] { return false; }) {
+    const Activity::Busy busy{activity};
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.callOnTimeout([&] { activity.wake(); });
+    timer.start(duration);
+    co_await activity.until([&] { return !timer.isActive() || orUntil(); });
+}
+
+Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
+    Window window{
+        activity,
+        {.procedure = "Progresso", .title = spec.title, .kind = WindowKind::Progress, .isProcedure = false}};
+    QLabel& text = window.add(new QLabel{spec.text});
+    QProgressBar& bar = window.add(new QProgressBar);
+    QLabel& percent = window.add(new QLabel{"0% Completados"});
+    for (QLabel* label : {&text, &percent}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    bar.setTextVisible(false);
+    bar.setMinimumWidth(widthFor("@s45", bar.fontMetrics()));
+    QPalette colours;
+    colours.setColor(QPalette::Highlight, spec.deletes ? QColor{0xF5D000} : QColor{0x2FB344});
+    colours.setColor(QPalette::Base, spec.deletes ? QColor{0xC62828} : QColor{0x202020});
+    bar.setPalette(colours);
+
+    window.closeCommand({"Cancela", "dialog-cancel"});
+    window.onCloseRequest([&]() -> Task<> {
+        if (spec.confirmCancel && !co_await spec.confirmCancel())
+            throw Cancelled{};
+        worker.progress.cancel();
+    });
+
+    QTimer timer;
+    timer.callOnTimeout([&] {
+        const Progress& progress = worker.progress;
+        bar.setValue(progress.percent());
+        percent.setText(QString{"%1% Completados"}.arg(progress.percent(), 3));
+        if (const QString now = progress.text(); !now.isEmpty())
+            text.setText(now);
+    });
+    timer.start(redrawInterval);
+
+    std::optional<Activity::Busy> busy;
+    window.onOpen([&] { busy.emplace(activity); });
+    co_await window.run([&] { return worker.isDone(); });
+    co_await activity.until([&] { return worker.isDone(); });
+    timer.stop();
+
+    if (worker.succeeded() && !worker.progress.nothingSelected() && !spec.quiet) {
+        bar.setValue(bar.maximum());
+        percent.setText("Processo Completado");
+        co_await pause(activity, activity.session().linger);
+    }
+}
+
+} // namespace
+
+Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
+    Worker worker{activity, std::move(job)};
+    if (spec.quiet)
+        co_await pause(activity, quietPatience, [&] { return worker.isDone(); });
+    if (!spec.quiet || !worker.isDone())
+        co_await watch(activity, spec, worker);
+
+    Outcome outcome = Outcome::Failed;
+    co_await attempt(activity, [&] {
+        try {
+            worker.collect();
+            outcome = worker.progress.nothingSelected() ? Outcome::NothingSelected : Outcome::Completed;
+        } catch (const Cancelled&) {
+            outcome = Outcome::Cancelled;
+        }
+    });
+    co_return outcome;
+}
+
+} // namespace varenso

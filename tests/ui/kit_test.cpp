@@ -1,0 +1,183 @@
+#include "core/tables/financial.h"
+#include "support/window_test.h"
+#include "ui/browse.h"
+#include "ui/message_window.h"
+#include "ui/process.h"
+
+using testing::ElementsAre;
+using testing::Ne;
+
+namespace varenso {
+namespace {
+
+Task<FormResult> PayeeForm(Activity& activity, FormCall call) {
+    Form<Favorecido> form{activity, {"PayeeForm"}, call};
+    Favorecido& payee = form.row();
+    Panel& main = form.tab("&1-Geral");
+    main.entry("Código:", payee.cod_favorec).required();
+    main.entry("Nome:", payee.nome_favore).required();
+    Panel& bank = main.group("Conta bancária");
+    bank.entry("Banco:", payee.codigobanc, "@n04");
+    bank.sameLine().entry("Conta:", payee.contacorre);
+    bank.options("Agência", payee.codigoagen, {{"Centro", 1}, {"Bairro", 2}});
+    form.tab("&2-PIX").memo("Chave:", payee.chave_pix);
+    form.describeKey(FAV::chave_01, "Código do favorecido");
+    form.navigationBar({{FAV::nome_favore, "Nome"}});
+    co_return co_await form.run();
+}
+
+Task<std::optional<Favorecido>> Payees(Activity& activity, std::optional<Favorecido> selectFrom) {
+    Browse<Favorecido> browse{activity, {"Payees", "Favorecidos", 11}, selectFrom};
+    auto& list = browse.mainList();
+    list.column("Código:", FAV::cod_favorec).column("Nome:", FAV::nome_favore);
+    list.order("&1-Nome", FAV::chave_02, Finder::step(FAV::nome_favore)).letters(FAV::nome_favore);
+    list.order("&2-Código", FAV::chave_01, Finder::entry("Código:", FAV::cod_favorec));
+    list.setRowColour(0x80FFFF);
+    browse.form(PayeeForm);
+    co_return co_await browse.run();
+}
+
+const CodeLookup lookupPayee{[](Store& store, int code) {
+                                 const auto payee = store.find(FAV::chave_01, code);
+                                 return payee ? std::optional{payee->nome_favore} : std::nullopt;
+                             },
+                             [](Activity& activity, int code) -> Task<std::optional<int>> {
+                                 const auto payee =
+                                     co_await Payees(activity, Favorecido{.cod_favorec = code});
+                                 co_return payee ? std::optional{payee->cod_favorec} : std::nullopt;
+                             }};
+
+class Kit : public WindowTest {
+protected:
+    Kit() {
+        Transaction transaction{store};
+        for (int code = 1; code <= 25; ++code)
+            store.insert(
+                Favorecido{.cod_favorec = code, .nome_favore = QChar{'Z' - code / 2} + QString{"ora"}});
+        transaction.commit();
+    }
+
+    Clerk& browse() { return clerk.start(Payees, std::nullopt); }
+    QString nameOf(int code) { return store.find(FAV::chave_01, code).value_or(Favorecido{}).nome_favore; }
+};
+
+} // namespace
+
+TEST_F(Kit, AListPagesSeeksAndKeepsItsRowAcrossOrders) {
+    EXPECT_EQ(browse().highlighted(), "000024|Nora");
+    EXPECT_EQ(clerk.key(Qt::Key_PageDown).highlighted(), "000012|Tora");
+    EXPECT_EQ(clerk.key(Qt::Key_End).key(Qt::Key_Down).highlighted(), "000001|Zora");
+    EXPECT_EQ(clerk.type("pp").highlighted(), "000021|Pora");
+    EXPECT_EQ(clerk.type("p").highlighted(), "000020|Pora");
+    EXPECT_EQ(clerk.tab("S").highlighted(), "000014|Sora");
+    EXPECT_EQ(clerk.tab("2-Código").highlighted(), "000014|Sora");
+    EXPECT_EQ(clerk.type("7\n").lines().front(), "000007|Wora");
+
+    clerk.press("Saída");
+    EXPECT_EQ(browse().highlighted(), "000001|Zora") << "reopens on the tab last used";
+}
+
+TEST_F(Kit, AFormRefusesBlanksAndDuplicatesAndAsksBeforeDroppingChanges) {
+    browse().key(Qt::Key_F2).fill("Código", "3").press("OK");
+    EXPECT_EQ(clerk.focused(), "Nome:");
+    clerk.fill("Nome", "Ação Ω").press("OK").answer("para a chave:Código do favorecido");
+    clerk.fill("Código", "30").choose("Agência", "Bairro").key(Qt::Key_Escape).answer("abandonar?", "Não");
+    clerk.press("OK");
+    EXPECT_EQ(clerk.highlighted(), "000030|Ação");
+    EXPECT_EQ(store.find(FAV::chave_01, 30)->codigoagen, 2);
+
+    clerk.key(Qt::Key_F6);
+    clerk.answer("excluir o registro iluminado");
+    EXPECT_EQ(nameOf(30), "");
+    EXPECT_EQ(clerk.highlighted(), "000024|Nora");
+}
+
+TEST_F(Kit, TheSecondOfTwoWorkstationsSeesTheFirstsValues) {
+    browse().key(Qt::Key_F4).fill("Nome", "Minha");
+    Favorecido theirs = *store.find(FAV::chave_01, 24);
+    store.set(theirs, FAV::nome_favore, "Deles");
+    clerk.press("OK").answer("alterado por outra estação");
+    EXPECT_EQ(clerk.text("Nome"), "Deles");
+    clerk.focus("Nome").key(Qt::CTRL | Qt::Key_Apostrophe).press("OK");
+    EXPECT_EQ(nameOf(24), "Minha");
+}
+
+TEST_F(Kit, TheBarAndTheToolBarMoveSaveAndSearch) {
+    browse().tab("2-Código").key(Qt::Key_Home).key(Qt::Key_Return);
+    EXPECT_EQ(clerk.key(Qt::Key_PageUp).text("Código"), "000011");
+    clerk.fill("Nome", "Jardim").key(Qt::CTRL | Qt::Key_End).answer("Deseja salvar", "Sim");
+    EXPECT_EQ(clerk.text("Código"), "000025");
+    EXPECT_FALSE(clerk.isEnabled("Próximo"));
+
+    clerk.press("Pesquisa").fill("Texto a Pesquisar", "jard").press("Sim");
+    EXPECT_EQ(clerk.title(), "JARD foi localizado em Nome campo");
+    clerk.key(Qt::CTRL | Qt::Key_S).answer("Mais nenhuma localização");
+
+    clerk.fill("Nome", "").press(Tool::Next);
+    EXPECT_EQ(clerk.text("Código"), "000011") << "the tool bar checks what OK checks";
+    EXPECT_EQ(clerk.fill("Nome", "Horta").press(Tool::Next).text("Código"), "000012");
+    EXPECT_EQ(nameOf(11), "Horta");
+}
+
+TEST_F(Kit, ChainsAreUsedInTurnAndClosedInOrder) {
+    browse().key(Qt::Key_F4).fill("Nome", "Primeira");
+    browse().key(Qt::Key_Down).key(Qt::Key_F4).fill("Nome", "Segunda");
+    clerk.switchTo("PayeeForm").press("OK");
+    EXPECT_EQ(nameOf(24), "Primeira");
+
+    std::optional<bool> closed;
+    const auto closeAll = [&](Activity& activity) -> Task<> {
+        closed = co_await session.closeOthers(activity);
+    };
+    clerk.start(closeAll).answer("abandonar?", "Não");
+    EXPECT_EQ(closed, false);
+    clerk.start(closeAll).answer("abandonar?", "Sim");
+    EXPECT_EQ(closed, true);
+    EXPECT_TRUE(session.windows().empty());
+}
+
+TEST_F(Kit, AParameterWindowLooksUpCodesAndRunsItsProcess) {
+    struct Criteria {
+        Range<int> payees;
+        Range<Date> dates;
+        Month month;
+        Decimal amount;
+    } criteria;
+    std::vector<Outcome> outcomes;
+    const auto rule = [](Store& store, const Criteria& criteria, Progress& progress) {
+        for (const Favorecido& payee :
+             progress.over(store.select(FAV::chave_01).where(within(FAV::cod_favorec, criteria.payees))))
+            if (payee.cod_favorec == 25)
+                throw Error::refusal("Não deu.");
+    };
+    clerk.start([&](Activity& activity) -> Task<> {
+        ParameterWindow window{activity, {"Run", "Executa"}};
+        window.codeRange("De:", criteria.payees, lookupPayee);
+        window.dateRange("Período:", criteria.dates);
+        window.month("Mês:", criteria.month);
+        window.entry("Valor:", criteria.amount);
+        window.note(
+            "A finalidade desta rotina é mostrar um texto longo o bastante para que ele precise de mais de uma linha na janela.");
+        while (co_await window.accepted())
+            outcomes.push_back(co_await runProcess(activity, {"Aguarde."}, rule, criteria));
+    });
+
+    clerk.fill("De", "99").press("Saída");
+    EXPECT_EQ(clerk.focused(), "De:");
+    clerk.key(Qt::Key_Tab).key(Qt::Key_Down).key(Qt::Key_F5);
+    EXPECT_EQ(clerk.text("Até"), "000025");
+    clerk.fill("Período", "31022026");
+    EXPECT_EQ(clerk.focused(), "Período:");
+    clerk.fill("Período", "0502").fill("Valor", "1.234,5").press("Sim").answer("entre 1 e 12");
+    clerk.fill("Mês", "2").fill("Mês+1", "2026");
+    EXPECT_EQ(criteria.dates.first, Date(5, 2, 2026));
+    EXPECT_EQ(criteria.amount, 1234.5_dec);
+
+    clerk.press("Sim").answer("Não deu.");
+    clerk.fill("De", "3").press("Sim").fill("De", "0").press("Sim").press("Não");
+    EXPECT_THAT(outcomes, ElementsAre(Outcome::Failed, Outcome::Completed, Outcome::NothingSelected));
+    EXPECT_THAT(clerk.processes(),
+                ElementsAre(Ne("Processo Completado"), "Processo Completado", Ne("Processo Completado")));
+}
+
+} // namespace varenso

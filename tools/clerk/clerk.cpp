@@ -1,0 +1,291 @@
+#include "clerk/clerk.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+
+using namespace std::chrono_literals;
+
+namespace varenso {
+namespace {
+
+QString bare(QString text) {
+    return text.remove(u'&').remove(u':').simplified();
+}
+
+/// Where the keys go: to a pop-up when there is one.
+QWidget* keyTarget() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : QApplication::focusWidget();
+}
+
+QString lineOf(const QTableView& view, int row) {
+    QStringList cells;
+    for (int column = 0; column < view.model()->columnCount(); ++column)
+        cells << view.model()->index(row, column).data().toString();
+    return cells.join(u'|');
+}
+
+} // namespace
+
+Clerk::Clerk(Session& session) : session_{session} {
+    session.linger = 0ms;
+    session.hooks.closing.emplace_back([processes = processes_](Window& window) {
+        if (window.spec().kind == WindowKind::Progress)
+            processes->append(window.widget().findChildren<QLabel*>().back()->text().trimmed());
+    });
+}
+
+Clerk& Clerk::settle() {
+    const QDeadlineTimer deadline{240s};
+    for (int quietRounds = 0; quietRounds < 3;) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        quietRounds = session_.isBusy() ? 0 : quietRounds + 1;
+        if (quietRounds == 0)
+            QThread::usleep(300);
+        if (deadline.hasExpired())
+            fail("the program does not come to rest");
+    }
+    return *this;
+}
+
+Clerk& Clerk::focus(const QString& prompt) {
+    Control& target = control(prompt);
+    if (!target.isEnabled())
+        fail(prompt + " is disabled");
+    target.focus();
+    return settle();
+}
+
+Clerk& Clerk::fill(const QString& prompt, const QString& text) {
+    const Window* before = &window();
+    focus(prompt);
+    if (&window() != before || window().focusedControl() != &control(prompt))
+        fail("the focus does not stay on " + prompt);
+    key(QKeySequence::SelectAll).key(Qt::Key_Backspace).type(text);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    // A completion that was offered is not wanted.
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()); edit && edit->hasSelectedText())
+        key(Qt::Key_Delete);
+    return key(Qt::Key_Tab);
+}
+
+Clerk& Clerk::choose(const QString& prompt, const QString& option) {
+    focus(prompt);
+    QWidget& widget = control(prompt).widget();
+    if (auto* box = qobject_cast<QComboBox*>(&widget); box && box->findText(option) >= 0) {
+        box->setCurrentIndex(box->findText(option));
+        Q_EMIT box->activated(box->currentIndex());
+        return settle();
+    }
+    for (QRadioButton* radio : widget.findChildren<QRadioButton*>()) {
+        if (bare(radio->text()) == bare(option)) {
+            radio->click();
+            return settle();
+        }
+    }
+    fail(prompt + " does not offer " + option);
+}
+
+Clerk& Clerk::tick(const QString& text, bool ticked) {
+    focus(text);
+    return static_cast<QCheckBox&>(control(text).widget()).isChecked() == ticked ? *this : key(Qt::Key_Space);
+}
+
+Clerk& Clerk::type(const QString& text) {
+    for (const QChar c : text) {
+        if (!keyTarget())
+            fail("nothing has the focus");
+        const auto code = c == u'\n' ? Qt::Key_Return : static_cast<Qt::Key>(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, keyTarget(), code, c == u'\n' ? QString{"\r"} : QString{c}, {});
+        if (session_.isBusy())
+            settle();
+    }
+    return settle();
+}
+
+Clerk& Clerk::key(const QKeySequence& key) {
+    if (!keyTarget())
+        fail("nothing has the focus");
+    QTest::keyClick(keyTarget(), key[0].key(), key[0].keyboardModifiers());
+    return settle();
+}
+
+Clerk& Clerk::press(const QString& text) {
+    QAbstractButton& target = button(text);
+    if (!target.isEnabled())
+        fail(text + " is disabled");
+    target.click();
+    return settle();
+}
+
+Clerk& Clerk::pressBeside(const QString& prompt) {
+    focus(prompt);
+    auto* side = control(prompt).widget().parentWidget()->findChild<QToolButton*>();
+    if (!side)
+        fail(prompt + " has no button");
+    side->click();
+    return settle();
+}
+
+Clerk& Clerk::press(Tool tool) {
+    if (!window().offers(tool))
+        fail("the tool-bar button is disabled");
+    window().press(tool);
+    return settle();
+}
+
+Clerk& Clerk::tab(const QString& title) {
+    for (QTabBar* tabs : window().widget().findChildren<QTabBar*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->isVisible() && bare(tabs->tabText(index)) == bare(title)) {
+                Q_EMIT tabs->tabBarClicked(index);
+                tabs->setCurrentIndex(index);
+                return settle();
+            }
+        }
+    }
+    fail("there is no tab " + title);
+}
+
+Clerk& Clerk::click(const QString& text, const QString& name) {
+    QTableView& view = list(name);
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        if (lineOf(view, row).contains(text)) {
+            view.setFocus();
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {4, view.rowViewportPosition(row) + 4});
+            return settle();
+        }
+    }
+    fail("no line holds " + text);
+}
+
+Clerk& Clerk::answer(const QString& text, const QString& button) {
+    if (message().isEmpty() || !message().contains(text))
+        fail("expected a message with: " + text);
+    return press(button);
+}
+
+Clerk& Clerk::switchTo(const QString& procedure) {
+    for (Window* open : session_.windows()) {
+        if (open->procedure() == procedure) {
+            open->activate();
+            return settle();
+        }
+    }
+    fail(procedure + " is not open");
+}
+
+Clerk& Clerk::closeWindow() {
+    window().framed().close();
+    return settle();
+}
+
+Window& Clerk::window() const {
+    if (!session_.activeWindow())
+        fail("no window is open");
+    return *session_.activeWindow();
+}
+
+QString Clerk::procedure() const {
+    return session_.activeWindow() ? window().procedure() : QString{};
+}
+
+QString Clerk::title() const {
+    return window().title();
+}
+
+QString Clerk::message() const {
+    const QLabel* label = session_.activeWindow() ? window().widget().findChild<QLabel*>("message") : nullptr;
+    return label ? label->text() : QString{};
+}
+
+QString Clerk::text(const QString& prompt) const {
+    QWidget& widget = control(prompt).widget();
+    if (const auto* box = qobject_cast<QComboBox*>(&widget))
+        return box->currentText();
+    if (const auto* memo = qobject_cast<QPlainTextEdit*>(&widget))
+        return memo->toPlainText();
+    if (const auto* box = qobject_cast<QCheckBox*>(&widget))
+        return box->isChecked() ? "x" : "";
+    for (const QRadioButton* radio : widget.findChildren<QRadioButton*>())
+        if (radio->isChecked())
+            return radio->text();
+    return widget.property("text").toString();
+}
+
+QString Clerk::focused() const {
+    return window().focusedControl() ? window().focusedControl()->prompt() : QString{};
+}
+
+bool Clerk::isEnabled(const QString& text) const {
+    return button(text).isEnabled();
+}
+
+QStringList Clerk::lines(const QString& name) const {
+    const QTableView& view = list(name);
+    QStringList all;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        all << lineOf(view, row);
+    return all;
+}
+
+QString Clerk::highlighted(const QString& name) const {
+    const QModelIndexList rows = list(name).selectionModel()->selectedRows();
+    return rows.isEmpty() ? QString{} : lineOf(list(name), rows.front().row());
+}
+
+void Clerk::photograph(const QString& path) const {
+    if (!window().framed().grab().save(path))
+        fail("cannot write " + path);
+}
+
+Control& Clerk::control(const QString& prompt) const {
+    static const QRegularExpression form{R"(^(.*?)(?:#(\d+))?(?:\+(\d+))?$)"};
+    const QRegularExpressionMatch parts = form.match(prompt);
+    int occurrence = std::max(parts.captured(2).toInt(), 1);
+    const auto& controls = window().controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const bool matches = bare(controls[i]->prompt()) == bare(parts.captured(1)) ||
+                             controls[i]->name().compare(parts.captured(1), Qt::CaseInsensitive) == 0;
+        if (matches && --occurrence == 0)
+            return *controls.at(i + parts.captured(3).toUInt());
+    }
+    fail("there is no control " + prompt);
+}
+
+QAbstractButton& Clerk::button(const QString& text) const {
+    for (QAbstractButton* candidate : window().widget().findChildren<QAbstractButton*>()) {
+        const bool matches = bare(candidate->text()).compare(bare(text), Qt::CaseInsensitive) == 0 ||
+                             candidate->toolTip().section(" [", 0, 0) == text;
+        if (matches && candidate->isVisible())
+            return *candidate;
+    }
+    fail("there is no button " + text);
+}
+
+QTableView& Clerk::list(const QString& name) const {
+    QWidget& scope =
+        name.isEmpty() ? window().widget() : control(name.startsWith(u'?') ? name : u'?' + name).widget();
+    for (QTableView* view : scope.findChildren<QTableView*>())
+        if (view->isVisible())
+            return *view;
+    fail("there is no list " + name);
+}
+
+void Clerk::fail(const QString& what) const {
+    const QString front =
+        session_.activeWindow() ? procedure() + " \"" + title() + "\" " + message() : "nothing";
+    throw std::runtime_error{(what + " (in front: " + front + ")").toStdString()};
+}
+
+} // namespace varenso
