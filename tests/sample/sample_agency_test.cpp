@@ -1,3 +1,4 @@
+#include "billing/rules/razao.h"
 #include "core/dictionary.h"
 #include "core/lookups.h"
 #include "core/tables/financial.h"
@@ -43,6 +44,14 @@ TEST_F(SampleAgency, HangsTogether) {
         EXPECT_EQ(total.valor_recibo, group(1) - group(2));
     }
     EXPECT_EQ(store.select(INA::chave_02, Date{}, 7).count(), 3);
+}
+
+TEST_F(SampleAgency, LastMonthsBalancesAreTheSumOfAllThatWasPaid) {
+    const Date end{30, 11, 2026};
+    for (const Locador& owner : store.select<Locador>()) {
+        const auto paid = store.select(BAL::chave_09, "", owner.codigoloca).where(within(BAL::datapagamento, {Date{1, 1, 2026}, end}));
+        EXPECT_EQ(saldoAnterior(store, owner.codigoloca, end + 1).value().saldoatual, totaisOf(paid).liquido());
+    }
 }
 
 } // namespace

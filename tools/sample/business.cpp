@@ -14,7 +14,7 @@ namespace {
 constexpr struct Supplier {
     int code;
     const char* name;
-    Account account;
+    CodigoConta account;
     const char* purpose;
     int dueDay;
 } suppliers[] = {
@@ -41,8 +41,8 @@ void writeBill(Store& store, Faker& faker, int property, Month month, const Supp
     bill.adm = property;
     bill.periodo = month.yearFirst();
     bill.periodo_doc = month.monthFirst();
-    bill.codigo_da_conta_1 = supplier.account.group;
-    bill.codigo_da_conta_2 = supplier.account.number;
+    bill.codigo_da_conta_1 = supplier.account.grupo;
+    bill.codigo_da_conta_2 = supplier.account.numero;
     bill.favorecido = supplier.code;
     bill.finalidade = supplier.purpose;
     bill.vencimento = std::min(month.firstDay() + (supplier.dueDay - 1), month.lastDay());

@@ -51,7 +51,7 @@ void describeCollection(Usuario& agency) {
 
 void writeChart(Store& store) {
     constexpr struct {
-        Account account;
+        CodigoConta account;
         const char* description;
         const char* classification = "";
         Decimal rate;
@@ -79,12 +79,13 @@ void writeChart(Store& store) {
         {{2, 9}, "IRRF", "IRRF"},
         {{2, 10}, "Despesas postais", "Despesa da Adm"},
         {{2, 11}, "Comissão", "Comissão"},
-        {{9, 999}, "Saldo"},
+        {accounts::payout, "Repasse ao locador"},
+        {contaSaldo, "Saldo"},
     };
     for (const auto& entry : chart) {
         Conta conta;
-        conta.codigoconta_1 = entry.account.group;
-        conta.codigoconta_2 = entry.account.number;
+        conta.codigoconta_1 = entry.account.grupo;
+        conta.codigoconta_2 = entry.account.numero;
         conta.descricao = entry.description;
         conta.classificacao = entry.classification;
         conta.percentualtaxa = entry.rate;

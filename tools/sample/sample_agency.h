@@ -22,6 +22,9 @@ inline constexpr SampleSize largeAgency{.properties = 2100, .years = 10};
 /// Properties are numbered from 1, three to a landlord. Every tenth is vacant; every fifth has a former
 /// tenant, whose row comes first; the tenants of 7, 14, 21 ... have not paid for three months. Landlords 2,
 /// 6, 10 ... have an additional owner. Mail addresses are all under example.com.
+///
+/// The ledger is written by the program's own rules. Every month but the present has its fees and balances,
+/// which are paid out on the 8th of the next; the month before last is closed.
 void writeSampleAgency(Store& store, SampleSize size = smallAgency);
 
 } // namespace varenso

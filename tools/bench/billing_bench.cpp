@@ -1,0 +1,70 @@
+#include "base/clock.h"
+#include "bench/bare_ledger.h"
+#include "bench/scratch_folder.h"
+#include "billing/rules/atualiza_saldos.h"
+#include "billing/rules/gera_cobranca.h"
+#include "billing/rules/razao.h"
+#include "core/tables/properties.h"
+#include "ledger/rules/calculo_taxa_adm_iss.h"
+#include "sample/chapters.h"
+
+namespace varenso::bench {
+namespace {
+
+constexpr int rounds = 3;
+constexpr Range<int> everyone{1, 65535};
+
+/// A tenth of the sample's properties are vacant, so 5,555 make 5,000 to charge.
+void writeLeases(Store& store, Month month) {
+    Transaction transaction{store};
+    sample::writeOffice(store, {month, month});
+    sample::writeRegisters(store, 5555, month);
+    for (Imovel& imovel : store.select(IMO::chave_01))
+        store.set(imovel, IMO::fimcontrat, (month + 12).lastDay());
+    transaction.commit();
+}
+
+Times measureGenerateYear() {
+    const Month january{1, today().year()};
+    std::vector<Lancamento> lines;
+    const auto generate = [&] {
+        ScratchFolder agency;
+        writeLeases(agency.store, january);
+        Progress progress;
+        const Seconds time = timeOf([&] { GeraCobrancaProcesso(agency.store, {everyone, january}, progress); });
+        lines = agency.store.select<Lancamento>().all();
+        require(lines.size() == 60'000, "twelve rents for each rented property");
+        return time;
+    };
+    return bestOf(rounds, generate, [&] {
+        const ScratchFolder empty;
+        require(!lines.empty(), "the generated lines");
+        return BareLedger{empty.database}.timeInsert(lines);
+    });
+}
+
+/// Through a new connection, as on a worker thread, so that no page is cached.
+Seconds timeMonthEnd(const Database& database) {
+    const Month month{today()};
+    Store store{database};
+    Progress progress;
+    const Seconds time = timeOf([&] {
+        CalculaTaxas(store, {everyone, month.days(), month.lastDay()}, progress);
+        AtualizaSaldosProcesso(store, {everyone, month.days()}, progress);
+    });
+    require(saldoAnterior(store, 1, month.lastDay() + 1).value().datapagamento == month.lastDay(), "the month's balance");
+    return time;
+}
+
+Times measureMonthEnd() {
+    const auto withHistory = [](int years) {
+        return [=] { return timeMonthEnd(ScratchFolder{{largeAgency.properties, years}}.database); };
+    };
+    return bestOf(rounds, withHistory(10), withHistory(1));
+}
+
+const Benchmark generateYear{"generate_year", 3, measureGenerateYear};
+const Benchmark monthEnd{"month_end", 2, measureMonthEnd};
+
+} // namespace
+} // namespace varenso::bench
