@@ -101,8 +101,8 @@ Statement& Statement::bind(const Condition& condition) {
     return *this;
 }
 
-Statement& Statement::bind(const Table& table, const Row& row) {
-    for (const Field* field : table.fields)
+Statement& Statement::bind(std::span<const Field* const> fields, const Row& row) {
+    for (const Field* field : fields)
         std::visit([&](auto pointer) { bindValue(row.*pointer, field->type); }, field->member);
     return *this;
 }

@@ -28,7 +28,7 @@ public:
     Statement& bind(std::int64_t number);
     Statement& bind(std::string_view text);
     Statement& bind(const Condition& condition);
-    Statement& bind(const Table& table, const Row& row);
+    Statement& bind(std::span<const Field* const> fields, const Row& row);
 
     /// Runs the statement up to its next row; false when there is none.
     bool step();

@@ -98,9 +98,9 @@ std::string insert(const Table& table) {
            join(table.fields, ", ", [](const Field&) { return "?"; }) + ")";
 }
 
-std::string update(const Table& table) {
-    return "UPDATE " + tableName(table) + " SET " + names(table.fields, " = ?") + " WHERE " +
-           std::string{rowId} + " = ?";
+std::string update(const Table& table, std::span<const Field* const> fields) {
+    return "UPDATE " + tableName(table) + " SET " + names(fields, " = ?") + " WHERE " + std::string{rowId} +
+           " = ?";
 }
 
 } // namespace varenso::sql

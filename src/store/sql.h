@@ -23,8 +23,9 @@ std::string allColumns(const Table& table);
 /// The part of CREATE TABLE after the name, by which a layout is recognised.
 std::string layout(const Table& table);
 std::vector<std::string> createIndexes(const Table& table);
-/// Both bind every field in order; the update then binds the row's number.
+/// Binds every field in order.
 std::string insert(const Table& table);
-std::string update(const Table& table);
+/// Binds `fields` in order, and then the row's number.
+std::string update(const Table& table, std::span<const Field* const> fields);
 
 } // namespace varenso::sql

@@ -83,7 +83,7 @@ void Store::insert(const Table& table, Row& row) {
         std::optional<Transaction> transaction;
         if (isObserved(table))
             transaction.emplace(*this);
-        connection().prepare(sql::insert(table)).bind(table, row).step();
+        connection().prepare(sql::insert(table)).bind(table.fields, row).step();
         row.origin = {&table, connection_->lastRowId(), sql::fingerprint(table, row)};
         if (transaction) {
             notify({table, nullptr, &row});
@@ -130,7 +130,12 @@ void Store::setField(Row& row, const Field& field, Value value) {
 void Store::rewrite(const Row& stored, Row& row) {
     const Table& table = tableOf(stored);
     fitToTable(table, row);
-    connection().prepare(sql::update(table)).bind(table, row).bind(row.origin.id).step();
+    // SQLite rewrites the key entries of every column that is set, changed or not.
+    std::vector<const Field*> changed;
+    std::ranges::copy_if(table.fields, std::back_inserter(changed),
+                         [&](const Field* field) { return !field->isEqual(stored, row); });
+    if (!changed.empty())
+        connection().prepare(sql::update(table, changed)).bind(changed, row).bind(row.origin.id).step();
     notify({table, &stored, &row});
 }
 

@@ -49,8 +49,10 @@ TEST_F(SampleAgency, HangsTogether) {
 TEST_F(SampleAgency, LastMonthsBalancesAreTheSumOfAllThatWasPaid) {
     const Date end{30, 11, 2026};
     for (const Locador& owner : store.select<Locador>()) {
-        const auto paid = store.select(BAL::chave_09, "", owner.codigoloca).where(within(BAL::datapagamento, {Date{1, 1, 2026}, end}));
-        EXPECT_EQ(saldoAnterior(store, owner.codigoloca, end + 1).value().saldoatual, totaisOf(paid).liquido());
+        const auto paid = store.select(BAL::chave_09, "", owner.codigoloca)
+                              .where(within(BAL::datapagamento, {Date{1, 1, 2026}, end}));
+        EXPECT_EQ(saldoAnterior(store, owner.codigoloca, end + 1).value().saldoatual,
+                  totaisOf(paid).liquido());
     }
 }
 

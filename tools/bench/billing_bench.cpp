@@ -31,7 +31,8 @@ Times measureGenerateYear() {
         ScratchFolder agency;
         writeLeases(agency.store, january);
         Progress progress;
-        const Seconds time = timeOf([&] { GeraCobrancaProcesso(agency.store, {everyone, january}, progress); });
+        const Seconds time =
+            timeOf([&] { GeraCobrancaProcesso(agency.store, {everyone, january}, progress); });
         lines = agency.store.select<Lancamento>().all();
         require(lines.size() == 60'000, "twelve rents for each rented property");
         return time;
@@ -52,7 +53,8 @@ Seconds timeMonthEnd(const Database& database) {
         CalculaTaxas(store, {everyone, month.days(), month.lastDay()}, progress);
         AtualizaSaldosProcesso(store, {everyone, month.days()}, progress);
     });
-    require(saldoAnterior(store, 1, month.lastDay() + 1).value().datapagamento == month.lastDay(), "the month's balance");
+    require(saldoAnterior(store, 1, month.lastDay() + 1).value().datapagamento == month.lastDay(),
+            "the month's balance");
     return time;
 }
 

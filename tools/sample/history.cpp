@@ -45,7 +45,8 @@ public:
     }
 
     void collect(Month month) {
-        for (Inadimplente& total : store_.select(INA::chave_01).where(within(INA::data_vencim, month.days()))) {
+        for (Inadimplente& total :
+             store_.select(INA::chave_01).where(within(INA::data_vencim, month.days()))) {
             total.data_pagamento = paymentDate(total);
             total.valor_pago = total.valor_recibo;
             if (total.data_pagamento)
@@ -68,7 +69,8 @@ public:
                 continue;
             const auto balance = saldoAnterior(store_, lease.tenant.cliente, month.firstDay());
             if (balance && balance->saldoatual > 0)
-                spend({lease.tenant, month.firstDay() + (payoutDay - 1)}, accounts::payout, balance->saldoatual);
+                spend({lease.tenant, month.firstDay() + (payoutDay - 1)}, accounts::payout,
+                      balance->saldoatual);
         }
     }
 
