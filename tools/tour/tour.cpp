@@ -1,0 +1,82 @@
+#include "tour/tour.h"
+
+#include "app/commands.h"
+#include "sample/sample_agency.h"
+
+#include <QTabWidget>
+
+namespace varenso {
+namespace {
+
+void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    // The platform without a display apologises for what it cannot do.
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support"))
+        ADD_FAILURE() << "Qt warning: " << text.toStdString();
+}
+
+void photographTabs(const Window& window, const QString& stem) {
+    auto* sheet = window.widget().findChild<QTabWidget*>();
+    const int shown = sheet ? sheet->currentIndex() : 0;
+    for (int tab = 0; tab < (sheet ? sheet->count() : 1); ++tab) {
+        if (sheet)
+            sheet->setCurrentIndex(tab);
+        const QString path = stem + (tab ? QString{".%1.png"}.arg(tab + 1) : ".png");
+        EXPECT_TRUE(window.framed().grab().save(path)) << path.toStdString();
+    }
+    if (sheet)
+        sheet->setCurrentIndex(shown);
+}
+
+} // namespace
+
+Tour::Tour() {
+    qInstallMessageHandler(failOnWarning);
+    writeSampleAgency(store);
+    ensureFirstOperator(store);
+    session.data = database;
+    session.dataFolder = sandbox.path("data");
+    session.user = operators(store).front();
+    session.hooks.closing.emplace_back([](Window& window) {
+        const QString stem = output("windows/" + window.procedure());
+        if (!QFile::exists(stem + ".png"))
+            photographTabs(window, stem);
+    });
+
+    frame.emplace(session, commandTable());
+    frame->resize(1366, 740);
+    frame->show();
+    frame->activateWindow();
+    clerk.settle();
+}
+
+Tour::~Tour() {
+    EXPECT_EQ(clerk.message(), "") << "a message was not expected";
+    session.halt();
+    clerk.settle();
+    qInstallMessageHandler(nullptr);
+}
+
+Clerk& Tour::open(const QString& command) {
+    QAction* action = frame->action(command);
+    if (!action || !action->isEnabled())
+        throw std::runtime_error{"the frame does not offer " + command.toStdString()};
+    action->trigger();
+    return clerk.settle();
+}
+
+void Tour::photograph(const QString& name) {
+    photographTabs(clerk.window(), output("windows/" + (name.isEmpty() ? clerk.procedure() : name)));
+    clerk.settle();
+}
+
+void Tour::keepFile(const QString& name, const QByteArray& contents) {
+    writeFile(output("files/" + name), contents);
+}
+
+QString Tour::output(const QString& name) {
+    const QString path = QDir{qEnvironmentVariable("TOUR_OUTPUT", "build/tour")}.absoluteFilePath(name);
+    QDir{}.mkpath(QFileInfo{path}.path());
+    return path;
+}
+
+} // namespace varenso

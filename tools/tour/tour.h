@@ -1,0 +1,34 @@
+#pragma once
+
+#include "clerk/clerk.h"
+#include "frame/frame.h"
+#include "support/data_test.h"
+
+namespace varenso {
+
+/// A stop of the tour: the real frame on a fresh copy of the small sample agency, on 26/12/2026.
+///
+/// Every window is photographed, with each of its tabs, as it closes for the first time. A stop fails on a Qt
+/// warning, and when it leaves a message unanswered.
+class Tour : public DataTest {
+protected:
+    Tour();
+    ~Tour() override;
+
+    /// Chooses the menu item or presses the tool-bar button of a command.
+    Clerk& open(const QString& command);
+
+    /// Photographs the window in front now, in place of any earlier picture.
+    void photograph(const QString& name = {});
+    /// Keeps a copy of a file that the program wrote, or a mail that it sent.
+    void keepFile(const QString& name, const QByteArray& contents);
+
+    /// A path below the tour's output folder: "reports/Balancete.pdf".
+    static QString output(const QString& name);
+
+    Session session;
+    Clerk clerk{session};
+    std::optional<Frame> frame;
+};
+
+} // namespace varenso
