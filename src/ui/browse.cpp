@@ -82,7 +82,7 @@ void RecordBrowse::completeLayout() {
         commandRow().addItem(commandRow().takeAt(0));
     alignCommandsRight();
     closeCommand(faces::close).named("?Close");
-    helpCommand();
+    helpCommand().button().setFocusPolicy(Qt::TabFocus);
 
     list_->takeNavigation();
     if (selectFrom_)
@@ -115,7 +115,8 @@ Task<> RecordBrowse::edit(Request request, AnyRow values) {
                 values = newRow_();
         }
         const AnyRow row = request == Request::Insert ? std::exchange(values, {}) : currentStored();
-        const FormResult result = co_await form_(activity(), {request, row, list_->selection()});
+        const FormResult result =
+            co_await form_(activity(), {request, row, list_->selection(), may(MayInsert)});
 
         const AnyRow goTo = result.shown ? result.shown : result.row;
         const bool untouched = !result.row && (!goTo || (row && goTo->origin.id == row->origin.id));

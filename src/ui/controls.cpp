@@ -171,7 +171,8 @@ Entry& Entry::sideButton(Action action, const QString& tip, const char* iconName
     QObject::connect(button, &QToolButton::clicked, &window().context(),
                      [this, press] { window().post(press); });
     window().onKey(
-        Qt::ALT | Qt::Key_Down, [button] { button->click(); }, [this] { return widget().hasFocus(); });
+        Qt::ALT | Qt::Key_Down, [button] { button->click(); },
+        [this, button] { return widget().hasFocus() && button->isVisible(); });
     return *this;
 }
 

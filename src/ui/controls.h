@@ -69,6 +69,8 @@ struct Option {
     Option(const char* text) : Option{QString{text}} {}
     Option(QString text) : text{text}, value{std::move(text)} {}
     Option(QString text, Value value) : text{std::move(text)}, value{std::move(value)} {}
+    template <std::size_t N>
+    Option(QString text, const char (&value)[N]) : Option{std::move(text), Value{QString{value}}} {}
 
     QString text;
     Value value;

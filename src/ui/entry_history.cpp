@@ -143,7 +143,7 @@ protected:
         case QEvent::InputMethod:
             typedLength_ = entry_->hasSelectedText() ? entry_->selectionStart() : entry_->text().size();
             return false;
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: typedLength_ = 0; [[fallthrough]];
         case QEvent::FocusOut:
             // The clerk has not left the entry while its list is up.
             return list_ && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;

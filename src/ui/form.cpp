@@ -174,7 +174,7 @@ void RecordForm::addBar() {
                 }
             })
         .skipped()
-        .enabledWhen([this] { return request_ == Request::Change; });
+        .enabledWhen([this] { return request_ == Request::Change && call_.mayInsert; });
     shortcut(Qt::CTRL | Qt::Key_S, [this]() -> Task<> {
         if (!isInserting())
             co_await search(true);
@@ -204,7 +204,7 @@ Task<> RecordForm::startNewRow(const Row* values) {
 void RecordForm::showRow(const Row& row) {
     shown_ = table_.copyOf(row);
     table_.assign(*row_, *shown_);
-    if (row.isStored() && isInserting())
+    if (shown_->isStored() && isInserting())
         request_ = Request::Change;
     discardEntries();
     showCaption();
@@ -300,8 +300,10 @@ Task<> RecordForm::saveAndLeave(std::optional<Tool> tool) {
 
 Task<> RecordForm::confirmAbandon() {
     const bool untouched = storeEntries() && !isChanged();
-    if (request_ != Request::View && !untouched && co_await warn(activity(), 23) != Button::Yes)
+    if (request_ != Request::View && !untouched && co_await warn(activity(), 23) != Button::Yes) {
+        focusFirst();
         throw Cancelled{};
+    }
 }
 
 Row& RecordForm::lastSaved() const {

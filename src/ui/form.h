@@ -15,6 +15,8 @@ struct FormCall {
     AnyRow row;
     /// The order in which the navigation bar moves; without one it is the primary key's.
     std::optional<Selection> order;
+    /// The operator's right in the browse, which the form's own "Inclui" must respect.
+    bool mayInsert = true;
 };
 
 struct FormResult {

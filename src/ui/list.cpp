@@ -2,6 +2,7 @@
 
 #include "base/collation.h"
 #include "base/ini_file.h"
+#include "ui/entry_history.h"
 #include "ui/message_window.h"
 #include "ui/thumb_steps.h"
 
@@ -329,6 +330,9 @@ void RowList::addOrder(const QString& title, std::function<Selection()> rows, Fi
         return !isEmpty();
     });
     order.entry->onEdit([this, &order] {
+        // The entry is cleared after each search, so its text would be gone when the window closes.
+        if (order.finder.remembered)
+            window().history().save();
         if (!isBlank(order.sought))
             seek(*order.finder.field, std::exchange(order.sought, order.finder.field->blank()));
         focus();

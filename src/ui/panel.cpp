@@ -1,6 +1,7 @@
 #include "ui/panel.h"
 
 #include "base/words.h"
+#include "ui/calendar.h"
 #include "ui/window.h"
 
 #include <QGroupBox>
@@ -13,6 +14,11 @@ constexpr int margin = 10;
 
 QString withoutAccessKey(QString text) {
     return text.remove(u'&').trimmed();
+}
+
+Task<> pickDateFor(Entry& entry) {
+    const Date shown = std::get<Date>(convertedLike(entry.value(), Date{}));
+    entry.setValue(co_await PickDate(entry.window().activity(), shown, &entry.widget()));
 }
 
 } // namespace
@@ -29,7 +35,10 @@ Panel::Panel(Window& window, QWidget& host, Panel* alignedWith)
 }
 
 Entry& Panel::entry(const QString& prompt, Binding binding, Picture picture) {
-    return add(std::make_unique<Entry>(window_, std::move(binding), std::move(picture)), prompt);
+    Entry& entry = add(std::make_unique<Entry>(window_, std::move(binding), std::move(picture)), prompt);
+    if (entry.picture().kind() == Picture::Kind::Date)
+        entry.sideButton([&entry] { return pickDateFor(entry); }, "Seleciona data", "view-calendar");
+    return entry;
 }
 
 Entry& Panel::combo(const QString& prompt, Binding binding, const QStringList& texts) {

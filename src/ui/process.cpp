@@ -91,7 +91,8 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
     timer.callOnTimeout([&] {
         const Progress& progress = worker.progress;
         bar.setValue(progress.percent());
-        percent.setText(QString{"%1% Completados"}.arg(progress.percent(), 3));
+        const QString bytes = spec.showsBytes ? QString{" (%1) bytes"}.arg(progress.done()) : QString{};
+        percent.setText(QString{"%1% Completados"}.arg(progress.percent(), 3) + bytes);
         if (const QString now = progress.text(); !now.isEmpty())
             text.setText(now);
     });

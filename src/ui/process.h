@@ -17,6 +17,8 @@ struct ProcessSpec {
     bool quiet = false;
     /// Asked when the user cancels, while the job goes on; false lets it finish.
     std::function<Task<bool>()> confirmCancel;
+    /// The job counts bytes, and says how many after the percentage.
+    bool showsBytes = false;
 };
 
 /// Runs on a thread of its own, with a connection of its own. It must not touch a window.

@@ -216,7 +216,10 @@ void Window::putOnScreen() {
     size = size.grownBy(host_->contentsMargins());
     resizable ? host_->resize(size) : host_->setFixedSize(size);
 
-    if (!RestoreWindowPosition(*host_, spec_.procedure)) {
+    if (spec_.anchor) {
+        const QPoint below = spec_.anchor->mapToGlobal(QPoint{0, spec_.anchor->height() + 2});
+        host_->move(area ? area->viewport()->mapFromGlobal(below) : below);
+    } else if (!RestoreWindowPosition(*host_, spec_.procedure)) {
         const QRect room = area ? area->viewport()->rect() : host_->screen()->availableGeometry();
         host_->move(room.center() - host_->rect().center());
     }
@@ -263,7 +266,7 @@ void Window::close() {
 }
 
 void Window::savePreferences() {
-    if (spec_.kind == WindowKind::Progress)
+    if (spec_.kind == WindowKind::Progress || spec_.anchor)
         return;
     IniChanges changes;
     for (const auto& [tabs, name] : tabs_)

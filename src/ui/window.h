@@ -50,6 +50,8 @@ struct WindowSpec {
     bool modal = false;
     /// Whether what is written while it is open is put down to it in the audit trail.
     bool isProcedure = true;
+    /// Opens below this widget, and not where it was last left.
+    QWidget* anchor = nullptr;
 };
 
 namespace detail {
