@@ -1,5 +1,7 @@
 #include "core/lookups.h"
 
+#include "core/tables/properties.h"
+
 namespace varenso {
 
 Usuario agency(Store& store) {
@@ -10,6 +12,14 @@ std::optional<Locatario> currentTenant(Store& store, int property) {
     if (auto active = store.find(LOCT::chave_05, property, "A"))
         return active;
     return store.find(LOCT::chave_03, property);
+}
+
+QString nomeDoLocador(Store& store, int locador) {
+    return store.find(LOCD::chave_01, locador).value_or(Locador{}).nomelocado;
+}
+
+QString enderecoDoImovel(Store& store, int imovel) {
+    return store.find(IMO::chave_01, imovel).value_or(Imovel{}).enderecoim;
 }
 
 } // namespace varenso

@@ -12,4 +12,8 @@ Usuario agency(Store& store);
 /// The property's active tenant, or its first tenant row when none is active.
 std::optional<Locatario> currentTenant(Store& store, int property);
 
+/// Blank when there is no such landlord or property.
+QString nomeDoLocador(Store& store, int locador);
+QString enderecoDoImovel(Store& store, int imovel);
+
 } // namespace varenso

@@ -60,7 +60,7 @@ void Listing::row(const Cells& cells) {
     Band band = report_.band(lineHeightOf(style_.face) + 2 * leading);
     if (++rows_ % 2 == 0)
         band.setBackground(zebra_);
-    addCells(band, leading, 0, cells, style_);
+    addCells(band, leading, 0, cells, false);
     report_.print(std::move(band));
 
     for (std::size_t column = 0; column < cells.size(); ++column)
@@ -133,12 +133,13 @@ void Listing::addTitles(Band& header) const {
     header.pad(padding);
 }
 
-void Listing::addCells(Band& band, double y, int column, const Cells& cells, const TextStyle& style) const {
+void Listing::addCells(Band& band, double y, int column, const Cells& cells, bool isTotal) const {
+    const TextStyle style = isTotal ? style_.bold() : style_;
     for (const ListingCell& cell : cells) {
         const ListingColumn& its = columns_.at(column);
+        const Picture& picture = isTotal && its.totalPicture.isValid() ? its.totalPicture : its.picture;
         if (cell.value)
-            band.field(area(column, y), *cell.value, its.picture,
-                       style.aligned(its.align).colored(cell.color));
+            band.field(area(column, y), *cell.value, picture, style.aligned(its.align).colored(cell.color));
         ++column;
     }
 }
@@ -148,7 +149,7 @@ double Listing::addLabelled(Band& band, double y, const QString& label, int colu
     const TextStyle style = style_.bold();
     const double end = column > 0 ? area(column).x - gutter : report_.width() - inset;
     band.text({end, y}, label, style.right().whole());
-    addCells(band, y, column, cells, style);
+    addCells(band, y, column, cells, true);
     return column > 0 ? std::max(0.0, end - textWidth(label, style.face)) : 0;
 }
 

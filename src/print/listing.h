@@ -14,6 +14,8 @@ struct ListingColumn {
     /// `Natural` is right for numbers, except codes filled with zeros, and left for the rest.
     TextAlign align = TextAlign::Natural;
     bool isSummed = false;
+    /// For the totals and other labelled lines, when they are not shown like the rows.
+    Picture totalPicture;
 };
 
 /// A column whose values go into the totals.
@@ -72,7 +74,7 @@ private:
 
     void layOutColumns();
     void addTitles(Band& header) const;
-    void addCells(Band& band, double y, int column, const Cells& cells, const TextStyle& style) const;
+    void addCells(Band& band, double y, int column, const Cells& cells, bool isTotal) const;
     /// Returns where the label starts.
     double addLabelled(Band& band, double y, const QString& label, int column, const Cells& cells) const;
     void printSums(const QString& label, const Sums& sums);

@@ -2,6 +2,7 @@
 
 #include "base/folders.h"
 #include "base/settings.h"
+#include "core/tables/agency.h"
 #include "services/mail_message.h"
 #include "services/transfer.h"
 
@@ -76,6 +77,14 @@ int onTalk(CURL*, curl_infotype kind, char* bytes, std::size_t size, void* logFi
 }
 
 } // namespace
+
+MailAccount mailAccountOf(const Usuario& agency) {
+    return {.server = agency.smtp,
+            .address = agency.seu_email,
+            .user = agency.nome_usuario,
+            .password = agency.senha_usuario,
+            .tls = agency.modem_paridade == "1"};
+}
 
 MailRoute routeOf(const MailAccount& account) {
     const bool wantsImplicitTls = account.tls && providerWantsImplicitTls(account.address);

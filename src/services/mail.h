@@ -13,6 +13,7 @@
 namespace varenso {
 
 class Transfer;
+struct Usuario;
 
 /// The agency's mailbox at its provider.
 struct MailAccount {
@@ -27,6 +28,9 @@ struct MailAccount {
     QString domain;
     std::chrono::seconds patience{30};
 };
+
+/// As the agency's record gives it.
+MailAccount mailAccountOf(const Usuario& agency);
 
 enum class MailSecurity { None, StartTls, ImplicitTls };
 

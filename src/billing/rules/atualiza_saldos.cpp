@@ -10,15 +10,6 @@ Where<Lancamento> onBalanceAccount() {
     return BAL::codigoconta_1 == contaSaldo.grupo && BAL::codigoconta_2 == contaSaldo.numero;
 }
 
-/// Those with ordinary lines or with balance lines.
-std::set<int> landlordsInLedger(Store& store, Range<int> range) {
-    std::set<int> landlords;
-    for (const QString& flag : {QString{}, flagSaldo})
-        for (const int landlord : distinctCodes(store.select(BAL::chave_09, flag), BAL::codigocliente, range))
-            landlords.insert(landlord);
-    return landlords;
-}
-
 /// The code that a balance line carries: ten times that of the first property paid, kept to its 16 bits.
 int madeUpProperty(const std::vector<Lancamento>& paid) {
     const auto order = [](const Lancamento& line) {

@@ -45,6 +45,14 @@ std::vector<int> distinctCodes(const Query<Lancamento>& lines, const Column<Lanc
     return codes;
 }
 
+std::set<int> landlordsInLedger(Store& store, Range<int> range) {
+    std::set<int> landlords;
+    for (const QString& flag : {QString{}, flagSaldo})
+        for (const int landlord : distinctCodes(store.select(BAL::chave_09, flag), BAL::codigocliente, range))
+            landlords.insert(landlord);
+    return landlords;
+}
+
 void post(Store& store, Lancamento& line) {
     try {
         store.insert(line);

@@ -3,6 +3,8 @@
 #include "core/tables/ledger.h"
 #include "store/store.h"
 
+#include <set>
+
 // The vocabulary of the owners' ledger, for every layer that reads or writes it.
 
 namespace varenso {
@@ -39,6 +41,7 @@ inline const Date dataDosSaldos{11, 11, 1911};
 /// The roles that accounts play.
 namespace Classificacao {
 inline const QString aluguel = QStringLiteral("Aluguel");
+inline const QString carneLeao = QStringLiteral("Carnet Leão");
 inline const QString comissao = QStringLiteral("Comissão");
 inline const QString cpmf = QStringLiteral("CPMF");
 inline const QString despesaAdm = QStringLiteral("Despesa da Adm");
@@ -78,6 +81,9 @@ Totais totaisOf(const Query<Lancamento>& lines);
 /// any more.
 std::vector<int> distinctCodes(const Query<Lancamento>& lines, const Column<Lancamento, int>& column,
                                Range<int> range);
+
+/// Those with ordinary lines or with balance lines.
+std::set<int> landlordsInLedger(Store& store, Range<int> range);
 
 /// Adds a line that a process made. A clash names the line, which the clerk has never seen.
 void post(Store& store, Lancamento& line);

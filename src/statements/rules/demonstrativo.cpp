@@ -1,0 +1,136 @@
+#include "statements/rules/demonstrativo.h"
+
+#include "billing/rules/plano_de_contas.h"
+#include "core/lookups.h"
+#include "statements/rules/proprietarios.h"
+
+namespace varenso {
+namespace {
+
+/// Which of a landlord's lines a statement shows.
+struct Selecao {
+    /// A key of flag, landlord and date, so that the years of history before the period cost nothing.
+    const decltype(BAL::chave_05)& key;
+    Where<Lancamento> filter;
+    /// Ties keep the order of the key: by date, and then by account.
+    std::vector<Sort> order;
+};
+
+Where<Lancamento> isPaid() {
+    return BAL::datapagamento != Date{};
+}
+
+class Builder {
+public:
+    Builder(Store& store, Range<Date> periodo, Selecao selecao)
+        : store_{store}, plano_{store}, periodo_{periodo}, selecao_{std::move(selecao)} {}
+
+    /// An owner with nothing selected gets none.
+    Demonstrativos build(Proprietarios owners, Progress& progress) const {
+        Demonstrativos statements;
+        for (const Proprietario& owner : progress.over(std::move(owners))) {
+            const auto lines = selected({}, owner.locador).orderBy(selecao_.order).all();
+            if (!lines.empty() || selected(flagSaldo, owner.locador).exists())
+                statements.push_back(statementOf(owner, lines));
+        }
+        return statements;
+    }
+
+private:
+    Query<Lancamento> selected(const QString& flag, int locador) const {
+        return store_.select(selecao_.key, flag, locador)
+            .where(selecao_.filter && (BAL::valor != 0 || BAL::saldoatual != 0));
+    }
+
+    Demonstrativo statementOf(const Proprietario& owner, const std::vector<Lancamento>& lines) const {
+        Demonstrativo statement{.cliente = owner.codigo,
+                                .nome = owner.nome,
+                                .saldoAnterior = openingBalance(owner.locador).percent(owner.rateio),
+                                .saldoAtual = closingBalance(owner.locador).percent(owner.rateio)};
+        for (const Lancamento& line : lines)
+            if (line.codigoconta_2 != contaSaldo.numero)
+                add(blockOf(statement, line.codigoimovel), line, owner.rateio);
+        return statement;
+    }
+
+    /// The last before the month in which the period begins.
+    Decimal openingBalance(int locador) const {
+        const Date start = periodo_.first ? Month{periodo_.first}.firstDay() : Date{};
+        return saldoAnterior(store_, locador, start).value_or(Lancamento{}).saldoatual;
+    }
+
+    /// The last within the period.
+    Decimal closingBalance(int locador) const {
+        const auto balance = saldoAnterior(store_, locador, periodo_.last + 1);
+        return balance && periodo_.contains(balance->datapagamento) ? balance->saldoatual : Decimal{};
+    }
+
+    Demonstrativo::Bloco& blockOf(Demonstrativo& statement, int imovel) const {
+        if (statement.blocos.empty() || statement.blocos.back().imovel != imovel)
+            statement.blocos.push_back({.imovel = imovel, .endereco = enderecoDoImovel(store_, imovel)});
+        return statement.blocos.back();
+    }
+
+    void add(Demonstrativo::Bloco& block, const Lancamento& line, Decimal rateio) const {
+        Totais full;
+        full.add(line);
+        block.linhas.push_back({.conta = contaOf(line),
+                                .descricao = plano_[contaOf(line)].descricao,
+                                .complemento = line.complemento,
+                                .periodo = line.periodo,
+                                .debito = full.despesas.percent(rateio),
+                                .credito = full.receitas.percent(rateio)});
+        block.totalDebito += block.linhas.back().debito;
+        block.totalCredito += block.linhas.back().credito;
+    }
+
+    Store& store_;
+    PlanoDeContas plano_;
+    Range<Date> periodo_;
+    Selecao selecao_;
+};
+
+/// Those of the ledger: one who is missing from the register still shows, with a blank name.
+Proprietarios landlords(Store& store, Range<int> codes) {
+    Proprietarios owners;
+    for (const int code : landlordsInLedger(store, codes))
+        owners.emplace_back(store.find(LOCD::chave_01, code).value_or(Locador{.codigoloca = code}));
+    return owners;
+}
+
+} // namespace
+
+QString marcaDoSaldo(Decimal saldo) {
+    if (saldo == 0)
+        return {};
+    return saldo < 0 ? "DB" : "CR";
+}
+
+Demonstrativos demonstrativosPorPagamento(Store& store, const CriteriosDoRazao& criteria,
+                                          Progress& progress) {
+    const Selecao selecao{
+        BAL::chave_09, within(BAL::datapagamento, criteria.periodo) && isPaid(), {BAL::codigoimovel}};
+    return Builder{store, criteria.periodo, selecao}.build(landlords(store, criteria.clientes), progress);
+}
+
+Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao& criteria,
+                                           Progress& progress) {
+    Proprietarios owners = landlords(store, criteria.clientes);
+    for (Proprietario& owner : owners)
+        owner.rateio = 100;
+    const Selecao selecao{BAL::chave_05, within(BAL::datareceita, criteria.periodo), {BAL::codigoimovel}};
+    return Builder{store, criteria.periodo, selecao}.build(std::move(owners), progress);
+}
+
+Demonstrativos GravaArquivoTrabalhoAdi(Store& store, const CriteriosDoRazao& criteria, OrdemDasLinhas ordem,
+                                       Progress& progress) {
+    Selecao selecao{
+        BAL::chave_05, within(BAL::datareceita, criteria.periodo) && isPaid(), {BAL::codigoimovel}};
+    if (ordem == OrdemDasLinhas::PorVencimento)
+        selecao.order = {BAL::datareceita, BAL::codigoimovel};
+    Proprietarios owners = proprietariosAdicionais(store, criteria.clientes);
+    std::ranges::sort(owners, {}, &Proprietario::codigo);
+    return Builder{store, criteria.periodo, selecao}.build(std::move(owners), progress);
+}
+
+} // namespace varenso

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/progress.h"
+#include "billing/rules/razao.h"
+#include "ledger/rules/criterios_do_razao.h"
+
+namespace varenso {
+
+/// One owner's statement of a period, whether it is printed or mailed. Every amount is the owner's share,
+/// rounded to the cent, so totals are sums of what the owner reads.
+struct Demonstrativo {
+    struct Linha {
+        CodigoConta conta;
+        QString descricao;
+        QString complemento;
+        /// MMYYYY
+        QString periodo;
+        Decimal debito;
+        Decimal credito;
+    };
+
+    /// Neighbouring lines of one property.
+    struct Bloco {
+        int imovel = 0;
+        QString endereco;
+        std::vector<Linha> linhas;
+        Decimal totalDebito;
+        Decimal totalCredito;
+    };
+
+    int cliente = 0;
+    QString nome;
+    /// Both are read from the landlord's balance lines, never worked out from the lines above.
+    Decimal saldoAnterior;
+    Decimal saldoAtual;
+    std::vector<Bloco> blocos;
+};
+
+using Demonstrativos = std::vector<Demonstrativo>;
+
+/// "DB", "CR", or empty for zero.
+QString marcaDoSaldo(Decimal saldo);
+
+/// The printed statements: the lines paid in the period, in each landlord's own share.
+Demonstrativos demonstrativosPorPagamento(Store& store, const CriteriosDoRazao& criteria, Progress& progress);
+
+/// The lines due in the period, paid or not, in full.
+Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao& criteria,
+                                           Progress& progress);
+
+enum class OrdemDasLinhas { PorImovel, PorVencimento };
+
+/// The statements of the landlords' additional owners, by their own codes: the paid lines that were due in
+/// the period. They are the run's own work rows, so there is no table to empty first.
+Demonstrativos GravaArquivoTrabalhoAdi(Store& store, const CriteriosDoRazao& criteria, OrdemDasLinhas ordem,
+                                       Progress& progress);
+
+} // namespace varenso

@@ -1,0 +1,124 @@
+#include "core/tables/agency.h"
+#include "statements/pages/balancete.h"
+#include "statements/statements_test.h"
+
+namespace varenso {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+QColor colourOf(const Document& document, const QString& text) {
+    for (const PageText& each : document.pages.first().texts())
+        if (each.text == text)
+            return each.face.color;
+    return {};
+}
+
+class BalanceteTest : public StatementsTest {
+protected:
+    QStringList statement() { return linesAfter("Crédito:", printed(Balancete_1, criteria)); }
+
+    QStringList additionalOwners() {
+        const Balancetes gathered{
+            criteria, GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorVencimento, progress)};
+        return linesAfter("Crédito:", printed(BalanceteAdi_3, gathered));
+    }
+};
+
+TEST_F(BalanceteTest, PrintsThePaidLinesAndBothBalancesInTheLandlordsShare) {
+    criteria.mensagem = "Boas festas!";
+    const Document document = printed(Balancete_1, criteria);
+    EXPECT_THAT(linesAfter("VARENSO", document),
+                ElementsAre("Página: 1", "Demonstrativo de Receitas/Despesas, de: 01/12/2026 até: 31/12/2026",
+                            "Ref: Dezembro 2026", "Conta: Complemento: Débito: Crédito:",
+                            "Cliente: 000007 MARIA SOUZA Saldo Anterior: 100,00 CR",
+                            "Imóvel: 000005 RUA DAS FLORES, 5", "1 001 Aluguel 12/2026 500,00",
+                            "2 001 Taxa de Adm 12/2026 50,00", "Totais> 50,00 500,00",
+                            "Imóvel: 000008 AV. BRASIL, 8", "1 001 Aluguel 12/2026 225,00", "Totais> 225,00",
+                            "Saldo Atual do Cliente> 775,00 CR", "Boas festas!"));
+    EXPECT_EQ(colourOf(document, "100,00"), ink::blue);
+}
+
+TEST_F(BalanceteTest, EachLandlordHasHisOwnBalancesAndTotalsOfRoundedLines) {
+    store.insert(Locador{.codigoloca = 9, .nomelocado = "PEDRO", .percentual_rateio = 50});
+    addBalance(9, {31, 10, 2026}, -80.01_dec);
+    addBalance(9, {30, 11, 2026}, -20.01_dec);
+    addLine(20, contaAluguel, 0.01_dec, {5, 11, 2026}, day(2), 9);
+    addLine(20, iptu, 0.01_dec, day(1), day(1), 9);
+    // The latest balance closes the period, although it is zero and not the last by property.
+    addBalance(9, day(15), 999, 200);
+    addBalance(9, day(31), 0, 10);
+
+    const Document document = printed(Balancete_1, criteria);
+    EXPECT_THAT(linesAfter("775,00", document),
+                ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: -10,01 DB", "Imóvel: 000020",
+                            "1 002 IPTU 12/2026 0,01", "1 001 Aluguel 11/2026 0,01", "Totais> 0,02",
+                            "Saldo Atual do Cliente> 0,00"));
+    EXPECT_EQ(colourOf(document, "-10,01"), ink::red);
+    EXPECT_EQ(colourOf(document, "0,00"), ink::black);
+}
+
+TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn) {
+    addBalance(7, day(2), 5000);
+    criteria.periodo = {day(10), day(20)};
+    EXPECT_THAT(statement(), ElementsAre("Cliente: 000007 MARIA SOUZA Saldo Anterior: 100,00 CR",
+                                         "Imóvel: 000008 AV. BRASIL, 8", "1 001 Aluguel 12/2026 225,00",
+                                         "Totais> 225,00", "Saldo Atual do Cliente> 0,00"));
+    criteria.periodo = {day(31), day(31)};
+    EXPECT_THAT(statement(), ElementsAre("Cliente: 000007 MARIA SOUZA Saldo Anterior: 100,00 CR",
+                                         "Saldo Atual do Cliente> 775,00 CR"));
+    criteria.periodo = {{}, day(5)};
+    EXPECT_THAT(statement(),
+                IsSupersetOf({"Cliente: 000007 MARIA SOUZA Saldo Anterior: 0,00", "Totais> 500,00"}));
+    criteria.periodo = {day(11), day(30)};
+    EXPECT_THAT(printed(Balancete_1, criteria).pages, IsEmpty());
+}
+
+TEST_F(BalanceteTest, TheAgencyMayAskForStripes) {
+    const auto stripes = [&] {
+        const Document document = printed(Balancete_1, criteria);
+        return std::ranges::count(document.pages.first().shapes(), ink::silver, &PageShape::fill);
+    };
+    EXPECT_EQ(stripes(), 0);
+    store.insert(Usuario{.usuarioempresa = "AGÊNCIA", .emite_zebras = 1});
+    EXPECT_EQ(stripes(), 1);
+}
+
+TEST_F(BalanceteTest, AnAdditionalOwnerGetsHisShareTheSameOnEveryRun) {
+    const QStringList first = additionalOwners();
+    EXPECT_THAT(first, ElementsAre("Cliente: 000031 JOÃO SOUZA Saldo Anterior: 60,00 CR",
+                                   "Imóvel: 000005 RUA DAS FLORES, 5", "1 001 Aluguel 12/2026 300,00",
+                                   "2 001 Taxa de Adm 12/2026 30,00", "Totais> 30,00 300,00",
+                                   "Imóvel: 000008 AV. BRASIL, 8", "1 001 Aluguel 12/2026 135,00",
+                                   "Totais> 135,00", "Saldo Atual do Cliente> 465,00 CR"));
+    EXPECT_EQ(additionalOwners(), first);
+}
+
+TEST_F(BalanceteTest, AdditionalOwnersFollowTheirOwnCodesAndTheDueDates) {
+    store.insert(
+        Adicional{.codigoloca = 7, .codigoloca_adi = 4, .nomelocado = "ANA", .percentual_rateio = 20});
+    store.insert(
+        Adicional{.codigoloca = 100, .codigoloca_adi = 5, .nomelocado = "FORA", .percentual_rateio = 20});
+    addLine(30, contaAluguel, 70, day(5), day(5), 100);
+    addLine(5, iptu, 10, day(20), {5, 1, 2027});
+    addLine(5, iptu, 777, {20, 11, 2026}, day(3));
+
+    const QStringList lines = additionalOwners();
+    EXPECT_THAT(lines.filter("Cliente:"), ElementsAre("Cliente: 000004 ANA Saldo Anterior: 40,00 CR",
+                                                      "Cliente: 000031 JOÃO SOUZA Saldo Anterior: 60,00 CR"));
+    EXPECT_THAT(lines.filter("Totais>").first(3),
+                ElementsAre("Totais> 20,00 200,00", "Totais> 90,00", "Totais> 2,00"));
+}
+
+TEST_F(BalanceteTest, SaldosPorClienteShowsBothBalancesInFull) {
+    EXPECT_THAT(linesAfter("Ref:", printed(SaldosPorCliente_1, criteria)),
+                ElementsAre("Saldo:", "Cliente: 000007 MARIA SOUZA Saldo Anterior: 200,00 CR",
+                            "Saldo Atual> 1.550,00 CR"));
+    criteria.clientes = {8, 7};
+    EXPECT_THAT(printed(SaldosPorCliente_1, criteria).pages, IsEmpty());
+}
+
+} // namespace
+} // namespace varenso
