@@ -1,5 +1,12 @@
 #include "app/commands.h"
 
+#include "registers/windows/pesquisa_bancos.h"
+#include "registers/windows/pesquisa_favorecidos.h"
+#include "registers/windows/pesquisa_locadores.h"
+#include "registers/windows/pesquisa_locatarios.h"
+#include "registers/windows/pesquisa_plano_contas.h"
+#include "registers/windows/pesquisa_taxas.h"
+
 namespace varenso {
 
 CommandTable commandTable() {
@@ -11,6 +18,9 @@ CommandTable commandTable() {
         // Properties
 
         // People and financial registers
+        {"PesquisaBancos", PesquisaBancos},           {"PesquisaFavorecidos", PesquisaFavorecidos},
+        {"PesquisaLocadores", PesquisaLocadores},     {"PesquisaLocatarios", PesquisaLocatarios},
+        {"PesquisaPlanoContas", PesquisaPlanoContas}, {"PesquisaTaxas", PesquisaTaxas},
 
         // Charges and settlement
 

@@ -21,6 +21,17 @@ RowList::Move moveOf(Tool tool) {
     }
 }
 
+AnyRow storedRowOf(RowList& list) {
+    if (list.isEmpty())
+        throw Cancelled{};
+    const Row& row = *list.currentRow();
+    const QString table = row.origin.table->label();
+    if (AnyRow stored = list.window().store().rereadAny(row))
+        return stored;
+    list.reload();
+    throw Error{Fault::RowNotFound, "Registro excluído por outra estação"}.as(35, table);
+}
+
 } // namespace
 
 RecordBrowse::RecordBrowse(Activity& activity, WindowSpec spec, AnyRow selectFrom)
@@ -97,40 +108,36 @@ Task<AnyRow> RecordBrowse::runForRow() {
 }
 
 AnyRow RecordBrowse::currentStored() {
-    if (list_->isEmpty())
-        throw Cancelled{};
-    const Row& row = *list_->currentRow();
-    const QString table = row.origin.table->label();
-    if (AnyRow stored = store().rereadAny(row))
-        return stored;
-    list_->reload();
-    throw Error{Fault::RowNotFound, "Registro excluído por outra estação"}.as(35, table);
+    return storedRowOf(*list_);
 }
 
 Task<> RecordBrowse::edit(Request request, AnyRow values) {
+    co_await editRows(*list_, form_, request, [&]() -> Task<AnyRow> {
+        co_await beforeInsert_.run();
+        co_return values || !newRow_ ? std::exchange(values, {}) : newRow_();
+    });
+}
+
+Task<> editRows(RowList& list, FormProcedure form, Request request, std::function<Task<AnyRow>()> newRow) {
+    const Window& window = list.window();
     for (;;) {
-        if (request == Request::Insert) {
-            co_await beforeInsert_.run();
-            if (!values && newRow_)
-                values = newRow_();
-        }
-        const AnyRow row = request == Request::Insert ? std::exchange(values, {}) : currentStored();
+        const AnyRow row = request == Request::Insert ? co_await newRow() : storedRowOf(list);
         const FormResult result =
-            co_await form_(activity(), {request, row, list_->selection(), may(MayInsert)});
+            co_await form(window.activity(), {request, row, list.selection(), window.may(MayInsert)});
 
         const AnyRow goTo = result.shown ? result.shown : result.row;
         const bool untouched = !result.row && (!goTo || (row && goTo->origin.id == row->origin.id));
-        request == Request::Delete || untouched ? list_->reload() : list_->seek(*goTo);
-        list_->focus();
+        request == Request::Delete || untouched ? list.reload() : list.seek(*goTo);
+        list.focus();
         if (!result.tool)
             co_return;
 
         if (result.tool == Tool::Insert)
             request = Request::Insert;
-        if (request == Request::Insert && !may(MayInsert))
+        if (request == Request::Insert && !window.may(MayInsert))
             co_return;
         if (request != Request::Insert)
-            list_->move(moveOf(*result.tool));
+            list.move(moveOf(*result.tool));
     }
 }
 

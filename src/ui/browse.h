@@ -5,6 +5,10 @@
 
 namespace varenso {
 
+/// Calls a form on a list's highlighted row, or on the values that `newRow` gives, for as long as the frame's
+/// tool bar leads on to another row. A browse does this for its main list.
+Task<> editRows(RowList& list, FormProcedure form, Request request, std::function<Task<AnyRow>()> newRow);
+
 /// The window that lists a table, opens its form, and serves as its lookup. Procedures use `Browse`.
 class RecordBrowse : public Window {
 public:

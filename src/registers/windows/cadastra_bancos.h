@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace varenso {
+
+/// The form of a bank account.
+Task<FormResult> CadastraBancos(Activity& activity, FormCall call);
+
+} // namespace varenso

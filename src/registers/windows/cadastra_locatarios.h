@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace varenso {
+
+/// The form of a tenant.
+Task<FormResult> CadastraLocatarios(Activity& activity, FormCall call);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace varenso {
+
+/// The form of an account of the chart.
+Task<FormResult> CadastraPlanoContas(Activity& activity, FormCall call);
+
+} // namespace varenso

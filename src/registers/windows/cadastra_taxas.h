@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace varenso {
+
+/// The form of the administration fee's bands.
+Task<FormResult> CadastraTaxas(Activity& activity, FormCall call);
+
+} // namespace varenso

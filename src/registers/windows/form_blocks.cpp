@@ -1,0 +1,73 @@
+#include "registers/windows/form_blocks.h"
+
+#include "core/integrity.h"
+#include "registers/windows/pesquisa_bancos.h"
+
+namespace varenso {
+
+void addressBlock(Panel& panel, const AddressFields& fields) {
+    panel.entry("Endereço:", fields.endereco).remembered();
+    if (fields.complemento)
+        panel.sameLine().entry("Complemento:", *fields.complemento);
+    panel.entry("Bairro:", fields.bairro).remembered();
+    panel.sameLine().entry("Cidade:", fields.cidade).remembered();
+    panel.sameLine().entry("Estado:", fields.estado).upperCase();
+    if (fields.cep)
+        panel.sameLine().entry("CEP:", *fields.cep, pictures::cep);
+    panel.entry("Telefones:", fields.telefones);
+}
+
+void bankBlock(Panel& panel, int& banco, int& agencia, QString& conta) {
+    Entry& bankEntry = panel.entry("Banco:", banco, "@n04");
+    Window& window = bankEntry.window();
+    const auto registered = [&] {
+        const Banco typed{.codigobanco = banco, .codigoagencia = agencia, .numeroconta = conta};
+        return window.store().find(BAN::chave_01, banco, agencia, conta).value_or(typed);
+    };
+    panel.sameLine().entry("Agência:", agencia, "@n04");
+    Entry& accountEntry = panel.sameLine().entry("Conta corrente:", conta);
+    panel.display("Nome do banco:", [registered] { return registered().nomebanco; }, "@s20");
+    panel.sameLine().display("Nome da agência:", [registered] { return registered().nomeagencia; }, "@s20");
+
+    bankEntry.sideButton(
+        [&, registered]() -> Task<> {
+            const std::optional<Banco> chosen = co_await PesquisaBancos(window.activity(), registered());
+            if (!chosen)
+                co_return;
+            // A number cut short would be somebody else's account.
+            if (const int room = accountEntry.picture().width(); chosen->numeroconta.size() > room)
+                throw Error::refusal(QString{"Neste cadastro a conta pode ter até %1 caracteres."}.arg(room));
+            banco = chosen->codigobanco;
+            agencia = chosen->codigoagencia;
+            conta = chosen->numeroconta;
+        },
+        "Pesquisa as contas bancárias cadastradas");
+}
+
+void documentsLine(Panel& panel, QString& cgccpf, QString& identidade) {
+    panel.entry("CNPJ/CPF:", cgccpf);
+    panel.sameLine().entry("Identidade:", identidade);
+}
+
+Entry& percentageEntry(Panel& panel, const QString& prompt, Decimal& percentage) {
+    Entry& entry = panel.entry(prompt, percentage, "@n6`2");
+    entry.suffix("%").onAccept([&percentage] {
+        if (percentage > 100)
+            throw Error{Fault::OutOfRange, "Percentual inválido"}.as(10, "Percentual", "0 e 100");
+    });
+    return entry;
+}
+
+void labelCheck(Panel& panel, QString& flag) {
+    panel.check("Emite Etiqueta", flag, QString{"S"}, QString{"N"});
+}
+
+void warnOfLedgerLines(RecordForm& form) {
+    form.deleteNote([&form] {
+        return deleteTakesLedgerLines(form.store(), form.anyRow())
+                   ? "Os lançamentos do balancete ligados a este registro também serão excluídos."
+                   : "";
+    });
+}
+
+} // namespace varenso

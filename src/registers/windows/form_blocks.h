@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace varenso {
+
+// The groups of entries that several registers' forms have.
+
+struct AddressFields {
+    QString& endereco;
+    QString& bairro;
+    QString& cidade;
+    QString& estado;
+    QString& telefones;
+    int* cep = nullptr;
+    QString* complemento = nullptr;
+};
+void addressBlock(Panel& panel, const AddressFields& fields);
+
+/// The home and business addresses of a landlord, additional owner or tenant.
+template <class Person>
+void addressesBlock(Panel& panel, Person& person, QString* complemento = nullptr,
+                    QString* complementoc = nullptr) {
+    addressBlock(panel.group("Endereço residencial"),
+                 {person.endereco, person.bairro, person.cidade, person.estado, person.telefonere,
+                  &person.cep, complemento});
+    addressBlock(panel.group("Endereço comercial"),
+                 {person.enderecoc, person.bairroc, person.cidadec, person.estadoc, person.telefoneco,
+                  &person.cepc, complementoc});
+}
+
+/// The account need not be in the banks' register, but the "..." button takes one from there.
+void bankBlock(Panel& panel, int& banco, int& agencia, QString& conta);
+
+/// The tax number, with the identity document beside it.
+void documentsLine(Panel& panel, QString& cgccpf, QString& identidade);
+Entry& percentageEntry(Panel& panel, const QString& prompt, Decimal& percentage);
+void labelCheck(Panel& panel, QString& flag);
+
+/// Makes the question before a delete say when ledger lines will go with the row.
+void warnOfLedgerLines(RecordForm& form);
+
+} // namespace varenso

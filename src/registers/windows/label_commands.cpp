@@ -1,0 +1,21 @@
+#include "registers/windows/label_commands.h"
+
+#include "ui/message_window.h"
+
+namespace varenso {
+
+void labelCommands(RecordBrowse& browse, RowList& list, const QString& who, Job mark, Job unmark) {
+    const auto add = [&](ButtonFace face, const QString& verb, const QString& doing, Job job) {
+        face.tip = verb + " todos " + who + " para a emissão de etiquetas";
+        browse.extraCommand(face, [&browse, &list, face, doing, job = std::move(job)]() -> Task<> {
+            if (!co_await confirm(browse.activity(), face.tip + " ?", "Etiquetas"))
+                co_return;
+            co_await runProcess(browse.activity(), {doing + " Etiquetas. Aguarde."}, job);
+            list.reload();
+        });
+    };
+    add({"&Marca", "edit-select-all"}, "Marca", "Marcando", std::move(mark));
+    add({"&Desmarca", "edit-select-none"}, "Desmarca", "Desmarcando", std::move(unmark));
+}
+
+} // namespace varenso

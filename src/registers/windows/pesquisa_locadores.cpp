@@ -1,0 +1,83 @@
+#include "registers/windows/pesquisa_locadores.h"
+
+#include "registers/rules/etiquetas.h"
+#include "registers/windows/cadastra_adicionais.h"
+#include "registers/windows/cadastra_locadores.h"
+#include "registers/windows/label_commands.h"
+#include "registers/windows/register_lookup.h"
+
+namespace varenso {
+namespace {
+
+const Picture rateio = "@n6`2";
+
+void listLocadores(List<Locador>& list) {
+    list.column("Código:", LOCD::codigoloca)
+        .column("Locador:", LOCD::nomelocado)
+        .column("CNPJ/CPF:", LOCD::cgccpf)
+        .column("Telefones:", LOCD::telefonere, "@s20")
+        .column("E-mail:", LOCD::e_mail)
+        .column("Rateio %:", LOCD::percentual_rateio, rateio)
+        .column("Etiqueta:", LOCD::emiteetiqueta);
+    list.order("&1-Nome", LOCD::chave_02, Finder::incremental(LOCD::nomelocado)).letters(LOCD::nomelocado);
+    list.order("&2-Código", LOCD::chave_01, Finder::entry("Código:", LOCD::codigoloca));
+    list.setRowColour(0x80FFFF);
+    list.setLines(10);
+}
+
+void listAdicionais(List<Adicional>& list, List<Locador>& locadores) {
+    list.column("Código:", ADI::codigoloca_adi)
+        .column("Proprietário adicional:", ADI::nomelocado)
+        .column("CNPJ/CPF:", ADI::cgccpf)
+        .column("Telefones:", ADI::telefonere, "@s20")
+        .column("Rateio %:", ADI::percentual_rateio, rateio)
+        .column("Etiqueta:", ADI::emiteetiqueta);
+    list.order({},
+               [&] { return list.window().store().select(ADI::chave_05, locadores.current().codigoloca); });
+    list.follows(locadores);
+    list.setRowColour(0xB7FFFF);
+    list.setLines(3);
+}
+
+void adicionaisButtons(Panel& panel, List<Adicional>& list, List<Locador>& locadores) {
+    const auto newRow = [&locadores]() -> Task<AnyRow> {
+        co_return std::make_shared<Adicional>(Adicional{.codigoloca = locadores.current().codigoloca});
+    };
+    const auto add = [&](const ButtonFace& face, Qt::Key key, Request request,
+                         RowList& needsRowIn) -> PushButton& {
+        const QString text = "Shift+" + face.text;
+        PushButton& button = panel.button(
+            {text, face.iconName, face.tip + " de um proprietário adicional"},
+            [&list, request, newRow] { return editRows(list, CadastraAdicionais, request, newRow); });
+        button.skipped().key(Qt::SHIFT | key).enabledWhen([&needsRowIn] { return !needsRowIn.isEmpty(); });
+        button.widget().setFixedWidth(widthFor("@s14", button.widget().fontMetrics()));
+        list.addToMenu(&button);
+        return button;
+    };
+    add(faces::insert, Qt::Key_F2, Request::Insert, locadores);
+    PushButton& change = add(faces::change, Qt::Key_F4, Request::Change, list);
+    add(faces::remove, Qt::Key_F6, Request::Delete, list);
+    list.onActivate([&change] { change.press(); });
+}
+
+} // namespace
+
+Task<std::optional<Locador>> PesquisaLocadores(Activity& activity, std::optional<Locador> selectFrom) {
+    Browse<Locador> browse{activity, {"PesquisaLocadores", "Pesquisa LOCADORES", 14}, selectFrom};
+    List<Locador>& locadores = browse.mainList();
+    listLocadores(locadores);
+
+    auto [left, right] = browse.group("Proprietários adicionais").columns(1, 0);
+    List<Adicional>& adicionais = left.list<Adicional>();
+    listAdicionais(adicionais, locadores);
+    adicionaisButtons(right, adicionais, locadores);
+
+    browse.form(CadastraLocadores);
+    labelCommands(browse, locadores, "os locadores", MarcaEtiquetasLocadores, DesmarcaEtiquetasLocadores);
+    co_return co_await browse.run();
+}
+
+const CodeLookup lookupLocador =
+    registerLookup(LOCD::chave_01, LOCD::codigoloca, LOCD::nomelocado, PesquisaLocadores);
+
+} // namespace varenso

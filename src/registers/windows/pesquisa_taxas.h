@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// The browse of the administration fee's bands, which are a single record.
+Task<> PesquisaTaxas(Activity& activity);
+
+} // namespace varenso
