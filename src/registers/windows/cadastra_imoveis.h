@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace varenso {
+
+/// A property and the lease on it.
+Task<FormResult> CadastraImoveis(Activity& activity, FormCall call);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// One photo in a window of its own.
+Task<> MostraFotos(Activity& activity, QString arquivo);
+
+} // namespace varenso

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/tables/properties.h"
+#include "ui/panel.h"
+
+namespace varenso {
+
+/// The properties, with the tenants and photos of each. With `selectFrom` it is their lookup, which opens on
+/// the property of that code, or else at that address.
+Task<std::optional<Imovel>> PesquisaImoveis(Activity& activity, std::optional<Imovel> selectFrom = {});
+
+/// A property by its code, named by its address.
+extern const CodeLookup lookupImovel;
+
+} // namespace varenso
