@@ -82,7 +82,8 @@ void RecordBrowse::completeLayout() {
         list_->addToMenu(nullptr);
         usual = usual ? usual : &change;
     }
-    list_->addToMenu(&select, "F5 Este");
+    if (everSelects_)
+        list_->addToMenu(&select, "F5 Este");
     if (usual) {
         setDefault(*usual);
         list_->onActivate([usual] { usual->press(); });

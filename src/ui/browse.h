@@ -27,6 +27,8 @@ public:
     /// The values that new rows start from.
     void newRows(std::function<AnyRow()> make) { newRow_ = std::move(make); }
 
+    /// For a browse that is nobody's lookup: its pop-up menu has no "F5 Este".
+    void neverSelects() { everSelects_ = false; }
     bool isSelecting() const { return selectFrom_ != nullptr; }
     /// The highlighted row as it is stored now. When it is gone, the list is read again and this throws.
     AnyRow currentStored();
@@ -49,6 +51,7 @@ private:
     AnyRow selectFrom_, chosen_;
     FormProcedure form_;
     Action beforeInsert_;
+    bool everSelects_ = true;
     std::function<AnyRow()> newRow_;
 };
 

@@ -51,6 +51,18 @@ private:
     Picture picture_;
 };
 
+class PicturedSpinBox : public QSpinBox {
+public:
+    explicit PicturedSpinBox(Picture picture) : picture_{std::move(picture)} {}
+
+private:
+    QString textFromValue(int number) const override {
+        return picture_.isValid() ? picture_.show(number) : QSpinBox::textFromValue(number);
+    }
+
+    Picture picture_;
+};
+
 QLineEdit* lineOf(QWidget* widget) {
     auto* box = qobject_cast<QComboBox*>(widget);
     return box ? box->lineEdit() : static_cast<QLineEdit*>(widget);
@@ -282,8 +294,8 @@ std::optional<Value> CheckBox::read() const {
     return box_->isChecked() ? on_ : off_;
 }
 
-Spin::Spin(Window& window, Binding binding, Range<int> range)
-    : Control{window, new QSpinBox, std::move(binding)}, box_{static_cast<QSpinBox*>(&widget())} {
+Spin::Spin(Window& window, Binding binding, Range<int> range, Picture picture)
+    : Control{window, new PicturedSpinBox{std::move(picture)}, std::move(binding)}, box_{static_cast<QSpinBox*>(&widget())}, least_{range.first} {
     box_->setRange(range.first, range.last);
     box_->setAlignment(Qt::AlignRight);
     QObject::connect(box_, &QSpinBox::valueChanged, &window.context(), [this] { acceptNow(); });
@@ -291,7 +303,10 @@ Spin::Spin(Window& window, Binding binding, Range<int> range)
 
 void Spin::show(const Value& value) {
     const QSignalBlocker byProgram{box_};
-    if (const int number = std::get<int>(convertedLike(value, 0)); number != box_->value())
+    const int number = std::get<int>(convertedLike(value, 0));
+    if (const int least = std::min(number, least_); least != box_->minimum())
+        box_->setMinimum(least);
+    if (number != box_->value())
         box_->setValue(number);
 }
 

@@ -114,15 +114,17 @@ private:
     Value on_, off_;
 };
 
+/// A variable that starts below the range is shown as it is, until a number is chosen.
 class Spin : public Control {
 public:
-    Spin(Window& window, Binding binding, Range<int> range);
+    Spin(Window& window, Binding binding, Range<int> range, Picture picture);
 
 private:
     void show(const Value& value) override;
     std::optional<Value> read() const override;
 
     QSpinBox* box_;
+    int least_;
 };
 
 /// Several lines of text.

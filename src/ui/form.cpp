@@ -116,7 +116,7 @@ void RecordForm::completeLayout() {
     if (commandRow().count() > 0)
         alignCommandsRight();
     PushButton& ok = command(faces::ok, [this] { return saveAndLeave({}); });
-    ok.enabledWhen([this] { return request_ != Request::View; }).named("?OK");
+    ok.enabledWhen([this] { return request_ != Request::View || viewCaption_; }).named("?OK");
     setDefault(ok);
     closeCommand(faces::cancel).named("?Cancel");
     helpCommand();
@@ -214,7 +214,7 @@ void RecordForm::showRow(const Row& row) {
 
 void RecordForm::showCaption() {
     setTitle(isInserting()               ? "Registro será Incluído"
-             : request_ == Request::View ? "Visualiza Registro"
+             : request_ == Request::View ? viewCaption_.value_or("Visualiza Registro")
                                          : "Registro será Alterado");
 }
 
@@ -283,6 +283,8 @@ Task<bool> RecordForm::update() {
 }
 
 Task<> RecordForm::saveAndLeave(std::optional<Tool> tool) {
+    if (request_ == Request::View)
+        co_return finish();
     const bool goesOn = isInserting() && nextInsert_ && !tool;
     if (!co_await save())
         co_return;

@@ -58,6 +58,8 @@ public:
     void beforeSave(Action check) { beforeSave_.push_back(std::move(check)); }
     /// Runs after an insert, and keeps the form open on a new row with the same values.
     void keepInserting(Action prepareNext) { nextInsert_ = std::move(prepareNext); }
+    /// A view gets this caption, and an OK that closes it.
+    void viewAs(QString caption) { viewCaption_ = std::move(caption); }
     /// Words added to the question before a delete.
     void deleteNote(std::function<QString()> note) { deleteNote_ = std::move(note); }
 
@@ -72,6 +74,7 @@ public:
 
 protected:
     const Row& rowAsShown() const { return *shown_; }
+    Row& lastSaved() const;
 
     /// How rows are written: by the store and the integrity rules, unless the procedure says otherwise.
     std::function<void(Row&)> insert_, update_, remove_;
@@ -101,7 +104,6 @@ private:
     Task<bool> update();
     Task<> saveAndLeave(std::optional<Tool> tool);
     Task<> confirmAbandon();
-    Row& lastSaved() const;
     void ditto();
 
     Selection order() const;
@@ -122,6 +124,7 @@ private:
     std::vector<Action> beforeSave_;
     std::function<void()> rowShown_;
     std::function<QString()> deleteNote_;
+    std::optional<QString> viewCaption_;
 };
 
 template <class R>
@@ -134,6 +137,8 @@ public:
     R& row() const { return static_cast<R&>(anyRow()); }
     /// The row before the user's changes.
     const R& before() const { return static_cast<const R&>(rowAsShown()); }
+    /// The row that this procedure last tried to save, since the program started; a blank one at first.
+    const R& lastSaved() const { return static_cast<const R&>(RecordForm::lastSaved()); }
 
     // For rows that are written through a rule. Each gets a copy of the row, and must leave it as stored.
     void insertWith(std::function<void(Store&, R&)> write) { insert_ = erased(std::move(write)); }

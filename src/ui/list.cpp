@@ -306,7 +306,7 @@ void RowList::addColumn(ColumnSpec column) {
 }
 
 void RowList::addOrder(const QString& title, std::function<Selection()> rows, Finder finder) {
-    const int index = orderTabs_->addTab(title);
+    orderTabs_->addTab(title);
     if (!title.isEmpty() && orderTabs_->isHidden()) {
         orderTabs_->setHidden(false);
         window().rememberTab(*orderTabs_, ordersName_);
@@ -318,17 +318,14 @@ void RowList::addOrder(const QString& title, std::function<Selection()> rows, Fi
     order.sought = finder.field->blank();
     const Binding sought{[&order] { return order.sought; },
                          [&order](const Value& value) { order.sought = value; }};
-    order.entry = &finderPanel_->sameLine().entry(
+    order.entry = &entryBesideOrder(
         finder.prompt, sought,
         finder.picture.isValid() ? finder.picture : usualPicture(finder.field, order.sought));
     if (order.entry->picture().width() > 24)
         order.entry->width(24);
     if (finder.remembered)
         order.entry->remembered();
-    finderPanel_->host().setContentsMargins(12, 0, 0, 4);
-    order.entry->visibleWhen([this, index] { return currentOrder() == index; }).enabledWhen([this] {
-        return !isEmpty();
-    });
+    order.entry->enabledWhen([this] { return !isEmpty(); });
     order.entry->onEdit([this, &order] {
         // The entry is cleared after each search, so its text would be gone when the window closes.
         if (order.finder.remembered)
@@ -339,6 +336,13 @@ void RowList::addOrder(const QString& title, std::function<Selection()> rows, Fi
     });
     window().onKey(
         Qt::Key_Return, [this] { focus(); }, [&order] { return order.entry->widget().hasFocus(); });
+}
+
+Entry& RowList::entryBesideOrder(const QString& prompt, Binding binding, Picture picture) {
+    varenso::Entry& entry = finderPanel_->sameLine().entry(prompt, std::move(binding), std::move(picture));
+    finderPanel_->host().setContentsMargins(12, 0, 0, 4);
+    entry.visibleWhen([this, index = orderTabs_->count() - 1] { return currentOrder() == index; });
+    return entry;
 }
 
 void RowList::letters(const Field& field, const QString& name) {

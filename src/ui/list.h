@@ -54,6 +54,10 @@ public:
     void addColumn(ColumnSpec column);
     /// An order of the rows. With several, or with a title, each gets a tab. `rows` is asked at every read.
     void addOrder(const QString& title, std::function<Selection()> rows, Finder finder = {});
+    /// The entry of the order last added, which has an entry finder.
+    varenso::Entry& finderEntry() const { return *orders_.back().entry; }
+    /// Any other entry in that place, shown with the order last added.
+    varenso::Entry& entryBesideOrder(const QString& prompt, Binding binding, Picture picture);
     /// A strip of letters below the list, for the order last added.
     void letters(const Field& field, const QString& name = "LocatorSheet");
     /// The name under which the chosen order is remembered, when it is not "CurrentTab".

@@ -62,8 +62,8 @@ Control& Panel::check(const QString& text, Binding binding, Value on, Value off)
     return box;
 }
 
-Control& Panel::spin(const QString& prompt, Binding binding, Range<int> range) {
-    return add(std::make_unique<Spin>(window_, std::move(binding), range), prompt);
+Control& Panel::spin(const QString& prompt, Binding binding, Range<int> range, Picture picture) {
+    return add(std::make_unique<Spin>(window_, std::move(binding), range, std::move(picture)), prompt);
 }
 
 Control& Panel::memo(const QString& prompt, Binding binding, int lines) {

@@ -41,7 +41,7 @@ public:
     Control& options(const QString& prompt, Binding binding, Options options,
                      Qt::Orientation orientation = Qt::Horizontal);
     Control& check(const QString& text, Binding binding, Value on = 1, Value off = 0);
-    Control& spin(const QString& prompt, Binding binding, Range<int> range);
+    Control& spin(const QString& prompt, Binding binding, Range<int> range, Picture picture = {});
     Control& memo(const QString& prompt, Binding binding, int lines = 4);
     Display& display(const QString& prompt, std::function<Value()> compute, Picture picture = "@s40");
     Control& image(std::function<QString()> fileName, QSize size = {160, 120});

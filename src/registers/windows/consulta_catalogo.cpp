@@ -19,6 +19,7 @@ Task<FormResult> ConsultaCatalogo(Activity& activity, FormCall call) {
     dados.group("OBS:").memo({}, imovel.observacao).tip("Qualquer observação que sobre o imóvel");
     abasDeFotos(form, NaPastaDoPrograma::CaminhoCompleto);
 
+    form.viewAs("Somente para consulta");
     form.insertWith(incluiImovelComNovoCodigo);
     co_return co_await form.run();
 }

@@ -43,7 +43,7 @@ QString nomeAGuardar(const QString& caminho, NaPastaDoPrograma guarda) {
 }
 
 Task<> escolheArquivo(Activity& activity, QString& arquivo, NaPastaDoPrograma guarda) {
-    const auto caminho = co_await CHOOSE;
+    const auto caminho = co_await chooseFileToOpen(activity, {"Escolha um arquivo", "Todos|*.bmp;*.jpg;*.gif;*.wmf;*.pcx", arquivo});
     if (caminho)
         arquivo = nomeAGuardar(*caminho, guarda);
 }

@@ -17,14 +17,14 @@ Task<> PesquisaCatalogo(Activity& activity) {
     imoveis.entryBesideOrder("Bairro:", bairro, "@s25").remembered().tip("Bairro do imóvel").named("?IMO:BAIRRO");
     imoveis.onSelect([&] { bairro = imoveis.current().bairro; });
 
-    imoveis.order("&2-Endereço", IMO::chave_02, Finder::entry("Endereço:", IMO::enderecoim));
-    imoveis.finderEntry().remembered().tip("Endereço do imóvel").named("?IMO:ENDERECOIM");
+    imoveis.order("&2-Endereço", IMO::chave_02, Finder::entry("Endereço:", IMO::enderecoim, {}, /*remembered=*/true));
+    imoveis.finderEntry().tip("Endereço do imóvel").named("?IMO:ENDERECOIM");
 
     browse.neverSelects();
     browse.form(ConsultaCatalogo);
     browse
         .extraCommand({"&Consulta", "view-preview", "Consulta Informações"},
-                      [&] { return browse.edit(Request::Consult); })
+                      [&] { return browse.edit(Request::View); })
         .named("?View");
     co_await browse.run();
 }
