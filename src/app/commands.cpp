@@ -6,6 +6,9 @@
 #include "registers/windows/pesquisa_locatarios.h"
 #include "registers/windows/pesquisa_plano_contas.h"
 #include "registers/windows/pesquisa_taxas.h"
+#include "registers/windows/pesquisa_catalogo.h"
+#include "registers/windows/pesquisa_imoveis.h"
+#include "registers/windows/pesquisa_indices.h"
 
 namespace varenso {
 
@@ -16,6 +19,9 @@ CommandTable commandTable() {
         // Appearance and help
 
         // Properties
+        {"PesquisaImoveis", PesquisaImoveis},
+        {"PesquisaIndices", PesquisaIndices},
+        {"PesquisaCatalogo", PesquisaCatalogo},
 
         // People and financial registers
         {"PesquisaBancos", PesquisaBancos},           {"PesquisaFavorecidos", PesquisaFavorecidos},

@@ -295,7 +295,9 @@ std::optional<Value> CheckBox::read() const {
 }
 
 Spin::Spin(Window& window, Binding binding, Range<int> range, Picture picture)
-    : Control{window, new PicturedSpinBox{std::move(picture)}, std::move(binding)}, box_{static_cast<QSpinBox*>(&widget())}, least_{range.first} {
+    : Control{window, new PicturedSpinBox{std::move(picture)}, std::move(binding)},
+      box_{static_cast<QSpinBox*>(&widget())},
+      least_{range.first} {
     box_->setRange(range.first, range.last);
     box_->setAlignment(Qt::AlignRight);
     QObject::connect(box_, &QSpinBox::valueChanged, &window.context(), [this] { acceptNow(); });

@@ -318,9 +318,9 @@ void RowList::addOrder(const QString& title, std::function<Selection()> rows, Fi
     order.sought = finder.field->blank();
     const Binding sought{[&order] { return order.sought; },
                          [&order](const Value& value) { order.sought = value; }};
-    order.entry = &entryBesideOrder(
-        finder.prompt, sought,
-        finder.picture.isValid() ? finder.picture : usualPicture(finder.field, order.sought));
+    order.entry = &entryBesideOrder(finder.prompt, sought,
+                                    finder.picture.isValid() ? finder.picture
+                                                             : usualPicture(finder.field, order.sought));
     if (order.entry->picture().width() > 24)
         order.entry->width(24);
     if (finder.remembered)

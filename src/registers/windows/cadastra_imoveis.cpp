@@ -147,7 +147,8 @@ void abaTaxas(FormImovel& form) {
         .suffix("(1º aluguel)");
     linha("Taxa de Renovação do Contrato:", imovel.taxarenova, imovel.calculataxarenova,
           "Calcula Taxa de Renovação ?");
-    linha("Taxa de administração:", imovel.taxaadmini, imovel.calculataxaadm, "Calcula Taxa de Administração ?");
+    linha("Taxa de administração:", imovel.taxaadmini, imovel.calculataxaadm,
+          "Calcula Taxa de Administração ?");
     taxas.options("Incidência", imovel.incidencia,
                   {{"01-Taxa s/aluguel", "01"}, {"02-Tabela s/recibo", "02"}, {"03-Taxa s/recibo", "03"}});
 

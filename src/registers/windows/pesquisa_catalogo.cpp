@@ -14,10 +14,14 @@ Task<> PesquisaCatalogo(Activity& activity) {
     imoveis.setRowColour(0x80FFFF);
 
     imoveis.order("&1-Bairro", [&] { return browse.store().select<Imovel>(); });
-    imoveis.entryBesideOrder("Bairro:", bairro, "@s25").remembered().tip("Bairro do imóvel").named("?IMO:BAIRRO");
+    imoveis.entryBesideOrder("Bairro:", bairro, "@s25")
+        .remembered()
+        .tip("Bairro do imóvel")
+        .named("?IMO:BAIRRO");
     imoveis.onSelect([&] { bairro = imoveis.current().bairro; });
 
-    imoveis.order("&2-Endereço", IMO::chave_02, Finder::entry("Endereço:", IMO::enderecoim, {}, /*remembered=*/true));
+    imoveis.order("&2-Endereço", IMO::chave_02,
+                  Finder::entry("Endereço:", IMO::enderecoim, {}, /*remembered=*/true));
     imoveis.finderEntry().tip("Endereço do imóvel").named("?IMO:ENDERECOIM");
 
     browse.neverSelects();

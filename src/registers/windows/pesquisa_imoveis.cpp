@@ -86,8 +86,9 @@ Task<std::optional<Imovel>> PesquisaImoveis(Activity& activity, std::optional<Im
     areaDeFotos(direita, imoveis, numeroDaFoto);
 
     browse.form(CadastraImoveis);
-    PushButton& copia = browse.extraCommand({"&Copia", "edit-copy", "Copia o Registro Iluminado"},
-                                            [&] { return browse.edit(Request::Insert, browse.currentStored()); });
+    PushButton& copia = browse.extraCommand({"&Copia", "edit-copy", "Copia o Registro Iluminado"}, [&] {
+        return browse.edit(Request::Insert, browse.currentStored());
+    });
     copia.named("?Copy");
     imoveis.addToMenu(&copia);
     botaoMapa(browse, [&] { return enderecoDe(browse.store(), imoveis.current().codigoimov); });

@@ -11,7 +11,8 @@ Task<std::optional<Indice>> PesquisaIndices(Activity& activity, std::optional<In
     indices.column("Tipo do Índice:", IND::tipoindice)
         .column("Data do Índice:", IND::datadoindice)
         .column("Indice:", IND::indice, pictureIndice);
-    indices.order("&1-Tipo de Índice", IND::chave_01, Finder::entry("Tipo do Índice:", IND::tipoindice, {}, /*remembered=*/true));
+    indices.order("&1-Tipo de Índice", IND::chave_01,
+                  Finder::entry("Tipo do Índice:", IND::tipoindice, {}, /*remembered=*/true));
     indices.finderEntry().tip(dicaTipoIndice).named("?IND:TIPOINDICE");
     indices.setRowColour(0x80FFFF);
     browse.form(CadastraIndices);
