@@ -82,6 +82,7 @@ public:
         const Cell& cell = lines_[index.row()][index.column()];
         const QColor background =
             cell.style.background.isValid() || index.row() % 2 ? cell.style.background : rowColour;
+        const bool hidesLightText = background.isValid() && QPalette{}.text().color().lightness() > 127;
         const auto ifValid = [](const QColor& colour) {
             return colour.isValid() ? QVariant{colour} : QVariant{};
         };
@@ -92,7 +93,7 @@ public:
         case Qt::TextAlignmentRole: return headings_[index.column()].alignment.toInt();
         case Qt::BackgroundRole: return ifValid(background);
         case Qt::ForegroundRole:
-            return ifValid(cell.style.text.isValid() || !background.isValid() ? cell.style.text : Qt::black);
+            return ifValid(cell.style.text.isValid() || !hidesLightText ? cell.style.text : Qt::black);
         case Qt::FontRole: return cell.style.bold ? bold : QVariant{};
         default: return {};
         }
@@ -353,7 +354,10 @@ void RowList::letters(const Field& field, const QString& name) {
     letterTabs_->setShape(QTabBar::RoundedSouth);
     letterTabs_->setFocusPolicy(Qt::NoFocus);
     letterTabs_->setDrawBase(false);
-    letterTabs_->setStyleSheet("QTabBar::tab { min-width: 1.1em; padding: 2px 0; }");
+    letterTabs_->setStyleSheet(
+        "QTabBar::tab { min-width: 1.1em; margin-top: 3px; padding: 2px 0; border-radius: 3px; }"
+        "QTabBar::tab:hover { background: palette(mid); }"
+        "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }");
     QSizePolicy policy{QSizePolicy::Ignored, QSizePolicy::Fixed};
     policy.setRetainSizeWhenHidden(true);
     letterTabs_->setSizePolicy(policy);

@@ -40,7 +40,7 @@ QPalette calmPalette() {
     palette.setColor(QPalette::Highlight, accent);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, accent);
-    palette.setColor(QPalette::PlaceholderText, 0x7B8794);
+    palette.setColor(QPalette::PlaceholderText, 0x616E7C);
     palette.setColor(QPalette::ToolTipBase, 0xFFFDF0);
     palette.setColor(QPalette::ToolTipText, ink);
 

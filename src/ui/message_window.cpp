@@ -7,6 +7,7 @@
 #include "ui/window.h"
 
 #include <QStyle>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -88,6 +89,9 @@ struct Box {
     /// The button that Esc and the close box press; without one they do nothing.
     int cancelIndex = -1;
     MessageStyle style;
+    /// When not zero, the box closes by itself after this long, and its answer is -1.
+    std::chrono::seconds patience{};
+    bool isCounted = true;
 };
 
 Task<int> show(Activity& activity, Box box) {
@@ -128,6 +132,8 @@ Task<int> show(Activity& activity, Box box) {
             throw Cancelled{};
         answer = box.cancelIndex;
     });
+    if (box.patience > 0s)
+        QTimer::singleShot(box.patience, &window.context(), [&] { window.post([&] { window.finish(); }); });
     co_await window.run();
     co_return answer;
 }
@@ -139,7 +145,7 @@ Task<int> showAndCount(Activity& activity, Box box) {
         box.style = {};
     const int answer = co_await show(activity, box);
 
-    if (own && activity.session().data) {
+    if (own && box.isCounted && answer >= 0 && activity.session().data) {
         // A count is not worth waiting for another workstation.
         const auto error = co_await failureOf([&] { count(activity.store(), box.text); });
         if (error && error->fault() != Fault::Locked)
@@ -168,8 +174,16 @@ Task<Button> MessageWindow(Activity& activity, Message message, MessageStyle sty
 }
 
 Task<int> MessageWindow(Activity& activity, Message message, QStringList captions, int defaultCaption) {
-    co_return 1 + co_await showAndCount(
-                      activity, {message.text, message.title, message.icon, captions, defaultCaption - 1});
+    Box box{message.text, message.title, message.icon, captions, defaultCaption - 1};
+    const QString only = captions.size() == 1 ? captions.front() : QString{};
+    if (only.startsWith("Mensagem", Qt::CaseInsensitive)) {
+        box.captions = {"Ok"};
+        box.isCounted = false;
+    } else if (const QString goOn = "Continua"; only.startsWith(goOn, Qt::CaseInsensitive)) {
+        box.captions = {goOn};
+        box.patience = std::chrono::seconds{only.mid(goOn.size() + 1).toInt()};
+    }
+    co_return 1 + co_await showAndCount(activity, box);
 }
 
 Task<> tell(Activity& activity, QString text, QString title, Icon icon) {

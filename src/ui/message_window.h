@@ -17,7 +17,8 @@ struct MessageStyle {
 /// program does not return.
 Task<Button> MessageWindow(Activity& activity, Message message, MessageStyle style = {});
 
-/// The same with buttons of the caller's own, counted from 1.
+/// The same with buttons of the caller's own, counted from 1. A lone "Mensagem" is an "Ok" whose answer is
+/// not counted, and a lone "Continua 5" gives 0 by itself after five seconds.
 Task<int> MessageWindow(Activity& activity, Message message, QStringList captions, int defaultCaption = 1);
 
 /// A message with only "Ok".

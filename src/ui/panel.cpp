@@ -257,8 +257,13 @@ void Panel::finishLayout() {
         widest = std::max(widest, label->sizeHint().width());
     const bool hasPrompts =
         std::ranges::any_of(*prompts_, [&](const QLabel* label) { return label->parentWidget() == &host_; });
+    // A group's prompts start inside its box, so those outside it need that much more room.
+    int indent = 0;
+    for (const Panel& panel : children_)
+        if (panel.prompts_ == prompts_)
+            indent = panel.host_.contentsMargins().left() + margin;
     if (hasPrompts)
-        grid_->setColumnMinimumWidth(0, widest);
+        grid_->setColumnMinimumWidth(0, widest + indent);
     else
         grid_->setHorizontalSpacing(0);
     if (!stretches_)

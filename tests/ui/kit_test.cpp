@@ -136,6 +136,60 @@ TEST_F(Kit, ChainsAreUsedInTurnAndClosedInOrder) {
     EXPECT_TRUE(session.windows().empty());
 }
 
+TEST_F(Kit, AStoppedSaveLeavesNoMovePendingAndASearchAsksFirst) {
+    browse().tab("2-Código").key(Qt::Key_Home).key(Qt::Key_F4).press("Inclui");
+    clerk.fill("Código", "3").fill("Nome", "Nova").press("Próximo").answer("entrada duplicada");
+    EXPECT_EQ(clerk.title(), "Registro será Incluído");
+    clerk.fill("Código", "40").press("Anterior");
+    EXPECT_EQ(nameOf(40), "Nova");
+    EXPECT_EQ(clerk.text("Código"), "000025");
+
+    clerk.fill("Nome", "Mudada").press("Pesquisa").fill("Texto a Pesquisar", "xyz").press("Sim");
+    clerk.answer("Deseja salvar", "Não").answer("Nenhuma localização foi");
+    EXPECT_EQ(clerk.text("Código"), "000025");
+    EXPECT_EQ(clerk.text("Nome"), "Nora");
+    EXPECT_EQ(clerk.press("Cancela").procedure(), "Payees");
+}
+
+TEST_F(Kit, AFormCannotInsertForAnOperatorWhoMayNot) {
+    ensureFirstOperator(store);
+    Supervision supervision{store, operators(store).front().number};
+    session.user = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(session.user.number, "Guarded", MayOpen | MayChange);
+    clerk.start([](Activity& activity) -> Task<> {
+        Browse<Favorecido> guarded{activity, {.procedure = "Guarded", .guarded = true}};
+        guarded.mainList().column("Nome:", FAV::nome_favore).order({}, FAV::chave_01);
+        guarded.form(PayeeForm);
+        co_await guarded.run();
+    });
+    EXPECT_EQ(clerk.key(Qt::Key_F2).key(Qt::Key_F6).procedure(), "Guarded");
+    EXPECT_FALSE(clerk.key(Qt::Key_F4).isEnabled("Inclui"));
+}
+
+TEST_F(Kit, TwoChainsCloseInEitherOrder) {
+    for (const bool olderFirst : {true, false}) {
+        Window* first = &browse().key(Qt::Key_F4).window();
+        Window* second = &browse().key(Qt::Key_Down).key(Qt::Key_F4).window();
+        if (!olderFirst)
+            std::swap(first, second);
+        for (Window* form : {first, second}) {
+            form->activate();
+            EXPECT_EQ(clerk.settle().closeWindow().procedure(), "Payees");
+            clerk.closeWindow();
+        }
+        EXPECT_TRUE(session.windows().empty());
+    }
+}
+
+TEST_F(Kit, AMaximizedBrowseReopensSoAndItsFormDoesNot) {
+    browse().window().framed().showMaximized();
+    const qsizetype lines = clerk.settle().lines().size();
+    clerk.press("Saída");
+    EXPECT_EQ(browse().window().framed().geometry(), area.viewport()->rect());
+    EXPECT_EQ(clerk.lines().size(), lines);
+    EXPECT_FALSE(clerk.key(Qt::Key_F4).window().framed().isMaximized());
+}
+
 TEST_F(Kit, AParameterWindowLooksUpCodesAndRunsItsProcess) {
     struct Criteria {
         Range<int> payees;

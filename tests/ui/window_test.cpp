@@ -1,0 +1,87 @@
+#include "support/window_test.h"
+
+#include "core/tables/people.h"
+#include "core/tables/support.h"
+#include "ui/browse.h"
+#include "ui/history_file.h"
+#include "ui/message_window.h"
+
+#include <QListWidget>
+#include <QTest>
+
+namespace varenso {
+namespace {
+
+class Windows : public WindowTest {
+protected:
+    Clerk& newLandlord() {
+        return clerk.start([this](Activity& activity) -> Task<> {
+            Form<Locador> form{activity, {"Cadastro"}, {Request::Insert}};
+            form.onNewRow([&] { form.row().codigoloca = ++lastCode; });
+            form.entry("Bairro:", form.row().bairro).remembered();
+            form.entry("Senha:", password).remembered().password();
+            co_await form.run();
+        });
+    }
+
+    int lastCode = 0;
+    QString password;
+};
+
+TEST_F(Windows, ASavedFormOffersItsTextsAgain) {
+    for (const char* district : {"Avenida", "avenal", "av"})
+        newLandlord().fill("Bairro", district).fill("Senha", "segredo").press("OK");
+    newLandlord().fill("Bairro", "Avaré").press("Cancela").answer("abandonar?", "Sim");
+    EXPECT_EQ(history_file::candidates({"Cadastro", "?Senha", ""}), QStringList{});
+
+    newLandlord().type("av");
+    const auto* offered = qobject_cast<QListWidget*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->count(), 2);
+    EXPECT_EQ(clerk.key(Qt::Key_Down).key(Qt::Key_Return).text("Bairro"), "avenal");
+
+    session.enterAsTab = true;
+    clerk.key(QKeySequence::SelectAll).key(Qt::Key_Backspace).type("av\n");
+    EXPECT_EQ(clerk.focused(), "Senha:") << "Enter passes over the list";
+    EXPECT_EQ(clerk.text("Bairro"), "av");
+}
+
+TEST_F(Windows, ABrowseRemembersWhatWasSought) {
+    store.insert(Locador{.codigoloca = 1, .nomelocado = "Maria"});
+    clerk.start([](Activity& activity) -> Task<> {
+        Browse<Locador> browse{activity, {"Pesquisa"}};
+        browse.mainList()
+            .column("Nome", LOCD::nomelocado)
+            .order({}, LOCD::chave_02, Finder::entry("Nome:", LOCD::nomelocado, {}, true));
+        co_await browse.run();
+    });
+    EXPECT_EQ(clerk.type("Mar\n").text("Nome"), "");
+    EXPECT_EQ(clerk.type("M").text("Nome"), "Mar");
+}
+
+TEST_F(Windows, MessagesAnswerByKeyAndAreCounted) {
+    std::vector<Button> answers;
+    const auto ask = [&](std::vector<Button> buttons) -> Clerk& {
+        return clerk.start([&, buttons](Activity& activity) -> Task<> {
+            answers.push_back(co_await MessageWindow(
+                activity, {.text = "@C@<b>Um|Dois", .buttons = buttons, .defaultButton = Button::No}));
+        });
+    };
+    EXPECT_EQ(ask({Button::Yes, Button::No}).key(Qt::Key_Escape).message(), "<b>Um\nDois");
+    EXPECT_EQ(clerk.title(), "Mensagem");
+    clerk.key(Qt::Key_Return);
+    ask({Button::Yes, Button::No}).key(Qt::Key_Left).key(Qt::Key_Return);
+    ask({Button::Yes, Button::No, Button::Cancel}).key(Qt::Key_Escape);
+    EXPECT_THAT(answers, testing::ElementsAre(Button::No, Button::Yes, Button::Cancel));
+
+    const auto show = [](Activity& activity, const char* caption) {
+        return MessageWindow(activity, {.text = "Outra"}, QStringList{caption});
+    };
+    clerk.start(show, "Mensagem").press("Ok").start(show, "Continua 1");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return session.windows().empty(); }, 60'000));
+    ASSERT_EQ(store.select<MessageText>().count(), 1);
+    EXPECT_EQ(store.select<MessageControl>().first()->ranking, 3);
+}
+
+} // namespace
+} // namespace varenso
