@@ -1,4 +1,6 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport Svg Test)
+# Its definitions name the build folder, which would keep checkouts from sharing compiled tests.
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "")
 find_package(QCoro6 REQUIRED COMPONENTS Coro Core)
 find_package(ZLIB REQUIRED)
 
