@@ -20,6 +20,8 @@ struct Paper {
     }
     [[nodiscard]] constexpr Paper landscape() const { return turned ? *this : Paper{height, width, true}; }
 
+    bool operator==(const Paper&) const = default;
+
     QSizeF size() const { return {width, height}; }
     /// The whole sheet, without margins.
     QPageLayout pageLayout() const;

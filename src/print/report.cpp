@@ -135,6 +135,7 @@ void Report::draw(const Band& band, QPointF corner, Page::Strip strip) {
 }
 
 void Report::openPage() {
+    std::atomic_ref{begun_}.store(true);
     if (std::exchange(pageIsOpen_, true))
         return;
     document_.pages.emplaceBack();

@@ -5,6 +5,7 @@
 
 #include <QMarginsF>
 
+#include <atomic>
 #include <utility>
 
 namespace varenso {
@@ -45,6 +46,8 @@ public:
     double room();
 
     bool isEmpty() const { return document_.pages.isEmpty() && waiting_.isEmpty(); }
+    /// Whether a page has been begun. Any thread may ask, while another is printing.
+    bool hasBegun() const { return std::atomic_ref{begun_}.load(); }
     /// Numbers the pages and hands them over. There are none if nothing was printed.
     Document finish();
 
@@ -64,6 +67,7 @@ private:
     QList<Band> waiting_;
     bool nextJoins_ = false;
 
+    mutable bool begun_ = false;
     bool pageIsOpen_ = false;
     double y_ = 0;
     double bodyBottom_ = 0;

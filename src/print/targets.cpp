@@ -1,6 +1,7 @@
 #include "print/targets.h"
 
 #include "base/error.h"
+#include "base/progress.h"
 #include "base/text_file.h"
 #include "print/page_painter.h"
 
@@ -17,7 +18,9 @@ namespace {
 
 const QString creator = QStringLiteral("varenso");
 
-[[nodiscard]] bool paintPages(QPagedPaintDevice& device, const Document& document) {
+[[nodiscard]] bool paintPages(QPagedPaintDevice& device, const Document& document, Progress* progress) {
+    if (progress)
+        progress->start(document.pages.size());
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -25,6 +28,8 @@ const QString creator = QStringLiteral("varenso");
         if (&page != &document.pages.first() && !device.newPage())
             return false;
         paintPage(painter, page, device.logicalDpiX() / millimetresPerInch);
+        if (progress)
+            progress->step();
     }
     return painter.end();
 }
@@ -43,7 +48,14 @@ Error noPrinter(const QString& name) {
 
 } // namespace
 
-void printDocument(const Document& document, QPrinter& printer) {
+QPrinterInfo installedPrinter(const QString& name) {
+    const QPrinterInfo info = printerNamed(name);
+    if (info.isNull())
+        throw noPrinter(name);
+    return info;
+}
+
+void printDocument(const Document& document, QPrinter& printer, Progress* progress) {
     if (document.pages.isEmpty())
         return;
     // With no printer installed, a QPrinter is a PDF writer that has no file.
@@ -56,7 +68,7 @@ void printDocument(const Document& document, QPrinter& printer) {
     printer.setFullPage(true);
     printer.setPageSize(layout.pageSize());
     printer.setPageOrientation(layout.orientation());
-    if (!paintPages(printer, document) || printer.printerState() == QPrinter::Error)
+    if (!paintPages(printer, document, progress) || printer.printerState() == QPrinter::Error)
         throw Error::refusal("Não foi possível imprimir em " + (printer.outputFileName().isEmpty()
                                                                     ? printer.printerName()
                                                                     : printer.outputFileName()));
@@ -65,10 +77,7 @@ void printDocument(const Document& document, QPrinter& printer) {
 void printDocument(const Document& document, const QString& printerName) {
     if (document.pages.isEmpty())
         return;
-    const QPrinterInfo info = printerNamed(printerName);
-    if (info.isNull())
-        throw noPrinter(printerName);
-    QPrinter printer{info, QPrinter::HighResolution};
+    QPrinter printer{installedPrinter(printerName), QPrinter::HighResolution};
     printDocument(document, printer);
 }
 
@@ -79,21 +88,21 @@ bool printerTakes(const Paper& paper, const QString& printerName) {
     return info.supportsCustomPageSizes() || std::ranges::any_of(info.supportedPageSizes(), isWanted);
 }
 
-QByteArray toPdf(const Document& document) {
+QByteArray toPdf(const Document& document, Progress* progress) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer{&buffer};
     writer.setTitle(document.title);
     writer.setCreator(creator);
     writer.setPageLayout(document.paper.pageLayout());
-    if (!paintPages(writer, document))
+    if (!paintPages(writer, document, progress))
         throw Error::refusal("Não foi possível gerar o PDF.");
     return buffer.data();
 }
 
-void saveDocument(const Document& document, DocumentFormat format, const QString& path) {
+void saveDocument(const Document& document, DocumentFormat format, const QString& path, Progress* progress) {
     switch (format) {
-    case DocumentFormat::Pdf: return writeWholeFile(path, toPdf(document));
+    case DocumentFormat::Pdf: return writeWholeFile(path, toPdf(document, progress));
     case DocumentFormat::Html: return writeWholeFile(path, toHtml(document).toUtf8());
     case DocumentFormat::Text: return writeWholeFile(path, toPlainText(document).toUtf8());
     }

@@ -68,7 +68,7 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
         {.procedure = "Progresso", .title = spec.title, .kind = WindowKind::Progress, .isProcedure = false}};
     QLabel& text = window.add(new QLabel{spec.text});
     QProgressBar& bar = window.add(new QProgressBar);
-    QLabel& percent = window.add(new QLabel{"0% Completados"});
+    QLabel& percent = window.add(new QLabel{u'0' + spec.percentText});
     for (QLabel* label : {&text, &percent}) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
@@ -92,7 +92,7 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
         const Progress& progress = worker.progress;
         bar.setValue(progress.percent());
         const QString bytes = spec.showsBytes ? QString{" (%1) bytes"}.arg(progress.done()) : QString{};
-        percent.setText(QString{"%1% Completados"}.arg(progress.percent(), 3) + bytes);
+        percent.setText(QString::number(progress.percent()).rightJustified(3) + spec.percentText + bytes);
         if (const QString now = progress.text(); !now.isEmpty())
             text.setText(now);
     });

@@ -19,6 +19,7 @@ struct ProcessSpec {
     std::function<Task<bool>()> confirmCancel;
     /// The job counts bytes, and says how many after the percentage.
     bool showsBytes = false;
+    QString percentText = "% Completados";
 };
 
 /// Runs on a thread of its own, with a connection of its own. It must not touch a window.

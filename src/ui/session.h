@@ -20,6 +20,7 @@ namespace varenso {
 
 class Activity;
 class Window;
+struct Document;
 
 /// What a menu command starts.
 using Procedure = std::function<Task<>(Activity&)>;
@@ -39,6 +40,8 @@ struct Hooks {
     std::function<Task<>(Activity&, QString area, QStringList rights)> editRights;
     /// The active window, or what its tool-bar buttons can do, has changed.
     std::function<void()> toolsChanged;
+    /// A report has made its pages, in the chain that this procedure began.
+    std::function<void(const QString& procedure, const Document&)> composed;
     /// A fatal warning has ended every activity.
     std::function<void()> halted;
 };

@@ -2,6 +2,7 @@
 
 #include "clerk/clerk.h"
 #include "support/data_test.h"
+#include "support/pdf.h"
 
 #include <QMdiArea>
 
@@ -11,6 +12,12 @@ namespace varenso {
 class WindowTest : public DataTest {
 protected:
     WindowTest();
+
+    /// Presses the button that starts a report, previews that, and reads its pages as a PDF.
+    PdfReader previewed(const QString& button = "Sim");
+    /// The session prints to a file. These tell of its last job.
+    bool hasPrinted() const;
+    PdfReader printed() const;
 
     QMdiArea area;
     Session session;

@@ -37,6 +37,9 @@ QString lineOf(const QTableView& view, int row) {
 
 Clerk::Clerk(Session& session) : session_{session} {
     session.linger = 0ms;
+    session.hooks.composed = [reports = reports_](const QString& procedure, const Document& document) {
+        reports->emplace_back(procedure, document);
+    };
     session.hooks.closing.emplace_back([processes = processes_](Window& window) {
         if (window.spec().kind == WindowKind::Progress)
             processes->append(window.widget().findChildren<QLabel*>().back()->text().trimmed());
@@ -173,6 +176,32 @@ Clerk& Clerk::answer(const QString& text, const QString& button) {
     if (message().isEmpty() || !message().contains(text))
         fail("expected a message with: " + text);
     return press(button);
+}
+
+Clerk& Clerk::chooseFile(const QString& path) {
+    auto* name = window().widget().findChild<QLineEdit*>("fileNameEdit");
+    if (!name)
+        fail("expected a file dialog");
+    name->setText(path);
+    static_cast<PushButton&>(control("?Choose")).press();
+    return settle();
+}
+
+Clerk& Clerk::openPreview(const QString& output) {
+    if (message().contains("PREVISÃO"))
+        press("Sim");
+    if (procedure() == "OutputChooser")
+        choose("Saída", output).press("OK");
+    if (procedure() != "ReportPreview")
+        fail("expected the preview");
+    return *this;
+}
+
+Document Clerk::previewReport() {
+    openPreview();
+    const Document shown = reports().at(reports().size() - 1).second;
+    press("Sai sem imprimir");
+    return shown;
 }
 
 Clerk& Clerk::switchTo(const QString& procedure) {

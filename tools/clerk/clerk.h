@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/document.h"
 #include "ui/window.h"
 
 #include <QKeySequence>
@@ -45,6 +46,14 @@ public:
     Clerk& click(const QString& text, const QString& list = {});
     /// Checks that a message holding this text is in front, and presses one of its buttons.
     Clerk& answer(const QString& text, const QString& button = "Ok");
+    /// Types a path in the file or folder dialog in front, and takes it. "Cancela" is pressed like any
+    /// button.
+    Clerk& chooseFile(const QString& path);
+    /// Answers the questions of the report that has just been started, up to its preview. The output is
+    /// "Papel", "Text", "HTML" or "PDF".
+    Clerk& openPreview(const QString& output = "Papel");
+    /// The same, and then leaves the preview without printing. Gives the pages that it showed.
+    Document previewReport();
     /// Brings a window to the front, by its procedure.
     Clerk& switchTo(const QString& procedure);
     /// Presses the close box.
@@ -68,6 +77,10 @@ public:
     /// The last words of each process that has ended: "Processo Completado", or how far it got.
     const QStringList& processes() const { return *processes_; }
 
+    /// What each report has composed, with the procedure that began its chain.
+    using Reports = std::vector<std::pair<QString, Document>>;
+    const Reports& reports() const { return *reports_; }
+
     /// Saves a picture of the window in front.
     void photograph(const QString& path) const;
 
@@ -79,6 +92,7 @@ private:
 
     Session& session_;
     std::shared_ptr<QStringList> processes_ = std::make_shared<QStringList>();
+    std::shared_ptr<Reports> reports_ = std::make_shared<Reports>();
 };
 
 } // namespace varenso

@@ -1,0 +1,216 @@
+#include "support/window_test.h"
+#include "ui/page_marks.h"
+#include "ui/report_run.h"
+
+#include <QTest>
+
+#include <semaphore>
+
+namespace varenso {
+namespace {
+
+using namespace testing;
+
+/// One line to a page, with "Março" on pages 2 and 5.
+void Folhas_1(Store&, const int& pages, Report& report, Progress& progress) {
+    progress.start(pages);
+    for (int page = 1; page <= pages; ++page) {
+        report.newPage();
+        Band band = report.band(10);
+        band.text({0, 0}, QString{"Folha %1"}.arg(page) + (page == 2 || page == 5 ? " Março" : ""),
+                  arial(12));
+        report.print(band);
+        progress.step();
+    }
+}
+
+class ReportRunTest : public WindowTest {
+protected:
+    Clerk& run(Composer composer, ReportSpec spec = {"Folhas_1", "Folhas.PDF"}) {
+        return clerk.start([=, this](Activity& activity) -> Task<> {
+            ParameterWindow window{activity, {"Folhas", "Folhas"}};
+            while (co_await window.accepted())
+                outcome = co_await runReport(activity, spec, composer);
+        });
+    }
+    Clerk& run(int pages) { return run(composerOf(Folhas_1, pages)).press("Sim"); }
+
+    QString status() const {
+        QStringList texts;
+        for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join(u'|');
+    }
+
+    /// Presses "Cancela" while the job waits behind its third page, answers, and lets the job go on.
+    void cancelHalfWay(const char* preview, const QStringList& answers, bool endsMeanwhile = false) {
+        std::binary_semaphore gate{0};
+        run(
+            [&](Store& store, Report& report, Progress& progress) {
+                Folhas_1(store, 3, report, progress);
+                gate.acquire();
+                if (!endsMeanwhile)
+                    Folhas_1(store, 2, report, progress);
+            },
+            {.name = "Folhas_1", .offersFiles = false})
+            .press("Sim");
+        // The clerk waits for the program to rest, which it does not while a job runs.
+        const auto push = [&](const QString& text) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const auto buttons = clerk.window().widget().findChildren<QPushButton*>();
+                    const auto found = std::ranges::find(buttons, text, &QPushButton::text);
+                    return found != buttons.end() && ((*found)->click(), true);
+                },
+                60'000));
+            QTest::qWait(20);
+        };
+        push(preview);
+        push("Cancela");
+        if (endsMeanwhile) {
+            gate.release();
+            QTest::qWait(100);
+        }
+        for (const QString& answer : answers)
+            push(answer);
+        if (!endsMeanwhile)
+            gate.release();
+        clerk.settle();
+    }
+
+    ReportOutcome outcome;
+};
+
+TEST_F(ReportRunTest, PrintsWithoutPreviewOrGivesUp) {
+    run(2).answer("Deseja uma PREVISÃO deste relatório ?", "Cancela");
+    clerk.press("Sim").press("Sim").press("Cancela");
+    EXPECT_THAT(clerk.reports(), IsEmpty());
+
+    clerk.press("Sim").press("Não");
+    EXPECT_THAT(printed().lines(), ElementsAre("Folha 1", "Folha 2 Março"));
+    EXPECT_THAT(outcome.printedPages, ElementsAre(1, 2));
+    EXPECT_EQ(clerk.reports().back().first, "Folhas");
+    EXPECT_EQ(previewed().pageCount(), 2);
+    EXPECT_FALSE(outcome.printed());
+}
+
+TEST_F(ReportRunTest, SaysWhenNothingCameOut) {
+    run(0).press("Sim").press("OK").answer("Sem Previsão.");
+    clerk.press("Sim").press("Não").answer("Nada a Imprimir.");
+    EXPECT_EQ(outcome.outcome, Outcome::NothingSelected);
+    EXPECT_FALSE(hasPrinted());
+}
+
+TEST_F(ReportRunTest, AFailureIsNeverPrinted) {
+    run([](Store& store, Report& report, Progress& progress) {
+        Folhas_1(store, 3, report, progress);
+        throw Error::refusal("Código de barras incompleto.");
+    })
+        .press("Sim")
+        .press("Não")
+        .answer("incompleto");
+    EXPECT_EQ(outcome.outcome, Outcome::Failed);
+    EXPECT_FALSE(hasPrinted());
+
+    session.remembered<PrinterSetup>() = {.name = "Sumida"};
+    run(1).press("Não").answer("Impressora não encontrada: Sumida");
+    EXPECT_FALSE(outcome.printed());
+}
+
+TEST_F(ReportRunTest, TheChosenTargetGetsThePagesAfterThePreview) {
+    run(3).openPreview("PDF").press("Sai sem imprimir");
+    EXPECT_EQ(PdfReader{readFile(sandbox.path("program/Folhas.PDF"))}.pageCount(), 3);
+    clerk.press("Sim").openPreview("Text").key(Qt::Key_Escape).chooseFile(sandbox.path("user/folhas"));
+    EXPECT_TRUE(readFile(sandbox.path("user/folhas.TXT")).contains("Folha 3"));
+    EXPECT_FALSE(hasPrinted());
+}
+
+TEST_F(ReportRunTest, ACancelledRunPrintsNothingEvenIfItEndedMeanwhile) {
+    for (const bool endsMeanwhile : {false, true}) {
+        cancelHalfWay("&Não", {"&Sim"}, endsMeanwhile);
+        EXPECT_EQ(clerk.procedure(), "Folhas");
+        EXPECT_EQ(outcome.outcome, Outcome::Cancelled);
+        EXPECT_FALSE(hasPrinted());
+    }
+}
+
+TEST_F(ReportRunTest, ACancelOffersThePagesSoFar) {
+    cancelHalfWay("&Sim", {"&Sim", "&Não"});
+    EXPECT_EQ(clerk.procedure(), "Folhas");
+    cancelHalfWay("&Sim", {"&Sim", "&Ignora"});
+    EXPECT_EQ(clerk.previewReport().pages.size(), 5);
+    cancelHalfWay("&Sim", {"&Sim", "&Sim"});
+    EXPECT_EQ(clerk.previewReport().pages.size(), 4);
+    EXPECT_EQ(outcome.outcome, Outcome::Cancelled);
+}
+
+TEST(PageMarksTest, ReadsThePagesToPrint) {
+    const std::vector<std::pair<QString, QList<int>>> cases{{"todas", {1, 2, 3, 4, 5, 6}},
+                                                            {"Nada", {}},
+                                                            {"pares", {2, 4, 6}},
+                                                            {"ímpares ", {1, 3, 5}},
+                                                            {"impares", {}},
+                                                            {"5-3", {3, 4, 5}},
+                                                            {"4-", {4, 5, 6}},
+                                                            {"-2", {1, 2}},
+                                                            {"2,99", {2}},
+                                                            {"1, 5-9999999", {1, 5, 6}},
+                                                            {"-", {}},
+                                                            {" ", {6}}};
+    for (const auto& [text, pages] : cases) {
+        PageMarks marks{6};
+        marks.setOnly({6});
+        marks.setFromText(text);
+        EXPECT_EQ(marks.pages(), pages) << text.toStdString();
+    }
+}
+
+TEST_F(ReportRunTest, ThePreviewPrintsTheMarkedPagesOnceOnTheChosenPrinter) {
+    run(10).openPreview().fill("Págs. Imprimir", "1,3").fill("Cópias", "2");
+    clerk.press("Imprime apenas a página mostrada").press("Cancela");
+    EXPECT_EQ(clerk.procedure(), "ReportPreview");
+
+    const QString other = sandbox.path("other.pdf");
+    clerk.press("Imprime o relatório").fill("Arquivo", other).press("OK");
+    EXPECT_THAT(PdfReader{readFile(other)}.lines(), ElementsAre("Folha 1", "Folha 3", "Folha 1", "Folha 3"));
+    EXPECT_THAT(outcome.printedPages, ElementsAre(1, 3));
+    EXPECT_FALSE(hasPrinted());
+
+    clerk.press("Sim").openPreview().fill("Págs. Imprimir", "nada").press("Imprime o relatório").press("OK");
+    EXPECT_FALSE(outcome.printed());
+}
+
+TEST_F(ReportRunTest, ThePreviewSearchesMarksAndExports) {
+    run(450).openPreview().focus("Acha").type("abril\n");
+    EXPECT_THAT(status().toStdString(), HasSubstr("\"abril\" não localizado"));
+    clerk.fill("Acha", "MARÇO");
+    EXPECT_THAT(status().toStdString(), HasSubstr("Achou 2 págs. contendo \"MARÇO\""));
+    EXPECT_EQ(clerk.text("Pág."), "2");
+
+    clerk.press("Marcar todas as páginas com o texto a imprimir").press("PDF");
+    EXPECT_THAT(PdfReader{readFile(sandbox.path("program/Folhas.PDF"))}.lines(),
+                ElementsAre("Folha 2 Março", "Folha 5 Março"));
+    clerk.press("Mostra lista").press("Selecione Imprimir/Não imprimir esta página");
+    clerk.press("Imprime o relatório").press("OK");
+    EXPECT_THAT(outcome.printedPages, ElementsAre(5));
+}
+
+TEST_F(ReportRunTest, ThePreviewPagesAndZooms) {
+    run(3).openPreview().key(Qt::Key_PageDown);
+    EXPECT_EQ(clerk.text("Pág."), "2");
+    // A page that does not fit is scrolled to its end first.
+    clerk.press("Zoom 100%").key(Qt::Key_PageDown);
+    EXPECT_EQ(clerk.text("Pág."), "2");
+    clerk.key(Qt::Key_PageDown).key(Qt::Key_PageDown).key(Qt::Key_PageDown);
+    EXPECT_THAT(clerk.highlighted().toStdString(), StartsWith("3|"));
+    clerk.key(Qt::CTRL | Qt::Key_Home);
+    EXPECT_EQ(clerk.text("Pág."), "1");
+
+    clerk.fill("+/-", "190").press("Mais Zoom").press("Mais Zoom");
+    EXPECT_TRUE(status().contains("Zoom: 300%"));
+    clerk.press("Menos Zoom").press("Menos Zoom");
+    EXPECT_TRUE(status().contains("Zoom: 25%"));
+}
+
+} // namespace
+} // namespace varenso
