@@ -1,20 +1,22 @@
 #include "app/commands.h"
 
 #include "registers/windows/pesquisa_bancos.h"
+#include "registers/windows/pesquisa_catalogo.h"
 #include "registers/windows/pesquisa_favorecidos.h"
+#include "registers/windows/pesquisa_imoveis.h"
+#include "registers/windows/pesquisa_indices.h"
 #include "registers/windows/pesquisa_locadores.h"
 #include "registers/windows/pesquisa_locatarios.h"
 #include "registers/windows/pesquisa_plano_contas.h"
 #include "registers/windows/pesquisa_taxas.h"
-#include "registers/windows/pesquisa_catalogo.h"
-#include "registers/windows/pesquisa_imoveis.h"
-#include "registers/windows/pesquisa_indices.h"
+#include "ui/report_output.h"
 
 namespace varenso {
 
 CommandTable commandTable() {
     return {
         // The agency, operators and the frame
+        {"PrinterSetup", printerSetup},
 
         // Appearance and help
 
@@ -24,9 +26,12 @@ CommandTable commandTable() {
         {"PesquisaCatalogo", PesquisaCatalogo},
 
         // People and financial registers
-        {"PesquisaBancos", PesquisaBancos},           {"PesquisaFavorecidos", PesquisaFavorecidos},
-        {"PesquisaLocadores", PesquisaLocadores},     {"PesquisaLocatarios", PesquisaLocatarios},
-        {"PesquisaPlanoContas", PesquisaPlanoContas}, {"PesquisaTaxas", PesquisaTaxas},
+        {"PesquisaBancos", PesquisaBancos},
+        {"PesquisaFavorecidos", PesquisaFavorecidos},
+        {"PesquisaLocadores", PesquisaLocadores},
+        {"PesquisaLocatarios", PesquisaLocatarios},
+        {"PesquisaPlanoContas", PesquisaPlanoContas},
+        {"PesquisaTaxas", PesquisaTaxas},
 
         // Charges and settlement
 

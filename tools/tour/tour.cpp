@@ -1,7 +1,9 @@
 #include "tour/tour.h"
 
 #include "app/commands.h"
+#include "print/layout_check.h"
 #include "sample/sample_agency.h"
+#include "ui/report_output.h"
 
 #include <QTabWidget>
 
@@ -36,6 +38,7 @@ Tour::Tour() {
     session.data = database;
     session.dataFolder = sandbox.path("data");
     session.user = operators(store).front();
+    session.remembered<PrinterSetup>().file = sandbox.path("printer.pdf");
     session.hooks.closing.emplace_back([](Window& window) {
         const QString stem = output("windows/" + window.procedure());
         if (!QFile::exists(stem + ".png"))
@@ -53,6 +56,7 @@ Tour::~Tour() {
     EXPECT_EQ(clerk.message(), "") << "a message was not expected";
     session.halt();
     clerk.settle();
+    writeReports();
     qInstallMessageHandler(nullptr);
 }
 
@@ -67,6 +71,19 @@ Clerk& Tour::open(const QString& command) {
 void Tour::photograph(const QString& name) {
     photographTabs(clerk.window(), output("windows/" + (name.isEmpty() ? clerk.procedure() : name)));
     clerk.settle();
+}
+
+void Tour::keepReport(const QString& variant) {
+    ASSERT_FALSE(clerk.reports().empty()) << "no report has run";
+    variants_[clerk.reports().size() - 1] = u'.' + variant;
+}
+
+void Tour::writeReports() const {
+    for (std::size_t index = 0; const auto& [procedure, document] : clerk.reports()) {
+        const QString name = procedure + variants_.value(index++);
+        EXPECT_THAT(layoutFaults(document), testing::IsEmpty()) << name.toStdString();
+        writeFile(output("reports/" + name + ".pdf"), toPdf(document));
+    }
 }
 
 void Tour::keepFile(const QString& name, const QByteArray& contents) {

@@ -9,7 +9,8 @@ namespace varenso {
 /// A stop of the tour: the real frame on a fresh copy of the small sample agency, on 26/12/2026.
 ///
 /// Every window is photographed, with each of its tabs, as it closes for the first time. A stop fails on a Qt
-/// warning, and when it leaves a message unanswered.
+/// warning, and when it leaves a message unanswered. Every report that it runs is checked for layout faults
+/// and kept as a PDF, named after the procedure that the menu started.
 class Tour : public DataTest {
 protected:
     Tour();
@@ -20,6 +21,8 @@ protected:
 
     /// Photographs the window in front now, in place of any earlier picture.
     void photograph(const QString& name = {});
+    /// Keeps the last report under a name of its own: "reports/<procedure>.<variant>.pdf".
+    void keepReport(const QString& variant);
     /// Keeps a copy of a file that the program wrote, or a mail that it sent.
     void keepFile(const QString& name, const QByteArray& contents);
 
@@ -29,6 +32,12 @@ protected:
     Session session;
     Clerk clerk{session};
     std::optional<Frame> frame;
+
+private:
+    void writeReports() const;
+
+    /// By the place of their report among the clerk's.
+    QHash<std::size_t, QString> variants_;
 };
 
 } // namespace varenso
