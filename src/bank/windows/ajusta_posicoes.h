@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bank/rules/posicoes.h"
+#include "ui/window.h"
+
+namespace varenso {
+
+/// The calibration window of a pre-printed form. Only "Sim" writes, and it stays open when that fails.
+Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario);
+
+} // namespace varenso
