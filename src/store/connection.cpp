@@ -15,9 +15,10 @@ namespace {
 // The file format. Everything is spelt out, because later versions of SQLCipher have other defaults.
 constexpr int keyIterations = 64000;
 constexpr int keySize = 32;
-constexpr int pageSize = 4096;
+// Small, because a month's postings touch a page for each property in several keys, and every page touched is
+// encrypted twice, for the journal and for the file.
+constexpr int pageSize = 1024;
 constexpr std::array cipherSettings{
-    "PRAGMA cipher_page_size = 4096",
     "PRAGMA cipher_use_hmac = ON",
     "PRAGMA cipher_hmac_algorithm = HMAC_SHA1",
     "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1",
@@ -216,6 +217,7 @@ QByteArray Connection::deriveKey(const QString& password, const QByteArray& salt
 
 void Connection::unlock(const QByteArray& key) {
     execute("PRAGMA key = \"x'" + key.toHex().toStdString() + "'\"");
+    execute("PRAGMA cipher_page_size = " + std::to_string(pageSize));
     for (const char* setting : cipherSettings)
         execute(setting);
     execute("SELECT count(*) FROM sqlite_master");

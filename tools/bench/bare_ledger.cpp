@@ -37,7 +37,7 @@ sqlite3* open(const QString& path) {
 BareLedger::BareLedger(const Database& database) : handle_{open(database.path()), sqlite3_close} {
     sqlite3_create_collation(handle_.get(), "VARENSO", SQLITE_UTF8, nullptr, compareTexts);
     execute("PRAGMA key = '" + setting("Database", "Password").replace('\'', "''").toStdString() + "'");
-    execute("PRAGMA cipher_page_size = 4096; PRAGMA kdf_iter = 64000;"
+    execute("PRAGMA cipher_page_size = 1024; PRAGMA kdf_iter = 64000;"
             "PRAGMA cipher_hmac_algorithm = HMAC_SHA1; PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;"
             "PRAGMA cache_spill = OFF; PRAGMA cache_size = -32768; PRAGMA temp_store = MEMORY;"
             "SELECT count(*) FROM sqlite_master");
