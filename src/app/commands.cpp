@@ -1,5 +1,7 @@
 #include "app/commands.h"
 
+#include "ledger/windows/relatorio_cpmfs.h"
+#include "ledger/windows/relatorio_taxa_adm_iss.h"
 #include "registers/windows/pesquisa_bancos.h"
 #include "registers/windows/pesquisa_catalogo.h"
 #include "registers/windows/pesquisa_favorecidos.h"
@@ -9,6 +11,13 @@
 #include "registers/windows/pesquisa_locatarios.h"
 #include "registers/windows/pesquisa_plano_contas.h"
 #include "registers/windows/pesquisa_taxas.h"
+#include "statements/windows/acumulado_contas.h"
+#include "statements/windows/balancete.h"
+#include "statements/windows/balancete_por_email.h"
+#include "statements/windows/declaracao_rendimentos.h"
+#include "statements/windows/entrega_de_saldos.h"
+#include "statements/windows/relacao_despesas.h"
+#include "statements/windows/saldos_por_cliente.h"
 #include "ui/report_output.h"
 
 namespace varenso {
@@ -42,6 +51,18 @@ CommandTable commandTable() {
         // E-mail
 
         // Statements and fee reports
+        {"Balancete", Balancete},
+        {"BalanceteAdi", BalanceteAdi},
+        {"BalancetePorEmail", BalancetePorEmail},
+        {"BalancetePorEmailAdi", BalancetePorEmailAdi},
+        {"EntregaDeSaldos", EntregaDeSaldos},
+        {"EntregaDeSaldosAdi", EntregaDeSaldosAdi},
+        {"SaldosPorCliente", SaldosPorCliente},
+        {"RelacaoDespesas", RelacaoDespesas},
+        {"Acumulado_contas", Acumulado_contas},
+        {"DeclaracaoRendimentos", DeclaracaoRendimentos},
+        {"RelatorioTaxaADM_ISS", RelatorioTaxaADM_ISS},
+        {"RelatorioCPMFs", RelatorioCPMFs},
 
         // Accounts payable
 

@@ -19,6 +19,8 @@ struct LastCriteria {
     /// The month's name.
     QString referencia;
     QString mensagem;
+    /// The place that goes before a letter's date.
+    QString local;
 };
 
 } // namespace varenso

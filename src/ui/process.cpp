@@ -132,4 +132,11 @@ Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
     co_return outcome;
 }
 
+Task<> runUnseen(Activity& activity, Job job) {
+    const Worker worker{activity, std::move(job)};
+    const Activity::Busy busy{activity};
+    co_await activity.until([&] { return worker.isDone(); });
+    worker.collect();
+}
+
 } // namespace varenso

@@ -7,6 +7,11 @@ namespace varenso {
 
 enum class Outcome { Completed, NothingSelected, Cancelled, Failed };
 
+/// Whether a step that depends on the process may follow it.
+constexpr bool ranToItsEnd(Outcome outcome) {
+    return outcome == Outcome::Completed || outcome == Outcome::NothingSelected;
+}
+
 struct ProcessSpec {
     /// What is being done: "Gerando Cobrança. Aguarde."
     QString text;
@@ -36,5 +41,8 @@ Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Rule rule, Criter
                           rule(store, criteria, progress);
                       });
 }
+
+/// Runs a job without a window, for a caller that shows how it goes. Throws what the job threw.
+Task<> runUnseen(Activity& activity, Job job);
 
 } // namespace varenso

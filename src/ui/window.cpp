@@ -115,7 +115,7 @@ Window::Window(Activity& activity, WindowSpec spec)
         for (const bool edit : {false, true})
             onKey(edit ? Qt::CTRL | Qt::Key_F12 : QKeyCombination{Qt::Key_F12}, [this, edit] {
                 post([this, edit]() -> Task<> {
-                    if (const auto& show = activity_.session().hooks.quickHelp)
+                    if (const auto& show = activity_.session().hooks.quickHelp; show && spec_.offersHelp)
                         co_await show(*this, lastFocus_ ? *lastFocus_ : *root, edit);
                 });
             });
@@ -579,7 +579,8 @@ void ParameterWindow::completeLayout() {
         finish();
     }));
     closeCommand(no_);
-    helpCommand();
+    if (spec().offersHelp)
+        helpCommand();
 }
 
 Task<bool> ParameterWindow::accepted() {

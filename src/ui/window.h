@@ -52,6 +52,8 @@ struct WindowSpec {
     bool isProcedure = true;
     /// Opens below this widget, and not where it was last left.
     QWidget* anchor = nullptr;
+    /// Off, there is no "Ajuda" button and no quick help.
+    bool offersHelp = true;
 };
 
 namespace detail {

@@ -18,18 +18,18 @@ QColor colourOf(const Document& document, const QString& text) {
 
 class BalanceteTest : public StatementsTest {
 protected:
-    QStringList statement() { return linesAfter("Crédito:", printed(Balancete_1, criteria)); }
+    QStringList statement() { return linesAfter("Crédito:", pagesOf(Balancete_1, criteria)); }
 
     QStringList additionalOwners() {
         const Balancetes gathered{
             criteria, GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorVencimento, progress)};
-        return linesAfter("Crédito:", printed(BalanceteAdi_3, gathered));
+        return linesAfter("Crédito:", pagesOf(BalanceteAdi_3, gathered));
     }
 };
 
 TEST_F(BalanceteTest, PrintsThePaidLinesAndBothBalancesInTheLandlordsShare) {
     criteria.mensagem = "Boas festas!";
-    const Document document = printed(Balancete_1, criteria);
+    const Document document = pagesOf(Balancete_1, criteria);
     EXPECT_THAT(linesAfter("VARENSO", document),
                 ElementsAre("Página: 1", "Demonstrativo de Receitas/Despesas, de: 01/12/2026 até: 31/12/2026",
                             "Ref: Dezembro 2026", "Conta: Complemento: Débito: Crédito:",
@@ -51,7 +51,7 @@ TEST_F(BalanceteTest, EachLandlordHasHisOwnBalancesAndTotalsOfRoundedLines) {
     addBalance(9, day(15), 999, 200);
     addBalance(9, day(31), 0, 10);
 
-    const Document document = printed(Balancete_1, criteria);
+    const Document document = pagesOf(Balancete_1, criteria);
     EXPECT_THAT(linesAfter("775,00", document),
                 ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: -10,01 DB", "Imóvel: 000020",
                             "1 002 IPTU 12/2026 0,01", "1 001 Aluguel 11/2026 0,01", "Totais> 0,02",
@@ -73,12 +73,12 @@ TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn)
     EXPECT_THAT(statement(),
                 IsSupersetOf({"Cliente: 000007 MARIA SOUZA Saldo Anterior: 0,00", "Totais> 500,00"}));
     criteria.periodo = {day(11), day(30)};
-    EXPECT_THAT(printed(Balancete_1, criteria).pages, IsEmpty());
+    EXPECT_THAT(pagesOf(Balancete_1, criteria).pages, IsEmpty());
 }
 
 TEST_F(BalanceteTest, TheAgencyMayAskForStripes) {
     const auto stripes = [&] {
-        const Document document = printed(Balancete_1, criteria);
+        const Document document = pagesOf(Balancete_1, criteria);
         return std::ranges::count(document.pages.first().shapes(), ink::silver, &PageShape::fill);
     };
     EXPECT_EQ(stripes(), 0);
@@ -113,11 +113,11 @@ TEST_F(BalanceteTest, AdditionalOwnersFollowTheirOwnCodesAndTheDueDates) {
 }
 
 TEST_F(BalanceteTest, SaldosPorClienteShowsBothBalancesInFull) {
-    EXPECT_THAT(linesAfter("Ref:", printed(SaldosPorCliente_1, criteria)),
+    EXPECT_THAT(linesAfter("Ref:", pagesOf(SaldosPorCliente_1, criteria)),
                 ElementsAre("Saldo:", "Cliente: 000007 MARIA SOUZA Saldo Anterior: 200,00 CR",
                             "Saldo Atual> 1.550,00 CR"));
     criteria.clientes = {8, 7};
-    EXPECT_THAT(printed(SaldosPorCliente_1, criteria).pages, IsEmpty());
+    EXPECT_THAT(pagesOf(SaldosPorCliente_1, criteria).pages, IsEmpty());
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(RelatoriosTest, EachLeaseDeclaresWhatWasPaidUnderItInTheYear) {
     addLine(5, lowerCase, 5, march, march);
 
     const PdfReader pdf{
-        printed(DeclaracaoRendimentos_1, CriteriosDaDeclaracao{{7, 7}, 2026, "Niterói", day(26)})};
+        pagesOf(DeclaracaoRendimentos_1, CriteriosDaDeclaracao{{7, 7}, 2026, "Niterói", day(26)})};
     ASSERT_EQ(pdf.pageCount(), 2);
     EXPECT_THAT(
         pdf.lines(1),
@@ -59,14 +59,14 @@ TEST_F(RelatoriosTest, AccountsAreSummedWithTheirSignUnderTheirGroupsTitle) {
     addLine(8, {2, 5}, 999, day(31) + 1, {});
 
     const ContasAcumuladas contas{criteria, GeraDadosAcumulado(store, criteria.periodo, progress)};
-    EXPECT_THAT(linesAfter("Valor:", printed(Acumulado_contas_2, contas)),
+    EXPECT_THAT(linesAfter("Valor:", pagesOf(Acumulado_contas_2, contas)),
                 ElementsAre("1", "001 Aluguel 1.450,00", "002 IPTU 300,00", "2 DESPESAS",
                             "001 Taxa de Adm 100,00", "005 Desconto 70,00"));
 }
 
 TEST_F(RelatoriosTest, ExpensesAreListedByDateLandlordAndDescription) {
     constexpr CodigoConta postais{2, 10}, lowerCase{2, 11};
-    EXPECT_THAT(printed(RelacaoDespesas_1, criteria).pages, IsEmpty());
+    EXPECT_THAT(pagesOf(RelacaoDespesas_1, criteria).pages, IsEmpty());
 
     addAccount(postais, "Postais", "Despesa da Adm");
     addAccount(lowerCase, "Outras", "despesa da adm");
@@ -81,7 +81,7 @@ TEST_F(RelatoriosTest, ExpensesAreListedByDateLandlordAndDescription) {
     spend(7, 5, day(5), "Correio", 1234.56_dec);
     addLine(5, lowerCase, 999, day(5), {});
 
-    EXPECT_THAT(linesAfter("Valor:", printed(RelacaoDespesas_1, criteria)),
+    EXPECT_THAT(linesAfter("Valor:", pagesOf(RelacaoDespesas_1, criteria)),
                 ElementsAre("Cliente: 000007 MARIA SOUZA", "Correio", "000005 RUA DAS FLORES, 5 1.234.56",
                             "000008 AV. BRASIL, 8 10.00", "Total da Conta: 1.244,56", "DOC", "000009 2.00",
                             "Total da Conta: 2,00", "Total do Cliente: 1.246,56", "Cliente: 000009",
@@ -113,13 +113,13 @@ TEST_F(RelatoriosTest, TheDeliverySheetNamesABankOnlyForItsVeryAccount) {
                            .codigoagen = 57,
                            .contacorre = "123-X"});
 
-    const Document sheet = printed(EntregaDeSaldos_1, Range{7, 9});
+    const Document sheet = pagesOf(EntregaDeSaldos_1, Range{7, 9});
     EXPECT_EQ(PdfReader{sheet}.pageSize(), QSize(297, 210));
     EXPECT_THAT(linesAfter("Favorecido:", sheet),
                 ElementsAre("000007 MARIA SOUZA 529.982.247-25 0000 0000",
                             "000008 ANA 0341 ITAÚ 0057 CENTRO 123-x ANA ME 11.222.333/0001-81",
                             "000009 BIA 0341 0057 124"));
-    EXPECT_THAT(linesAfter("Favorecido:", printed(EntregaDeSaldosAdi_1, Range{7, 9})),
+    EXPECT_THAT(linesAfter("Favorecido:", pagesOf(EntregaDeSaldosAdi_1, Range{7, 9})),
                 ElementsAre("000009 CAIO 0341 ITAÚ 0057 CENTRO 123-X", "000007 JOÃO SOUZA 0000 0000"));
 }
 

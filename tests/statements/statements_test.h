@@ -7,8 +7,8 @@
 #include "core/tables/properties.h"
 #include "ledger/rules/criterios_do_razao.h"
 #include "print/report.h"
-#include "support/data_test.h"
 #include "support/pdf.h"
+#include "support/window_test.h"
 
 namespace varenso {
 
@@ -18,7 +18,7 @@ namespace varenso {
 ///     property 5          credit 1.000,00, debit 100,00, and an unpaid credit of 300,00
 ///     property 8          credit 450,00
 ///     balance of 31/12    1.550,00
-class StatementsTest : public DataTest {
+class StatementsTest : public WindowTest {
 protected:
     static constexpr CodigoConta iptu{1, 2}, taxa{2, 1};
 
@@ -79,7 +79,15 @@ protected:
                                 .saldoatual = saldo});
     }
 
-    Document printed(const auto& pages, const auto& its) {
+    /// Opens a window that asks for due dates, on December and landlord 7.
+    Clerk& fillDecember(Task<> (*procedure)(Activity&)) {
+        return clerk.start(procedure)
+            .fill("Vencimento, de", "01/12/2026")
+            .fill("Até", "31/12/2026")
+            .fill("Cliente, de", "7");
+    }
+
+    Document pagesOf(const auto& pages, const auto& its) {
         Report report;
         pages(store, its, report, progress);
         return report.finish();

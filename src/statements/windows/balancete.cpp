@@ -1,0 +1,39 @@
+#include "statements/windows/balancete.h"
+
+#include "ledger/windows/campos_do_razao.h"
+#include "statements/pages/balancete.h"
+#include "ui/report_run.h"
+
+namespace varenso {
+
+Task<> Balancete(Activity& activity) {
+    CriteriosDoRazao criteria;
+    ParameterWindow window{activity, {"Balancete", "Balancete"}};
+    askBalancete(window, "Pagamento, de:", criteria);
+    if (co_await window.accepted())
+        co_await runReport(activity, {"Balancete_1"}, Balancete_1, criteria);
+}
+
+Task<> BalanceteAdi(Activity& activity) {
+    CriteriosDoRazao criteria;
+    ParameterWindow window{activity, {"BalanceteAdi", "Balancete dos Proprietários Adicionais"}};
+    askBalancete(window, "Vencimento, de:", criteria);
+    if (!co_await window.accepted())
+        co_return;
+    if (auto statements = co_await gatherAdicionais(activity, criteria, OrdemDasLinhas::PorVencimento))
+        co_await runReport(activity, {"BalanceteAdi_3"}, BalanceteAdi_3,
+                           Balancetes{criteria, std::move(*statements)});
+}
+
+Task<std::optional<Demonstrativos>> gatherAdicionais(Activity& activity, CriteriosDoRazao criteria,
+                                                     OrdemDasLinhas ordem) {
+    std::optional<Demonstrativos> statements;
+    const Job gather = [&](Store& store, Progress& progress) {
+        statements = GravaArquivoTrabalhoAdi(store, criteria, ordem, progress);
+    };
+    if (!ranToItsEnd(co_await runProcess(activity, {"Grava Arquivo de Trabalho. Aguarde..."}, gather)))
+        statements.reset();
+    co_return statements;
+}
+
+} // namespace varenso

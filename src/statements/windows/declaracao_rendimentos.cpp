@@ -1,0 +1,25 @@
+#include "statements/windows/declaracao_rendimentos.h"
+
+#include "base/clock.h"
+#include "ledger/windows/campos_do_razao.h"
+#include "statements/pages/declaracao_rendimentos.h"
+#include "ui/report_run.h"
+
+namespace varenso {
+
+Task<> DeclaracaoRendimentos(Activity& activity) {
+    CriteriosDaDeclaracao criteria;
+    ParameterWindow window{activity, {"DeclaracaoRendimentos", "Declaração de Rendimentos"}};
+    askClientes(window, criteria.clientes);
+    window.entry("Ano Base:", carriedOver(window, criteria.anoBase, &LastCriteria::year), "@n04");
+    window.entry("Local:", carriedOver(window, criteria.local, &LastCriteria::local), "@s20")
+        .remembered()
+        .named("?GLO:Local");
+    window.entry("Data:", carriedOver(window, criteria.data, &LastCriteria::data3));
+    criteria.data = today();
+    if (co_await window.accepted())
+        co_await runReport(activity, {"DeclaracaoRendimentos_1", "DeclaracaoRendimentos.PDF"},
+                           DeclaracaoRendimentos_1, criteria);
+}
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+Task<> EntregaDeSaldos(Activity& activity);
+Task<> EntregaDeSaldosAdi(Activity& activity);
+
+} // namespace varenso

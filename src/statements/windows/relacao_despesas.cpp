@@ -1,0 +1,23 @@
+#include "statements/windows/relacao_despesas.h"
+
+#include "ledger/windows/campos_do_razao.h"
+#include "statements/pages/relacao_despesas.h"
+#include "ui/report_run.h"
+
+namespace varenso {
+
+Task<> RelacaoDespesas(Activity& activity) {
+    CriteriosDoRazao criteria;
+    ParameterWindow window{activity, {"RelacaoDespesas", "Relação de Despesas"}};
+    askPeriodo(window, "Emissão, de:", criteria.periodo);
+    askClientes(window, criteria.clientes, &LastCriteria::firstCodes);
+    askReferencia(window, criteria.referencia);
+    // These start blank, whatever other windows left.
+    criteria.clientes = {};
+    criteria.referencia.ano = 0;
+    if (co_await window.accepted())
+        co_await runReport(activity, {"RelacaoDespesas_1", "RelacaoDespesas.PDF"}, RelacaoDespesas_1,
+                           criteria);
+}
+
+} // namespace varenso

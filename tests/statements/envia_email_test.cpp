@@ -1,0 +1,126 @@
+#include "core/tables/agency.h"
+#include "statements/statements_test.h"
+#include "statements/windows/balancete_por_email.h"
+#include "statements/windows/envia_email.h"
+#include "support/servers.h"
+
+namespace varenso {
+namespace {
+
+using testing::ElementsAre;
+
+class EnviaEmailTest : public StatementsTest {
+protected:
+    void setUpAgency(const MailAccount& account) {
+        store.insert(Usuario{.usuarioempresa = "IMOBILIÁRIA SÃO JOSÉ",
+                             .email = "contato@example.com",
+                             .modem_paridade = account.tls ? "1" : "",
+                             .smtp = account.server,
+                             .seu_email = account.address,
+                             .nome_usuario = account.user,
+                             .senha_usuario = account.password});
+    }
+
+    void addLandlord(int code, const QString& name, const QString& email, bool hasLines = true) {
+        store.insert(
+            Locador{.codigoloca = code, .nomelocado = name, .e_mail = email, .percentual_rateio = 100});
+        if (hasLines)
+            addLine(100 + code, contaAluguel, code, day(5), day(5), code);
+    }
+
+    Clerk& send() { return clerk.press("Sim").answer("conexão permanente", "Sim"); }
+    QByteArray programFile(const QString& name) const { return readFile(sandbox.path("program/" + name)); }
+};
+
+TEST_F(EnviaEmailTest, EachLandlordGetsHisOwnPageAndTheOthersAreListed) {
+    const SmtpServer server;
+    setUpAgency(server.account());
+    addLandlord(8, "SEM EMAIL", "");
+
+    fillDecember(BalancetePorEmail).fill("Até#2", "8").press("Sim");
+    send().answer("Cliente SEM EMAIL não tem e-mail cadastrado.");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "Mensagem enviada com sucesso");
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), "*** TRABALHO ENCERRADO ***");
+    EXPECT_EQ(programFile("NEGADO.TXT"), "8 - " + QByteArray{"SEM EMAIL"}.leftJustified(40) + "\r\n");
+
+    const auto mails = server.received();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_THAT(mails[0].recipients, ElementsAre("maria@example.com"));
+    EXPECT_EQ(mails[0].headers["Subject"], "Prestação de Contas ao Cliente");
+    EXPECT_EQ(mails[0].headers["From"], QString{"IMOBILIÁRIA SÃO JOSÉ <contato@example.com>"});
+    EXPECT_TRUE(mails[0].text.contains("período de: 01/12/2026 até 31/12/2026"));
+    ASSERT_EQ(mails[0].attachments.size(), 1);
+    EXPECT_EQ(mails[0].attachments[0].name, "000007.HTML");
+    EXPECT_EQ(mails[0].attachments[0].content, programFile("000007.HTML"));
+
+    clerk.press("Não");
+    ASSERT_EQ(clerk.procedure(), "MostraEmailNegado");
+    EXPECT_EQ(clerk.press("Saída").procedure(), "");
+}
+
+TEST_F(EnviaEmailTest, AFailedMailIsListedAndStopsNoOther) {
+    const SmtpServer server;
+    setUpAgency(server.account());
+    addLandlord(8, "RECUSADO", "refuse@example.com");
+    addLandlord(9, "CAIU", "drop@example.com");
+    addLandlord(10, "SEM PAGINA", "nada@example.com", false);
+    addLandlord(11, "CABECALHO", "a@example.com\r\nBcc: b@example.com");
+    addLandlord(12, "ULTIMO", "ultimo@example.com");
+
+    fillDecember(BalancetePorEmail).fill("Até#2", "12").press("Sim");
+    // Another run leaves a page under the code of the landlord who has none.
+    writeFile(sandbox.path("program/000010.HTML"), "another owner's");
+    send();
+    EXPECT_EQ(programFile("NEGADO.TXT").simplified(), "8 - RECUSADO 9 - CAIU 10 - SEM PAGINA 11 - CABECALHO");
+    QStringList reached;
+    for (const ReceivedMail& mail : server.received())
+        reached << mail.recipients.join(u' ') + u' ' + mail.attachments.at(0).name;
+    EXPECT_THAT(reached, ElementsAre("maria@example.com 000007.HTML", "ultimo@example.com 000012.HTML"));
+}
+
+TEST_F(EnviaEmailTest, AnAdditionalOwnerIsListedUnderHisLandlordUntilHisMailGoes) {
+    const SmtpServer server;
+    setUpAgency(server.account());
+    Usuario agency = store.select<Usuario>().first().value();
+    store.set(agency, USU::senha_usuario, "errada");
+
+    fillDecember(BalancetePorEmailAdi).press("Sim");
+    EXPECT_EQ(send().text("?LOC:Aviso"), "Falha, erro nº: -49");
+    EXPECT_EQ(programFile("NEGADO.TXT").trimmed(), "7 - JO\xC3O SOUZA");
+
+    store.set(agency, USU::senha_usuario, server.account().password);
+    EXPECT_EQ(send().press("Não").procedure(), "");
+    EXPECT_FALSE(QFile::exists(sandbox.path("program/NEGADO.TXT")));
+    const auto mails = server.received();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_THAT(mails[0].recipients, ElementsAre("joao@example.com"));
+    EXPECT_EQ(mails[0].attachments.at(0).name, "000031.HTML");
+}
+
+TEST_F(EnviaEmailTest, WithoutAnAgencyOrAServerTheWindowSaysSoAndCloses) {
+    fillDecember(BalancetePorEmail).press("Sim").press("Sim").answer("não preencheu os dados do usuário");
+    EXPECT_EQ(clerk.procedure(), "");
+
+    setUpAgency({});
+    fillDecember(BalancetePorEmail).press("Sim").press("Sim").answer("conexão permanente", "Não");
+    EXPECT_EQ(clerk.answer("nome do servidor SMTP").procedure(), "");
+}
+
+TEST_F(EnviaEmailTest, DiallingGivesUpAfterSixAttempts) {
+    struct BusyLine : DialUp {
+        std::vector<Entry> entries() const override { return {{"Casa", true}, {"Loja", true}}; }
+        bool isConnected() const override { return false; }
+        void connect(const Entry& entry) override { dialled << entry.name; }
+        QStringList dialled;
+    } line;
+    setUpAgency({.server = "smtp.example.com"});
+
+    clerk.start(BalancetePorEmail_2, BalancetesAEnviar{"BalancetePorEmail_2", proprietariosPrincipais},
+                std::ref(line));
+    clerk.press("Sim").answer("conexão permanente", "Não").answer("Casa", "Não").answer("Loja", "Sim");
+    EXPECT_EQ(clerk.answer("Número máximo de tentativas").procedure(), "");
+    EXPECT_EQ(line.dialled, QStringList(6, "Loja"));
+}
+
+} // namespace
+} // namespace varenso
