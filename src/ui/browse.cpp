@@ -68,7 +68,7 @@ void RecordBrowse::completeLayout() {
     onTool(Tool::Select, [&select] { select.press(); }, {}, [&select] { return select.isEnabled(); });
     PushButton* usual = isSelecting() ? &select : nullptr;
 
-    if (form_) {
+    if (isEditable()) {
         PushButton& insert = editCommand(faces::insert, Request::Insert, MayInsert, Qt::Key_F2, Tool::Insert);
         PushButton& change = editCommand(faces::change, Request::Change, MayChange, Qt::Key_F4, Tool::Change);
         PushButton& remove = editCommand(faces::remove, Request::Delete, MayDelete, Qt::Key_F6, Tool::Delete);

@@ -21,7 +21,7 @@ public:
     PushButton& extraCommand(const ButtonFace& face, Action action, bool needsRow = true);
     /// Calls the form as those buttons do, for as long as the frame's tool bar leads on to another row.
     /// An insert may start from `values`.
-    Task<> edit(Request request, AnyRow values = {});
+    virtual Task<> edit(Request request, AnyRow values = {});
     /// Runs before an insert, and may refuse it by throwing.
     void beforeInsert(Action check) { beforeInsert_ = std::move(check); }
     /// The values that new rows start from.
@@ -41,9 +41,10 @@ protected:
     bool hasList() const { return list_ != nullptr; }
     RowList& mainList() const { return *list_; }
     Task<AnyRow> runForRow();
+    virtual bool isEditable() const { return form_ != nullptr; }
+    void completeLayout() override;
 
 private:
-    void completeLayout() override;
     QStringList rightNames() const override { return {"Access", "Inclui", "Altera", "Exclui"}; }
     PushButton& editCommand(const ButtonFace& face, Request request, Right right, Qt::Key key, Tool tool);
 

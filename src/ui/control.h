@@ -110,6 +110,7 @@ protected:
     QHBoxLayout& line() const { return *line_; }
 
 private:
+    friend class InPlaceBrowse;
     friend class Panel;
     friend class Window;
 

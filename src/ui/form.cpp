@@ -62,6 +62,18 @@ Match firstMatch(Selection rows, const std::vector<RecordForm::Searchable>& fiel
 
 } // namespace
 
+Task<bool> confirmAndDelete(Activity& activity, QString note, Action remove) {
+    Message question = ShowFileError(32);
+    if (!note.isEmpty())
+        question.text += "||" + note;
+    if (co_await MessageWindow(activity, question) != Button::Ok)
+        co_return false;
+    while (!co_await attempt(activity, remove))
+        if (co_await warn(activity, 18) != Button::Yes)
+            co_return false;
+    co_return true;
+}
+
 RecordForm::RecordForm(Activity& activity, WindowSpec spec, const Table& table, FormCall call)
     : Window{activity, asForm(std::move(spec))},
       insert_{[this](Row& row) { store().insert(table_, row); }},
@@ -182,15 +194,9 @@ void RecordForm::addBar() {
 }
 
 Task<> RecordForm::remove() {
-    Message question = ShowFileError(32);
-    if (const QString note = deleteNote_ ? deleteNote_() : QString{}; !note.isEmpty())
-        question.text += "||" + note;
-    if (co_await MessageWindow(activity(), question) != Button::Ok)
-        co_return;
-    while (!co_await attempt(activity(), [this] { remove_(*row_); }))
-        if (co_await warn(activity(), 18) != Button::Yes)
-            co_return;
-    result_.row = row_;
+    if (co_await confirmAndDelete(activity(), deleteNote_ ? deleteNote_() : QString{},
+                                  [this] { remove_(*row_); }))
+        result_.row = row_;
 }
 
 Task<> RecordForm::startNewRow(const Row* values) {

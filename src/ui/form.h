@@ -30,6 +30,10 @@ struct FormResult {
 
 using FormProcedure = std::function<Task<FormResult>(Activity&, FormCall)>;
 
+/// Asks before a delete, adding the note if there is one, and offers to try again when it fails. False when
+/// nothing was deleted.
+Task<bool> confirmAndDelete(Activity& activity, QString note, Action remove);
+
 /// The window that inserts, changes, shows or deletes one row. Procedures use `Form`.
 class RecordForm : public Window {
 public:

@@ -35,6 +35,11 @@ bool isBefore(const Value& a, const Value& b) {
     return text ? collate(*text, std::get<QString>(b)) < 0 : toDecimal(a) < toDecimal(b);
 }
 
+/// What some typed characters stand for in a field.
+Value soughtValue(const Field& field, const QString& typed) {
+    return field.type.isText() ? Value{typed} : convertedLike(typed.toInt(), field.blank());
+}
+
 /// Whether the widget has its own use for a navigation key.
 bool usesKey(const QWidget* widget, Qt::Key key) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
@@ -63,6 +68,22 @@ public:
         beginInsertColumns({}, columnCount({}), columnCount({}));
         headings_.push_back(std::move(heading));
         endInsertColumns();
+    }
+
+    static std::vector<Cell> cellsOf(const Row& row, const std::vector<ColumnSpec>& columns) {
+        std::vector<Cell> cells;
+        for (const ColumnSpec& column : columns) {
+            const Value value = column.value(row);
+            const bool bare = column.picture.kind() == Picture::Kind::Pattern && isBlank(value);
+            cells.push_back({bare ? QString{} : column.picture.show(value),
+                             column.style ? column.style(row) : CellStyle{}});
+        }
+        return cells;
+    }
+
+    void setLine(int line, std::vector<Cell> cells) {
+        lines_.at(line) = std::move(cells);
+        Q_EMIT dataChanged(index(line, 0), index(line, columnCount({}) - 1));
     }
 
     void setLines(std::vector<std::vector<Cell>> lines) {
@@ -151,7 +172,7 @@ public:
 
     QSize sizeHint() const override {
         const int width = std::accumulate(widths.begin(), widths.end(), 2 * frameWidth());
-        return {std::min(width, 110 * fontMetrics().horizontalAdvance(u'0')), heightFor(lines)};
+        return {std::min(width, characters * fontMetrics().horizontalAdvance(u'0')), heightFor(lines)};
     }
     QSize minimumSizeHint() const override { return {120, heightFor(std::min(lines, 2))}; }
 
@@ -173,6 +194,7 @@ public:
     std::vector<int> widths;
     std::vector<bool> elastic;
     int lines = 12;
+    int characters = 110;
     bool sizedByUser = false;
 
 private:
@@ -183,7 +205,8 @@ private:
     void resizeEvent(QResizeEvent* event) override {
         QTableView::resizeEvent(event);
         fitColumns();
-        if (alive_ && list_.opened_ && list_.pageSize() != list_.loadedSize_)
+        if (alive_ && list_.opened_ && list_.pageSize() != list_.loadedSize_ &&
+            !list_.window().isEditingRow())
             list_.queue([&list = list_] { list.reload(); });
     }
 
@@ -195,8 +218,11 @@ private:
     void mouseReleaseEvent(QMouseEvent*) override {}
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (alive_ && list_.activated_ && rowAt(event->position().toPoint().y()) >= 0)
+        const QModelIndex cell = indexAt(event->position().toPoint());
+        if (alive_ && list_.activated_ && cell.isValid()) {
+            list_.doubleClickedColumn_ = cell.column();
             list_.activated_();
+        }
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override {
@@ -361,13 +387,15 @@ void RowList::letters(const Field& field, const QString& name) {
     QSizePolicy policy{QSizePolicy::Ignored, QSizePolicy::Fixed};
     policy.setRetainSizeWhenHidden(true);
     letterTabs_->setSizePolicy(policy);
+    for (char digit = '0'; digit <= '9' && !field.type.isText(); ++digit)
+        letterTabs_->addTab(QChar{digit});
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         letterTabs_->addTab(QChar{letter});
     static_cast<QGridLayout*>(widget().layout())->addWidget(letterTabs_, 2, 0);
     window().rememberTab(*letterTabs_, name);
     QObject::connect(letterTabs_, &QTabBar::tabBarClicked, &window().context(), [this](int index) {
         if (const Field* field = orders_[currentOrder()].letterField; field && index >= 0)
-            queue([this, field, index] { seek(*field, letterTabs_->tabText(index)); });
+            queue([this, field, index] { seek(*field, soughtValue(*field, letterTabs_->tabText(index))); });
     });
 }
 
@@ -379,6 +407,16 @@ void RowList::setRowColour(QRgb bgr) {
 
 void RowList::setLines(int lines) {
     view_->lines = lines;
+}
+
+void RowList::setWidth(int characters) {
+    view_->characters = characters;
+}
+
+void RowList::setColumnWidth(int characters) {
+    const QFontMetrics metrics = window().widget().fontMetrics();
+    view_->widths.back() = std::max((characters + 2) * metrics.horizontalAdvance(u'0'),
+                                    metrics.size(0, columns_.back().title).width() + 18);
 }
 
 void RowList::follows(RowList& master) {
@@ -434,13 +472,13 @@ void RowList::open() {
     if (start_)
         seek(*start_);
     else if (letterField && letterTabs_->currentIndex() > 0)
-        seek(*letterField, letterTabs_->tabText(letterTabs_->currentIndex()));
+        seek(*letterField, soughtValue(*letterField, letterTabs_->tabText(letterTabs_->currentIndex())));
     else if (!isFollower_ || pageSize() != loadedSize_)
         move(Move::First);
 }
 
 void RowList::revisit() {
-    if (!isFollower_)
+    if (!isFollower_ && !window().isEditingRow())
         queue([this] { reload(); });
 }
 
@@ -454,14 +492,17 @@ void RowList::takeFocus() {
 }
 
 void RowList::queue(std::function<void()> read) {
-    window().post([this, read = std::move(read)] {
+    Action action = [this, read = std::move(read)] {
         try {
-            read();
+            // No page may change under a row that is being edited.
+            if (!window().isEditingRow())
+                read();
         } catch (const Error&) {
             window().finish();
             throw;
         }
-    });
+    };
+    window().isEditingRow() ? window().perform(std::move(action)) : window().post(std::move(action));
 }
 
 int RowList::pageSize() const {
@@ -558,19 +599,32 @@ void RowList::showLastPage() {
 
 void RowList::showPage(std::vector<AnyRow> rows, int line) {
     std::vector<std::vector<Model::Cell>> lines;
-    for (const AnyRow& row : rows) {
-        auto& cells = lines.emplace_back();
-        for (const ColumnSpec& column : columns_) {
-            const Value value = column.value(*row);
-            const bool bare = column.picture.kind() == Picture::Kind::Pattern && isBlank(value);
-            cells.push_back({bare ? QString{} : column.picture.show(value),
-                             column.style ? column.style(*row) : CellStyle{}});
-        }
-    }
+    for (const AnyRow& row : rows)
+        lines.push_back(Model::cellsOf(*row, columns_));
     page_ = std::move(rows);
     loadedSize_ = pageSize();
     model_->setLines(std::move(lines));
     highlight(line);
+}
+
+void RowList::showOnLine(int line, const Row& row) {
+    model_->setLine(line, Model::cellsOf(row, columns_));
+}
+
+void RowList::appendLine(AnyRow row) {
+    std::vector<AnyRow> rows = selection().reversed().take(pageSize() - 1);
+    std::ranges::reverse(rows);
+    rows.push_back(std::move(row));
+    showPage(std::move(rows), pageSize());
+}
+
+void RowList::reveal(const Row& row) {
+    reload();
+    const auto shown = std::ranges::find(page_, row.origin.id, [](const AnyRow& r) { return r->origin.id; });
+    if (shown != page_.end())
+        highlight(static_cast<int>(shown - page_.begin()));
+    else if (selection().contains(row))
+        seek(row);
 }
 
 void RowList::highlight(int line) {
@@ -586,22 +640,19 @@ void RowList::highlight(int line) {
 void RowList::typed(const QString& text) {
     const Order& order = orders_[currentOrder()];
     const Field* field = order.finder.field;
-    if (isEmpty() || !field)
+    if (isEmpty())
         return;
-    const auto valueOf = [field](const QString& sought) {
-        return field->type.isText() ? Value{sought} : convertedLike(sought.toInt(), field->blank());
-    };
     const bool isCharacter = text != " " && text != "\b";
 
-    if (order.finder.kind == Finder::Entry && isCharacter) {
+    if (order.entry && isCharacter) {
         order.entry->focus();
         order.entry->edit().insert(text);
     } else if (order.finder.kind == Finder::Incremental) {
         typedSoFar_ = text == "\b" ? typedSoFar_.left(typedSoFar_.size() - 1)
                                    : (typedSoFar_ + text).left(longestFinderText);
-        queue([this, field, valueOf, sought = typedSoFar_] { seek(*field, valueOf(sought)); });
+        queue([this, field, sought = typedSoFar_] { seek(*field, soughtValue(*field, sought)); });
     } else if (order.finder.kind == Finder::Step && isCharacter) {
-        queue([this, field, valueOf, text] {
+        queue([this, field, text] {
             const auto begins = [&] {
                 return !isEmpty() && folded(toText(field->get(*currentRow()))).startsWith(folded(text));
             };
@@ -609,7 +660,7 @@ void RowList::typed(const QString& text) {
             if (from)
                 move(Move::Next);
             if (!begins() || (from && from->origin.id == currentRow()->origin.id))
-                seek(*field, valueOf(text));
+                seek(*field, soughtValue(*field, text));
         });
     }
 }

@@ -59,13 +59,20 @@ public:
     /// Any other entry in that place, shown with the order last added.
     varenso::Entry& entryBesideOrder(const QString& prompt, Binding binding, Picture picture);
     /// A strip of letters below the list, for the order last added.
+    /// For a number it starts with the digits.
     void letters(const Field& field, const QString& name = "LocatorSheet");
+    /// What is typed on the list, in the order last added, goes to an entry of the procedure's own.
+    void typeInto(varenso::Entry& entry) { orders_.back().entry = &entry; }
     /// The name under which the chosen order is remembered, when it is not "CurrentTab".
     void nameOrders(QString name) { ordersName_ = std::move(name); }
     /// The background of every other line, 0xBBGGRR.
     void setRowColour(QRgb bgr);
     /// How many lines it has room for at first.
     void setLines(int lines);
+    /// How many characters it has room for at first, at most.
+    void setWidth(int characters);
+    /// Makes the column last added narrower or wider than its picture.
+    void setColumnWidth(int characters);
 
     /// This list is read again whenever `master` highlights another row or is itself read again.
     void follows(RowList& master);
@@ -100,6 +107,7 @@ public:
     QTableView& view() const;
 
 private:
+    friend class InPlaceBrowse;
     class View;
     class Model;
     struct Order {
@@ -122,6 +130,12 @@ private:
     void showFrom(const Selection& start, const Row* highlight = nullptr);
     void showLastPage();
     void showPage(std::vector<AnyRow> rows, int line);
+    /// Shows a row on a line in place of the one that was read.
+    void showOnLine(int line, const Row& row);
+    /// Shows a row that is not stored after the last one, until the page is read again.
+    void appendLine(AnyRow row);
+    /// Reads the page again, and goes to a row that was written if the list has it.
+    void reveal(const Row& row);
     void highlight(int line);
     void scroll(int rows);
     void typed(const QString& text);
@@ -148,6 +162,7 @@ private:
     AnyRow start_;
     std::vector<AnyRow> page_;
     int line_ = 0;
+    int doubleClickedColumn_ = 0;
     int loadedSize_ = 0;
     QString typedSoFar_;
     const Field* thumbField_ = nullptr;

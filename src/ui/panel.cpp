@@ -23,6 +23,16 @@ Task<> pickDateFor(Entry& entry) {
 
 } // namespace
 
+Binding monthNumberOf(Month& month) {
+    return {[&month] { return month.month(); },
+            [&month](const Value& typed) { month = {std::get<int>(typed), month.year()}; }};
+}
+
+Binding yearOf(Month& month) {
+    return {[&month] { return month.year(); },
+            [&month](const Value& typed) { month = {month.month(), std::get<int>(typed)}; }};
+}
+
 Panel::Panel(Window& window, QWidget& host, Panel* alignedWith)
     : window_{window},
       host_{host},
@@ -123,11 +133,8 @@ EntryPair Panel::dateRange(const QString& prompt, Range<Date>& dates, const QStr
 }
 
 EntryPair Panel::month(const QString& prompt, Month& month) {
-    const Binding number{[&month] { return month.month(); },
-                         [&month](const Value& typed) { month = {std::get<int>(typed), month.year()}; }};
-    const Binding year{[&month] { return month.year(); },
-                       [&month](const Value& typed) { month = {month.month(), std::get<int>(typed)}; }};
-    const EntryPair pair{entry(prompt, number, "@n02"), sameLine().entry({}, year, "@n04")};
+    const EntryPair pair{entry(prompt, monthNumberOf(month), "@n02"),
+                         sameLine().entry({}, yearOf(month), "@n04")};
     const auto refuse = [this](bool wrong, const char* name, const char* limits) {
         if (wrong && window_.isConfirming())
             throw Error{Fault::OutOfRange, "Período inválido"}.as(10, name, limits);

@@ -22,6 +22,10 @@ struct CodeLookup {
     std::function<Task<std::optional<int>>(Activity&, int code)> choose;
 };
 
+/// The two halves of a month, for controls of their own.
+Binding monthNumberOf(Month& month);
+Binding yearOf(Month& month);
+
 struct EntryPair {
     Entry& first;
     Entry& last;

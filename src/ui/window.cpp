@@ -123,7 +123,7 @@ Window::Window(Activity& activity, WindowSpec spec)
     if (spec_.guarded)
         shortcut(Qt::CTRL | Qt::Key_F8, [this]() -> Task<> {
             if (const auto& edit = activity_.session().hooks.editRights)
-                co_await edit(activity_, spec_.procedure, rightNames());
+                co_await edit(activity_, guardingArea(), rightNames());
         });
 }
 
@@ -153,7 +153,7 @@ Task<> Window::run(Predicate done) {
 
 Task<bool> Window::admit() {
     if (spec_.guarded)
-        rights_ = rightsOf(store(), activity_.session().user.number, spec_.procedure);
+        rights_ = rightsOf(store(), activity_.session().user.number, guardingArea());
     if (!may(MayOpen))
         co_await AccessRestricted(activity_);
     co_return may(MayOpen);
@@ -330,7 +330,7 @@ void Window::perform(Action action) {
 }
 
 Task<> Window::serve(Queued queued) {
-    if (!queued.isCommand || co_await acceptEdited(nullptr))
+    if (!queued.isCommand || (co_await acceptEdited(nullptr) && co_await leaveEditedRow()))
         co_await attempt(activity_, std::move(queued.action));
     // A window that cannot read what it shows has nothing more to offer.
     if (!co_await attempt(activity_, [this] { refresh(); }))
@@ -521,9 +521,10 @@ void Window::focusFirst() {
 }
 
 Control* Window::focusedControl() const {
-    const auto found =
-        std::ranges::find_if(controls_, [&](const auto& control) { return control->contains(lastFocus_); });
-    return found == controls_.end() ? nullptr : found->get();
+    // From the last, because a list holds the entries that were added after it.
+    const auto found = std::find_if(controls_.rbegin(), controls_.rend(),
+                                    [&](const auto& control) { return control->contains(lastFocus_); });
+    return found == controls_.rend() ? nullptr : found->get();
 }
 
 void Window::setTitle(const QString& title) {

@@ -50,6 +50,8 @@ struct WindowSpec {
     bool modal = false;
     /// Whether what is written while it is open is put down to it in the audit trail.
     bool isProcedure = true;
+    /// The area that guards it, when that is not named after the procedure.
+    QString area;
     /// Opens below this widget, and not where it was last left.
     QWidget* anchor = nullptr;
     /// Off, there is no "Ajuda" button and no quick help.
@@ -120,6 +122,8 @@ public:
     /// Accepts every control in turn. False, with the focus on it, when one is refused.
     Task<bool> acceptAll();
     bool isConfirming() const { return confirming_; }
+    /// Whether a row of a list is being edited in place. What the user does elsewhere saves it first.
+    virtual bool isEditingRow() const { return false; }
     /// Moves what has been typed into the variables, unchecked. False when some of it makes no sense.
     bool storeEntries();
     /// Forgets what has been typed and not yet accepted, so that the controls show their variables.
@@ -169,10 +173,13 @@ protected:
     virtual void completeLayout() {}
     virtual bool savesHistoryOnClose() const { return true; }
     virtual QStringList rightNames() const { return {"Access"}; }
+    /// Ends the editing of a row in place. False when the row is refused.
+    virtual Task<bool> leaveEditedRow() { co_return true; }
     QHBoxLayout& commandRow() const { return *commands; }
 
 private:
     friend class Control;
+    friend class InPlaceBrowse;
     friend class Panel;
     friend class Session;
     class Watcher;
@@ -193,6 +200,7 @@ private:
     };
 
     Control& keep(std::unique_ptr<Control> control);
+    const QString& guardingArea() const { return spec_.area.isEmpty() ? spec_.procedure : spec_.area; }
     Task<bool> admit();
     Task<> open();
     void putOnScreen();
