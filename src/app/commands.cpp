@@ -2,6 +2,16 @@
 
 #include "ledger/windows/relatorio_cpmfs.h"
 #include "ledger/windows/relatorio_taxa_adm_iss.h"
+#include "billing/windows/atualiza_saldos.h"
+#include "billing/windows/exclusao_cobranca.h"
+#include "billing/windows/fechamento_mes.h"
+#include "billing/windows/gera_cobranca.h"
+#include "billing/windows/pesquisa_baixas.h"
+#include "billing/windows/pesquisa_recibos.h"
+#include "billing/windows/reconstitui_inadimplentes.h"
+#include "billing/windows/transfere_lancamentos_bala.h"
+#include "ledger/windows/calculo_taxa_adm_iss.h"
+#include "ledger/windows/seleciona_balancete.h"
 #include "registers/windows/pesquisa_bancos.h"
 #include "registers/windows/pesquisa_catalogo.h"
 #include "registers/windows/pesquisa_favorecidos.h"
@@ -19,6 +29,7 @@
 #include "statements/windows/relacao_despesas.h"
 #include "statements/windows/saldos_por_cliente.h"
 #include "ui/report_output.h"
+#include "upkeep/windows/exclusao_lancamentos.h"
 
 namespace varenso {
 
@@ -43,8 +54,20 @@ CommandTable commandTable() {
         {"PesquisaTaxas", PesquisaTaxas},
 
         // Charges and settlement
+        {"Gera_cobranca", Gera_cobranca},
+        {"PesquisaRecibos", PesquisaRecibos},
+        {"Exclusao_cobranca", Exclusao_cobranca},
+        {"TransfereLancamentosBala", TransfereLancamentosBala},
+        {"PesquisaBaixas", PesquisaBaixas},
+        {"Reconstitui_inadimplentes", Reconstitui_inadimplentes},
+        {"Atualiza_saldos", Atualiza_saldos},
+        {"Fechamento_mes", Fechamento_mes},
 
         // Ledger and upkeep
+        {"SelecionaBalancete", SelecionaBalancete},
+        {"LimitaRecibos_1", LimitaRecibos_1},
+        {"CalculoTaxaADM_ISS", CalculoTaxaADM_ISS},
+        {"ExclusaoLancamentos", ExclusaoLancamentos},
 
         // Bank slips and bank files
 

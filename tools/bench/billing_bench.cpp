@@ -4,9 +4,13 @@
 #include "billing/rules/atualiza_saldos.h"
 #include "billing/rules/gera_cobranca.h"
 #include "billing/rules/razao.h"
+#include "billing/windows/pesquisa_baixas.h"
+#include "billing/windows/pesquisa_recibos.h"
+#include "clerk/clerk.h"
 #include "core/tables/properties.h"
 #include "ledger/rules/calculo_taxa_adm_iss.h"
 #include "sample/chapters.h"
+#include "ui/last_criteria.h"
 
 namespace varenso::bench {
 namespace {
@@ -65,6 +69,32 @@ Times measureMonthEnd() {
     return bestOf(rounds, withHistory(10), withHistory(1));
 }
 
+/// Opens both browses on this month's slip of the first property, and reads them to their ends.
+Seconds timeChargesOpen(ScratchFolder& agency) {
+    Session session;
+    session.data = agency.database;
+    session.remembered<LastCriteria>().period.first =
+        agency.store.select(INA::chave_03, 1).last().value().data_vencim;
+    Clerk clerk{session};
+    return timeOf([&] {
+        require(!clerk.start(PesquisaRecibos).lines("List:4").isEmpty(), "the landlords");
+        for (int landlord = 0; landlord < 5; ++landlord)
+            clerk.focus("?List:4").key(Qt::Key_Down).focus("?List").key(Qt::Key_End);
+        clerk.closeWindow();
+        require(clerk.start(PesquisaBaixas).lines("List").size() == 1, "the slip");
+        clerk.focus("?List:2").key(Qt::Key_End).closeWindow();
+    });
+}
+
+Times measureChargesOpen() {
+    ScratchFolder millionLines{largeAgency};
+    ScratchFolder tenThousandLines{{.properties = largeAgency.properties / 10, .years = 1}};
+    return bestOf(
+        rounds, [&] { return timeChargesOpen(millionLines); },
+        [&] { return timeChargesOpen(tenThousandLines); });
+}
+
+const Benchmark chargesOpen{"charges_open", 2, measureChargesOpen};
 const Benchmark generateYear{"generate_year", 3, measureGenerateYear};
 const Benchmark monthEnd{"month_end", 2, measureMonthEnd};
 

@@ -19,6 +19,8 @@ bool isPagamentoAceito(const Inadimplente& read) {
 }
 
 Inadimplente novaBaixa(Recibo recibo) {
+    if (!recibo.imovel || !recibo.vencimento)
+        throw Error::refusal("Informe o imóvel e o vencimento.", "Aviso");
     return {.codigo_adm = recibo.imovel, .data_vencim = recibo.vencimento};
 }
 

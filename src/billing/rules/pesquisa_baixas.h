@@ -17,6 +17,7 @@ bool isDescontoAceito(const Inadimplente& read, Decimal desconto);
 /// What was paid, less fine and correction, plus discount, is the slip's value or nothing.
 bool isPagamentoAceito(const Inadimplente& read);
 
+/// Refuses a slip without a property or a due date.
 Inadimplente novaBaixa(Recibo recibo);
 /// Settles a stored total through `GravaBaixaRecibos`, or adds a new one without touching the ledger. False,
 /// with nothing written, when a stored total is unchanged.

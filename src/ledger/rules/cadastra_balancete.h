@@ -18,9 +18,6 @@ Totais totaisDoBalancete(Store& store, const LocacaoNaData& selecao);
 inline constexpr const Field* obrigatoriosDoBalancete[] = {&BAL::datareceita,   &BAL::codigoimovel,
                                                            &BAL::codigoconta_1, &BAL::codigoconta_2,
                                                            &BAL::valor,         &BAL::periodo};
-/// What the line shown must have before the form steps to another.
-inline constexpr const Field* obrigatoriosAoNavegar[] = {&BAL::datareceita, &BAL::codigoimovel,
-                                                         &BAL::codigoconta_2, &BAL::valor};
 
 /// Completes a new or changed line and writes it; a line of a slip, with its total. False, with nothing
 /// written, when a stored line turns out to be unchanged.

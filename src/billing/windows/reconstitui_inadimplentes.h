@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Totals a month's slips again from the ledger.
+Task<> Reconstitui_inadimplentes(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "billing/rules/transfere_lancamentos_bala.h"
+#include "ui/window.h"
+
+namespace varenso {
+
+/// Carries a month's recurring lines into another month.
+Task<> TransfereLancamentosBala(Activity& activity);
+
+/// The source and the target of a transfer. A change of the source proposes the month after it.
+void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria);
+
+} // namespace varenso

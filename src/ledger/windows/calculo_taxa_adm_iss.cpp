@@ -1,0 +1,28 @@
+#include "ledger/windows/calculo_taxa_adm_iss.h"
+
+#include "billing/windows/partes.h"
+#include "ledger/rules/calculo_taxa_adm_iss.h"
+#include "registers/windows/pesquisa_imoveis.h"
+#include "ui/last_criteria.h"
+#include "ui/process.h"
+
+namespace varenso {
+
+Task<> CalculoTaxaADM_ISS(Activity& activity) {
+    auto& last = activity.session().remembered<LastCriteria>();
+    CalculoDeTaxas criteria{last.secondCodes, last.period, last.data3};
+    ParameterWindow window{activity, {"CalculoTaxaADM_ISS", "Cálculo das Taxas de ADM/ISS/CPMF"}};
+    window.codeRange("Imóvel, de:", criteria.imoveis, lookupImovel);
+    entradasPeriodo(window, criteria.periodo, [&] { criteria.proposeDates(); });
+    window.entry("As taxas devem ser incluídas em:", criteria.lancamento);
+    checkOnConfirm(window, Icon::Question, [&] { criteria.check(activity.store()); });
+    if (!co_await window.accepted())
+        co_return;
+
+    last.secondCodes = criteria.imoveis;
+    last.period = criteria.periodo;
+    last.data3 = criteria.lancamento;
+    co_await runProcess(activity, {"Calculando Taxas. Aguarde..."}, CalculaTaxas, criteria);
+}
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Calculates and posts the fees of a period.
+Task<> CalculoTaxaADM_ISS(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,33 @@
+#include "ledger/windows/pesquisa_balancete.h"
+
+#include "billing/windows/partes.h"
+#include "ledger/rules/cadastra_balancete.h"
+#include "ledger/windows/cadastra_balancete.h"
+#include "registers/windows/pesquisa_locadores.h"
+#include "ui/browse.h"
+
+namespace varenso {
+
+Task<> PesquisaBalancete(Activity& activity, LocacaoNaData selecao) {
+    Totais totais;
+    const QString locador = lookupLocador.nameOf(activity.store(), selecao.locador()).value_or("");
+    Browse<Lancamento> browse{activity, {"PesquisaBalancete", "Pesquisa BALANCETE", 12}};
+    browse.display({}, [&] { return locador; }).bold().named("?LOCD:NOMELOCADO");
+
+    auto& list = browse.mainList();
+    list.column("Imovel:", BAL::codigoimovel).column("Receita:", BAL::datareceita);
+    colunaDescricao(list);
+    list.column("Período:", BAL::periodo, pictures::month).column("Valor:", BAL::valor, pictureValor);
+    list.column("Data do Pgto:", BAL::datapagamento);
+    list.order({}, [&] { return linhasDoBalancete(browse.store(), selecao); }).setRowColour(amareloClaro);
+    list.onSelect([&] { totais = totaisDoBalancete(browse.store(), selecao); });
+    linhaDeTotais(browse, totais, "Líqüido:", [&] { return totais.liquido(); });
+
+    browse.neverSelects();
+    browse.form([&](Activity& activity, FormCall call) {
+        return CadastraBalancete(activity, std::move(call), selecao);
+    });
+    co_await browse.run();
+}
+
+} // namespace varenso

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "billing/rules/pesquisa_recibos.h"
+#include "ui/session.h"
+
+namespace varenso {
+
+/// The ledger lines of a property and date, with their totals.
+Task<> PesquisaBalancete(Activity& activity, LocacaoNaData selecao);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Clears away old ledger lines and slip totals.
+Task<> ExclusaoLancamentos(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,174 @@
+#include "billing/windows/atualiza_saldos.h"
+#include "billing/windows/fechamento_mes.h"
+#include "billing/windows/gera_cobranca.h"
+#include "billing/windows/pesquisa_baixas.h"
+#include "billing/windows/pesquisa_recibos.h"
+#include "billing/windows/reconstitui_inadimplentes.h"
+#include "billing/windows/transfere_lancamentos_bala.h"
+#include "ledger/windows/calculo_taxa_adm_iss.h"
+#include "ledger/windows/seleciona_balancete.h"
+#include "support/window_test.h"
+#include "support/worked_month_test.h"
+#include "upkeep/windows/exclusao_lancamentos.h"
+
+namespace varenso {
+namespace {
+
+using testing::ElementsAre;
+
+class MoneyWindows : public WindowTest {
+protected:
+    MoneyWindows() {
+        ensureFirstOperator(store);
+        session.user = operators(store).front();
+    }
+
+    Clerk& allProperties() { return clerk.fill("Imóvel, de", "1").fill("Até", "3"); }
+    Clerk& inDecember(const QString& prompt) { return clerk.fill(prompt, "12").fill(prompt + "+1", "2026"); }
+
+    Clerk& typeCharge(const QString& group, const QString& account, const QString& value) {
+        return clerk.key(Qt::Key_F2).fill("Conta", group).fill("Conta+1", account).fill("Valor", value);
+    }
+
+    /// In the settlement window.
+    void settle(const QString& imovel, const QString& due, const QString& value, const QString& paid) {
+        clerk.click(imovel, "List:2").fill("Vencimento", due).key(Qt::Key_F4);
+        clerk.fill("Valor pago", value).fill("Data Pgto", paid).key(Qt::Key_Return);
+    }
+
+    Clerk& updateBalances(const QString& from) {
+        clerk.start(Atualiza_saldos).fill("Cliente, de", "1").fill("Até", "2");
+        return clerk.fill("Data inicial do cálculo", from).press("Sim");
+    }
+
+    WorkedMonth books{store};
+};
+
+} // namespace
+
+TEST_F(MoneyWindows, AClerkWorksThroughOneMonth) {
+    clerk.start(Gera_cobranca);
+    allProperties();
+    inDecember("Período inicial a gerar").press("Sim").start(Reconstitui_inadimplentes);
+    EXPECT_THAT(books.totals(), ElementsAre());
+    allProperties();
+    inDecember("Período").press("Sim");
+    EXPECT_THAT(books.totals(), ElementsAre(1000, 2000, 1502.50_dec));
+
+    clerk.start(PesquisaRecibos).fill("Vencimento", "05/12/2026");
+    typeCharge("1", "2", "100").key(Qt::Key_Return);
+    EXPECT_EQ(clerk.highlighted("List"), "000001|000001|Rua das Acácias, 10|05/12/2026|1|002|IPTU||100,00|");
+    clerk.fill("Vencimento", "10/12/2026").click("Bruno Reis", "List:2");
+    typeCharge("2", "5", "50").key(Qt::Key_Return);
+    EXPECT_EQ(clerk.text("Líquido"), "1.950,00");
+    clerk.press("Saída");
+
+    clerk.start(SelecionaBalancete)
+        .fill("Imóvel", "3")
+        .fill("Data", "15/12/2026")
+        .press("Sim")
+        .key(Qt::Key_F2);
+    clerk.fill("Código da Conta", "2").fill("Código da Conta+1", "6").fill("Valor", "200");
+    clerk.fill("Período", "122026").fill("Data do Pagamento", "15/12/2026").press("OK");
+    EXPECT_THAT(clerk.lines(), ElementsAre("000003|15/12/2026|Conserto|12/2026|200,00|15/12/2026"));
+    EXPECT_EQ(clerk.text("Líqüido"), "-200,00");
+    clerk.press("Saída").press("Não");
+    EXPECT_THAT(books.totals(), ElementsAre(1100, 1950, 1502.50_dec));
+
+    clerk.start(PesquisaBaixas);
+    settle("000001", "05/12/2026", "1100", "05/12/2026");
+    settle("000002", "10/12/2026", "1950", "11/12/2026");
+
+    clerk.start(CalculoTaxaADM_ISS);
+    allProperties().fill("Data inicial do cálculo", "01/12/2026");
+    EXPECT_EQ(clerk.text("As taxas devem ser incluídas em"), "31/12/2026");
+    clerk.press("Sim");
+    EXPECT_THAT(valuesOf(store.select(TAX::chave_01), TAX::valortaxa), ElementsAre(100, 156, 105.18_dec));
+
+    updateBalances("01/12/2026");
+    EXPECT_THAT(books.balances(), ElementsAre(2750.30_dec, -316.15_dec));
+
+    clerk.start(Fechamento_mes).key(Qt::Key_F2).fill("Empresa", "1").type("122026\n");
+    EXPECT_THAT(clerk.lines(), ElementsAre("1|Helena Prado|12/2026|F"));
+    const auto closed = booksOf(store);
+    updateBalances("01/12/2026").answer("Este período tem mes(es) fechado(s).").press("Não");
+    EXPECT_EQ(booksOf(store), closed);
+
+    clerk.start(TransfereLancamentosBala).choose("Do período", "Dezembro").fill("Ano", "2026").press("Sim");
+    clerk.press("Sim").answer("O transporte já foi efetuado.").press("Não");
+    EXPECT_THAT(books.totals(WorkedMonth::january), ElementsAre(1000, 2000, 1502.50_dec));
+
+    clerk.switchTo("PesquisaBaixas");
+    settle("000001", "05/01/2027", "1000", "05/01/2027");
+    settle("000003", "10/12/2026", "1502,50", "08/01/2027");
+    updateBalances("01/01/2027");
+    EXPECT_THAT(books.balances(WorkedMonth::january), ElementsAre(3750.30_dec, 1186.35_dec));
+    EXPECT_THAT(books.balances(), ElementsAre(2750.30_dec, -316.15_dec));
+}
+
+TEST_F(MoneyWindows, AChargeIsSavedForItsOwnTenantAndLooksUpItsAccount) {
+    books.generate();
+    clerk.start(PesquisaRecibos);
+    typeCharge("1", "2", "100").key(Qt::Key_Return);
+    EXPECT_EQ(clerk.focused(), "Receita:");
+    clerk.fill("Receita", "05/12/2026").fill("Conta+1", "77").press("Saída").key(Qt::Key_Tab);
+    clerk.key(Qt::Key_Home).click("Desconto").key(Qt::Key_F5).click("Otávio", "List:4");
+    EXPECT_THAT(clerk.lines("List"),
+                ElementsAre("000002|000003|Avenida Central, 30|10/12/2026|1|001|Aluguel||1.502,50|11/2026"));
+    EXPECT_THAT(valuesOf(store.select(BAL::chave_08, 2, 5), BAL::codigocliente), ElementsAre(1));
+    EXPECT_THAT(books.totals(), ElementsAre(900));
+
+    clerk.click("Helena", "List:4")
+        .key(Qt::Key_F4)
+        .fill("Conta", "2")
+        .fill("Conta+1", "5")
+        .key(Qt::Key_Return);
+    clerk.answer("Erro na transação - ").answer("tentar gravar outra vez?", "Não").key(Qt::Key_Escape);
+    clerk.key(Qt::Key_End).key(Qt::Key_F6).answer("excluir o registro iluminado");
+    EXPECT_THAT(books.totals(), ElementsAre(1000));
+}
+
+TEST_F(MoneyWindows, LateReceiptsNeedAValueAndTakeTheirPaymentDate) {
+    clerk.start(LimitaRecibos_1).press("Sim");
+    EXPECT_EQ(clerk.focused(), "Imóvel:");
+    clerk.fill("Imóvel", "2").fill("Data", "10/03/2026").press("Sim");
+    typeCharge("1", "1", "").fill("Data Pgto.", "11/03/2026").answer("Deseja gravar", "Sim");
+    EXPECT_EQ(clerk.focused(), "Valor");
+    EXPECT_THAT(clerk.type("1800\n").lines(),
+                ElementsAre("000002|Rua do Bosque, 20|10/03/2026|1|001|Aluguel||1.800,00||11/03/2026"));
+    EXPECT_THAT(books.totals({3, 2026}), ElementsAre(1800));
+}
+
+TEST_F(MoneyWindows, APartPaymentHoldsTheDiscountUntilItCoversTheSlip) {
+    store.insert(Inadimplente{
+        .codigo_adm = 3, .data_vencim = {10, 12, 2026}, .valor_recibo = 1000, .valor_pago = 900});
+    clerk.start(PesquisaBaixas).key(Qt::Key_Insert).answer("Informe o imóvel e o vencimento.");
+    clerk.tab("3").fill("Vencimento", "10/12/2026").key(Qt::Key_F4);
+    EXPECT_EQ(clerk.fill("Desconto", "50").key(Qt::Key_Return).focused(), "Desconto:");
+    EXPECT_EQ(clerk.fill("Desconto", "100").focused(), "Data Pgto:");
+    clerk.focus("Desconto").key(Qt::Key_Return);
+    EXPECT_THAT(valuesOf(store.select(INA::chave_01), INA::desconto), ElementsAre(100));
+}
+
+TEST_F(MoneyWindows, MarksAreSoughtAndReopened) {
+    clerk.start(Fechamento_mes).key(Qt::Key_F2).fill("Empresa", "1").type("122026").key(Qt::Key_Down);
+    clerk.fill("Empresa", "2").type("112026\n").key(Qt::Key_Home).type("2\n012026\n");
+    EXPECT_EQ(clerk.highlighted(), "2|Otávio Nunes|11/2026|F");
+    clerk.key(Qt::Key_F4).choose("Situação", "Aberto").key(Qt::Key_Return);
+    EXPECT_THAT(valuesOf(store.select(FEC::chave_01), FEC::flag), ElementsAre("F", "A"));
+}
+
+TEST_F(MoneyWindows, BulkDeletionTakesOneKindOfSettlementAndRemembersItsOptions) {
+    books.runDecember();
+    clerk.start(ExclusaoLancamentos);
+    allProperties()
+        .fill("Até#2", "31/12/2026")
+        .tick("Baixas (com pagamento)")
+        .tick("Baixas (por vencimento)");
+    clerk.press("Sim").answer("não as duas").tick("Baixas (por vencimento)", false).press("Sim").press("Não");
+    EXPECT_THAT(books.totals(), ElementsAre(1502.50_dec));
+    EXPECT_EQ(clerk.start(ExclusaoLancamentos).text("Baixas (com pagamento)"), "x");
+    EXPECT_EQ(clerk.text("Imóvel, de"), "000000");
+}
+
+} // namespace varenso
