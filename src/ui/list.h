@@ -219,8 +219,8 @@ private:
 };
 
 template <class R>
-List<R>& Panel::list(const QString& name) {
-    return add(std::make_unique<List<R>>(window_, name), {}, 2);
+List<R>& Panel::list(const QString& name, int stretch) {
+    return add(std::make_unique<List<R>>(window_, name), {}, stretch);
 }
 
 } // namespace varenso

@@ -246,15 +246,15 @@ void Panel::place(QLabel* label, QWidget* widget, int stretch, bool across) {
     }
     if (stretch > 0) {
         grid_->setRowStretch(row, stretch);
-        takeHeight();
+        takeHeight(stretch);
     }
 }
 
-void Panel::takeHeight() {
+void Panel::takeHeight(int stretch) {
     for (Panel* panel = this; panel; panel = panel->parent_) {
         panel->stretches_ = true;
-        if (panel->parent_ && panel->parent_->grid_->rowStretch(panel->parentRow_) == 0)
-            panel->parent_->grid_->setRowStretch(panel->parentRow_, 1);
+        if (panel->parent_ && panel->parent_->grid_->rowStretch(panel->parentRow_) < stretch)
+            panel->parent_->grid_->setRowStretch(panel->parentRow_, stretch);
     }
 }
 

@@ -67,7 +67,7 @@ public:
 
     /// A list of a table's rows; see list.h. `name` is the one under which its layout is remembered.
     template <class R>
-    List<R>& list(const QString& name = "List");
+    List<R>& list(const QString& name = "List", int stretch = 2);
 
     /// Any other widget or control, across the panel. With `stretch` it takes the height to spare.
     template <std::derived_from<QWidget> W>
@@ -104,7 +104,7 @@ protected:
 private:
     Control& adopt(std::unique_ptr<Control> control, const QString& prompt, int stretch);
     void place(QLabel* label, QWidget* widget, int stretch, bool across);
-    void takeHeight();
+    void takeHeight(int stretch);
     Panel& child(QWidget* widget, Panel* alignedWith);
     QHBoxLayout& newColumns();
     Panel& column(QHBoxLayout& row, int share);

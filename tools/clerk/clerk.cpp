@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace std::chrono_literals;
 
@@ -24,6 +25,13 @@ QString bare(QString text) {
 QWidget* keyTarget() {
     QWidget* popup = QApplication::activePopupWidget();
     return popup ? popup : QApplication::focusWidget();
+}
+
+/// Without a display a pop-up takes the activation, and no window manager gives it back when it closes.
+void recoverFromPopup(Window* front) {
+    const QWindow* active = QGuiApplication::focusWindow();
+    if (front && active && active->type() == Qt::Popup && !active->isVisible())
+        front->framed().activateWindow();
 }
 
 QString lineOf(const QTableView& view, int row) {
@@ -49,6 +57,7 @@ Clerk::Clerk(Session& session) : session_{session} {
 Clerk& Clerk::settle() {
     const QDeadlineTimer deadline{240s};
     for (int quietRounds = 0; quietRounds < 3;) {
+        recoverFromPopup(session_.activeWindow());
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         quietRounds = session_.isBusy() ? 0 : quietRounds + 1;
@@ -76,6 +85,7 @@ Clerk& Clerk::fill(const QString& prompt, const QString& text) {
     key(QKeySequence::SelectAll).key(Qt::Key_Backspace).type(text);
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+    settle();
     // A completion that was offered is not wanted.
     if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()); edit && edit->hasSelectedText())
         key(Qt::Key_Delete);

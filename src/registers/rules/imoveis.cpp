@@ -1,27 +1,14 @@
 #include "registers/rules/imoveis.h"
 
+#include "registers/rules/free_code.h"
+
 namespace varenso {
-namespace {
-
-int novoCodigo(Store& store) {
-    const auto imoveis = store.select(IMO::chave_01);
-    if (const int maior = imoveis.max(IMO::codigoimov); maior < types::Code.most)
-        return maior + 1;
-
-    int livre = 1;
-    for (const Imovel& imovel : imoveis) {
-        if (imovel.codigoimov != livre)
-            return livre;
-        ++livre;
-    }
-    throw Error::refusal("Todos os códigos de imóvel já estão em uso.");
-}
-
-} // namespace
 
 void incluiImovelComNovoCodigo(Store& store, Imovel& imovel) {
     Transaction transaction{store};
-    imovel.codigoimov = novoCodigo(store);
+    imovel.codigoimov = nextFreeCode(store.select(IMO::chave_01), IMO::codigoimov, types::Code.most);
+    if (imovel.codigoimov == 0)
+        throw Error::refusal("Todos os códigos de imóvel já estão em uso.");
     store.insert(imovel);
     transaction.commit();
 }

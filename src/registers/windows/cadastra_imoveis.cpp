@@ -1,6 +1,7 @@
 #include "registers/windows/cadastra_imoveis.h"
 
 #include "core/tables/people.h"
+#include "registers/windows/form_blocks.h"
 #include "registers/windows/fotos_do_imovel.h"
 #include "registers/windows/pesquisa_indices.h"
 
@@ -217,6 +218,7 @@ Task<FormResult> CadastraImoveis(Activity& activity, FormCall call) {
     abasDeFotos(form, NaPastaDoPrograma::SoONome);
 
     form.navigationBar(camposPesquisados());
+    warnOfLedgerLines(form);
     form.onNewRow([&] { form.row().prioridade = 1; });
     form.onRowShown([&] { partes = partesDe(form.store(), form.row()); });
     co_return co_await form.run();

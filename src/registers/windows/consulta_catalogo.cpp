@@ -1,6 +1,7 @@
 #include "registers/windows/consulta_catalogo.h"
 
 #include "registers/rules/imoveis.h"
+#include "registers/windows/form_blocks.h"
 #include "registers/windows/fotos_do_imovel.h"
 
 namespace varenso {
@@ -20,6 +21,7 @@ Task<FormResult> ConsultaCatalogo(Activity& activity, FormCall call) {
     abasDeFotos(form, NaPastaDoPrograma::CaminhoCompleto);
 
     form.viewAs("Somente para consulta");
+    warnOfLedgerLines(form);
     form.insertWith(incluiImovelComNovoCodigo);
     co_return co_await form.run();
 }

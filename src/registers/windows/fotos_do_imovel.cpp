@@ -1,5 +1,9 @@
 #include "registers/windows/fotos_do_imovel.h"
 
+#include "base/code_page.h"
+#include "base/folders.h"
+#include "ui/file_dialogs.h"
+
 namespace varenso {
 namespace {
 
@@ -22,11 +26,39 @@ constexpr std::array<Foto, fotosPorImovel> fotos{{
      &Imovel::obsimagemimovel_04},
 }};
 
-void abaDeFoto(Form<Imovel>& form, const Foto& foto, NaPastaDoPrograma) {
+/// A name that the field would cut or change no longer leads to the file, so it is refused.
+QString nomeAGuardar(const QString& caminho, NaPastaDoPrograma guarda) {
+    const QFileInfo file{caminho};
+    const bool soONome = guarda == NaPastaDoPrograma::SoONome && file.dir() == QDir{programFolder()};
+    const QString nome = soONome ? file.fileName() : caminho;
+    const int limite = IMO::imagemimovel_01.type.length();
+    if (nome.size() > limite)
+        throw Error::refusal(QString{"O nome do arquivo, com a pasta, tem mais de %1 caracteres:||%2||"
+                                     "Use um nome ou uma pasta mais curta."}
+                                 .arg(limite)
+                                 .arg(nome));
+    if (!cp1252::canEncode(nome))
+        throw Error::refusal("O nome do arquivo tem caracteres que não podem ser gravados:||" + nome);
+    return nome;
+}
+
+Task<> escolheArquivo(Activity& activity, QString& arquivo, NaPastaDoPrograma guarda) {
+    const auto caminho = co_await chooseFileToOpen(
+        activity, {"Escolha um arquivo", "Todos|*.bmp;*.jpg;*.gif;*.wmf;*.pcx", arquivo});
+    if (caminho)
+        arquivo = nomeAGuardar(*caminho, guarda);
+}
+
+void abaDeFoto(Form<Imovel>& form, const Foto& foto, NaPastaDoPrograma guarda) {
     QString& arquivo = form.row().*foto.arquivo;
     Panel& aba = form.tab(foto.aba);
     aba.image([&arquivo] { return arquivo; }, {320, 220});
     aba.entry(foto.prompt, arquivo).remembered().tip(foto.descricao);
+    PushButton& busca =
+        aba.sameLine().button({"...", nullptr, "Escolhe o arquivo da foto"}, [&form, &arquivo, guarda] {
+            return escolheArquivo(form.activity(), arquivo, guarda);
+        });
+    busca.widget().setFixedWidth(widthFor("@n2", busca.widget().fontMetrics()));
     aba.memo("OBS:", form.row().*foto.legenda, 2).tip("OBS sobre a " + QString{foto.descricao}.toLower());
 }
 

@@ -5,6 +5,7 @@
 #include "registers/windows/cadastra_imoveis.h"
 #include "registers/windows/fotos_do_imovel.h"
 #include "registers/windows/mostra_fotos.h"
+#include "registers/windows/register_lookup.h"
 #include "ui/message_window.h"
 
 namespace varenso {
@@ -26,11 +27,11 @@ void defineImoveis(List<Imovel>& imoveis) {
     imoveis.order("&1-Endereço", IMO::chave_02, Finder::step(IMO::enderecoim)).letters(IMO::enderecoim);
     imoveis.order("&2-Código", IMO::chave_01);
     imoveis.setRowColour(0x80FFFF);
-    imoveis.setLines(11);
+    imoveis.setLines(13);
 }
 
 void listaLocatarios(Window& window, List<Imovel>& imoveis) {
-    auto& locatarios = window.list<Locatario>();
+    auto& locatarios = window.list<Locatario>("List", 1);
     locatarios.column("Imóvel:", LOCT::codigoimov)
         .column("Locador:", LOCT::cliente)
         .column("Qtde.\nLocações:", LOCT::sequenciai, "@n02")
@@ -50,10 +51,10 @@ void areaDeFotos(Panel& panel, const List<Imovel>& imoveis, int& numero) {
     const auto arquivo = [&] { return arquivoDaFoto(imoveis.current(), numero); };
     panel.spin("Fotos do Imóvel:", numero, {1, fotosPorImovel}, "@n02").named("?LOC:FotoNumero");
     panel.sameLine()
-        .button({{}, "zoom-in", "Amplia a foto"},
+        .button({{}, "system-search", "Amplia a foto"},
                 [&imoveis, arquivo] { return MostraFotos(imoveis.window().activity(), arquivo()); })
         .named("?Lupa");
-    panel.image(arquivo, {300, 200}).named("?IMAGE1");
+    panel.image(arquivo, {330, 240}).named("?IMAGE1");
 }
 
 Endereco enderecoDe(Store& store, int codigo) {
@@ -61,22 +62,9 @@ Endereco enderecoDe(Store& store, int codigo) {
     return {imovel.enderecoim, imovel.bairro, imovel.cidade, imovel.estado};
 }
 
-std::optional<QString> nomeDoImovel(Store& store, int codigo) {
-    const auto imovel = store.find(IMO::chave_01, codigo);
-    return imovel ? std::optional{imovel->enderecoim} : std::nullopt;
-}
-
-Task<std::optional<int>> escolheImovel(Activity& activity, int codigo) {
-    const auto imovel = co_await PesquisaImoveis(activity, Imovel{.codigoimov = codigo});
-    co_return imovel ? std::optional{imovel->codigoimov} : std::nullopt;
-}
-
 } // namespace
 
 Task<std::optional<Imovel>> PesquisaImoveis(Activity& activity, std::optional<Imovel> selectFrom) {
-    if (selectFrom)
-        selectFrom = activity.store().find(IMO::chave_01, selectFrom->codigoimov).value_or(*selectFrom);
-
     int numeroDaFoto = 0;
     Browse<Imovel> browse{activity, {"PesquisaImoveis", "Pesquisa IMÓVEIS", 12}, selectFrom};
     auto [esquerda, direita] = browse.columns(2, 1);
@@ -96,6 +84,7 @@ Task<std::optional<Imovel>> PesquisaImoveis(Activity& activity, std::optional<Im
     co_return co_await browse.run();
 }
 
-const CodeLookup lookupImovel{nomeDoImovel, escolheImovel};
+const CodeLookup lookupImovel =
+    registerLookup(IMO::chave_01, IMO::codigoimov, IMO::enderecoim, PesquisaImoveis);
 
 } // namespace varenso

@@ -6,7 +6,7 @@
 namespace varenso {
 
 /// The properties, with the tenants and photos of each. With `selectFrom` it is their lookup, which opens on
-/// the property of that code, or else at that address.
+/// that row, or else at its address or code.
 Task<std::optional<Imovel>> PesquisaImoveis(Activity& activity, std::optional<Imovel> selectFrom = {});
 
 /// A property by its code, named by its address.
