@@ -27,10 +27,10 @@ QWidget* keyTarget() {
     return popup ? popup : QApplication::focusWidget();
 }
 
-/// Without a display a pop-up takes the activation, and no window manager gives it back when it closes.
+/// Without a display a pop-up takes the activation from its window, which no desktop lets it do.
 void recoverFromPopup(Window* front) {
     const QWindow* active = QGuiApplication::focusWindow();
-    if (front && active && active->type() == Qt::Popup && !active->isVisible())
+    if (front && active && active->type() == Qt::Popup)
         front->framed().activateWindow();
 }
 
@@ -85,7 +85,6 @@ Clerk& Clerk::fill(const QString& prompt, const QString& text) {
     key(QKeySequence::SelectAll).key(Qt::Key_Backspace).type(text);
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    settle();
     // A completion that was offered is not wanted.
     if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()); edit && edit->hasSelectedText())
         key(Qt::Key_Delete);
@@ -120,7 +119,7 @@ Clerk& Clerk::type(const QString& text) {
             fail("nothing has the focus");
         const auto code = c == u'\n' ? Qt::Key_Return : static_cast<Qt::Key>(c.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, keyTarget(), code, c == u'\n' ? QString{"\r"} : QString{c}, {});
-        if (session_.isBusy())
+        if (session_.isBusy() || QApplication::activePopupWidget())
             settle();
     }
     return settle();
