@@ -6,6 +6,9 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace varenso {
 namespace {
@@ -42,8 +45,7 @@ public:
         setFilter(filter() & ~QDir::CaseSensitive);
         setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(QDir::homePath()),
                         QUrl::fromLocalFile(programFolder())});
-        findChild<QDialogButtonBox*>()->hide();
-        layout()->setContentsMargins({});
+        tidyParts();
         startAt(QFileInfo{request.path.isEmpty() ? programFolder() : programFile(request.path)});
     }
 
@@ -67,6 +69,18 @@ public:
     std::function<void()> onChosen;
 
 private:
+    void tidyParts() {
+        findChild<QDialogButtonBox*>()->hide();
+        layout()->setContentsMargins({});
+        findChild<QSplitter*>()->setSizes({150, 570});
+        QHeaderView* header = findChild<QTreeView*>("treeView")->header();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        // Qt names the types in English.
+        constexpr int typeColumn = 2;
+        header->hideSection(typeColumn);
+    }
+
     void startAt(const QFileInfo& place) {
         const QString folder = place.isDir() ? place.filePath() : place.path();
         setDirectory(QFileInfo{folder}.isDir() ? folder : programFolder());
@@ -131,6 +145,11 @@ Task<std::optional<QString>> browse(Activity& activity, Purpose purpose, FileReq
     window.setDefault(take);
     window.closeCommand(faces::cancel);
     browser.onChosen = [&] { take.press(); };
+    // In a list, Enter opens what is highlighted.
+    const auto focusedList = [&] { return qobject_cast<QAbstractItemView*>(browser.focusWidget()); };
+    window.onKey(
+        Qt::Key_Return, [&] { Q_EMIT focusedList()->activated(focusedList()->currentIndex()); },
+        [&] { return focusedList() && focusedList()->currentIndex().isValid(); });
     window.onOpen([&] {
         browser.nameEdit().setFocus();
         browser.nameEdit().selectAll();

@@ -94,7 +94,7 @@ void PageView::mousePressEvent(QMouseEvent* event) {
 void PageView::mouseMoveEvent(QMouseEvent* event) {
     const bool overSheet = sheet().contains(event->pos());
     if (overSheet != (viewport()->cursor().shape() == Qt::BitmapCursor))
-        viewport()->setCursor(overSheet ? QCursor{icon("zoom").pixmap(22)} : QCursor{});
+        viewport()->setCursor(overSheet ? QCursor{icon("edit-find").pixmap(22)} : QCursor{});
 }
 
 double PageView::pixelsPerMillimetre(int percent) const {

@@ -61,6 +61,8 @@ QTableView* newTable() {
     auto* table = new QTableView;
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // The last column stretches from its default size, and never shrinks below that.
+    table->horizontalHeader()->setDefaultSectionSize(0);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setHighlightSections(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -225,8 +227,8 @@ private:
 
     void addZoom(Panel& row) {
         separator(row);
-        tool(row, "?ZoomInButton", "zoom-in", "Mais Zoom", [this] { zoomIn(); });
-        tool(row, "?ZoomOutButton", "zoom-out", "Menos Zoom", [this] { zoomOut(); });
+        tool(row, "?ZoomInButton", "list-add", "Mais Zoom", [this] { zoomIn(); });
+        tool(row, "?ZoomOutButton", "list-remove", "Menos Zoom", [this] { zoomOut(); });
         tool(row, "?ZoomToPageWidth", "zoom-fit-width", "Zoom para a largura da página",
              [this] { applyZoom(fitWidth); });
         tool(row, "?ZoomToPageHeight", "zoom-fit-height", "Zoom para a altura da página",
@@ -359,11 +361,9 @@ private:
     }
 
     void addKeys() {
-        const auto bind = [this](QKeySequence key, Direction direction, void (Preview::*move)(Direction),
-                                 Predicate applies) {
-            onKey(
-                std::move(key), [=, this] { perform([=, this] { (this->*move)(direction); }); },
-                std::move(applies));
+        const auto bind = [this](const QKeySequence& key, Direction direction,
+                                 void (Preview::*move)(Direction), Predicate applies) {
+            onKey(key, [=, this] { perform([=, this] { (this->*move)(direction); }); }, std::move(applies));
         };
         const Predicate inList = [this] { return list_->hasFocus(); };
         bind(Qt::Key_PageDown, PageView::Forward, &Preview::leaf, {});

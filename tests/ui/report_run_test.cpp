@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 #include "ui/page_marks.h"
+#include "ui/page_view.h"
 #include "ui/report_run.h"
 
 #include <QTest>
@@ -210,6 +211,16 @@ TEST_F(ReportRunTest, ThePreviewPagesAndZooms) {
     EXPECT_TRUE(status().contains("Zoom: 300%"));
     clerk.press("Menos Zoom").press("Menos Zoom");
     EXPECT_TRUE(status().contains("Zoom: 25%"));
+
+    QWidget* desk = nullptr;
+    for (auto* area : clerk.window().widget().findChildren<QAbstractScrollArea*>())
+        desk = dynamic_cast<PageView*>(area) ? area->viewport() : desk;
+    const QPoint onSheet{desk->width() / 2, 50};
+    QWheelEvent towardsUser{onSheet, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false};
+    QApplication::sendEvent(desk, &towardsUser);
+    QTest::mouseClick(desk, Qt::LeftButton, {}, onSheet);
+    EXPECT_EQ(clerk.settle().text("Pág."), "2");
+    EXPECT_TRUE(status().contains("Zoom: 215%"));
 }
 
 } // namespace
