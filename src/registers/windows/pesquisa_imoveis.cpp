@@ -44,6 +44,7 @@ void listaLocatarios(Window& window, List<Imovel>& imoveis) {
         Finder::step(LOCT::codigoimov));
     locatarios.setRowColour(0xB7FFFF);
     locatarios.setLines(3);
+    locatarios.setWidth(135);
     locatarios.follows(imoveis);
 }
 
