@@ -82,7 +82,8 @@ void makeReadOnly(QWidget& widget) {
     widget.setProperty("readOnly", true);
     widget.setFocusPolicy(Qt::ClickFocus);
     QPalette palette;
-    palette.setColor(QPalette::Base, Qt::transparent);
+    // A shade of whatever lies behind, which shows on a white tab too.
+    palette.setColor(QPalette::Base, QColor{96, 112, 128, 20});
     widget.setPalette(palette);
 }
 

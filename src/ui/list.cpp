@@ -319,15 +319,16 @@ void RowList::addColumn(ColumnSpec column) {
     const QFontMetrics metrics = window().widget().fontMetrics();
     const Picture& picture = column.picture;
     const bool isText = picture.kind() == Picture::Kind::Text;
+    const bool isFlag = isText && picture.width() <= 3;
     const bool isAmount = picture.kind() == Picture::Kind::Number && picture.places() > 0;
     const int content = widthFor(
         isText && picture.width() > widestColumn ? Picture{QString{"@s%1"}.arg(widestColumn)} : picture,
         metrics);
     view_->widths.push_back(std::max(content, metrics.size(0, column.title).width() + 18));
     view_->elastic.push_back(isText && picture.width() >= 15);
-    model_->addHeading({column.title, (isText     ? Qt::AlignLeft
-                                       : isAmount ? Qt::AlignRight
-                                                  : Qt::AlignHCenter) |
+    model_->addHeading({column.title, (isText && !isFlag ? Qt::AlignLeft
+                                       : isAmount        ? Qt::AlignRight
+                                                         : Qt::AlignHCenter) |
                                           Qt::AlignVCenter});
     columns_.push_back(std::move(column));
 }

@@ -117,7 +117,9 @@ Clerk& Clerk::type(const QString& text) {
     for (const QChar c : text) {
         if (!keyTarget())
             fail("nothing has the focus");
-        const auto code = c == u'\n' ? Qt::Key_Return : static_cast<Qt::Key>(c.toUpper().unicode());
+        const auto code = c == u'\n'   ? Qt::Key_Return
+                          : c == u'\t' ? Qt::Key_Tab
+                                       : static_cast<Qt::Key>(c.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, keyTarget(), code, c == u'\n' ? QString{"\r"} : QString{c}, {});
         if (session_.isBusy() || QApplication::activePopupWidget())
             settle();

@@ -9,9 +9,9 @@ Task<FormResult> CadastraBancos(Activity& activity, FormCall call) {
     Banco& banco = form.row();
     Panel& geral = form.tab("&1-Conta Bancária");
     geral.entry("Banco:", banco.codigobanco, "@n04").required();
-    geral.sameLine().entry("Nome do banco:", banco.nomebanco).remembered().required();
+    geral.entry("Nome do banco:", banco.nomebanco).remembered().required();
     geral.entry("Agência:", banco.codigoagencia, "@n04");
-    geral.sameLine().entry("Nome da agência:", banco.nomeagencia).remembered();
+    geral.entry("Nome da agência:", banco.nomeagencia).remembered();
     geral.entry("Conta corrente:", banco.numeroconta);
     geral.entry("Saldo Atual:", banco.saldoatual);
     geral.entry("Última atualização:", banco.ultimaatualizacao);

@@ -4,6 +4,7 @@
 #include "core/lookups.h"
 #include "registers/rules/locacao.h"
 #include "registers/windows/form_blocks.h"
+#include "registers/windows/pesquisa_imoveis.h"
 #include "registers/windows/pesquisa_locadores.h"
 
 namespace varenso {
@@ -22,7 +23,9 @@ void proposeLease(Form<Locatario>& form) {
 
 void leaseHeading(Form<Locatario>& form) {
     Locatario& locatario = form.row();
-    form.entry("Código do imóvel:", locatario.codigoimov).required().onEdit([&] { proposeLease(form); });
+    form.code("Código do imóvel:", locatario.codigoimov, lookupImovel).required().onEdit([&] {
+        proposeLease(form);
+    });
     form.sameLine()
         .entry("Qtde de locações:", locatario.sequenciai, "@n02")
         .required()
@@ -43,7 +46,7 @@ void dadosBasicos(Panel& panel, Locatario& locatario) {
     documentsLine(panel, locatario.cgccpf, locatario.identidade);
     panel.entry("E-mail:", locatario.email).suffix("(separe os endereços com \";\")");
     panel.entry("Data do cadastro:", locatario.datacadast);
-    labelCheck(panel.sameLine(), locatario.emiteetiqueta);
+    panel.check("Emite Etiqueta", locatario.emiteetiqueta, QString{"S"}, QString{"N"});
 
     Panel& contrato = panel.group("Contrato");
     contrato.entry("Número do contrato:", locatario.numero_contrato);

@@ -26,8 +26,10 @@ void bankBlock(Panel& panel, int& banco, int& agencia, QString& conta) {
     };
     panel.sameLine().entry("Agência:", agencia, "@n04");
     Entry& accountEntry = panel.sameLine().entry("Conta corrente:", conta);
-    panel.display("Nome do banco:", [registered] { return registered().nomebanco; }, "@s20");
-    panel.sameLine().display("Nome da agência:", [registered] { return registered().nomeagencia; }, "@s20");
+    panel.display("Banco e agência:", [registered] {
+        const Banco row = registered();
+        return row.nomeagencia.isEmpty() ? row.nomebanco : row.nomebanco + " - " + row.nomeagencia;
+    });
 
     bankEntry.sideButton(
         [&, registered]() -> Task<> {
@@ -56,10 +58,6 @@ Entry& percentageEntry(Panel& panel, const QString& prompt, Decimal& percentage)
             throw Error{Fault::OutOfRange, "Percentual inválido"}.as(10, "Percentual", "0 e 100");
     });
     return entry;
-}
-
-void labelCheck(Panel& panel, QString& flag) {
-    panel.check("Emite Etiqueta", flag, QString{"S"}, QString{"N"});
 }
 
 void warnOfLedgerLines(RecordForm& form) {

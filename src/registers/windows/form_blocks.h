@@ -35,7 +35,6 @@ void bankBlock(Panel& panel, int& banco, int& agencia, QString& conta);
 /// The tax number, with the identity document beside it.
 void documentsLine(Panel& panel, QString& cgccpf, QString& identidade);
 Entry& percentageEntry(Panel& panel, const QString& prompt, Decimal& percentage);
-void labelCheck(Panel& panel, QString& flag);
 
 /// Makes the question before a delete say when ledger lines will go with the row.
 void warnOfLedgerLines(RecordForm& form);

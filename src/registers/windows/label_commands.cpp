@@ -14,8 +14,8 @@ void labelCommands(RecordBrowse& browse, RowList& list, const QString& who, Job 
             list.reload();
         });
     };
-    add({"&Marca", "edit-select-all"}, "Marca", "Marcando", std::move(mark));
-    add({"&Desmarca", "edit-select-none"}, "Desmarca", "Desmarcando", std::move(unmark));
+    add({"&Marca", "tag"}, "Marca", "Marcando", std::move(mark));
+    add({"&Desmarca", "tag-delete"}, "Desmarca", "Desmarcando", std::move(unmark));
 }
 
 } // namespace varenso

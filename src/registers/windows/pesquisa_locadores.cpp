@@ -1,15 +1,27 @@
 #include "registers/windows/pesquisa_locadores.h"
 
+#include "registers/rules/campos_do_contrato.h"
 #include "registers/rules/etiquetas.h"
+#include "registers/windows/botao_mapa.h"
 #include "registers/windows/cadastra_adicionais.h"
 #include "registers/windows/cadastra_locadores.h"
 #include "registers/windows/label_commands.h"
 #include "registers/windows/register_lookup.h"
+#include "registers/windows/seleciona_contrato.h"
+
+#include <QTableView>
 
 namespace varenso {
 namespace {
 
 const Picture rateio = "@n6`2";
+
+/// The home address, or the business one when that is all there is.
+Endereco enderecoDe(const Locador& locador) {
+    if (locador.endereco.isEmpty())
+        return {locador.enderecoc, locador.bairroc, locador.cidadec, locador.estadoc};
+    return {locador.endereco, locador.bairro, locador.cidade, locador.estado};
+}
 
 void listLocadores(List<Locador>& list) {
     list.column("Código:", LOCD::codigoloca)
@@ -58,6 +70,8 @@ void adicionaisButtons(Panel& panel, List<Adicional>& list, List<Locador>& locad
     PushButton& change = add(faces::change, Qt::Key_F4, Request::Change, list);
     add(faces::remove, Qt::Key_F6, Request::Delete, list);
     list.onActivate([&change] { change.press(); });
+    list.window().onKey(
+        Qt::Key_Return, [&change] { change.press(); }, [&list] { return list.view().hasFocus(); });
 }
 
 } // namespace
@@ -74,6 +88,10 @@ Task<std::optional<Locador>> PesquisaLocadores(Activity& activity, std::optional
 
     browse.form(CadastraLocadores);
     labelCommands(browse, locadores, "os locadores", MarcaEtiquetasLocadores, DesmarcaEtiquetasLocadores);
+    botaoMapa(browse, [&] { return enderecoDe(locadores.current()); });
+    botaoContrato(browse, "Emite o contrato de administração", [&](const Row& row) {
+        return contratoDeAdministracao(browse.store(), static_cast<const Locador&>(row));
+    });
     co_return co_await browse.run();
 }
 

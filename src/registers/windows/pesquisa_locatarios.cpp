@@ -1,10 +1,11 @@
 #include "registers/windows/pesquisa_locatarios.h"
 
 #include "core/lookups.h"
-#include "core/tables/properties.h"
+#include "registers/rules/campos_do_contrato.h"
 #include "registers/rules/etiquetas.h"
 #include "registers/windows/cadastra_locatarios.h"
 #include "registers/windows/label_commands.h"
+#include "registers/windows/seleciona_contrato.h"
 
 namespace varenso {
 namespace {
@@ -42,15 +43,15 @@ Task<std::optional<Locatario>> PesquisaLocatarios(Activity& activity, std::optio
     Browse<Locatario> browse{activity, {"PesquisaLocatarios", "Pesquisa LOCATÁRIOS", 15}, selectFrom};
     List<Locatario>& list = browse.mainList();
     listLocatarios(list);
-    browse.display("Endereço do imóvel:", [&] {
-        return store.find(IMO::chave_01, list.current().codigoimov).value_or(Imovel{}).enderecoim;
-    });
-    browse.sameLine().display("Nome do locador:", [&] {
-        return store.find(LOCD::chave_01, list.current().cliente).value_or(Locador{}).nomelocado;
-    });
+    browse.display("Endereço do imóvel:", [&] { return enderecoDoImovel(store, list.current().codigoimov); });
+    browse.sameLine().display("Nome do locador:",
+                              [&] { return nomeDoLocador(store, list.current().cliente); });
 
     browse.form(CadastraLocatarios);
     labelCommands(browse, list, "os locatários", MarcaEtiquetasLocatarios, DesmarcaEtiquetasLocatarios);
+    botaoContrato(browse, "Emite o contrato de locação", [&](const Row& row) {
+        return contratoDeLocacao(store, static_cast<const Locatario&>(row));
+    });
     co_return co_await browse.run();
 }
 
