@@ -82,7 +82,7 @@ Task<std::optional<Locador>> PesquisaLocadores(Activity& activity, std::optional
     listLocadores(locadores);
 
     auto [left, right] = browse.group("Proprietários adicionais").columns(1, 0);
-    List<Adicional>& adicionais = left.list<Adicional>();
+    List<Adicional>& adicionais = left.list<Adicional>("List", 1);
     listAdicionais(adicionais, locadores);
     adicionaisButtons(right, adicionais, locadores);
 
