@@ -128,6 +128,25 @@ TEST_F(MoneyWindows, AChargeIsSavedForItsOwnTenantAndLooksUpItsAccount) {
     EXPECT_THAT(books.totals(), ElementsAre(1000));
 }
 
+TEST_F(MoneyWindows, TheLedgerFormStepsBeyondItsBrowseAndKeepsARentOnItsSlip) {
+    books.generate();
+    clerk.start(SelecionaBalancete)
+        .fill("Imóvel", "1")
+        .fill("Data", "05/12/2026")
+        .press("Sim")
+        .key(Qt::Key_F4);
+    EXPECT_EQ(clerk.press("Próximo").text("Codigo Imovel"), "000002");
+    clerk.fill("Valor", "2100").press("Inclui");
+    EXPECT_THAT(books.totals(), ElementsAre(2100));
+    EXPECT_EQ(clerk.text("Codigo Imovel"), "000001") << "a new line starts from the browse's property";
+
+    clerk.fill("Código da Conta", "1")
+        .fill("Código da Conta+1", "1")
+        .fill("Valor", "1")
+        .fill("Período", "122026");
+    clerk.press("OK").answer("Imóvel + D.Receita + Cód.1 + Cód.2");
+}
+
 TEST_F(MoneyWindows, LateReceiptsNeedAValueAndTakeTheirPaymentDate) {
     clerk.start(LimitaRecibos_1).press("Sim");
     EXPECT_EQ(clerk.focused(), "Imóvel:");

@@ -16,7 +16,7 @@ Range<Date> restOfMonth(Date first);
 
 using Fields = std::span<const Field* const>;
 
-/// The first of `required` that is blank or zero, for the editor to go back to; null when all are filled.
+/// The first of `required` that is blank or zero; null when all are filled.
 const Field* firstBlank(const Row& row, Fields required);
 void checkFilled(const Row& row, Fields required);
 

@@ -41,7 +41,7 @@ struct EdicaoDeRecibos {
     /// Of the lines due on the chosen date.
     Decimal liquido(Store& store) const;
 
-    /// In the order of the columns; see `firstBlank`.
+    /// The fields that must be filled.
     Fields obrigatorios() const;
     /// Completes a new or changed line and writes it with its slip total. False, with nothing written, when a
     /// stored line turns out to be unchanged.

@@ -8,6 +8,12 @@
 
 namespace varenso {
 
+QFont negrito() {
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
 void colunaDescricao(List<Lancamento>& list) {
     list.column(
         "Descrição:",
@@ -53,9 +59,7 @@ void entradasPeriodo(Panel& panel, Range<Date>& periodo, Action propose) {
 
 QLabel& alerta(Panel& panel, const QString& text) {
     QLabel& label = panel.note(text);
-    QFont bold;
-    bold.setBold(true);
-    label.setFont(bold);
+    label.setFont(negrito());
     QPalette red;
     red.setColor(label.foregroundRole(), 0xB3261E);
     label.setPalette(red);

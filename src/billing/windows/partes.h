@@ -15,6 +15,8 @@ inline constexpr QRgb amareloClaro = 0x80FFFF;
 inline constexpr int larguraDaJanela = 148;
 inline const Picture pictureValor = "@n-14.`2";
 
+QFont negrito();
+
 /// The description that the chart has now for the line's account.
 void colunaDescricao(List<Lancamento>& list);
 

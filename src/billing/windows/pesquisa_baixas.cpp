@@ -68,7 +68,9 @@ Task<> PesquisaBaixas(Activity& activity) {
     colunasDaBaixa(browse, mensagem);
     totais.order("&1-Descrição", [&] { return totalsOf(browse.store(), recibo()); }).follows(imoveis);
     totais.setRowColour(amareloClaro);
+    // A slip has one total as a rule, so the height to spare goes to the properties.
     totais.setLines(3);
+    totais.widget().parentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     totais.setWidth(larguraDaJanela);
     QLabel& linha = alerta(browse, {});
     browse.onRefresh([&] {

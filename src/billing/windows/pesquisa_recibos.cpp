@@ -27,7 +27,7 @@ public:
 
     /// Puts the list in the window, with its totals below.
     List<Lancamento>& listaDeRecibos(Finder finder, const QString& promptLiquido) {
-        auto& list = mainList();
+        auto& list = mainList(1);
         list.order("&1-Descrição", [this] { return edicao_.lines(store()); }, std::move(finder));
         list.setRowColour(amareloClaro);
         list.setWidth(larguraDaJanela);
@@ -66,7 +66,7 @@ List<Locador>& listaDeLocadores(Panel& panel) {
     list.column("Código:", LOCD::codigoloca).column("Nome do locador:", LOCD::nomelocado);
     list.order({}, LOCD::chave_02, Finder::step(LOCD::nomelocado)).letters(LOCD::nomelocado);
     list.setRowColour(amareloPalido);
-    list.setLines(5);
+    list.setLines(6);
     return list;
 }
 
@@ -82,7 +82,7 @@ List<Locatario>& listaDeLocatarios(Panel& panel, List<Locador>& locadores) {
     };
     list.order({}, doLocador, Finder::step(LOCT::nomelocata)).letters(LOCT::nomelocata, "LocatorSheet:3");
     list.setRowColour(amareloPalido);
-    list.setLines(5);
+    list.setLines(6);
     list.follows(locadores);
     return list;
 }

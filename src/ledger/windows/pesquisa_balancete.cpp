@@ -10,9 +10,11 @@ namespace varenso {
 
 Task<> PesquisaBalancete(Activity& activity, LocacaoNaData selecao) {
     Totais totais;
-    const QString locador = lookupLocador.nameOf(activity.store(), selecao.locador()).value_or("");
     Browse<Lancamento> browse{activity, {"PesquisaBalancete", "Pesquisa BALANCETE", 12}};
-    browse.display({}, [&] { return locador; }).bold().named("?LOCD:NOMELOCADO");
+    QLabel& locador =
+        browse.add(new QLabel{lookupLocador.nameOf(browse.store(), selecao.locador()).value_or("")});
+    locador.setTextFormat(Qt::PlainText);
+    locador.setFont(negrito());
 
     auto& list = browse.mainList();
     list.column("Imovel:", BAL::codigoimovel).column("Receita:", BAL::datareceita);
