@@ -30,6 +30,12 @@ std::vector<const Benchmark*> chosen(const QStringList& names) {
     return some;
 }
 
+/// The platform without a display apologises for each window that it cannot raise.
+void dropApologies(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (!text.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 long peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -56,6 +62,7 @@ bool runAll(const std::vector<const Benchmark*>& benchmarks) {
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(dropApologies);
     const QApplication application{argc, argv};
     const QTemporaryDir userFolder;
     setFolders(programFolder(), userFolder.path());
