@@ -29,6 +29,8 @@ const Message DataPathClass::askToCreate{
 const Message DataPathClass::notFound{"Caminho não encontrado, saindo do programa !", "Atenção",
                                       Icon::Information};
 const Message DataPathClass::notCreated{"Erro criando caminho !", "Atenção", Icon::Information};
+const Message DataPathClass::notMapped{"Erro conectando drive !", "Atenção", Icon::Information};
+const Message DataPathClass::notUnmapped{"Erro desconectando drive !", "Atenção", Icon::Information};
 
 QString DataPathClass::GetPath() const {
     const QString path = path_.isEmpty() ? QDir::toNativeSeparators(programFolder()) : clipped(path_);

@@ -12,6 +12,8 @@ public:
     /// The program ends after it.
     static const Message notFound;
     static const Message notCreated;
+    static const Message notMapped;
+    static const Message notUnmapped;
     static constexpr const char* selectPathTitle = "Select path";
 
     /// Until one is set, the data folder is the program folder.

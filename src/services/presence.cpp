@@ -57,13 +57,8 @@ void Presence::signal() {
     });
 }
 
-std::vector<LoggedIn> loggedIn(Store& store) {
-    std::vector<LoggedIn> present;
-    for (const PresenceRow& row :
-         store.select<PresenceRow>().where(!isSilent()).orderBy({CNX::date, CNX::time}))
-        if (const auto who = findOperator(store, row.user))
-            present.push_back({*who, row.station, row.date, row.time});
-    return present;
+Query<PresenceRow> loggedIn(Store& store) {
+    return store.select<PresenceRow>().where(!isSilent()).orderBy({CNX::date, CNX::time});
 }
 
 } // namespace varenso

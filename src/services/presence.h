@@ -25,15 +25,7 @@ private:
     QTimer timer_;
 };
 
-struct LoggedIn {
-    Operator who;
-    QString station;
-    Date date;
-    /// Hundredths of a second since midnight.
-    int time = 0;
-};
-
 /// In the order of their arrival.
-std::vector<LoggedIn> loggedIn(Store& store);
+Query<PresenceRow> loggedIn(Store& store);
 
 } // namespace varenso

@@ -67,11 +67,13 @@ void RecordBrowse::completeLayout() {
     select.visibleWhen([this] { return isSelecting(); }).enabledWhen([this] { return !list_->isEmpty(); });
     onTool(Tool::Select, [&select] { select.press(); }, {}, [&select] { return select.isEnabled(); });
     PushButton* usual = isSelecting() ? &select : nullptr;
+    if (usual)
+        setDefault(*usual);
 
     if (isEditable()) {
-        PushButton& insert = editCommand(faces::insert, Request::Insert, MayInsert, Qt::Key_F2, Tool::Insert);
-        PushButton& change = editCommand(faces::change, Request::Change, MayChange, Qt::Key_F4, Tool::Change);
-        PushButton& remove = editCommand(faces::remove, Request::Delete, MayDelete, Qt::Key_F6, Tool::Delete);
+        PushButton& insert = editCommand(insertFace, Request::Insert, MayInsert, Qt::Key_F2, Tool::Insert);
+        PushButton& change = editCommand(changeFace, Request::Change, MayChange, Qt::Key_F4, Tool::Change);
+        PushButton& remove = editCommand(removeFace, Request::Delete, MayDelete, Qt::Key_F6, Tool::Delete);
         const Predicate onList = [this] { return list_->view().hasFocus(); };
         const Predicate editKeysWork = [this, onList] {
             return onList() && !(activity().session().enterAsTab && spec().followsEnterAsTab);
@@ -81,19 +83,18 @@ void RecordBrowse::completeLayout() {
         onKey(Qt::CTRL | Qt::Key_Return, [&change] { change.press(); }, onList);
         list_->addToMenu(nullptr);
         usual = usual ? usual : &change;
+        setDefault(enterChanges ? change : *usual);
     }
     if (everSelects_)
-        list_->addToMenu(&select, "F5 Este");
-    if (usual) {
-        setDefault(*usual);
+        list_->addToMenu(&select, selectFace.text == faces::select.text ? "F5 Este" : "");
+    if (usual)
         list_->onActivate([usual] { usual->press(); });
-    }
 
     // The procedure's own buttons were added first, but stand after the standard ones.
     for (int i = 0; i < extras; ++i)
         commandRow().addItem(commandRow().takeAt(0));
     alignCommandsRight();
-    closeCommand(faces::close).named("?Close");
+    closeCommand(closeFace).named("?Close");
     helpCommand().button().setFocusPolicy(Qt::TabFocus);
 
     list_->takeNavigation();

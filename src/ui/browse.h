@@ -33,8 +33,12 @@ public:
     /// The highlighted row as it is stored now. When it is gone, the list is read again and this throws.
     AnyRow currentStored();
 
-    /// How the select button looks.
+    /// How the standard buttons look.
     ButtonFace selectFace = faces::select;
+    ButtonFace insertFace = faces::insert, changeFace = faces::change, removeFace = faces::remove;
+    ButtonFace closeFace = faces::close;
+    /// Enter opens the form even in a lookup, where it would otherwise select.
+    bool enterChanges = false;
 
 protected:
     void setList(RowList& list) { list_ = &list; }

@@ -69,6 +69,8 @@ public:
 
     /// Carries out the request. A delete asks and deletes without opening the window.
     Task<FormResult> run();
+    /// What "OK" does, and a button of the frame's tool bar.
+    Task<> saveAndLeave(std::optional<Tool> tool);
 
     Request request() const { return request_; }
     bool isInserting() const { return request_ == Request::Insert; }
@@ -106,7 +108,6 @@ private:
     Message messageOf(const Error& error) const;
     Task<bool> insert();
     Task<bool> update();
-    Task<> saveAndLeave(std::optional<Tool> tool);
     Task<> confirmAbandon();
     void ditto();
 

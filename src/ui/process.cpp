@@ -65,7 +65,7 @@ pause(Activity& activity, std::chrono::milliseconds duration, Predicate orUntil 
 Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
     Window window{
         activity,
-        {.procedure = "Progresso", .title = spec.title, .kind = WindowKind::Progress, .isProcedure = false}};
+        {.procedure = spec.procedure, .title = spec.title, .kind = WindowKind::Progress, .closeBox = spec.cancellable, .isProcedure = false}};
     QLabel& text = window.add(new QLabel{spec.text});
     QProgressBar& bar = window.add(new QProgressBar);
     QLabel& percent = window.add(new QLabel{u'0' + spec.percentText});
@@ -80,7 +80,8 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
     colours.setColor(QPalette::Base, spec.deletes ? QColor{0xC62828} : QColor{0x202020});
     bar.setPalette(colours);
 
-    window.closeCommand({"Cancela", "dialog-cancel"});
+    if (spec.cancellable)
+        window.closeCommand({"Cancela", "dialog-cancel"});
     window.onCloseRequest([&]() -> Task<> {
         if (spec.confirmCancel && !co_await spec.confirmCancel())
             throw Cancelled{};

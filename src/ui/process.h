@@ -25,6 +25,8 @@ struct ProcessSpec {
     /// The job counts bytes, and says how many after the percentage.
     bool showsBytes = false;
     QString percentText = "% Completados";
+    bool cancellable = true;
+    QString procedure = "Progresso";
 };
 
 /// Runs on a thread of its own, with a connection of its own. It must not touch a window.

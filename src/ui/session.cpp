@@ -18,9 +18,18 @@ Session::Session() = default;
 
 Session::~Session() {
     hooks = {};
-    while (!activities_.empty()) {
-        activities_.back().halted_ = true;
-        activities_.back().resume();
+    endAllBut(nullptr);
+}
+
+void Session::endOthers(const Activity& caller) {
+    endAllBut(&caller);
+}
+
+void Session::endAllBut(const Activity* survivor) {
+    while (activities_.size() > (survivor ? 1U : 0U)) {
+        Activity& newest = &activities_.back() == survivor ? *std::prev(activities_.end(), 2) : activities_.back();
+        newest.halted_ = true;
+        newest.resume();
     }
 }
 
@@ -33,7 +42,9 @@ Task<> Session::run(Procedure procedure) {
     try {
         co_await attempt(*activity, [&] { return procedure(*activity); });
     } catch (const Halted&) {
-        halt();
+        // Unless it was told to end, this activity is ending the program.
+        if (!activity->halted_)
+            halt();
     }
     const bool halted = activity->halted_;
     activities_.erase(activity);
@@ -84,10 +95,11 @@ bool Session::isBusy() const {
 }
 
 Store& Activity::store() {
-    if (!session_.data)
+    const std::optional<Database>& data = ownData ? ownData : session_.data;
+    if (!data)
         throw Error{Fault::PathNotFound, "Nenhuma base de dados está aberta"};
-    if (!store_ || store_->database().path() != session_.data->path())
-        store_ = std::make_unique<Store>(*session_.data);
+    if (!store_ || store_->database().path() != data->path())
+        store_ = std::make_unique<Store>(*data);
     store_->setAuthor(author());
     return *store_;
 }

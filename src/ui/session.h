@@ -42,7 +42,7 @@ struct Hooks {
     std::function<void()> toolsChanged;
     /// A report has made its pages, in the chain that this procedure began.
     std::function<void(const QString& procedure, const Document&)> composed;
-    /// A fatal warning has ended every activity.
+    /// The program is over: every activity has ended, by a fatal warning or at shut-down.
     std::function<void()> halted;
 };
 
@@ -60,6 +60,8 @@ public:
     /// Closes the windows of all other activities, newest first, each asking about unsaved changes. False
     /// when one stays open.
     Task<bool> closeOthers(Activity& caller);
+    /// Ends all other activities at once, without asking anything.
+    void endOthers(const Activity& caller);
     /// Ends every activity at its next wait.
     void halt();
 
@@ -95,6 +97,7 @@ private:
 
     Task<> run(Procedure procedure);
     void wakeAll();
+    void endAllBut(const Activity* survivor);
 
     std::list<Activity> activities_;
     std::map<std::type_index, std::any> memory_;
@@ -139,6 +142,8 @@ public:
 
     /// The text last searched for in a form of this chain.
     QString lastSearch;
+    /// While it is set, `store()` works on this instead of the data folder.
+    std::optional<Database> ownData;
 
 private:
     friend class Session;

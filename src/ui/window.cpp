@@ -62,7 +62,10 @@ private:
             if (target != window_.host_)
                 return false;
             event->ignore();
-            window_.blocked_ ? window_.activate() : window_.requestClose();
+            if (window_.blocked_)
+                window_.activate();
+            else if (window_.spec_.closeBox)
+                window_.requestClose();
             return true;
         case QEvent::MouseButtonRelease:
             if (window_.blocked_ && isInside(target))
@@ -109,7 +112,8 @@ Window::Window(Activity& activity, WindowSpec spec)
 
     const auto help = [this] { post([this] { return showHelp(); }); };
     onKey(Qt::Key_F1, help);
-    onKey(Qt::Key_Escape, [this] { requestClose(); });
+    if (spec_.closeBox)
+        onKey(Qt::Key_Escape, [this] { requestClose(); });
     if (spec_.kind != WindowKind::Message && spec_.kind != WindowKind::Progress) {
         onTool(Tool::Help, help);
         for (const bool edit : {false, true})
@@ -191,10 +195,13 @@ Task<> Window::open() {
 }
 
 void Window::putOnScreen() {
-    QMdiArea* area = spec_.modal ? nullptr : activity_.session().area.data();
+    const bool modal = std::ranges::any_of(activity_.chain_, [](const Window* link) { return link->spec_.modal; });
+    QMdiArea* area = modal ? nullptr : activity_.session().area.data();
     const bool resizable = isResizable(spec_);
     Qt::WindowFlags buttons =
-        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (spec_.closeBox)
+        buttons |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (resizable)
         buttons |= Qt::WindowMinMaxButtonsHint;
 
@@ -204,7 +211,7 @@ void Window::putOnScreen() {
     } else {
         host_ = root;
         root->setWindowFlags(Qt::Dialog | buttons);
-        root->setWindowModality(spec_.modal ? Qt::ApplicationModal : Qt::NonModal);
+        root->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     }
     host_->ensurePolished();
 

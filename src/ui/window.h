@@ -46,8 +46,10 @@ struct WindowSpec {
     /// Browses, forms and viewers can always be resized.
     bool resizable = false;
     bool followsEnterAsTab = true;
-    /// Blocks the whole program, not just its own chain.
+    /// Blocks the whole program, not just its own chain. So do the windows that it calls.
     bool modal = false;
+    /// Without one Esc does nothing either, and the window is left by its buttons.
+    bool closeBox = true;
     /// Whether what is written while it is open is put down to it in the audit trail.
     bool isProcedure = true;
     /// The area that guards it, when that is not named after the procedure.

@@ -22,8 +22,8 @@ struct Access : DataTest {
 
     std::vector<QString> whoIsWhere() {
         std::vector<QString> list;
-        for (const LoggedIn& entry : loggedIn(store))
-            list.push_back(entry.who.login + "@" + entry.station);
+        for (const PresenceRow& entry : loggedIn(store))
+            list.push_back(findOperator(store, entry.user).value().login + "@" + entry.station);
         return list;
     }
 
