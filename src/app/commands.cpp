@@ -12,6 +12,13 @@
 #include "billing/windows/transfere_lancamentos_bala.h"
 #include "ledger/windows/calculo_taxa_adm_iss.h"
 #include "ledger/windows/seleciona_balancete.h"
+#include "frame/main_procedure.h"
+#include "frame/windows/currently_logged_in.h"
+#include "frame/windows/lock_screen.h"
+#include "frame/windows/operator_browse.h"
+#include "frame/windows/pesquisa_usuarios.h"
+#include "frame/windows/program_setup.h"
+#include "frame/windows/troca_senha.h"
 #include "registers/windows/pesquisa_bancos.h"
 #include "registers/windows/pesquisa_catalogo.h"
 #include "registers/windows/pesquisa_favorecidos.h"
@@ -37,6 +44,15 @@ CommandTable commandTable() {
     return {
         // The agency, operators and the frame
         {"PrinterSetup", printerSetup},
+        {"Pesquisa_usuarios", Pesquisa_usuarios},
+        {"OperatorBrowse", OperatorBrowse},
+        {"Troca_senha", Troca_senha},
+        {"LockScreen", LockScreen},
+        {"ChangeLogin", changeOperator},
+        {"CurrentlyLoggedIn", CurrentlyLoggedIn},
+        {"ProgramSetup", ProgramSetup},
+        {"Calculadora", outsideProgram("Calculator")},
+        {"Agenda", outsideProgram("Agenda")},
 
         // Appearance and help
 

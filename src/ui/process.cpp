@@ -63,9 +63,12 @@ pause(Activity& activity, std::chrono::milliseconds duration, Predicate orUntil 
 }
 
 Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
-    Window window{
-        activity,
-        {.procedure = spec.procedure, .title = spec.title, .kind = WindowKind::Progress, .closeBox = spec.cancellable, .isProcedure = false}};
+    Window window{activity,
+                  {.procedure = spec.procedure,
+                   .title = spec.title,
+                   .kind = WindowKind::Progress,
+                   .closeBox = spec.cancellable,
+                   .isProcedure = false}};
     QLabel& text = window.add(new QLabel{spec.text});
     QProgressBar& bar = window.add(new QProgressBar);
     QLabel& percent = window.add(new QLabel{u'0' + spec.percentText});

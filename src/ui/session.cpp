@@ -27,7 +27,8 @@ void Session::endOthers(const Activity& caller) {
 
 void Session::endAllBut(const Activity* survivor) {
     while (activities_.size() > (survivor ? 1U : 0U)) {
-        Activity& newest = &activities_.back() == survivor ? *std::prev(activities_.end(), 2) : activities_.back();
+        Activity& newest =
+            &activities_.back() == survivor ? *std::prev(activities_.end(), 2) : activities_.back();
         newest.halted_ = true;
         newest.resume();
     }

@@ -195,11 +195,11 @@ Task<> Window::open() {
 }
 
 void Window::putOnScreen() {
-    const bool modal = std::ranges::any_of(activity_.chain_, [](const Window* link) { return link->spec_.modal; });
+    const bool modal =
+        std::ranges::any_of(activity_.chain_, [](const Window* link) { return link->spec_.modal; });
     QMdiArea* area = modal ? nullptr : activity_.session().area.data();
     const bool resizable = isResizable(spec_);
-    Qt::WindowFlags buttons =
-        Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags buttons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (spec_.closeBox)
         buttons |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (resizable)

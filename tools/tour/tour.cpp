@@ -1,10 +1,13 @@
 #include "tour/tour.h"
 
-#include "app/commands.h"
+#include "app/start_up.h"
+#include "core/opening.h"
+#include "core/tables/support.h"
 #include "print/layout_check.h"
 #include "sample/sample_agency.h"
 #include "ui/report_output.h"
 
+#include <QMdiArea>
 #include <QTabWidget>
 
 namespace varenso {
@@ -34,20 +37,25 @@ void photographTabs(const Window& window, const QString& stem) {
 Tour::Tour() {
     qInstallMessageHandler(failOnWarning);
     writeSampleAgency(store);
-    ensureFirstOperator(store);
-    session.data = database;
-    session.dataFolder = sandbox.path("data");
-    session.user = operators(store).front();
     session.remembered<PrinterSetup>().file = sandbox.path("printer.pdf");
+    Store{openProgramDatabase()}.insert(
+        DataFolderRow{.path = "../data", .comments = "Imobiliária de exemplo"});
     session.hooks.closing.emplace_back([](Window& window) {
         const QString stem = output("windows/" + window.procedure());
         if (!QFile::exists(stem + ".png"))
             photographTabs(window, stem);
     });
 
-    frame.emplace(session, commandTable());
+    clerk.start(StartUp).press("Seleciona");
+    logIn();
+}
+
+void Tour::logIn() {
+    clerk.fill("Login", "VYX").fill("Senha", "VYX").press("Sim");
+    if (!session.area)
+        throw std::runtime_error{"the frame did not open"};
+    frame = static_cast<Frame*>(session.area->window());
     frame->resize(1366, 740);
-    frame->show();
     frame->activateWindow();
     clerk.settle();
 }

@@ -6,7 +6,7 @@
 
 namespace varenso {
 
-/// A stop of the tour: the real frame on a fresh copy of the small sample agency, on 26/12/2026.
+/// A stop of the tour: the real program, logged in to a fresh copy of the small sample agency, on 26/12/2026.
 ///
 /// Every window is photographed, with each of its tabs, as it closes for the first time. A stop fails on a Qt
 /// warning, and when it leaves a message unanswered. Every report that it runs is checked for layout faults
@@ -16,6 +16,8 @@ protected:
     Tour();
     ~Tour() override;
 
+    /// Fills in the login window, and waits for the frame.
+    void logIn();
     /// Chooses the menu item or presses the tool-bar button of a command.
     Clerk& open(const QString& command);
 
@@ -31,7 +33,7 @@ protected:
 
     Session session;
     Clerk clerk{session};
-    std::optional<Frame> frame;
+    Frame* frame = nullptr;
 
 private:
     void writeReports() const;

@@ -1,0 +1,114 @@
+#include "app/start_up.h"
+
+#include "app/commands.h"
+#include "audit/rules/audit_triggers.h"
+#include "frame/main_procedure.h"
+#include "frame/windows/artwork.h"
+#include "frame/windows/open_tables.h"
+#include "frame/windows/program_setup.h"
+#include "frame/windows/rights_editor.h"
+#include "frame/windows/select_path.h"
+#include "services/desktop.h"
+#include "services/hook_switches.h"
+#include "ui/message_window.h"
+
+#include <QScopeGuard>
+
+namespace varenso {
+namespace {
+
+/// Shows why the audit trail missed a change. A run of many changes would repeat it, so one shows at a time.
+class AuditNotice : public QObject {
+public:
+    explicit AuditNotice(Session& session) : session_{session} {}
+
+    /// May be called on any thread.
+    void post(const QString& text) {
+        QMetaObject::invokeMethod(this, [this, text] { show(text); }, Qt::QueuedConnection);
+    }
+
+private:
+    void show(const QString& text) {
+        if (std::exchange(*showing_, true))
+            return;
+        session_.start([showing = showing_, text](Activity& activity) -> Task<> {
+            co_await StopHookHandler(activity, text);
+            *showing = false;
+        });
+    }
+
+    Session& session_;
+    std::shared_ptr<bool> showing_ = std::make_shared<bool>(false);
+};
+
+Task<> chooseFirstFolder(Activity& activity, DataPathClass& dataPath) {
+    const DefaultFolder preset = activity.session().remembered<DefaultFolder>() = DefaultFolder::read();
+    if (preset.skipsList && !preset.path.isEmpty())
+        return adoptFolder(activity, dataPath, preset.path);
+    return SelectPath(activity, dataPath);
+}
+
+Task<> workOn(Activity& activity, const DataPathClass& dataPath) {
+    if (!dataPath.ensureFolder()) {
+        co_await MessageWindow(activity, DataPathClass::notFound);
+        throw Halted{};
+    }
+    Session& session = activity.session();
+    Database database = co_await openDataTables(activity, dataPath.folder());
+    // `Main` ends every other activity before it returns, so no writer outlives the notice.
+    AuditNotice notice{session};
+    auditRegisters(database, [&notice](const QString& text) { notice.post(text); });
+
+    session.data = database;
+    session.dataFolder = dataPath.folder();
+    const auto release = qScopeGuard([&] { session.data.reset(); });
+    co_await Main(activity, commandTable());
+}
+
+/// Windows are dragged as outlines while the first frame runs, where the desktop has such a switch.
+auto dragOutlines() {
+    const bool switched =
+        fullWindowDragging().value_or(false) && setFullWindowDragging(false) == DesktopAnswer::Done;
+    return qScopeGuard([switched] {
+        if (switched)
+            std::ignore = setFullWindowDragging(true);
+    });
+}
+
+bool isShiftHeld() {
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+Task<> run(Activity& activity) {
+    Session& session = activity.session();
+    QApplication::setWindowIcon(logo());
+    session.hooks.editRights = RightsEditor;
+
+    DataPathClass dataPath;
+    co_await chooseFirstFolder(activity, dataPath);
+    if (!dataPath.Accepted())
+        co_return;
+
+    const HookSwitches switches = HookSwitches::read();
+    session.ownMessages = switches.message == HookSwitches::installed;
+    {
+        const auto outlines = dragOutlines();
+        co_await workOn(activity, dataPath);
+    }
+    while (isShiftHeld()) {
+        co_await SelectPath(activity, dataPath);
+        if (!dataPath.Accepted())
+            break;
+        co_await workOn(activity, dataPath);
+    }
+    switches.write();
+}
+
+} // namespace
+
+Task<> StartUp(Activity& activity) {
+    co_await attempt(activity, [&] { return run(activity); });
+    activity.session().halt();
+}
+
+} // namespace varenso

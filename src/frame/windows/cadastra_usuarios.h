@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/form.h"
+
+namespace varenso {
+
+/// The agency's record: its company data, slip texts, bank agreement, options and mail account.
+Task<FormResult> Cadastra_usuarios(Activity& activity, FormCall call);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Who is working on this data folder, and where.
+Task<> CurrentlyLoggedIn(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/panel.h"
+
+namespace varenso {
+
+/// The entry of a data folder, with its "..." button, and under it the check that makes the path relative to
+/// the program folder.
+Entry& folderEntry(Panel& panel, const QString& prompt, QString& path, const QString& checkText,
+                   bool& relative);
+
+} // namespace varenso

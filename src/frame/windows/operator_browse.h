@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// A supervisor's list of the operators, with its form.
+Task<> OperatorBrowse(Activity& activity);
+
+} // namespace varenso

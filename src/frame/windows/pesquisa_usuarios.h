@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// The way to the agency's own record.
+Task<> Pesquisa_usuarios(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,234 @@
+#include "app/start_up.h"
+#include "base/folders.h"
+#include "base/ini_file.h"
+#include "clerk/clerk.h"
+#include "core/older_layouts.h"
+#include "core/opening.h"
+#include "core/tables/audit.h"
+#include "core/tables/financial.h"
+#include "core/tables/people.h"
+#include "frame/frame.h"
+#include "services/desktop.h"
+#include "services/presence.h"
+#include "support/data_test.h"
+#include "support/outside.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+
+using testing::ElementsAre;
+
+namespace varenso {
+namespace {
+
+/// The real program, from its first window to its last.
+class Program : public DataTest {
+protected:
+    Program() {
+        session.hooks.halted = [this] { ended = true; };
+    }
+
+    Clerk& launch() {
+        ended = false;
+        return clerk.start(StartUp);
+    }
+    Clerk& launchOnData() {
+        ini.set("Preserved", "GLO:DefaultPath", sandbox.path("data"));
+        ini.set("Preserved", "GLO:SetDefaultPath", 1);
+        return launch();
+    }
+    Clerk& logIn(const QString& login = "VYX", const QString& password = {}) {
+        return clerk.fill("Login", login).fill("Senha", password.isEmpty() ? login : password).press("Sim");
+    }
+    void beginWork() {
+        launchOnData();
+        logIn();
+    }
+    Frame& frame() const {
+        if (!session.area)
+            throw std::runtime_error{"the frame is not open"};
+        return *static_cast<Frame*>(session.area->window());
+    }
+    Clerk& command(const QString& name) {
+        frame().start(name);
+        return clerk.settle();
+    }
+    void hireAna() {
+        command("OperatorBrowse").press("F2 Inclui").fill("Login", "ana").fill("Nome", "Ana").press("OK");
+        clerk.press("Saída");
+    }
+
+    IniFile ini{"./VARENSO.INI"};
+    bool ended = false;
+    Session session;
+    Clerk clerk{session};
+};
+
+} // namespace
+
+TEST_F(Program, TheFolderListOffersToCreateAMissingFolder) {
+    EXPECT_EQ(launch().procedure(), "SelectPath");
+    clerk.press("Inclui").fill("Caminho", sandbox.path("program/a/b/c")).tick("Caminho relativo");
+    clerk.press("Mapear em").answer("Erro conectando drive !");
+    EXPECT_EQ(clerk.text("Mapeando"), "");
+    clerk.press("Cancela").press("Sim").press("Inclui").fill("Caminho", "./Settings.ini/x").press("OK");
+    EXPECT_THAT(clerk.lines(), ElementsAre("./a/b/c|", "./Settings.ini/x|"));
+
+    clerk.press("Seleciona")
+        .answer("Caminho não encontrado, criar ?", "Sim")
+        .answer("Erro criando caminho !");
+    clerk.answer("Caminho não encontrado, criar ?", "Não");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(QFile::exists(programFile("preferences.ini")));
+
+    EXPECT_EQ(launch().highlighted(), "./Settings.ini/x|");
+    clerk.key(Qt::Key_Up).press("Seleciona").answer("criar ?", "Sim");
+    logIn();
+    EXPECT_EQ(frame().statusBar()->findChildren<QLabel*>().back()->text(),
+              "Usando base de dados em: " + sandbox.path("program/a/b/c"));
+}
+
+TEST_F(Program, ASecondCopyWarnsAndEnds) {
+    const InstanceGuard firstCopy;
+    launchOnData().answer("Este programa já está ativo");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Program, ThreeRoundsOfFourWrongPasswordsEndIt) {
+    launchOnData();
+    for (int attempt = 1; attempt <= 12; ++attempt) {
+        ASSERT_EQ(clerk.text("Login") + clerk.text("Senha"), "");
+        logIn("VYX", "errada").answer(attempt % 4 ? "Login Inválido" : "Acesso Negado");
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(QFile::exists(programFile("SETUP_")));
+
+    launchOnData().fill("Login", "VYX").fill("Senha", "VYX").focus("Login");
+    EXPECT_EQ(clerk.text("Login") + clerk.text("Senha"), "") << "coming back to the login starts afresh";
+    clerk.fill("Login", "VYX").fill("Senha", "VYX").press("Cancela");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
+    beginWork();
+    command("ProgramSetup").fill("Caminho padrão", "/outra").press("Cancela");
+    command("OperatorBrowse").press("F2 Inclui").fill("Nome", "Pela metade");
+    command("Close").answer("abandonar?", "Não");
+    EXPECT_EQ(clerk.procedure(), "OperatorForm");
+    command("Close").answer("abandonar?", "Sim");
+    EXPECT_EQ(clerk.procedure(), "Avisa_backup");
+    clerk.key(Qt::Key_Return).answer("Fendrimo.exe");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(loggedIn(store).exists());
+    EXPECT_EQ(IniFile{"./SETUP_"}.text("Sistema", "Versao"), "034.0030.03");
+    EXPECT_EQ(IniFile{"./FENDRIMO.INI"}.text("Arquivo Zip", "ZipName"), "VARENSO.ZIP");
+    EXPECT_EQ(IniFile{"./FENDRIMO.INI"}.text("Diretório Cópia", "DiretórioPath"), sandbox.path("data"));
+    EXPECT_EQ(IniFile{"./preferences.ini"}.text("0", "HaltHook"), "1");
+    EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), sandbox.path("data"));
+
+    const RecordingProgram backup{programFile("Fendrimo.exe")};
+    beginWork();
+    command("ProgramSetup").fill("Caminho padrão", "").press("OK");
+    command("Close").press("Sim");
+    EXPECT_THAT(backup.runs(1), testing::SizeIs(1));
+    EXPECT_EQ(launch().procedure(), "SelectPath") << "a blank default folder is none";
+}
+
+TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
+    beginWork();
+    hireAna();
+    command("EditRights").click("VYX");
+    EXPECT_FALSE(clerk.isEnabled("Dados"));
+    clerk.click("ANA");
+    for (const char* right : {"Dados", "Relatórios", "Exclui lançamentos", "Lança atrasados"})
+        clerk.tick(right, false);
+    clerk.press("OK");
+
+    const auto menus = frame().menuBar()->actions();
+    command("ChangeLogin");
+    logIn("ANA");
+    EXPECT_FALSE(menus.at(0)->isEnabled() || menus.at(2)->isEnabled());
+    command("EditRights").answer("Somente um supervisor");
+    command("OperatorBrowse").answer("Somente um supervisor");
+    EXPECT_THAT(command("CurrentlyLoggedIn").lines(),
+                ElementsAre("ANA|Ana|" + computerName() + "|26/12/2026|10:30"));
+
+    command("ChangeLogin");
+    logIn();
+    EXPECT_TRUE(menus.at(0)->isEnabled());
+    command("EditRights").click("ANA").tick("Access", false).press("OK");
+    command("ChangeLogin");
+    logIn("ANA").answer("permissão").press("Não");
+    EXPECT_TRUE(ended);
+    launchOnData();
+    logIn("ANA").answer("permissão");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Program, APasswordIsChangedAndReset) {
+    beginWork();
+    command("Troca_senha").key(Qt::Key_Escape).closeWindow();
+    clerk.fill("Senha Atual", "VYX").fill("Nova Senha", "nova").fill("Redigita", "outra");
+    clerk.press("OK").answer("são diferentes").fill("Redigita", "nova").press("OK").answer("acaba de trocar");
+    EXPECT_TRUE(authenticate(store, "VYX", "nova"));
+
+    command("OperatorBrowse").press("Reinicia Senha").answer("VYX", "Sim");
+    EXPECT_TRUE(authenticate(store, "VYX", "VYX"));
+    clerk.press("F4 Altera").tick("Supervisor", false).press("OK").answer("pelo menos um supervisor");
+}
+
+TEST_F(Program, TheLockHidesTheWindowsAndYieldsOnlyToThePassword) {
+    beginWork();
+    const QWidget& behind = command("OperatorBrowse").window().widget();
+    command("LockScreen").key(Qt::Key_Escape).closeWindow();
+    command("Close").fill("Senha", "errada").press("Desbloqueia").answer("Senha Inválida");
+    EXPECT_FALSE(behind.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &clerk.window().widget());
+
+    clerk.type("VYX\n");
+    EXPECT_TRUE(behind.isVisible());
+    EXPECT_EQ(clerk.procedure(), "OperatorBrowse");
+}
+
+TEST_F(Program, OpeningConvertsAnOlderTableAndWaitsForOtherWorkstations) {
+    const Table& old = olderLayouts(FAV::table).front();
+    store.drop(FAV::table);
+    store.create(old);
+    Favorecido payee{.cod_favorec = 7, .nome_favore = "Light"};
+    store.insert(old, payee);
+    {
+        const Transaction otherWorkstation{store};
+        launchOnData().answer("travado por outra estação", "Abortar");
+        clerk.press("Ok").press("Ok");
+        EXPECT_TRUE(ended);
+        launchOnData();
+    }
+    clerk.answer("travado por outra estação", "Tentar de novo");
+    EXPECT_EQ(clerk.procedure(), "SplashLogin");
+    EXPECT_EQ(store.find(FAV::chave_01, 7).value().nome_favore, "Light");
+}
+
+TEST_F(Program, AFolderThatCannotBeOpenedEndsIt) {
+    writeFile(sandbox.path("data/VARENSO.DB"), QByteArray(8192, 'x'));
+    launchOnData().press("Ok").answer("Disk Error");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Program, ChangesAreAuditedAndAStopEndsItUnderOpenWindows) {
+    beginWork();
+    Store working{session.data.value()};
+    working.insert(Locador{});
+    EXPECT_TRUE(Selection(store, AUD::table).first());
+
+    command("OperatorBrowse").press("F2 Inclui");
+    store.drop(AUD::table);
+    working.remove(*working.select<Locador>().first());
+    working.insert(Locador{});
+    EXPECT_EQ(clerk.settle().title(), "Parar");
+    clerk.press("Abortar");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(loggedIn(store).exists());
+}
+
+} // namespace varenso

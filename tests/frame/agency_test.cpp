@@ -1,0 +1,71 @@
+#include "core/lookups.h"
+#include "frame/windows/pesquisa_usuarios.h"
+#include "frame/windows/ticker.h"
+#include "support/window_test.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace varenso {
+namespace {
+
+class Agency : public WindowTest {
+protected:
+    Clerk& fillNewRecord() {
+        clerk.start(Pesquisa_usuarios).press("F2 Inclui").fill("Empresa", "Ipê Ltda").press("OK");
+        EXPECT_EQ(clerk.focused(), "Abreviatura:");
+        clerk.fill("Abreviatura", "Ipê").fill("Código Município", "6001");
+        clerk.fill("CPF do Responsável", "52998224725").choose("Código do Banco", "104");
+        clerk.fill("Código do Banco+1", "0").fill("Codigo Agência+1", "1").fill("Conta/Cedente+1", "2");
+        return clerk.fill("Carteira nº", "RG");
+    }
+};
+
+} // namespace
+
+TEST_F(Agency, TheOneRecordIsEnteredWithItsBankAndMailAccount) {
+    fillNewRecord().fill("Banco Do Cedente", "Outro nome").choose("Enter = Tab", "Sim");
+    clerk.fill("Ícone do Banco", "/" + QString(40, u'a')).fill("Ícone do Banco", "./caixa.bmp").press("OK");
+    const Usuario stored = agency(store);
+    EXPECT_EQ(stored.bancocedente, "CAIXA ECONÔMICA FEDE");
+    EXPECT_EQ(stored.senha_usuario, "mavrikt.837261#");
+    EXPECT_EQ(stored.imagemdir, "caixa.bmp");
+    EXPECT_EQ(stored.autorempresa, "Varenso");
+    EXPECT_TRUE(session.enterAsTab);
+
+    clerk.press("F2 Inclui").answer("Só pode existir um registro de usuário");
+    clerk.press("F4 Altera").fill("Senha", "segredo").fill("Endereço SMTP", "meu.example").press("OK");
+    EXPECT_EQ(agency(store).senha_usuario, "segredo");
+    EXPECT_THAT(readFile(sandbox.path("program/EntryHistory.tbl")).toStdString(), Not(HasSubstr("segredo")));
+
+    store.insert(Usuario{});
+    clerk.press("F2 Inclui");
+    EXPECT_EQ(clerk.procedure(), "AvisaLimitaRegistros");
+    EXPECT_EQ(clerk.press("Sim").procedure(), "Pesquisa_usuarios");
+}
+
+TEST_F(Agency, TheSecondOfTwoWorkstationsYields) {
+    fillNewRecord();
+    Usuario theirs = store.insert(Usuario{});
+    clerk.press("OK").answer("Só pode existir um registro");
+    store.remove(theirs);
+
+    clerk.press("OK").press("F4 Altera").fill("Cidade", "Niterói");
+    theirs = agency(store);
+    store.set(theirs, USU::usuariocidade, "Petrópolis");
+    clerk.press("OK").answer("alterado por outra estação");
+    EXPECT_EQ(clerk.text("Cidade"), "Petrópolis");
+    EXPECT_EQ(agency(store).usuariocidade, "Petrópolis");
+}
+
+TEST(Ticker, GrowsScrollsAndStartsAgain) {
+    Ticker ticker{"Login: VYX e Senha: VYX, ambos em maiúsculas", std::chrono::hours{1}};
+    ticker.advance(34);
+    EXPECT_EQ(ticker.text(), "ogin: VYX e Senha: VYX, ambos em m");
+    ticker.advance(42);
+    EXPECT_EQ(ticker.text(), "s");
+    ticker.advance();
+    EXPECT_EQ(ticker.text(), "L");
+}
+
+} // namespace varenso
