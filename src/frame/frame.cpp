@@ -176,7 +176,8 @@ void Frame::start(const QString& name) {
     const auto command = std::ranges::find(commands_, name, &Command::name);
     if (command == commands_.end())
         return;
-    if (!menuAllows(name, applyRights()))
+    // An unsaved form can keep the frame open for an operator who has no right to it.
+    if (const unsigned rights = applyRights(); !(rights & accessRight) || !menuAllows(name, rights))
         return session_.start(AccessRestricted);
     session_.start([this, start = command->start](Activity& activity) { return start(activity, *this); });
 }

@@ -158,8 +158,11 @@ TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     logIn();
     EXPECT_TRUE(menus.at(0)->isEnabled());
     command("EditRights").click("ANA").tick("Access", false).press("OK");
+    command("OperatorBrowse").press("F2 Inclui").fill("Nome", "Pela metade");
     command("ChangeLogin");
-    logIn("ANA").answer("permissão").press("Não");
+    logIn("ANA").answer("permissão").answer("abandonar?", "Não");
+    command("CurrentlyLoggedIn").answer("permissão");
+    command("Close").answer("abandonar?", "Sim").press("Não");
     EXPECT_TRUE(ended);
     launchOnData();
     logIn("ANA").answer("permissão");
