@@ -1,0 +1,107 @@
+#include "payables/windows/cadastra_contas_pagar.h"
+
+#include "core/lookups.h"
+#include "payables/windows/cadastra_contas_pagar_itens.h"
+#include "payables/windows/partes_contas.h"
+#include "registers/windows/pesquisa_imoveis.h"
+#include "ui/browse.h"
+#include "ui/message_window.h"
+
+namespace varenso {
+namespace {
+
+constexpr QColor azulDoVencimento{0xD9, 0xD9, 0xFF};
+constexpr QColor rosaDaBaixa{0xFF, 0xD9, 0xEC};
+
+auto fundo(QColor cor) {
+    return [cor](const ContaPagar&) { return RowList::CellStyle{.background = cor}; };
+}
+
+/// The property is chosen, never typed.
+void linhasDoImovel(Form<Pagamento>& form) {
+    Pagamento& pagamento = form.row();
+    Entry& imovel = form.code("Imóvel:", pagamento.adm, lookupImovel);
+    imovel.tip("Código do imóvel");
+    imovel.edit().setEnabled(false);
+    // The bar reaches the headers of other months.
+    form.sameLine().display("Período:", [&] { return Month::fromYearFirst(pagamento.periodo).toString(); }, "@s7");
+    form.display("Locatário:", [&] { return currentTenant(form.store(), pagamento.adm).value_or(Locatario{}).nomelocata; });
+    form.onOpen([&] { return form.acceptAll(); });
+}
+
+/// The bills of the header as it is stored. A new header keeps their place empty.
+List<ContaPagar>& listaDeItens(Form<Pagamento>& form) {
+    List<ContaPagar>& list = form.list<ContaPagar>("Browse:1");
+    colunasDaConta(list, "Conta:");
+    list.column("Vencimento:", &ContaPagar::vencimento, pictures::date, fundo(azulDoVencimento))
+        .column("Valor:", &ContaPagar::valor, pictures::money, fundo(azulDoVencimento))
+        .column("Baixa:\nData:", &ContaPagar::data_baixa, pictures::date, fundo(rosaDaBaixa))
+        .column("Baixa:\nValor:", &ContaPagar::valor_baixa, pictures::money, fundo(rosaDaBaixa));
+    list.order({}, [&] { return itensDe(form.store(), form.isInserting() ? Pagamento{} : form.before()); });
+    list.setRowColour(0xC0C0C0);
+    list.setLines(9);
+    list.visibleWhen([&] { return !form.isInserting(); });
+
+    QWidget& place = *list.widget().parentWidget();
+    QSizePolicy policy = place.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    place.setSizePolicy(policy);
+    return list;
+}
+
+/// The header is saved first, so that no bill is ever without one.
+Task<> editaItens(Form<Pagamento>& form, List<ContaPagar>& itens, Request request) {
+    if (request != Request::Delete && !co_await form.save())
+        co_return;
+    form.refresh();
+    co_await editRows(itens, CadastraContasPagarItens, request, [&]() -> Task<AnyRow> {
+        co_return std::make_shared<ContaPagar>(ContaPagar{.adm = form.row().adm, .periodo = form.row().periodo});
+    });
+}
+
+void botoesDosItens(Form<Pagamento>& form, List<ContaPagar>& itens) {
+    const auto botao = [&](Panel& panel, const ButtonFace& face, Request request, Qt::Key key) -> PushButton& {
+        PushButton& button = panel.button(face, [&, request] { return editaItens(form, itens, request); }).skipped().key(key);
+        button.enabledWhen([&, request] { return request == Request::Insert || !itens.isEmpty(); });
+        itens.addToMenu(&button);
+        return button;
+    };
+    auto [linha] = form.columns(1);
+    PushButton& inclui = botao(linha, faces::insert, Request::Insert, Qt::Key_F2);
+    PushButton& altera = botao(linha.sameLine(), faces::change, Request::Change, Qt::Key_F4);
+    PushButton& exclui = botao(linha.sameLine(), faces::remove, Request::Delete, Qt::Key_F6);
+    bindEditKeys(itens, inclui, altera, exclui);
+    itens.onActivate([&altera] { altera.press(); });
+    itens.takeNavigationKeys();
+}
+
+Task<> exigeUmItem(Form<Pagamento>& form) {
+    if (form.isInserting() || itensDe(form.store(), form.before()).exists())
+        co_return;
+    form.refresh();
+    co_await tell(form.activity(), "Não é possível abandonar sem antes incluir um item", "Aviso", Icon::Stop);
+    throw Cancelled{};
+}
+
+} // namespace
+
+Task<FormResult> CadastraContasPagar(Activity& activity, FormCall call) {
+    // A new header is of the caller's month, and starts with the property last shown.
+    Pagamento novo = static_cast<const Pagamento&>(*call.row);
+    Form<Pagamento> form{activity, {.procedure = "CadastraContasPagar", .title = "CONTAS a PAGAR", .number = 17, .closeBox = false}, std::move(call)};
+    linhasDoImovel(form);
+    List<ContaPagar>& itens = listaDeItens(form);
+    botoesDosItens(form, itens);
+
+    form.onNewRow([&] { form.row() = {.adm = novo.adm, .periodo = novo.periodo}; });
+    form.onRowShown([&] {
+        novo.adm = form.row().adm;
+        itens.move(RowList::Move::First);
+    });
+    form.needsLines([&] { return exigeUmItem(form); });
+    form.navigationBar({{PAG::periodo, "Periodo a que se refere o lançamento"}});
+    form.moveAlong(activity.store().select(PAG::chave_01));
+    co_return co_await form.run();
+}
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Lists the payments to make by PIX.
+Task<> EmissaoDOCs(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Prints the vouchers of the cash book's payments.
+Task<> EmissaoVauchers(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "payables/rules/contas_pagar.h"
+#include "ui/list.h"
+
+namespace varenso {
+
+/// The two parts of a bill's account, and the name that the chart has for it.
+void colunasDaConta(List<ContaPagar>& list, const QString& titulo);
+
+/// Says why something typed will not do, in a message that cannot be overlooked, and throws `Cancelled`.
+Task<> recusa(Activity& activity, QString motivo);
+
+void askImoveis(Panel& panel, Range<int>& imoveis);
+void askContas(Panel& panel, Range<CodigoConta>& contas);
+Entry& askLocal(ParameterWindow& window, const QString& prompt, QString& local, const Picture& picture);
+
+} // namespace varenso

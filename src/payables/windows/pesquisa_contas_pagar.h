@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// The properties, the header of one of them in a month, and that header's bills.
+Task<> PesquisaContasPagar(Activity& activity);
+
+} // namespace varenso

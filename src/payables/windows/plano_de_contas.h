@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Lists the chart of accounts. Its command is "PlanoDeContas", which in code names the chart itself.
+Task<> ListagemPlanoDeContas(Activity& activity);
+
+} // namespace varenso

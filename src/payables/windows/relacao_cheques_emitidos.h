@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Lists the cheques that were issued in a period.
+Task<> RelacaoChequesEmitidos(Activity& activity);
+
+} // namespace varenso

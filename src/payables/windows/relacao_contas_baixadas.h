@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Lists the bills that were settled in a period.
+Task<> RelacaoContasBaixadas(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Lists the bills that fall due in a period.
+Task<> RelacaoContasPagar(Activity& activity);
+
+} // namespace varenso

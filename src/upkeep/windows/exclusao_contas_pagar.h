@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Clears away the settled bills of a period.
+Task<> ExclusaoContasPagar(Activity& activity);
+
+} // namespace varenso

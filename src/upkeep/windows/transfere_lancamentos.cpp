@@ -1,0 +1,17 @@
+#include "upkeep/windows/transfere_lancamentos.h"
+
+#include "billing/windows/transfere_lancamentos_bala.h"
+#include "ui/process.h"
+#include "upkeep/rules/transfere_lancamentos.h"
+
+namespace varenso {
+
+Task<> TransfereLancamentos(Activity& activity) {
+    TransferenciaDeMes criteria;
+    ParameterWindow window{activity, {.procedure = "TransfereLancamentos", .title = "Transfere Lançamentos do Contas a Pagar", .number = 6, .guarded = true}};
+    entradasTransferencia(window, criteria, VerificaTransporteContas);
+    while (co_await window.accepted())
+        co_await runProcess(activity, {"Transferindo Lançamentos"}, TransfereContasPeriodo, criteria);
+}
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Carries a month's recurring bills into another month.
+Task<> TransfereLancamentos(Activity& activity);
+
+} // namespace varenso
