@@ -134,12 +134,14 @@ void Listing::addTitles(Band& header) const {
 }
 
 void Listing::addCells(Band& band, double y, int column, const Cells& cells, bool isTotal) const {
-    const TextStyle style = isTotal ? style_.bold() : style_;
     for (const ListingCell& cell : cells) {
         const ListingColumn& its = columns_.at(column);
         const Picture& picture = isTotal && its.totalPicture.isValid() ? its.totalPicture : its.picture;
-        if (cell.value)
-            band.field(area(column, y), *cell.value, picture, style.aligned(its.align).colored(cell.color));
+        const TextStyle style = (isTotal || its.isBold ? style_.bold() : style_).aligned(its.align).colored(cell.color);
+        if (cell.value && its.wraps)
+            band.paragraph(area(column, y), toText(*cell.value), style);
+        else if (cell.value)
+            band.field(area(column, y), *cell.value, picture, style);
         ++column;
     }
 }

@@ -16,6 +16,9 @@ struct ListingColumn {
     bool isSummed = false;
     /// For the totals and other labelled lines, when they are not shown like the rows.
     Picture totalPicture;
+    /// A text too long for the column goes on in further lines, however long it is.
+    bool wraps = false;
+    bool isBold = false;
 };
 
 /// A column whose values go into the totals.

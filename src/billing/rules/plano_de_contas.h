@@ -2,10 +2,15 @@
 
 #include "billing/rules/razao.h"
 #include "core/tables/financial.h"
+#include "core/tables/payables.h"
 
 #include <map>
 
 namespace varenso {
+
+inline CodigoConta contaOf(const ContaPagar& bill) {
+    return {bill.codigo_da_conta_1, bill.codigo_da_conta_2};
+}
 
 /// Blank when the account is not in the chart.
 QString descricaoDaConta(Store& store, CodigoConta codigo);

@@ -2,15 +2,9 @@
 
 #include "billing/rules/plano_de_contas.h"
 #include "billing/rules/recibos.h"
-#include "core/tables/payables.h"
 
 namespace varenso {
 namespace {
-
-using varenso::contaOf;
-CodigoConta contaOf(const ContaPagar& bill) {
-    return {bill.codigo_da_conta_1, bill.codigo_da_conta_2};
-}
 
 template <class R>
 void refuseIfAnyCarried(Store& store, const Query<R>& rows, Progress& progress) {
@@ -25,9 +19,8 @@ Query<Lancamento> linesDatedIn(Store& store, Month month) {
     return store.select(BAL::chave_02).where(within(BAL::datareceita, month.days()));
 }
 
-/// A day that the month does not have becomes its last, so that the copy never lands in the month after.
 Lancamento carriedInto(Month month, Lancamento line) {
-    line.datareceita = std::min(Date{line.datareceita.day(), month.month(), month.year()}, month.lastDay());
+    line.datareceita = sameDayIn(month, line.datareceita);
     line.anomes = month.yearFirst();
     line.periodo = (month - 1).monthFirst();
     line.datapagamento = {};
@@ -35,6 +28,10 @@ Lancamento carriedInto(Month month, Lancamento line) {
 }
 
 } // namespace
+
+Date sameDayIn(Month month, Date date) {
+    return std::min(Date{date.day(), month.month(), month.year()}, month.lastDay());
+}
 
 void TransferenciaDeMes::proposeDestino() {
     if (origem.isValid())

@@ -6,6 +6,9 @@
 
 namespace varenso {
 
+/// A day that the month does not have becomes its last, so that a copy never lands in the month after.
+Date sameDayIn(Month month, Date date);
+
 struct TransferenciaDeMes {
     Month origem;
     Month destino;

@@ -51,7 +51,7 @@ std::vector<Cheque> chequesEmitidos(Store& store, Range<Date> datas, Range<int> 
 void AtualizaChequesEmitidos(Store& store, const MarcacaoDeCheques& marcacao, Progress& progress) {
     // Read under the lock, so that two workstations cannot both number the same bills.
     Transaction transaction{store};
-    std::int64_t numero = marcacao.ultimoCheque.scaled(0);
+    std::int64_t numero = marcacao.ultimoCheque;
     for (const Cheque& cheque : progress.over(chequesAEmitir(store, marcacao.datas))) {
         ++numero;
         for (const ContaPagar& item : cheque.itens)

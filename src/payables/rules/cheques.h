@@ -25,8 +25,7 @@ std::vector<Cheque> chequesEmitidos(Store& store, Range<Date> datas, Range<int> 
 
 struct MarcacaoDeCheques {
     Range<Date> datas;
-    /// A whole number, too long for an `int`.
-    Decimal ultimoCheque;
+    std::int64_t ultimoCheque = 0;
 };
 
 /// Numbers the cheques to issue and marks their bills. All or nothing: a cheque half marked would be paid twice.

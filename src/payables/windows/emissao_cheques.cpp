@@ -12,11 +12,14 @@ namespace {
 /// Opens on the dates just printed. Dates that the clerk changes here go back to the caller.
 Task<> EmissaoCheques_2(Activity& activity, Range<Date>& datas) {
     MarcacaoDeCheques marcacao{datas};
+    // Taken as digits, since thirteen of them do not fit a number entry.
+    QString ultimoCheque = "0";
     ParameterWindow window{activity, {.procedure = "EmissaoCheques_2", .title = "Atualiza Cheques Emitidos", .guarded = true}};
     window.dateRange("Data do Cheque, de:", marcacao.datas);
-    window.entry("Último Cheque Emitido:", marcacao.ultimoCheque, "@n13").tip("Limite menor");
+    window.entry("Último Cheque Emitido:", ultimoCheque, "@p<<<<<<<<<<<<#p").tip("Limite menor");
     if (!co_await window.accepted())
         co_return;
+    marcacao.ultimoCheque = ultimoCheque.toLongLong();
     activity.session().remembered<LastCriteria>().period = datas = marcacao.datas;
     co_await runProcess(activity, {"Atualizando Cheques Emitidos."}, AtualizaChequesEmitidos, marcacao);
 }

@@ -1,23 +1,9 @@
 #include "upkeep/rules/exclusao_lancamentos.h"
 
 #include "billing/rules/razao.h"
-#include "store/batches.h"
+#include "upkeep/rules/delete_all.h"
 
 namespace varenso {
-namespace {
-
-template <class R>
-void deleteAll(Store& store, const Query<R>& rows, Progress& progress) {
-    inBatches(store, rows, progress, [&](const R& row) {
-        try {
-            store.remove(row);
-        } catch (const Error& error) {
-            throw error.as(31, "Delete", "Process:View");
-        }
-    });
-}
-
-} // namespace
 
 void ExclusaoEmMassa::check() const {
     if (baixasComPagamento && baixasPorVencimento)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Calibrates where the fields of a cheque are printed.
+Task<> AjustaCheques(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,100 @@
+#include "base/ini_file.h"
+#include "payables/payables_test.h"
+#include "payables/rules/cheques.h"
+#include "payables/windows/ajusta_cheques.h"
+#include "payables/windows/emissao_cheques.h"
+
+namespace varenso {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+struct ChequesTest : PayablesTest {
+    ChequesTest() {
+        addBill({.data_cheque = march(10), .favorecido = 9, .valor_baixa = 20});
+        for (const int baixa : {100, 50, 0})
+            addBill({.valor = 999, .data_cheque = march(10), .favorecido = 5, .valor_baixa = baixa});
+        clerk.start(AjustaCheques).press("Restaura posições originais").press("Sim");
+    }
+
+    Clerk& askMarch() {
+        return clerk.start(EmissaoCheques).fill("Data, de", "10/03/2026").fill("Até", "31/03/2026").fill("Local", "Niterói");
+    }
+
+    /// In the order of insertion.
+    QStringList marks() {
+        QStringList all;
+        for (const ContaPagar& item : store.select<ContaPagar>())
+            all << item.cheque_emitido + item.num_cheque;
+        return all;
+    }
+
+    Progress progress;
+};
+
+TEST_F(ChequesTest, OneChequeToAPageForEachPayeeAndTheSameAreMarked) {
+    askMarch().fill("Data a Emitir", "07/08/2026");
+    const PdfReader pdf = previewed();
+    EXPECT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(pdf.pageSize(), QSize(216, 76));
+    EXPECT_THAT(pdf.lines(1), ElementsAre("*********150,00", "cento e cinquenta reais ***", QString(70, u'*'), "ADM CORCOVADO", "Niterói 07 agosto 2026"));
+
+    clerk.fill("Último Cheque Emitido", "1234").press("Sim");
+    EXPECT_THAT(marks(), ElementsAre("SIM1236", "SIM1235", "SIM1235", "SIM1235"));
+
+    clerk.press("Sim").answer("PREVISÃO", "Sim").press("OK").answer("Sem Previsão.");
+    EXPECT_EQ(clerk.procedure(), "EmissaoCheques_2");
+}
+
+TEST_F(ChequesTest, ABlankIssueDatePrintsBlankAndLongNumbersAreKept) {
+    askMarch();
+    EXPECT_EQ(previewed().lines(2).last(), "Niterói");
+    clerk.fill("Último Cheque Emitido", "9999999999").press("Sim");
+    EXPECT_EQ(marks().last(), "SIM10000000000");
+}
+
+TEST_F(ChequesTest, OnlyScheduledGroupsWithSomethingToPayTakeANumber) {
+    addBill({.data_cheque = march(1), .valor_baixa = 5});
+    addBill({.data_cheque = march(2), .favorecido = 5});
+    addBill({.data_cheque = march(3), .favorecido = 5, .valor_baixa = -5});
+    addBill({.favorecido = 5, .valor_baixa = 5});
+    AtualizaChequesEmitidos(store, {{{}, march(31)}}, progress);
+    EXPECT_THAT(marks(), ElementsAre("SIM3", "SIM2", "SIM2", "SIM2", "SIM1", "NÃO", "NÃO", "NÃO"));
+}
+
+TEST_F(ChequesTest, ACancelOrAFailedWriteMarksNothing) {
+    progress.cancelAfter(1);
+    EXPECT_THROW(AtualizaChequesEmitidos(store, {{march(1), march(31)}}, progress), Cancelled);
+    EXPECT_THAT(marks(), Each("NÃO"));
+
+    database.observe(CON::table, [writes = 0](Store&, const Change&) mutable {
+        if (++writes == 2)
+            throw Error{Fault::System, "Disco cheio"};
+    });
+    askMarch().press("Sim").previewReport();
+    clerk.press("Sim").answer("Disco cheio");
+    EXPECT_THAT(marks(), Each("NÃO"));
+    EXPECT_NE(clerk.processes().last(), "Processo Completado");
+}
+
+TEST_F(ChequesTest, OnlyAConfirmedCalibrationMovesTheAmount) {
+    clerk.start(AjustaCheques).fill("Valor", "2500").press("Sim");
+    clerk.start(AjustaCheques).fill("Valor", "3000").press("Não");
+    EXPECT_EQ(IniFile{"POSCHEQUES.INI"}.text("LinhaColuna", "ValorX"), "2500");
+
+    const Document cheques = askMarch().press("Sim").previewReport();
+    const PageText amount = cheques.pages.first().texts().first();
+    EXPECT_EQ(amount.text.toString(), "*********150,00");
+    EXPECT_NEAR(amount.origin.x(), 3.5 * millimetresPerInch, 0.01);
+}
+
+TEST(LinhasDoExtenso, TheWordsAreCutAtAHundredAndClosedWithWhatFits) {
+    const auto x = [](int count) { return QString(count, u'x'); };
+    EXPECT_EQ(linhasDoExtenso(x(98)), std::pair(QString{x(98) + " *"}, QString(70, u'*')));
+    EXPECT_EQ(linhasDoExtenso(x(101)), std::pair(x(100), QString{"x ***"}));
+    EXPECT_EQ(linhasDoExtenso(x(168)), std::pair(x(100), QString{x(68) + " *"}));
+}
+
+} // namespace
+} // namespace varenso
