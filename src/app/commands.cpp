@@ -19,6 +19,15 @@
 #include "ledger/windows/relatorio_cpmfs.h"
 #include "ledger/windows/relatorio_taxa_adm_iss.h"
 #include "ledger/windows/seleciona_balancete.h"
+#include "payables/windows/ajusta_cheques.h"
+#include "payables/windows/emissao_cheques.h"
+#include "payables/windows/emissao_docs.h"
+#include "payables/windows/emissao_vauchers.h"
+#include "payables/windows/pesquisa_contas_pagar.h"
+#include "payables/windows/plano_de_contas.h"
+#include "payables/windows/relacao_cheques_emitidos.h"
+#include "payables/windows/relacao_contas_baixadas.h"
+#include "payables/windows/relacao_contas_pagar.h"
 #include "registers/windows/pesquisa_bancos.h"
 #include "registers/windows/pesquisa_catalogo.h"
 #include "registers/windows/pesquisa_favorecidos.h"
@@ -36,7 +45,9 @@
 #include "statements/windows/relacao_despesas.h"
 #include "statements/windows/saldos_por_cliente.h"
 #include "ui/report_output.h"
+#include "upkeep/windows/exclusao_contas_pagar.h"
 #include "upkeep/windows/exclusao_lancamentos.h"
+#include "upkeep/windows/transfere_lancamentos.h"
 
 namespace varenso {
 
@@ -104,6 +115,17 @@ CommandTable commandTable() {
         {"RelatorioCPMFs", RelatorioCPMFs},
 
         // Accounts payable
+        {"PesquisaContasPagar", PesquisaContasPagar},
+        {"RelacaoContasPagar", RelacaoContasPagar},
+        {"RelacaoContasBaixadas", RelacaoContasBaixadas},
+        {"EmissaoDOCs", EmissaoDOCs},
+        {"EmissaoVauchers", EmissaoVauchers},
+        {"AjustaCheques", AjustaCheques},
+        {"EmissaoCheques", EmissaoCheques},
+        {"RelacaoChequesEmitidos", RelacaoChequesEmitidos},
+        {"ExclusaoContasPagar", ExclusaoContasPagar},
+        {"TransfereLancamentos", TransfereLancamentos},
+        {"PlanoDeContas", ListagemPlanoDeContas},
 
         // Collection and management
 

@@ -137,7 +137,8 @@ void Listing::addCells(Band& band, double y, int column, const Cells& cells, boo
     for (const ListingCell& cell : cells) {
         const ListingColumn& its = columns_.at(column);
         const Picture& picture = isTotal && its.totalPicture.isValid() ? its.totalPicture : its.picture;
-        const TextStyle style = (isTotal || its.isBold ? style_.bold() : style_).aligned(its.align).colored(cell.color);
+        const TextStyle style =
+            (isTotal || its.isBold ? style_.bold() : style_).aligned(its.align).colored(cell.color);
         if (cell.value && its.wraps)
             band.paragraph(area(column, y), toText(*cell.value), style);
         else if (cell.value)

@@ -74,13 +74,7 @@ void RecordBrowse::completeLayout() {
         PushButton& insert = editCommand(insertFace, Request::Insert, MayInsert, Qt::Key_F2, Tool::Insert);
         PushButton& change = editCommand(changeFace, Request::Change, MayChange, Qt::Key_F4, Tool::Change);
         PushButton& remove = editCommand(removeFace, Request::Delete, MayDelete, Qt::Key_F6, Tool::Delete);
-        const Predicate onList = [this] { return list_->view().hasFocus(); };
-        const Predicate editKeysWork = [this, onList] {
-            return onList() && !(activity().session().enterAsTab && spec().followsEnterAsTab);
-        };
-        onKey(Qt::Key_Insert, [&insert] { insert.press(); }, editKeysWork);
-        onKey(Qt::Key_Delete, [&remove] { remove.press(); }, editKeysWork);
-        onKey(Qt::CTRL | Qt::Key_Return, [&change] { change.press(); }, onList);
+        bindEditKeys(*list_, insert, change, remove);
         list_->addToMenu(nullptr);
         usual = usual ? usual : &change;
         setDefault(enterChanges ? change : *usual);
@@ -118,6 +112,17 @@ Task<> RecordBrowse::edit(Request request, AnyRow values) {
         co_await beforeInsert_.run();
         co_return values || !newRow_ ? std::exchange(values, {}) : newRow_();
     });
+}
+
+void bindEditKeys(RowList& list, PushButton& insert, PushButton& change, PushButton& remove) {
+    Window& window = list.window();
+    const Predicate onList = [&list] { return list.view().hasFocus(); };
+    const Predicate editKeysWork = [&window, onList] {
+        return onList() && !(window.activity().session().enterAsTab && window.spec().followsEnterAsTab);
+    };
+    window.onKey(Qt::Key_Insert, [&insert] { insert.press(); }, editKeysWork);
+    window.onKey(Qt::Key_Delete, [&remove] { remove.press(); }, editKeysWork);
+    window.onKey(Qt::CTRL | Qt::Key_Return, [&change] { change.press(); }, onList);
 }
 
 Task<> editRows(RowList& list, FormProcedure form, Request request, std::function<Task<AnyRow>()> newRow) {

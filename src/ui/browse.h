@@ -9,6 +9,9 @@ namespace varenso {
 /// tool bar leads on to another row. A browse does this for its main list.
 Task<> editRows(RowList& list, FormProcedure form, Request request, std::function<Task<AnyRow>()> newRow);
 
+/// Makes Insert, Ctrl+Enter and Delete press these buttons while the list has the focus.
+void bindEditKeys(RowList& list, PushButton& insert, PushButton& change, PushButton& remove);
+
 /// The window that lists a table, opens its form, and serves as its lookup. Procedures use `Browse`.
 class RecordBrowse : public Window {
 public:

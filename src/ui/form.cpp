@@ -130,7 +130,12 @@ void RecordForm::completeLayout() {
     PushButton& ok = command(faces::ok, [this] { return saveAndLeave({}); });
     ok.enabledWhen([this] { return request_ != Request::View || viewCaption_; }).named("?OK");
     setDefault(ok);
-    closeCommand(faces::cancel).named("?Cancel");
+    const auto cancel = [this]() -> Task<> {
+        pendingTool_.reset();
+        co_await checkLines_.run();
+        requestClose();
+    };
+    command(faces::cancel, cancel).unchecked().named("?Cancel");
     helpCommand();
     if (request_ != Request::View)
         addTools();
@@ -166,7 +171,7 @@ void RecordForm::addBar() {
             .enabledWhen(
                 [this, active, rows] { return active && !(rows > 0 ? bar_->atLast : bar_->atFirst); });
     };
-    const Predicate onStoredRow = [this] { return !isInserting(); };
+    const Predicate onStoredRow = [this, active] { return active && !isInserting(); };
 
     moveButton("go-first", "Primeiro Registro [CtrlHome]", Qt::CTRL | Qt::Key_Home, -toTheEnd);
     moveButton("media-seek-backward", "Anterior 10 Registros [PgDnKey]", Qt::Key_PageDown, -rowsInAPage);
@@ -180,15 +185,16 @@ void RecordForm::addBar() {
     command({"&Inclui", "list-add"},
             [this]() -> Task<> {
                 if (co_await save()) {
+                    co_await checkLines_.run();
                     co_await startNewRow(nullptr);
                     controls().front()->focus();
                     focusFirst();
                 }
             })
         .skipped()
-        .enabledWhen([this] { return request_ == Request::Change && call_.mayInsert; });
-    shortcut(Qt::CTRL | Qt::Key_S, [this]() -> Task<> {
-        if (!isInserting())
+        .enabledWhen([this, active] { return active && request_ == Request::Change && call_.mayInsert; });
+    shortcut(Qt::CTRL | Qt::Key_S, [this, onStoredRow]() -> Task<> {
+        if (onStoredRow())
             co_await search(true);
     });
 }
@@ -292,8 +298,14 @@ Task<> RecordForm::saveAndLeave(std::optional<Tool> tool) {
     if (request_ == Request::View)
         co_return finish();
     const bool goesOn = isInserting() && nextInsert_ && !tool;
+    const bool awaitsLines = isInserting() && checkLines_;
     if (!co_await save())
         co_return;
+    if (awaitsLines) {
+        pendingTool_ = tool;
+        co_return;
+    }
+    co_await checkLines_.run();
     if (goesOn) {
         co_await nextInsert_.run();
         co_await startNewRow(table_.copyOf(*row_).get());
@@ -302,7 +314,7 @@ Task<> RecordForm::saveAndLeave(std::optional<Tool> tool) {
     }
     if (!tool && !result_.row)
         result_.row = shown_;
-    result_.tool = tool;
+    result_.tool = tool ? tool : pendingTool_;
     finish();
 }
 
@@ -340,7 +352,12 @@ Task<bool> RecordForm::mayLeaveRow() {
     const bool saves = isInserting() ||
                        (isChanged() && co_await confirm(activity(), "Deseja salvar as mudanças do registro ?",
                                                         "O registro foi modificado"));
-    co_return !saves || co_await save();
+    if (!saves)
+        co_return true;
+    if (!co_await save())
+        co_return false;
+    co_await checkLines_.run();
+    co_return true;
 }
 
 Task<> RecordForm::move(int rows) {

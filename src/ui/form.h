@@ -62,6 +62,9 @@ public:
     void beforeSave(Action check) { beforeSave_.push_back(std::move(check)); }
     /// Runs after an insert, and keeps the form open on a new row with the same values.
     void keepInserting(Action prepareNext) { nextInsert_ = std::move(prepareNext); }
+    /// For a header with lines of its own: the form stays open on a row just inserted, and `check` may throw
+    /// to keep the user from leaving. The program's closing does not ask it.
+    void needsLines(Action check) { checkLines_ = std::move(check); }
     /// A view gets this caption, and an OK that closes it.
     void viewAs(QString caption) { viewCaption_ = std::move(caption); }
     /// Words added to the question before a delete.
@@ -71,6 +74,8 @@ public:
     Task<FormResult> run();
     /// What "OK" does, and a button of the frame's tool bar.
     Task<> saveAndLeave(std::optional<Tool> tool);
+    /// Accepts the controls and writes the row, and stays open. False when something stopped it.
+    Task<bool> save();
 
     Request request() const { return request_; }
     bool isInserting() const { return request_ == Request::Insert; }
@@ -104,7 +109,6 @@ private:
     void showRow(const Row& row);
     void showCaption();
     bool isChanged() const;
-    Task<bool> save();
     Message messageOf(const Error& error) const;
     Task<bool> insert();
     Task<bool> update();
@@ -125,7 +129,9 @@ private:
     std::optional<Bar> bar_;
     std::vector<const Control*> notCheckedBeforeMove_;
     std::map<QString, QString> keyDescriptions_;
-    Action prime_, nextInsert_;
+    Action prime_, nextInsert_, checkLines_;
+    /// The tool-bar button that saved a new header, which is handed back once that has its lines.
+    std::optional<Tool> pendingTool_;
     std::vector<Action> beforeSave_;
     std::function<void()> rowShown_;
     std::function<QString()> deleteNote_;

@@ -432,12 +432,15 @@ void RowList::addToMenu(PushButton* button, const QString& text) {
     menu_.emplace_back(button, text.isEmpty() && button ? button->button().text() : text);
 }
 
-void RowList::takeNavigation() {
+void RowList::takeNavigationKeys() {
     for (const auto& [key, how] : navigationKeys)
         window().onKey(
             key, [this, how] { queue([this, how] { move(how); }); },
             [this, key] { return !usesKey(window().widget().focusWidget(), key); });
+}
 
+void RowList::takeNavigation() {
+    takeNavigationKeys();
     const std::tuple<Tool, Move, const char*> tools[] = {
         {Tool::First, Move::First, "Ir para a primeira página"},
         {Tool::PreviousPage, Move::PreviousPage, "Ir para a página anterior"},

@@ -103,6 +103,8 @@ public:
     /// Makes the arrow, page, Home and End keys move this list wherever else the focus is, and the frame's
     /// tool bar too.
     void takeNavigation();
+    /// The keys alone.
+    void takeNavigationKeys();
 
     QTableView& view() const;
 

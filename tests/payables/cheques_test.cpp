@@ -19,7 +19,10 @@ struct ChequesTest : PayablesTest {
     }
 
     Clerk& askMarch() {
-        return clerk.start(EmissaoCheques).fill("Data, de", "10/03/2026").fill("Até", "31/03/2026").fill("Local", "Niterói");
+        return clerk.start(EmissaoCheques)
+            .fill("Data, de", "10/03/2026")
+            .fill("Até", "31/03/2026")
+            .fill("Local", "Niterói");
     }
 
     /// In the order of insertion.
@@ -38,7 +41,8 @@ TEST_F(ChequesTest, OneChequeToAPageForEachPayeeAndTheSameAreMarked) {
     const PdfReader pdf = previewed();
     EXPECT_EQ(pdf.pageCount(), 2);
     EXPECT_EQ(pdf.pageSize(), QSize(216, 76));
-    EXPECT_THAT(pdf.lines(1), ElementsAre("*********150,00", "cento e cinquenta reais ***", QString(70, u'*'), "ADM CORCOVADO", "Niterói 07 agosto 2026"));
+    EXPECT_THAT(pdf.lines(1), ElementsAre("*********150,00", "cento e cinquenta reais ***", QString(70, u'*'),
+                                          "ADM CORCOVADO", "Niterói 07 agosto 2026"));
 
     clerk.fill("Último Cheque Emitido", "1234").press("Sim");
     EXPECT_THAT(marks(), ElementsAre("SIM1236", "SIM1235", "SIM1235", "SIM1235"));

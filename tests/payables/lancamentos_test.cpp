@@ -36,7 +36,8 @@ TEST_F(LancamentosTest, AHeaderIsStoredFirstNeedsABillAndTakesItsBillsAlong) {
     clerk.fill("Vencimento", "10/03/2026").press("OK");
 
     const ContaPagar item = *store.find(CON::chave_02, 7, "202603");
-    EXPECT_THAT((QStringList{item.emite_doc, item.docum_recebido, item.cheque_emitido, item.periodo_doc}), ElementsAre("NÃO", "SIM", "NÃO", "010005"));
+    EXPECT_THAT((QStringList{item.emite_doc, item.docum_recebido, item.cheque_emitido, item.periodo_doc}),
+                ElementsAre("NÃO", "SIM", "NÃO", "010005"));
     clerk.press("OK");
     EXPECT_THAT(clerk.lines("List:2"), ElementsAre("000007|2|115|Reparos|10/03/2026|1.234,50||0,00"));
     clerk.click("TIJUCA", "List");
@@ -50,8 +51,12 @@ TEST_F(LancamentosTest, AHeaderIsStoredFirstNeedsABillAndTakesItsBillsAlong) {
 }
 
 TEST_F(LancamentosTest, NoHeaderIsInsertedForAMonthThatIsNotInTheCalendar) {
-    for (const auto& [mes, ano, wrong] : {std::tuple{"0", "0", "O mês"}, {"13", "2026", "O mês"}, {"3", "26", "O ano"}})
-        browse(mes, ano).key(Qt::Key_F2).answer(wrong + QString{" deve ser informado na inclusão !"}).press("Saída");
+    for (const auto& [mes, ano, wrong] :
+         {std::tuple{"0", "0", "O mês"}, {"13", "2026", "O mês"}, {"3", "26", "O ano"}})
+        browse(mes, ano)
+            .key(Qt::Key_F2)
+            .answer(wrong + QString{" deve ser informado na inclusão !"})
+            .press("Saída");
     EXPECT_THAT(headers(), IsEmpty());
 }
 

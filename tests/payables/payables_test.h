@@ -16,12 +16,13 @@ protected:
         store.insert(Imovel{.codigoimov = 8, .enderecoim = "RUA DO SOL 8", .bairro = "TIJUCA"});
         store.insert(Conta{.codigoconta_1 = 2, .codigoconta_2 = 5, .descricao = "Condomínio"});
         store.insert(Conta{.codigoconta_1 = 2, .codigoconta_2 = 115, .descricao = "Reparos"});
-        store.insert(Favorecido{.cod_favorec = 5, .nome_favore = "ADM CORCOVADO", .chave_pix = "adm@pix.test"});
+        store.insert(
+            Favorecido{.cod_favorec = 5, .nome_favore = "ADM CORCOVADO", .chave_pix = "adm@pix.test"});
         store.insert(Favorecido{.cod_favorec = 9, .nome_favore = "BOA LUZ"});
     }
 
-    /// Stores a bill and its header. Unless it says otherwise, it is of property 7 and account 2/005, and is due
-    /// on 10/03/2026 and not issued.
+    /// Stores a bill and its header. Unless it says otherwise, it is of property 7 and account 2/005, and is
+    /// due on 10/03/2026 and not issued.
     void addBill(ContaPagar bill) {
         const auto orElse = [](auto& field, auto usual) { field = isBlank(field) ? usual : field; };
         orElse(bill.adm, 7);

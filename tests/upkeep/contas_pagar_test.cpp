@@ -13,11 +13,20 @@ struct ContasPagarTest : PayablesTest {
     }
 
     void addRecurring(int imovel, int day, const QString& periodo) {
-        addBill({.adm = imovel, .codigo_da_conta_2 = recurring, .periodo_doc = periodo, .vencimento = {day, 1, 2027}, .valor = 90, .favorecido = 5, .data_baixa = {day, 1, 2027}});
+        addBill({.adm = imovel,
+                 .codigo_da_conta_2 = recurring,
+                 .periodo_doc = periodo,
+                 .vencimento = {day, 1, 2027},
+                 .valor = 90,
+                 .favorecido = 5,
+                 .data_baixa = {day, 1, 2027}});
     }
 
     Clerk& carryJanuary() {
-        return clerk.start(TransfereLancamentos).choose("Do período", "Janeiro").fill("Ano", "2027").press("Sim");
+        return clerk.start(TransfereLancamentos)
+            .choose("Do período", "Janeiro")
+            .fill("Ano", "2027")
+            .press("Sim");
     }
 
     QStringList february() {

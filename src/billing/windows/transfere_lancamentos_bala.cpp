@@ -16,19 +16,33 @@ MesEAno mesPorNome(Panel& panel, const QString& prompt, Month& month) {
     Options names;
     for (const QString& name : monthChoices())
         names.emplace_back(name, static_cast<int>(names.size()) + 1);
-    return {panel.dropList(prompt, monthNumberOf(month), names),
-            panel.sameLine().entry("Ano:", yearOf(month), "@n04")};
+    const MesEAno pair{panel.dropList(prompt, monthNumberOf(month), names),
+                       panel.sameLine().entry("Ano:", yearOf(month), "@n04")};
+    // Each control refuses for itself, so that the one at fault gets the focus.
+    pair.mes.onAccept([&month] {
+        if (month.month() == 0)
+            checkMonth(month);
+    });
+    pair.ano.onAccept([&month, &window = pair.ano.window()] {
+        if (window.isConfirming())
+            checkMonth(month);
+    });
+    return pair;
 }
 
 } // namespace
 
-void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria) {
+void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria,
+                           VerificaTransporte verifica) {
     const Action propose = [&criteria] { criteria.proposeDestino(); };
     const MesEAno origem = mesPorNome(window, "Do período:", criteria.origem);
     origem.mes.onEdit(propose);
     origem.ano.onEdit(propose).tip("Limite menor");
     mesPorNome(window, "Para o período:", criteria.destino).ano.tip("Limite superior");
-    window.onConfirm([&criteria] { criteria.check(); });
+    checkOnConfirm(window, Icon::Stop, [&window, &criteria, verifica] {
+        Progress unseen;
+        verifica(window.store(), criteria.destino, unseen);
+    });
 }
 
 Task<> TransfereLancamentosBala(Activity& activity) {
@@ -38,11 +52,7 @@ Task<> TransfereLancamentosBala(Activity& activity) {
                             .title = "Transfere Lançamentos dos Recibos",
                             .number = 6,
                             .guarded = true}};
-    entradasTransferencia(window, criteria);
-    checkOnConfirm(window, Icon::Stop, [&] {
-        Progress unseen;
-        VerificaTransporteBalancete(activity.store(), criteria.destino, unseen);
-    });
+    entradasTransferencia(window, criteria, VerificaTransporteBalancete);
     while (co_await window.accepted())
         co_await runProcess(activity, {"Verifica se Pode Transferir. Aguarde..."}, TransfereBalancete,
                             criteria);

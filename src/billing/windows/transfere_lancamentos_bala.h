@@ -8,7 +8,11 @@ namespace varenso {
 /// Carries a month's recurring lines into another month.
 Task<> TransfereLancamentosBala(Activity& activity);
 
-/// The source and the target of a transfer. A change of the source proposes the month after it.
-void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria);
+using VerificaTransporte = void (*)(Store&, Month destino, Progress&);
+
+/// The source and the target of a transfer. A change of the source proposes the month after it, and
+/// confirming verifies the target.
+void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria,
+                           VerificaTransporte verifica);
 
 } // namespace varenso

@@ -15,7 +15,8 @@ constexpr Posicao origem{1000, 198};
 /// A cheque being filled in.
 class Folha {
 public:
-    Folha(const Report& report, const Posicoes& posicoes) : band_{report.band(0, BandUnit::Mils)}, posicoes_{posicoes} {}
+    Folha(const Report& report, const Posicoes& posicoes)
+        : band_{report.band(0, BandUnit::Mils)}, posicoes_{posicoes} {}
 
     /// Nothing on a cheque may be cut short. Without a width the text may reach the paper's edge.
     void escreve(const QString& campo, const QString& texto, int largura = 0) {
@@ -53,7 +54,9 @@ void EmissaoCheques_1(Store& store, const CriteriosDeContas& criteria, Report& r
     for (const Cheque& cheque : progress.over(chequesAEmitir(store, criteria.datas))) {
         Folha folha{report, posicoes};
         escreveValor(folha, cheque.total());
-        folha.escreve("Favorecido", store.find(FAV::chave_01, cheque.favorecido()).value_or(Favorecido{}).nome_favore, 2604);
+        folha.escreve("Favorecido",
+                      store.find(FAV::chave_01, cheque.favorecido()).value_or(Favorecido{}).nome_favore,
+                      2604);
         escreveLocalEData(folha, criteria.local, criteria.emissao);
         report.newPage();
         report.printAt({}, folha.band());

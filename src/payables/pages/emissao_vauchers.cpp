@@ -24,7 +24,9 @@ Band vaucherEmBranco(const Report& report, const QString& localEData) {
 
 void EmissaoVauchers_1(Store& store, const CriteriosDeContas& criteria, Report& report, Progress& progress) {
     std::vector<ContaPagar> contas = contasComData(store, CON::data_cheque, criteria.datas)
-        .where(within(CON::adm, criteria.imoveis)).orderBy({CON::data_cheque, CON::adm}).all();
+                                         .where(within(CON::adm, criteria.imoveis))
+                                         .orderBy({CON::data_cheque, CON::adm})
+                                         .all();
     std::erase_if(contas, [&](const ContaPagar& conta) { return !criteria.contas.contains(contaOf(conta)); });
     const PlanoDeContas plano{store};
     const Band emBranco = vaucherEmBranco(report, criteria.local);

@@ -22,9 +22,14 @@ void printTitulo(Report& report, const QString& titulo) {
 
 void printPlanoDeContas(Store& store, Report& report, Progress& progress) {
     const std::vector<Conta> contas = store.select(PLA::chave_01).all();
-    Listing listing{report, cabecalho(store, "Listagem de Plano de Contas"),
-        {{.title = "Código:", .picture = "@s5", .isBold = true}, {"Descrição:", "@s20"}, {"Transporte ?:", "@s3", TextAlign::Centre},
-         {"Classificação:", "@s20"}, {"CPMF ?:", "@s3", TextAlign::Centre}, {"Percentual da Taxa", "@n-13..2"}}};
+    Listing listing{report,
+                    cabecalho(store, "Listagem de Plano de Contas"),
+                    {{.title = "Código:", .picture = "@s5", .isBold = true},
+                     {"Descrição:", "@s20"},
+                     {"Transporte ?:", "@s3", TextAlign::Centre},
+                     {"Classificação:", "@s20"},
+                     {"CPMF ?:", "@s3", TextAlign::Centre},
+                     {"Percentual da Taxa", "@n-13..2"}}};
     Band rodape = report.band(2);
     rodape.rule(1);
     report.setFooter(rodape);
@@ -38,7 +43,8 @@ void printPlanoDeContas(Store& store, Report& report, Progress& progress) {
             titulo = codigo == Grupo::receita ? "RECEITAS" : "DESPESAS";
         printTitulo(report, titulo);
         for (const Conta& conta : grupo) {
-            listing.row({QString::number(codigo) + u' ' + zeroPadded(conta.codigoconta_2, 3), conta.descricao, conta.transporte, conta.classificacao, conta.ipmf, conta.percentualtaxa});
+            listing.row({QString::number(codigo) + u' ' + zeroPadded(conta.codigoconta_2, 3), conta.descricao,
+                         conta.transporte, conta.classificacao, conta.ipmf, conta.percentualtaxa});
             progress.step();
         }
     }

@@ -14,7 +14,8 @@ constexpr int colunaDoValor = 3;
 /// The amount beside each bill is the cheque's total so far.
 void printCheque(Store& store, const Cheque& cheque, Listing& listing) {
     // A cheque that was marked by hand may have no settled values.
-    const bool temBaixa = std::ranges::any_of(cheque.itens, [](const ContaPagar& item) { return item.valor_baixa != 0; });
+    const bool temBaixa =
+        std::ranges::any_of(cheque.itens, [](const ContaPagar& item) { return item.valor_baixa != 0; });
     Decimal total;
     listing.beginGroup("Nº do cheque: " + cheque.numero());
     for (const ContaPagar& item : cheque.itens) {
@@ -27,10 +28,15 @@ void printCheque(Store& store, const Cheque& cheque, Listing& listing) {
 
 } // namespace
 
-void RelacaoChequesEmitidos_1(Store& store, const CriteriosDeContas& criteria, Report& report, Progress& progress) {
+void RelacaoChequesEmitidos_1(Store& store, const CriteriosDeContas& criteria, Report& report,
+                              Progress& progress) {
     const std::vector<Cheque> cheques = chequesEmitidos(store, criteria.datas, criteria.imoveis);
-    Listing listing{report, cabecalho(store, "Relação de Cheques Emitidos", criteria.datas),
-        {{"Imóvel:", pictures::code}, {"", "@s40"}, {"Finalidade:", "@s32"}, {.title = "Valor:", .picture = "@n-15.`2b", .totalPicture = pictures::money}}};
+    Listing listing{report,
+                    cabecalho(store, "Relação de Cheques Emitidos", criteria.datas),
+                    {{"Imóvel:", pictures::code},
+                     {"", "@s40"},
+                     {"Finalidade:", "@s32"},
+                     {.title = "Valor:", .picture = "@n-15.`2b", .totalPicture = pictures::money}}};
     progress.start(std::ssize(cheques));
     for (const auto dia : groupsOf(cheques, &Cheque::data)) {
         listing.beginGroup("Data do cheque: " + dia.front().data().toString());

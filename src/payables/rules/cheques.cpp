@@ -9,7 +9,9 @@ namespace {
 /// The bills of one cheque share its date and the value of `field`.
 std::vector<Cheque> chequesOf(const Query<ContaPagar>& contas, const Field& field) {
     const std::vector<ContaPagar> itens = contas.orderBy({CON::data_cheque, field}).all();
-    const auto chequeOf = [&](const ContaPagar& item) { return std::pair{item.data_cheque, field.get(item)}; };
+    const auto chequeOf = [&](const ContaPagar& item) {
+        return std::pair{item.data_cheque, field.get(item)};
+    };
     std::vector<Cheque> cheques;
     for (const auto group : groupsOf(itens, chequeOf))
         cheques.push_back({{group.begin(), group.end()}});
@@ -43,7 +45,9 @@ std::vector<Cheque> chequesEmitidos(Store& store, Range<Date> datas, Range<int> 
     const auto emitidos =
         store.select<ContaPagar>().where(within(CON::data_cheque, datas) && CON::cheque_emitido == "SIM");
     std::vector<Cheque> cheques = chequesOf(emitidos, CON::num_cheque);
-    const auto isAsked = [&](const ContaPagar& item) { return imoveis.last == 0 || imoveis.contains(item.adm); };
+    const auto isAsked = [&](const ContaPagar& item) {
+        return imoveis.last == 0 || imoveis.contains(item.adm);
+    };
     std::erase_if(cheques, [&](const Cheque& cheque) { return std::ranges::none_of(cheque.itens, isAsked); });
     return cheques;
 }

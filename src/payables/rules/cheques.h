@@ -16,8 +16,8 @@ struct Cheque {
     Decimal total() const;
 };
 
-/// One cheque for each date and payee of the bills not yet issued, unless there is nothing to pay. Printing and
-/// marking both start from this, so that the numbers stored are those of the paper.
+/// One cheque for each date and payee of the bills not yet issued, unless there is nothing to pay. Printing
+/// and marking both start from this, so that the numbers stored are those of the paper.
 std::vector<Cheque> chequesAEmitir(Store& store, Range<Date> datas);
 
 /// By date and number. Unless the last property is 0, only those that pay a bill of these properties, whole.
@@ -28,7 +28,8 @@ struct MarcacaoDeCheques {
     std::int64_t ultimoCheque = 0;
 };
 
-/// Numbers the cheques to issue and marks their bills. All or nothing: a cheque half marked would be paid twice.
+/// Numbers the cheques to issue and marks their bills. All or nothing: a cheque half marked would be paid
+/// twice.
 void AtualizaChequesEmitidos(Store& store, const MarcacaoDeCheques& marcacao, Progress& progress);
 
 /// The amount in words on the two lines of a cheque, closed with asterisks so that nothing can be added.

@@ -6,7 +6,8 @@
 namespace varenso {
 
 Task<> AjustaCheques(Activity& activity) {
-    return ajustaPosicoes(activity, {"AjustaCheques", "Ajuste dos Cheques em 1/1000 polegadas"}, formularioDeCheque());
+    return ajustaPosicoes(activity, {"AjustaCheques", "Ajuste dos Cheques em 1/1000 polegadas"},
+                          formularioDeCheque());
 }
 
 } // namespace varenso

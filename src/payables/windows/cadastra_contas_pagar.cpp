@@ -24,8 +24,10 @@ void linhasDoImovel(Form<Pagamento>& form) {
     imovel.tip("Código do imóvel");
     imovel.edit().setEnabled(false);
     // The bar reaches the headers of other months.
-    form.sameLine().display("Período:", [&] { return Month::fromYearFirst(pagamento.periodo).toString(); }, "@s7");
-    form.display("Locatário:", [&] { return currentTenant(form.store(), pagamento.adm).value_or(Locatario{}).nomelocata; });
+    form.sameLine().display(
+        "Período:", [&] { return Month::fromYearFirst(pagamento.periodo).toString(); }, "@s7");
+    form.display("Locatário:",
+                 [&] { return currentTenant(form.store(), pagamento.adm).value_or(Locatario{}).nomelocata; });
     form.onOpen([&] { return form.acceptAll(); });
 }
 
@@ -55,13 +57,16 @@ Task<> editaItens(Form<Pagamento>& form, List<ContaPagar>& itens, Request reques
         co_return;
     form.refresh();
     co_await editRows(itens, CadastraContasPagarItens, request, [&]() -> Task<AnyRow> {
-        co_return std::make_shared<ContaPagar>(ContaPagar{.adm = form.row().adm, .periodo = form.row().periodo});
+        co_return std::make_shared<ContaPagar>(
+            ContaPagar{.adm = form.row().adm, .periodo = form.row().periodo});
     });
 }
 
 void botoesDosItens(Form<Pagamento>& form, List<ContaPagar>& itens) {
-    const auto botao = [&](Panel& panel, const ButtonFace& face, Request request, Qt::Key key) -> PushButton& {
-        PushButton& button = panel.button(face, [&, request] { return editaItens(form, itens, request); }).skipped().key(key);
+    const auto botao = [&](Panel& panel, const ButtonFace& face, Request request,
+                           Qt::Key key) -> PushButton& {
+        PushButton& button =
+            panel.button(face, [&, request] { return editaItens(form, itens, request); }).skipped().key(key);
         button.enabledWhen([&, request] { return request == Request::Insert || !itens.isEmpty(); });
         itens.addToMenu(&button);
         return button;
@@ -88,7 +93,10 @@ Task<> exigeUmItem(Form<Pagamento>& form) {
 Task<FormResult> CadastraContasPagar(Activity& activity, FormCall call) {
     // A new header is of the caller's month, and starts with the property last shown.
     Pagamento novo = static_cast<const Pagamento&>(*call.row);
-    Form<Pagamento> form{activity, {.procedure = "CadastraContasPagar", .title = "CONTAS a PAGAR", .number = 17, .closeBox = false}, std::move(call)};
+    Form<Pagamento> form{
+        activity,
+        {.procedure = "CadastraContasPagar", .title = "CONTAS a PAGAR", .number = 17, .closeBox = false},
+        std::move(call)};
     linhasDoImovel(form);
     List<ContaPagar>& itens = listaDeItens(form);
     botoesDosItens(form, itens);

@@ -11,9 +11,10 @@ namespace {
 /// The period doubles as an instalment and the count of instalments.
 Task<> explicaParcelas(Activity& activity, const ContaPagar& item) {
     if (item.periodo_doc.startsWith("00"))
-        co_await tell(activity,
-                      "Se você está tentanto informar uma parcela deve preencher com zeroso total das parcelas, "
-                      "como no exemplo:|Parcela 01 de 05, deve ser informado 010005.");
+        co_await tell(
+            activity,
+            "Se você está tentanto informar uma parcela deve preencher com zeroso total das parcelas, "
+            "como no exemplo:|Parcela 01 de 05, deve ser informado 010005.");
 }
 
 Task<> confereVencimento(Activity& activity, ContaPagar& item) {
@@ -25,15 +26,21 @@ Task<> confereVencimento(Activity& activity, ContaPagar& item) {
 }
 
 void dadosDaConta(Activity& activity, Panel& panel, ContaPagar& item) {
-    const auto [grupo, numero] = accountEntry(panel, "Conta:", item.codigo_da_conta_1, item.codigo_da_conta_2);
+    const auto [grupo, numero] =
+        accountEntry(panel, "Conta:", item.codigo_da_conta_1, item.codigo_da_conta_2);
     grupo.tip("Indica se é receita ou despesa");
     numero.tip("Código sequencial da conta");
-    panel.dropList("Emite DOC:", item.emite_doc, {"SIM", "NÃO"}).tip("Indica se um DOC será emitido em favor cliente");
-    panel.sameLine().entry("Período do DOC:", item.periodo_doc, pictures::month)
+    panel.dropList("Emite DOC:", item.emite_doc, {"SIM", "NÃO"})
+        .tip("Indica se um DOC será emitido em favor cliente");
+    panel.sameLine()
+        .entry("Período do DOC:", item.periodo_doc, pictures::month)
         .tip("Período do DOC (MM/AAAA)")
         .onAccept([&] { return explicaParcelas(activity, item); });
-    panel.options("Documentos Recebidos", item.docum_recebido, {"SIM", "NÃO"}).tip("Indica se os documentos foram recebidos");
-    panel.entry("Vencimento:", item.vencimento).tip("Vencimento ").onAccept([&] { return confereVencimento(activity, item); });
+    panel.options("Documentos Recebidos", item.docum_recebido, {"SIM", "NÃO"})
+        .tip("Indica se os documentos foram recebidos");
+    panel.entry("Vencimento:", item.vencimento).tip("Vencimento ").onAccept([&] {
+        return confereVencimento(activity, item);
+    });
     panel.sameLine().entry("Valor:", item.valor, pictures::money).tip("Valor do pagamento");
 }
 

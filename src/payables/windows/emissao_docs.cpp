@@ -9,8 +9,10 @@ namespace varenso {
 
 Task<> EmissaoDOCs(Activity& activity) {
     CriteriosDeContas criteria;
-    ParameterWindow window{activity, {.procedure = "EmissaoDOCs", .title = "Relatório para envio de PIX", .guarded = true}};
-askImoveis(window, criteria.imoveis); askPeriodo(window, "Data, de:", criteria.datas);
+    ParameterWindow window{
+        activity, {.procedure = "EmissaoDOCs", .title = "Relatório para envio de PIX", .guarded = true}};
+    askImoveis(window, criteria.imoveis);
+    askPeriodo(window, "Data, de:", criteria.datas);
     while (co_await window.accepted())
         co_await runReport(activity, {"EmissaoDOCs_1", "EmissaoDOCs.PDF"}, EmissaoDOCs_1, criteria);
 }

@@ -10,9 +10,13 @@ namespace varenso {
 Task<> EmissaoVauchers(Activity& activity) {
     CriteriosDeContas criteria;
     ParameterWindow window{activity, {.procedure = "EmissaoVauchers", .title = "Vauchers", .guarded = true}};
-askImoveis(window, criteria.imoveis); askPeriodo(window, "Data, de:", criteria.datas); askContas(window, criteria.contas); askLocal(window, "Local e Data:", criteria.local, "@s40").tip("Local e data a emitir");
+    askImoveis(window, criteria.imoveis);
+    askPeriodo(window, "Data, de:", criteria.datas);
+    askContas(window, criteria.contas);
+    askLocal(window, "Local e Data:", criteria.local, "@s40").tip("Local e data a emitir");
     while (co_await window.accepted())
-        co_await runReport(activity, {"EmissaoVauchers_1", "EmissaoVauchers.PDF"}, EmissaoVauchers_1, criteria);
+        co_await runReport(activity, {"EmissaoVauchers_1", "EmissaoVauchers.PDF"}, EmissaoVauchers_1,
+                           criteria);
 }
 
 } // namespace varenso

@@ -9,12 +9,17 @@
 namespace varenso {
 
 void colunasDaConta(List<ContaPagar>& list, const QString& titulo) {
-    const auto descricao = [&list](const ContaPagar& item) { return descricaoDaConta(list.window().store(), contaOf(item)); };
-    list.column(titulo, CON::codigo_da_conta_1, "@n1").column("", CON::codigo_da_conta_2, "@n03").column("Descrição:", descricao, "@s20");
+    const auto descricao = [&list](const ContaPagar& item) {
+        return descricaoDaConta(list.window().store(), contaOf(item));
+    };
+    list.column(titulo, CON::codigo_da_conta_1, "@n1")
+        .column("", CON::codigo_da_conta_2, "@n03")
+        .column("Descrição:", descricao, "@s20");
 }
 
 Task<> recusa(Activity& activity, QString motivo) {
-    co_await MessageWindow(activity, {std::move(motivo), "Aviso", Icon::Stop}, MessageStyle{.bold = true, .background = Qt::white});
+    co_await MessageWindow(activity, {std::move(motivo), "Aviso", Icon::Stop},
+                           MessageStyle{.bold = true, .background = Qt::white});
     throw Cancelled{};
 }
 

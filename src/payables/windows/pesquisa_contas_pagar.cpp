@@ -13,7 +13,8 @@ List<Imovel>& listaDeImoveis(Panel& panel) {
     List<Imovel>& list = panel.list<Imovel>("List");
     list.column("Imóvel:", IMO::codigoimov, pictures::code)
         .column("Endereço:", IMO::enderecoim)
-        .column("Bairro:", &Imovel::bairro, "@s25", [](const Imovel&) { return RowList::CellStyle{.bold = true}; });
+        .column("Bairro:", &Imovel::bairro, "@s25",
+                [](const Imovel&) { return RowList::CellStyle{.bold = true}; });
     list.order({}, IMO::chave_03, Finder::step(IMO::bairro)).letters(IMO::bairro);
     list.setRowColour(0xB5FFFF);
     list.setLines(7);
@@ -51,8 +52,12 @@ Task<> PesquisaContasPagar(Activity& activity) {
 
     List<Pagamento>& pagamentos = browse.mainList();
     pagamentos.column("Imóvel:", PAG::adm, pictures::code)
-        .column("Endereço:", [&](const Pagamento& row) { return enderecoDoImovel(browse.store(), row.adm); }, "@s40");
-    pagamentos.order({}, [&] { return browse.store().select(PAG::chave_02, imoveis.current().codigoimov, periodo.yearFirst()); });
+        .column(
+            "Endereço:", [&](const Pagamento& row) { return enderecoDoImovel(browse.store(), row.adm); },
+            "@s40");
+    pagamentos.order({}, [&] {
+        return browse.store().select(PAG::chave_02, imoveis.current().codigoimov, periodo.yearFirst());
+    });
     pagamentos.setRowColour(0x80FFFF);
     pagamentos.setLines(1);
     pagamentos.follows(imoveis);
@@ -63,7 +68,8 @@ Task<> PesquisaContasPagar(Activity& activity) {
     browse.form(CadastraContasPagar);
     browse.beforeInsert([&] { return exigePeriodo(activity, periodo); });
     browse.newRows([&] {
-        return std::make_shared<Pagamento>(Pagamento{.adm = imoveis.current().codigoimov, .periodo = periodo.yearFirst()});
+        return std::make_shared<Pagamento>(
+            Pagamento{.adm = imoveis.current().codigoimov, .periodo = periodo.yearFirst()});
     });
     browse.neverSelects();
     co_await browse.run();

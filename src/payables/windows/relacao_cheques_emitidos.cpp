@@ -9,10 +9,13 @@ namespace varenso {
 
 Task<> RelacaoChequesEmitidos(Activity& activity) {
     CriteriosDeContas criteria;
-    ParameterWindow window{activity, {.procedure = "RelacaoChequesEmitidos", .title = "Cheques Emitidos", .guarded = true}};
-askImoveis(window, criteria.imoveis); askPeriodo(window, "Data, de:", criteria.datas);
+    ParameterWindow window{
+        activity, {.procedure = "RelacaoChequesEmitidos", .title = "Cheques Emitidos", .guarded = true}};
+    askImoveis(window, criteria.imoveis);
+    askPeriodo(window, "Data, de:", criteria.datas);
     while (co_await window.accepted())
-        co_await runReport(activity, {"RelacaoChequesEmitidos_1", "RelacaoChequesEmitidos.PDF"}, RelacaoChequesEmitidos_1, criteria);
+        co_await runReport(activity, {"RelacaoChequesEmitidos_1", "RelacaoChequesEmitidos.PDF"},
+                           RelacaoChequesEmitidos_1, criteria);
 }
 
 } // namespace varenso

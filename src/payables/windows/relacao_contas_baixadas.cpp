@@ -8,10 +8,12 @@ namespace varenso {
 
 Task<> RelacaoContasBaixadas(Activity& activity) {
     CriteriosDeContas criteria;
-    ParameterWindow window{activity, {.procedure = "RelacaoContasBaixadas", .title = "Contas Baixadas", .guarded = true}};
-askPeriodo(window, "Data, de:", criteria.datas);
+    ParameterWindow window{
+        activity, {.procedure = "RelacaoContasBaixadas", .title = "Contas Baixadas", .guarded = true}};
+    askPeriodo(window, "Data, de:", criteria.datas);
     while (co_await window.accepted())
-        co_await runReport(activity, {"RelacaoContasBaixadas_1", "RelacaoContasBaixadas.PDF"}, RelacaoContasBaixadas_1, criteria);
+        co_await runReport(activity, {"RelacaoContasBaixadas_1", "RelacaoContasBaixadas.PDF"},
+                           RelacaoContasBaixadas_1, criteria);
 }
 
 } // namespace varenso

@@ -9,10 +9,13 @@ namespace varenso {
 
 Task<> RelacaoContasPagar(Activity& activity) {
     CriteriosDeContas criteria;
-    ParameterWindow window{activity, {.procedure = "RelacaoContasPagar", .title = "Contas a Pagar", .guarded = true}};
-askPeriodo(window, "Data, de:", criteria.datas); askContas(window, criteria.contas);
+    ParameterWindow window{activity,
+                           {.procedure = "RelacaoContasPagar", .title = "Contas a Pagar", .guarded = true}};
+    askPeriodo(window, "Data, de:", criteria.datas);
+    askContas(window, criteria.contas);
     while (co_await window.accepted())
-        co_await runReport(activity, {"RelacaoContasPagar_1", "RelacaoContasPagar.PDF"}, RelacaoContasPagar_1, criteria);
+        co_await runReport(activity, {"RelacaoContasPagar_1", "RelacaoContasPagar.PDF"}, RelacaoContasPagar_1,
+                           criteria);
 }
 
 } // namespace varenso

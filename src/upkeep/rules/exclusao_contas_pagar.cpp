@@ -6,7 +6,8 @@
 namespace varenso {
 
 void ExcluiContasPagas(Store& store, Range<Date> vencimentos, Progress& progress) {
-    const auto pagas = store.select<ContaPagar>().where(within(CON::vencimento, vencimentos) && CON::data_baixa != Date{});
+    const auto pagas =
+        store.select<ContaPagar>().where(within(CON::vencimento, vencimentos) && CON::data_baixa != Date{});
     deleteAll(store, pagas.orderBy({CON::vencimento}), progress);
 }
 

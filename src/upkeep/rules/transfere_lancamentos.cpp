@@ -40,7 +40,8 @@ void TransfereContasPeriodo(Store& store, const TransferenciaDeMes& criteria, Pr
     const auto doMes = store.select<ContaPagar>().where(within(CON::vencimento, criteria.origem.days()));
     std::vector<ContaPagar> copies;
     for (const ContaPagar& conta : doMes.orderBy({CON::vencimento}).all())
-        if (const auto periodo = periodoSeguinte(conta.periodo_doc); periodo && plano.isCarried(contaOf(conta)))
+        if (const auto periodo = periodoSeguinte(conta.periodo_doc);
+            periodo && plano.isCarried(contaOf(conta)))
             copies.push_back(carriedInto(criteria.destino, conta, *periodo));
 
     // Checked under the lock, so that two workstations cannot both carry the month over.

@@ -8,10 +8,13 @@ namespace varenso {
 
 Task<> ExclusaoContasPagar(Activity& activity) {
     Range<Date> vencimentos;
-    ParameterWindow window{activity, {.procedure = "ExclusaoContasPagar", .title = "Exclusão de Conta a Pagar", .guarded = true}};
+    ParameterWindow window{
+        activity,
+        {.procedure = "ExclusaoContasPagar", .title = "Exclusão de Conta a Pagar", .guarded = true}};
     askPeriodo(window, "Data, de:", vencimentos);
     while (co_await window.accepted())
-        co_await runProcess(activity, {.text = "Excuindo Contas Pagas.", .deletes = true}, ExcluiContasPagas, vencimentos);
+        co_await runProcess(activity, {.text = "Excuindo Contas Pagas.", .deletes = true}, ExcluiContasPagas,
+                            vencimentos);
 }
 
 } // namespace varenso

@@ -8,7 +8,11 @@ namespace varenso {
 
 Task<> TransfereLancamentos(Activity& activity) {
     TransferenciaDeMes criteria;
-    ParameterWindow window{activity, {.procedure = "TransfereLancamentos", .title = "Transfere Lançamentos do Contas a Pagar", .number = 6, .guarded = true}};
+    ParameterWindow window{activity,
+                           {.procedure = "TransfereLancamentos",
+                            .title = "Transfere Lançamentos do Contas a Pagar",
+                            .number = 6,
+                            .guarded = true}};
     entradasTransferencia(window, criteria, VerificaTransporteContas);
     while (co_await window.accepted())
         co_await runProcess(activity, {"Transferindo Lançamentos"}, TransfereContasPeriodo, criteria);

@@ -1,4 +1,5 @@
 #include "core/tables/payables.h"
+
 #include "tour/tour.h"
 
 namespace varenso {
@@ -50,7 +51,10 @@ TEST_F(Tour, PagamentosDeContas) {
     fillImoveisInDecember(open("EmissaoDOCs")).press("Sim").previewReport();
     clerk.press("Não");
 
-    fillImoveisInDecember(open("EmissaoVauchers")).fill("Conta, de", "1").fill("Conta, de+1", "1").fill("Até#3", "9");
+    fillImoveisInDecember(open("EmissaoVauchers"))
+        .fill("Conta, de", "1")
+        .fill("Conta, de+1", "1")
+        .fill("Até#3", "9");
     clerk.fill("Local e Data", "Rio de Janeiro, 26 de dezembro de 2026").press("Sim").previewReport();
     clerk.press("Não");
 
@@ -61,8 +65,16 @@ TEST_F(Tour, PagamentosDeContas) {
 }
 
 TEST_F(Tour, ManutencaoDeContas) {
-    open("TransfereLancamentos").choose("Do período", "Dezembro").fill("Ano", "2026").press("Sim").press("Não");
-    open("ExclusaoContasPagar").fill("Data, de", "01/01/2026").fill("Até", "31/10/2026").press("Sim").press("Não");
+    open("TransfereLancamentos")
+        .choose("Do período", "Dezembro")
+        .fill("Ano", "2026")
+        .press("Sim")
+        .press("Não");
+    open("ExclusaoContasPagar")
+        .fill("Data, de", "01/01/2026")
+        .fill("Até", "31/10/2026")
+        .press("Sim")
+        .press("Não");
 }
 
 } // namespace varenso
