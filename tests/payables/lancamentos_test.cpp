@@ -70,8 +70,8 @@ TEST_F(LancamentosTest, EachBrowseKeepsItsOwnMonthAndAnEmptyHeaderDoesNotHoldThe
 }
 
 TEST_F(LancamentosTest, TheBarReachesOtherMonthsWhoseBillsKeepTheirOwnDueDates) {
-    store.insert(Locatario{.cliente = 1, .codigoimov = 8, .situacao = "I", .nomelocata = "ANTIGO"});
-    store.insert(Locatario{.cliente = 1, .codigoimov = 8, .situacao = "A", .nomelocata = "ATUAL"});
+    store.insert(Locatario{.codigoimov = 8, .cliente = 1, .nomelocata = "ANTIGO", .situacao = "I"});
+    store.insert(Locatario{.codigoimov = 8, .cliente = 1, .nomelocata = "ATUAL", .situacao = "A"});
     addBill({.valor = 10});
     addBill({.adm = 8, .vencimento = {10, 4, 2026}, .valor = 20});
 

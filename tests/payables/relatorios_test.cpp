@@ -92,8 +92,8 @@ TEST_F(RelatoriosTest, AnOverdueBillWithoutAPayeeGoesToTheOwnersWholeKey) {
     const QString chave = QString(59, u'm') + "@banco.test";
     store.insert(Locador{
         .codigoloca = 2, .cgccpfcont = "529.982.247-25", .nomecorren = "MARIA SOUZA", .chave_pix = chave});
-    store.insert(Locatario{.cliente = 1, .codigoimov = 7, .situacao = "I"});
-    store.insert(Locatario{.cliente = 2, .codigoimov = 7, .situacao = "A"});
+    store.insert(Locatario{.codigoimov = 7, .cliente = 1, .situacao = "I"});
+    store.insert(Locatario{.codigoimov = 7, .cliente = 2, .situacao = "A"});
     addBill({.valor = 30, .data_cheque = march(1), .favorecido = 5});
     addBill({.vencimento = {25, 2, 2026}, .valor = 80, .data_cheque = march(5)});
     addBill({.valor = 1});
