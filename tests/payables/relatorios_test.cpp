@@ -132,7 +132,7 @@ TEST_F(RelatoriosTest, TheChartIsListedUnderItsGroupsAndSavedAsAPdf) {
                        .percentualtaxa = 7.5_dec});
     store.insert(Conta{.codigoconta_1 = 1, .codigoconta_2 = 2, .descricao = "Multa"});
 
-    clerk.start(ListagemPlanoDeContas).answer("PREVISÃO", "Não").choose("Saída", "PDF").press("OK");
+    clerk.start(ListagemPlanoDeContas).openPreview("PDF").press("Sai sem imprimir");
     const QStringList lines = PdfReader{readFile(programFile("PlanoDeContas.PDF"))}.lines();
     EXPECT_THAT(lines.mid(lines.indexOf("RECEITAS")),
                 ElementsAre("RECEITAS", "1 001 Aluguel SIM 7.50", "1 002 Multa 0.00", "DESPESAS",

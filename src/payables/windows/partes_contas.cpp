@@ -12,9 +12,10 @@ void colunasDaConta(List<ContaPagar>& list, const QString& titulo) {
     const auto descricao = [&list](const ContaPagar& item) {
         return descricaoDaConta(list.window().store(), contaOf(item));
     };
-    list.column(titulo, CON::codigo_da_conta_1, "@n1")
-        .column("", CON::codigo_da_conta_2, "@n03")
-        .column("Descrição:", descricao, "@s20");
+    const auto codigo = [](const ContaPagar& item) {
+        return accountCode(item.codigo_da_conta_1, item.codigo_da_conta_2);
+    };
+    list.column(titulo, codigo, "@s5").column("Descrição:", descricao, "@s20");
 }
 
 Task<> recusa(Activity& activity, QString motivo) {

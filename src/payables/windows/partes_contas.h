@@ -5,7 +5,7 @@
 
 namespace varenso {
 
-/// The two parts of a bill's account, and the name that the chart has for it.
+/// The code of a bill's account, and the name that the chart has for it.
 void colunasDaConta(List<ContaPagar>& list, const QString& titulo);
 
 /// Says why something typed will not do, in a message that cannot be overlooked, and throws `Cancelled`.

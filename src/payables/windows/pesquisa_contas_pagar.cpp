@@ -17,7 +17,7 @@ List<Imovel>& listaDeImoveis(Panel& panel) {
                 [](const Imovel&) { return RowList::CellStyle{.bold = true}; });
     list.order({}, IMO::chave_03, Finder::step(IMO::bairro)).letters(IMO::bairro);
     list.setRowColour(0xB5FFFF);
-    list.setLines(7);
+    list.setLines(6);
     return list;
 }
 
@@ -31,7 +31,7 @@ void listaDeItens(Panel& panel, List<Pagamento>& pagamentos) {
         .column("Valor da\nBaixa:", CON::valor_baixa, pictures::money);
     list.order({}, [&] { return itensDe(pagamentos.window().store(), pagamentos.current()); });
     list.setRowColour(0xACFFFF);
-    list.setLines(5);
+    list.setLines(7);
     list.follows(pagamentos);
 }
 
@@ -59,7 +59,9 @@ Task<> PesquisaContasPagar(Activity& activity) {
         return browse.store().select(PAG::chave_02, imoveis.current().codigoimov, periodo.yearFirst());
     });
     pagamentos.setRowColour(0x80FFFF);
+    // A property has one header a month, so the room to spare is for the other two lists.
     pagamentos.setLines(1);
+    pagamentos.widget().parentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     pagamentos.follows(imoveis);
     for (Entry* entry : {&mes, &ano})
         entry->onEdit([&] { pagamentos.move(RowList::Move::First); });

@@ -8,7 +8,7 @@ namespace varenso {
 namespace {
 
 Value codeOf(const Conta& conta) {
-    return QString::number(conta.codigoconta_1) + u'.' + zeroPadded(conta.codigoconta_2, 3);
+    return accountCode(conta.codigoconta_1, conta.codigoconta_2);
 }
 
 RowList::CellStyle titlesInBold(const Conta& conta) {
@@ -33,6 +33,10 @@ Task<std::optional<Conta>> PesquisaPlanoContas(Activity& activity, std::optional
     browse.selectFace.text = "F5 Este";
     browse.form(CadastraPlanoContas);
     co_return co_await browse.run();
+}
+
+QString accountCode(int grupo, int numero) {
+    return QString::number(grupo) + u'.' + zeroPadded(numero, 3);
 }
 
 Task<> chooseAccount(Activity& activity, int& grupo, int& numero) {

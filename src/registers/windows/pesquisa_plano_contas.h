@@ -8,6 +8,9 @@ namespace varenso {
 /// The browse of the chart of accounts; with `selectFrom`, its lookup.
 Task<std::optional<Conta>> PesquisaPlanoContas(Activity& activity, std::optional<Conta> selectFrom = {});
 
+/// As lists show it: "2.015".
+QString accountCode(int grupo, int numero);
+
 /// Opens the lookup on an account and sets both parts to the one chosen, or throws `Cancelled`.
 Task<> chooseAccount(Activity& activity, int& grupo, int& numero);
 
