@@ -164,10 +164,10 @@ void RecordForm::addTools() {
 
 void RecordForm::addBar() {
     const bool active = !isInserting();
-    const auto moveButton = [&](const char* iconName, const char* tip, QKeySequence key, int rows) {
+    const auto moveButton = [&](const char* iconName, const char* tip, const QKeySequence& key, int rows) {
         command({{}, iconName, tip}, [this, rows] { return move(rows); })
             .skipped()
-            .key(std::move(key))
+            .key(key)
             .enabledWhen(
                 [this, active, rows] { return active && !(rows > 0 ? bar_->atLast : bar_->atFirst); });
     };
