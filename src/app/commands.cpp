@@ -1,5 +1,13 @@
 #include "app/commands.h"
 
+#include "bank/windows/ajusta_bloquetos.h"
+#include "bank/windows/baixa_arquivo_retorno_cnab400.h"
+#include "bank/windows/bloquetes.h"
+#include "bank/windows/envia_boletos_email.h"
+#include "bank/windows/envia_transf_bancaria.h"
+#include "bank/windows/gera_remessa_cnab400.h"
+#include "ledger/windows/relatorio_cpmfs.h"
+#include "ledger/windows/relatorio_taxa_adm_iss.h"
 #include "billing/windows/atualiza_saldos.h"
 #include "billing/windows/exclusao_cobranca.h"
 #include "billing/windows/fechamento_mes.h"
@@ -97,8 +105,17 @@ CommandTable commandTable() {
         {"ExclusaoLancamentos", ExclusaoLancamentos},
 
         // Bank slips and bank files
+        {"AjustaBloquetos", AjustaBloquetos},
+        {"Bloquetes", Bloquetes},
+        {"BloquetesPlano", BloquetesPlano},
+        {"BloquetesPlanoFV", BloquetesPlanoFV},
+        {"BloquetesPlanoLocal", BloquetesPlanoLocal},
+        {"GeraRemessaCNAB400", GeraRemessaCNAB400},
+        {"BaixaArquivoRetornoCNAB400", BaixaArquivoRetornoCNAB400},
 
         // E-mail
+        {"Envia_boletos_email", Envia_boletos_email},
+        {"Envia_transf_bancaria", Envia_transf_bancaria},
 
         // Statements and fee reports
         {"Balancete", Balancete},

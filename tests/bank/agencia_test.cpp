@@ -71,6 +71,7 @@ void AgenciaTest::incluiCobranca(int imovel, Date dia, Decimal valor) {
         Imovel novo;
         novo.codigoimov = imovel;
         novo.cidade = "CURITIBA";
+        novo.prioridade = 1;
         store.insert(novo);
     }
 
@@ -87,6 +88,17 @@ void AgenciaTest::incluiCobranca(int imovel, Date dia, Decimal valor) {
     aluguel.tipolancamento = "R";
     aluguel.valor = valor;
     store.insert(aluguel);
+}
+
+Lancamento AgenciaTest::incluiLinha(CodigoConta conta, Decimal valor, Date dia) {
+    return store.insert(Lancamento{.datareceita = dia,
+                                   .codigocliente = 7,
+                                   .codigoimovel = 321,
+                                   .codigoconta_1 = conta.grupo,
+                                   .codigoconta_2 = conta.numero,
+                                   .periodo = "122026",
+                                   .valor = valor,
+                                   .tipolancamento = Tipo::recibo});
 }
 
 void AgenciaTest::failWritesTo(const Table& table) {

@@ -1,4 +1,5 @@
 #include "bank/agencia_test.h"
+#include "bank/windows/gera_remessa_cnab400.h"
 #include "bank/rules/remessa.h"
 #include "base/code_page.h"
 
@@ -160,6 +161,24 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     usaBanco("237");
     failWritesTo(USU::table);
     EXPECT_EQ(failure(), "Disco cheio");
+}
+
+using JanelaDaRemessa = AgenciaTest;
+
+TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
+    EXPECT_EQ(clerk.start(GeraRemessaCNAB400).text("Data do Vencimento, de"), "26/12/2026");
+    clerk.fill("Locador, de", "7").fill("Até", "7");
+    EXPECT_EQ(clerk.press("Sim").text("?LOC:Mensagem"), remessaNaoGerada);
+
+    clerk.fill("Data do Vencimento, de", "10/01/2027").press("Sim");
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), sandbox.path("data/CB261201.REM"));
+    EXPECT_EQ(readFile(sandbox.path("data/CB261201.REM")).size(), 3 * 402);
+
+    usaBanco("033");
+    clerk.fill("Código de transmissão", "123400000067890").press("Sim");
+    failWritesTo(USU::table);
+    EXPECT_EQ(clerk.press("Sim").answer("Disco cheio").text("?LOC:Mensagem"), remessaNaoGerada);
+    EXPECT_EQ(clerk.press("Não").start(GeraRemessaCNAB400).text("Código de transmissão"), "123400000067890");
 }
 
 } // namespace

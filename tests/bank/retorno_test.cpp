@@ -1,4 +1,5 @@
 #include "bank/agencia_test.h"
+#include "bank/windows/baixa_arquivo_retorno_cnab400.h"
 #include "bank/rules/processa_retorno_cnab.h"
 
 namespace varenso {
@@ -124,6 +125,21 @@ TEST_F(ProcessaRetornoTest, AFailedSettlementStopsTheRunAndLeavesTheChargeOpen) 
     EXPECT_EQ(errorOf([&] { run(bradesco, bradesco.evento("06", "120127")); }).text(),
               "Erro na transação - Disco cheio");
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+}
+
+using JanelaDoRetorno = AgenciaTest;
+
+TEST_F(JanelaDoRetorno, ReadsTheChosenFileInTheChosenLayout) {
+    clerk.start(BaixaArquivoRetornoCNAB400).press("Sim").answer("Erro de Carga de Arquivo");
+
+    const QString arquivo = sandbox.path("data/cb1201.ret");
+    writeFile(arquivo, santander.evento("06", "120127"));
+    clerk.start(BaixaArquivoRetornoCNAB400).pressBeside("Arquivo a importar").chooseFile(arquivo);
+    clerk.choose("Selecione o banco", "SANTANDER").press("Sim");
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, paga.credito);
+
+    EXPECT_EQ(clerk.start(BaixaArquivoRetornoCNAB400).text("Arquivo a importar"), arquivo);
+    EXPECT_EQ(clerk.text("Selecione o banco"), "ITAÚ");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/servers.h"
 
+#include "core/lookups.h"
 #include "support/sandbox.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,17 @@ std::vector<ReceivedMail> SmtpServer::received() const {
     for (const QFileInfo& file : QDir{path(".")}.entryInfoList({"*.json"}, QDir::Files, QDir::Name))
         mails.push_back(readMail(path(file.baseName())));
     return mails;
+}
+
+void mailThrough(const SmtpServer& server, Store& store) {
+    const MailAccount& account = server.account();
+    Usuario usuario = agency(store);
+    usuario.smtp = account.server;
+    usuario.seu_email = account.address;
+    usuario.nome_usuario = account.user;
+    usuario.senha_usuario = account.password;
+    usuario.modem_paridade = account.tls ? "1" : "0";
+    store.update(usuario);
 }
 
 FtpServer::FtpServer() : Peer{"ftp_server.py", {ftpUser, ftpPassword}} {}

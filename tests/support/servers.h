@@ -65,6 +65,11 @@ private:
     MailAccount account_;
 };
 
+class Store;
+
+/// Enters the server's account in the agency's record.
+void mailThrough(const SmtpServer& server, Store& store);
+
 class FtpServer : public Peer {
 public:
     FtpServer();

@@ -36,15 +36,6 @@ void postPostage(Store& store) {
     }
 }
 
-void mailThrough(const SmtpServer& server, Store& store) {
-    Usuario agencia = agency(store);
-    agencia.smtp = server.account().server;
-    agencia.nome_usuario = server.account().user;
-    agencia.senha_usuario = server.account().password;
-    agencia.modem_paridade = "1";
-    store.update(agencia);
-}
-
 } // namespace
 
 TEST_F(Tour, Balancetes) {

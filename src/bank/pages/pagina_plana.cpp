@@ -1,0 +1,170 @@
+#include "bank/pages/pagina_plana.h"
+
+namespace varenso {
+namespace {
+
+constexpr double reciboTop = 86, compensacaoTop = 179;
+constexpr double bankHeadingHeight = 10;
+
+const Ficha::Terms terms{"Agência/Código Beneficiário", "Pagador", "@p#####-###p"};
+
+void mensagens(Band& page, const Emissao& emissao) {
+    page.box({Ficha::left, 0, Ficha::right - Ficha::left, 73});
+    page.image({Ficha::indent, 1.5, 49, 23}, emissao.logo);
+    const double x = emissao.logo.isNull() ? 7 : 59;
+    page.text({x, 17, 177 - x}, emissao.agencia.usuarioempresa, arial(14).bold().whole());
+    page.line({Ficha::left, 26, Ficha::right - Ficha::left});
+    page.text({7, 26.5}, "Mensagens:", arial(10));
+    page.paragraph({7, 31.5, 169, 41}, emissao.agencia.mensarecibosacado);
+}
+
+/// The logos of these banks spell their names, and take the name's place.
+std::optional<double> wideLogo(const Emissao& emissao) {
+    static const std::map<QString, double> widths{{"104", 40}, {"399", 32}};
+    const auto found = widths.find(emissao.agencia.codigobancocedente);
+    return found == widths.end() || emissao.logoDoBanco.isNull() ? std::nullopt
+                                                                 : std::optional{found->second};
+}
+
+Band bankHeading(const Impresso& impresso) {
+    const Emissao& emissao = impresso.emissao;
+    Band band{Ficha::right};
+    const std::optional<double> wide = wideLogo(emissao);
+    band.image({5, 0.3, wide.value_or(9), 9}, emissao.logoDoBanco);
+    if (!wide) {
+        const double x = emissao.logoDoBanco.isNull() ? Ficha::indent : 15;
+        band.text({x, 5, 53 - x}, emissao.agencia.bancocedente, arial(10).bold().whole());
+    }
+    for (const int x : {54, 68})
+        band.line({x, 0.5, 0, bankHeadingHeight - 0.5}, {.width = 0.4});
+    band.text({54, 0.7, 14}, "Banco", arial(8).centred());
+    band.text({54, 4.4, 14}, impresso.codigo.banco, arial(12).bold().centred().whole());
+    band.text({69, 5, 109}, impresso.codigo.linhaDigitavel.trimmed(), arial(10).bold().right());
+    return band;
+}
+
+void instrucoes(Band& band, const Impresso& impresso) {
+    double y = Ficha::instructionsTop + 3.6;
+    for (bool navy = true; const ItemDoBoleto& item : impresso.boleto.itens) {
+        const TextStyle style = arial(8).colored(std::exchange(navy, !navy) ? ink::navy : ink::black);
+        band.text({Ficha::indent, y, 45}, item.descricao, style);
+        band.text({52, y, 12}, item.referencia, style);
+        band.text({65, y, 50}, item.complemento, style);
+        band.field({115, y, 21}, item.valor, valorDoItem, style);
+        y += 3;
+    }
+    // Without a due date in the bar code, the bank cannot apply what these lines ask for.
+    const Usuario& agencia = impresso.emissao.agencia;
+    if (agencia.fator_vencimento == 1) {
+        band.text({Ficha::indent, 52.3, 130}, agencia.mensagem_2, arial(8).bold());
+        band.text({Ficha::indent, 55.4, 130}, agencia.mensagem_3, arial(8).bold());
+    }
+}
+
+Ficha fichaDoBanco(const Impresso& impresso, const Ficha::Terms& words) {
+    Ficha ficha{impresso, words};
+    ficha.band.insert({0, -bankHeadingHeight}, bankHeading(impresso));
+    ficha.numeroDocumento(impresso.boleto.cliente, impresso.boleto.imovel);
+    ficha.dadosDoBanco(impresso);
+    instrucoes(ficha.band, impresso);
+    ficha.band.text({114, Ficha::bottom + 1}, "AUTENTICAÇÃO MECÂNICA", arial(5));
+    return ficha;
+}
+
+void title(Band& band, double y, const QString& text) {
+    band.text({Ficha::right, y + 0.4}, text, arial(8).bold().right());
+}
+
+Band recibo(const Impresso& impresso) {
+    const Locador& locador = impresso.boleto.locador;
+    Ficha ficha = fichaDoBanco(impresso, terms);
+    ficha.box(0, Ficha::indent, 92, "Beneficiário", impresso.emissao.agencia.usuarioempresa);
+    ficha.box(0, 101, 35, "CNPJ/CPF", locador.cgccpf);
+    ficha.box(1, Ficha::indent, 62, "Endereço do Beneficiário / Sacador  Avalista", locador.endereco);
+    ficha.box(1, 69, 23.5, {}, locador.bairro);
+    ficha.box(1, 93.5, 23.5, {}, locador.cidade);
+    ficha.box(1, 118, 4.5, {}, locador.estado);
+    ficha.box(1, 123, 14, {}, locador.cep != 0 ? terms.cep.show(locador.cep) : QString{});
+    ficha.close();
+    title(ficha.band, Ficha::bottom, "RECIBO DO PAGADOR");
+    return ficha.band;
+}
+
+/// The frame goes round the QR code, which needs white paper on every side.
+void closeRoundPix(Ficha& ficha, const BarCode& pix) {
+    constexpr double margin = 2, side = qrSide + 2 * margin;
+    constexpr double x = Ficha::right - side, bottom = Ficha::payerTop + side;
+    ficha.close(x);
+    ficha.band.line({x, Ficha::payerTop, 0, side});
+    ficha.band.line({Ficha::right, Ficha::bottom, 0, bottom - Ficha::bottom});
+    ficha.band.line({x, bottom, side});
+    ficha.band.barCode({x + margin, Ficha::payerTop + margin, qrSide, qrSide}, pix);
+    title(ficha.band, bottom, "FICHA DE COMPENSAÇÃO");
+}
+
+Band compensacao(const Impresso& impresso, const Ficha::Terms& words) {
+    const Usuario& agencia = impresso.emissao.agencia;
+    Ficha ficha = fichaDoBanco(impresso, words);
+    ficha.wideBox(0, "Local de Pagamento", agencia.mensagem_1);
+    ficha.wideBox(1, "Beneficiário", agencia.usuarioempresa);
+    ficha.band.text({27, 71.5, 85}, impresso.boleto.locador.nomelocado);
+    if (impresso.pix.isNull()) {
+        ficha.close();
+        title(ficha.band, Ficha::bottom, "FICHA DE COMPENSAÇÃO");
+    } else {
+        closeRoundPix(ficha, impresso.pix);
+    }
+    ficha.band.barCode({Ficha::indent, 77, 103, 13}, BarCode::interleaved2of5(impresso.codigo.codigoBarras));
+    chavePix(ficha.band, Ficha::indent, 91, agencia);
+    return ficha.band;
+}
+
+Band frente(const Impresso& impresso, const Ficha::Terms& words) {
+    Band page{Ficha::right};
+    mensagens(page, impresso.emissao);
+    cutLine(page, 75);
+    page.insert({0, reciboTop}, recibo(impresso));
+    cutLine(page, 167.5);
+    page.insert({0, compensacaoTop}, compensacao(impresso, words));
+    return page;
+}
+
+Band verso(const Report& report, const Locatario& locatario, const Usuario& agencia) {
+    Band page = report.band();
+    for (const int x : {5, 203})
+        page.line({x, 0, 0, 289});
+
+    page.box({14, 11, 100, 21});
+    page.text({16, 12}, "Destinatário:", arial(10).bold());
+    page.text({16, 17, 96}, locatario.nomelocata);
+    page.text({16, 21.5, 96}, locatario.endereco);
+    page.text({16, 26, 28}, locatario.bairro);
+    page.text({45, 26, 26}, locatario.cidade);
+    page.text({72, 26}, locatario.estado);
+    if (locatario.cep != 0)
+        page.field({82, 26}, locatario.cep, terms.cep);
+
+    page.box({71, 96, 100, 21});
+    page.text({74, 97}, "Remetente:", arial(10).bold());
+    page.text({74, 102, 95}, agencia.usuarioempresa);
+    page.text({74, 106.5, 95}, agencia.usuarioendereco);
+    page.text({74, 111, 28}, agencia.usuariobairro);
+    page.text({103, 111, 26}, agencia.usuariocidade);
+    page.text({130, 111}, agencia.usuarioestado);
+    page.text({141, 111}, agencia.usuariocep);
+    return page;
+}
+
+} // namespace
+
+void printPaginaPlana(Report& report, const Impresso& impresso) {
+    report.printAt({}, frente(impresso, terms));
+}
+
+void printFrenteEVerso(Report& report, const Impresso& impresso) {
+    report.printAt({10, 0}, frente(impresso, {"Agência/Código Beneficiáio", terms.pagador, terms.cep}));
+    report.newPage();
+    report.printAt({}, verso(report, impresso.boleto.locatario, impresso.emissao.agencia));
+}
+
+} // namespace varenso

@@ -1,0 +1,13 @@
+#include "bank/windows/ajusta_bloquetos.h"
+
+#include "bank/pages/bloquetes.h"
+#include "bank/windows/ajusta_posicoes.h"
+
+namespace varenso {
+
+Task<> AjustaBloquetos(Activity& activity) {
+    return ajustaPosicoes(activity, {"AjustaBloquetos", "Ajuste dos Boletos em 1/1000 polegadas"},
+                          formularioDoBoleto());
+}
+
+} // namespace varenso

@@ -1,0 +1,55 @@
+#include "bank/windows/baixa_arquivo_retorno_cnab400.h"
+
+#include "bank/rules/processa_retorno_cnab.h"
+#include "ui/file_dialogs.h"
+#include "ui/process.h"
+#include "ui/window.h"
+
+namespace varenso {
+namespace {
+
+struct UltimoRetorno {
+    QString arquivo;
+};
+
+Options bancos() {
+    Options options;
+    for (int banco = static_cast<int>(BancoRetorno::Itau); const QString& nome : bancosDeRetorno())
+        options.emplace_back(nome, banco++);
+    return options;
+}
+
+Task<> escolhe(Activity& activity, QString& arquivo) {
+    const FileRequest request{"Selecione o arquivo", "TXT|*.TXT|RET|*.RET|Todos|*.*", arquivo};
+    arquivo = (co_await chooseFileToOpen(activity, request)).value_or(arquivo);
+}
+
+} // namespace
+
+Task<> BaixaArquivoRetornoCNAB400(Activity& activity) {
+    auto& ultimo = activity.session().remembered<UltimoRetorno>();
+    QString arquivo = ultimo.arquivo;
+    int banco = static_cast<int>(BancoRetorno::Itau);
+
+    ParameterWindow window{activity,
+                           {.procedure = "BaixaArquivoRetornoCNAB400",
+                            .title = "Baixa em lote através do arquivo retorno CNAB400/240",
+                            .offersHelp = false}};
+    Panel& informe = window.group("Informe");
+    informe.entry("Arquivo a importar:", arquivo, "@s4096").width(55).sideButton([&] {
+        return escolhe(activity, arquivo);
+    });
+    informe.options("Selecione o banco:", banco, bancos(), Qt::Vertical);
+    informe.note("ATENÇÃO:\nNão deixe de fazer backup antes de processar esta rotina. A tela de backup aparece "
+                 "quando se sai do sistema");
+    informe.note("O arquivo retorno é enviado pelo banco com todas as baixas realizadas no período, que pode "
+                 "ser diário ou mensal");
+
+    const bool confirmed = co_await window.accepted();
+    ultimo.arquivo = arquivo;
+    if (confirmed)
+        co_await runProcess(activity, {"Baixando Cobrança..."}, ProcessaRetornoCNAB,
+                            CriteriosRetorno{arquivo, static_cast<BancoRetorno>(banco)});
+}
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Settles the charges that a bank's return file reports as paid.
+Task<> BaixaArquivoRetornoCNAB400(Activity& activity);
+
+} // namespace varenso

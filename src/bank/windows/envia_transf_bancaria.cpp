@@ -1,0 +1,64 @@
+#include "bank/windows/envia_transf_bancaria.h"
+
+#include "bank/rules/emails.h"
+#include "bank/windows/criterios_boletos.h"
+#include "bank/windows/janela_de_envio.h"
+#include "core/lookups.h"
+#include "ui/process.h"
+
+namespace varenso {
+namespace {
+
+struct Devedor {
+    Locatario locatario;
+    Debito debito;
+};
+
+/// The tenants of the range, each with what is owed, which may be nothing.
+std::vector<Devedor> devedoresDe(Store& store, const FaixaDeBoletos& faixa) {
+    std::vector<Devedor> devedores;
+    for (const Imovel& imovel : store.select(IMO::chave_01).where(within(IMO::codigoimov, faixa.imoveis)))
+        if (const auto locatario = currentTenant(store, imovel.codigoimov))
+            devedores.push_back({*locatario, debitoDe(store, imovel.codigoimov, faixa.vencimentos)});
+    return devedores;
+}
+
+Task<> enviaDados(JanelaDeEnvio& window, FaixaDeBoletos faixa) {
+    exigeChavePix(window.agencia());
+    if (!co_await window.confirmaEnvio())
+        co_return;
+    std::vector<Devedor> devedores;
+    co_await runUnseen(window.activity(), [&](Store& store, Progress&) { devedores = devedoresDe(store, faixa); });
+
+    for (const auto& [locatario, debito] : devedores) {
+        const Destinatario destinatario{debito.imovel, nomeDoResponsavel(locatario), locatario.email};
+        if (destinatario.email.isEmpty())
+            window.nega(destinatario);
+        else if (debito.valor > 0)
+            co_await window.envia(destinatario, [&] { return emailDoPix(window.agencia(), locatario, debito); });
+    }
+}
+
+} // namespace
+
+Task<> Envia_transf_bancaria(Activity& activity) {
+    FaixaDeBoletos faixa = ultimosCriterios(activity.session()).faixa;
+    JanelaDeEnvio window{
+        activity,
+        {.window = {"Envia_transf_bancaria", "Envia Dados para pagamento por PIX"},
+         .semConta = "A aba \"4-Internet\" do cadastro do \"Usuário\" deve ser inteiramente preenchida. Faça "
+                     "esse preenchimento antes de processar esta rotina.",
+         .nota = "É preciso que os locatários tenham em seus cadastros um endereço válido de e-mail para o "
+                 "responsável, e que o endereço do seu SMTP esteja cadastrado no \"cadastro do usuário\".",
+         .logFile = "log.txt"}};
+    Panel& dados = window.group("Dados enviados por e-mail para pagamento por PIX");
+    askImoveis(dados, faixa);
+    dados.dateRange("Vencimento, de:", faixa.vencimentos);
+
+    co_await window.runJobs([&] {
+        guardaFaixa(activity.session(), faixa);
+        return enviaDados(window, faixa);
+    });
+}
+
+} // namespace varenso

@@ -1,0 +1,74 @@
+#include "bank/windows/gera_remessa_cnab400.h"
+
+#include "bank/rules/remessa.h"
+#include "base/clock.h"
+#include "registers/windows/pesquisa_locadores.h"
+#include "ui/last_criteria.h"
+#include "ui/process.h"
+#include "ui/window.h"
+
+#include <QTimer>
+
+namespace varenso {
+namespace {
+
+constexpr std::chrono::milliseconds blinkInterval{500};
+
+CriteriosRemessa criteriosIniciais(const LastCriteria& last) {
+    const auto orToday = [](Date date) { return date ? date : today(); };
+    return {.locadores = {last.firstCodes.first, 1},
+            .vencimentos = {orToday(last.period.first), orToday(last.period.last)},
+            .codigoTransmissao = ultimoCodigoTransmissao()};
+}
+
+/// The text alternates between its own colour and blue.
+void blink(QWidget& widget) {
+    auto* timer = new QTimer{&widget};
+    timer->callOnTimeout([&widget, other = QColor{Qt::blue}]() mutable {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Text, std::exchange(other, palette.color(QPalette::Text)));
+        widget.setPalette(palette);
+    });
+    timer->start(blinkInterval);
+}
+
+/// The file's path, or the news that there is none.
+Task<QString> gera(Activity& activity, CriteriosRemessa criterios) {
+    std::optional<QString> caminho;
+    co_await runProcess(activity, {.quiet = true}, [&](Store& store, Progress& progress) {
+        caminho = GravaRemessa(store, criterios, progress);
+    });
+    QApplication::beep();
+    co_return caminho ? QDir::toNativeSeparators(*caminho) : remessaNaoGerada;
+}
+
+} // namespace
+
+Task<> GeraRemessaCNAB400(Activity& activity) {
+    auto& last = activity.session().remembered<LastCriteria>();
+    CriteriosRemessa criterios = criteriosIniciais(last);
+    QString mensagem;
+
+    ParameterWindow window{
+        activity,
+        {.procedure = "GeraRemessaCNAB400", .title = "Gera Arquivo Remessa CNAB400/240", .offersHelp = false}};
+    Panel& cobranca = window.group("COBRANÇA REGISTRADA");
+    cobranca.codeRange("Locador, de:", criterios.locadores, lookupLocador, false);
+    cobranca.dateRange("Data do Vencimento, de:", criterios.vencimentos);
+    cobranca.entry("Código de transmissão:", criterios.codigoTransmissao, "@p###############p")
+        .tip("Código fornecido pelo banco")
+        .suffix("(Santander)");
+    window.note("ATENÇÃO:\nO arquivo remessa a ser gerado será mostrado logo abaixo. Depois será necessário "
+                "entrar no site do banco onde os boletos serão registrados e fazer a importação e validação "
+                "desse arquivo");
+    blink(window.memo({}, mensagem, 2).readOnly().named("?LOC:Mensagem").widget());
+
+    while (co_await window.accepted()) {
+        last.firstCodes = criterios.locadores;
+        last.period = criterios.vencimentos;
+        mensagem = co_await gera(activity, criterios);
+        window.refresh();
+    }
+}
+
+} // namespace varenso

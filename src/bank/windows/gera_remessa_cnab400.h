@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Writes the file that registers slips with the bank. It stays open for another run.
+Task<> GeraRemessaCNAB400(Activity& activity);
+
+} // namespace varenso

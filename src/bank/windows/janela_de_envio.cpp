@@ -1,0 +1,144 @@
+#include "bank/windows/janela_de_envio.h"
+
+#include "bank/windows/mostra_negados.h"
+#include "base/folders.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "core/lookups.h"
+#include "registers/windows/pesquisa_imoveis.h"
+#include "ui/message_window.h"
+#include "ui/process.h"
+
+#include <QTimer>
+
+namespace varenso {
+namespace {
+
+constexpr std::chrono::milliseconds counterInterval{100};
+
+bool temContaDeEmail(const Usuario& agencia) {
+    return !agencia.seu_email.isEmpty() && !agencia.nome_usuario.isEmpty() &&
+           !agencia.senha_usuario.isEmpty() && !agencia.smtp.isEmpty();
+}
+
+QString linhaDe(int imovel, const QString& text) {
+    return zeroPadded(imovel, 6) + " - " + withoutControls(text);
+}
+
+} // namespace
+
+JanelaDeEnvio::JanelaDeEnvio(Activity& activity, Spec spec)
+    : Window{activity, spec.window},
+      envio_{std::move(spec)},
+      agencia_{agency(activity.store())},
+      negados_{arquivoDeNegadosDoDia()},
+      mailer_{mailAccountOf(agencia_), envio_.logFile.isEmpty() ? QString{} : programFile(envio_.logFile)} {}
+
+Task<> JanelaDeEnvio::runJobs(Action job) {
+    if (spec().guarded && !(rightsOf(store(), activity().session().user.number, procedure()) & MayOpen))
+        co_return co_await AccessRestricted(activity());
+    if (!temContaDeEmail(agencia_))
+        co_return co_await tell(activity(), envio_.semConta, "Interrupção", Icon::Stop);
+    DeleteFileByName(negados_);
+    if (!envio_.logFile.isEmpty())
+        DeleteFileByName(envio_.logFile);
+
+    job_ = std::move(job);
+    co_await run();
+    close();
+    if (QFileInfo::exists(programFile(negados_)))
+        co_await MostraNegados(activity(), negados_);
+}
+
+Task<bool> JanelaDeEnvio::confirmaEnvio() {
+    return confirm(activity(), "Enviar e-mails agora ?", "Aviso");
+}
+
+void JanelaDeEnvio::nega(const Destinatario& destinatario) {
+    AppendLineToFile(negados_, linhaDe(destinatario.imovel, destinatario.nome));
+}
+
+Task<> JanelaDeEnvio::envia(Destinatario destinatario, std::function<Mail()> compose) {
+    if (destinatario.email.trimmed().isEmpty())
+        co_return nega(destinatario);
+
+    bytes_ = 0;
+    hasSent_ = true;
+    aviso_ = "Enviando: " + linhaDe(destinatario.imovel, destinatario.nome);
+    refresh();
+    const QString falha = co_await transmit(std::move(compose));
+    QApplication::beep();
+    mensagem_ = falha.isEmpty() ? "Mensagem enviada com sucesso" : "Falha ao enviar e-mail";
+    if (!falha.isEmpty()) {
+        ultimaFalha_ = linhaDe(destinatario.imovel, falha);
+        nega(destinatario);
+    }
+    refresh();
+}
+
+Task<QString> JanelaDeEnvio::transmit(std::function<Mail()> compose) {
+    QTimer counter;
+    counter.callOnTimeout([this] {
+        // An error must not reach the event loop; the refresh after the mail meets it again, and shows it.
+        try {
+            refresh();
+        } catch (const Error&) {
+            return;
+        }
+    });
+    counter.start(counterInterval);
+
+    QString falha;
+    co_await runUnseen(activity(), [&](Store&, Progress& progress) {
+        try {
+            const MailResult result =
+                mailer_.send(compose(), progress, [this](qint64 sent) { bytes_ = static_cast<int>(sent); });
+            falha = result.sent() ? QString{} : result.text();
+        } catch (const Error& error) {
+            falha = error.text();
+        }
+    });
+    co_return falha;
+}
+
+void JanelaDeEnvio::completeLayout() {
+    note(envio_.nota);
+    Panel& status = group("Envio");
+    status.display("Andamento:", [this] { return aviso_; }, "@s60").bold().named("?LOC:Aviso");
+    status.display("Resultado:", [this] { return mensagem_; }, "@s60").named("?LOC:Mensagem");
+    status.display("Última falha:", [this] { return ultimaFalha_; }, "@s60");
+    status.display("Qtde de bytes enviada:", [this] { return bytes_.load(); }, "@n13.").visibleWhen([this] {
+        return hasSent_;
+    });
+
+    const auto isIdle = [this] { return !working_; };
+    PushButton& inicia = command(envio_.inicia, [this] { return doJob(); });
+    inicia.enabledWhen(isIdle);
+    setDefault(inicia);
+    closeCommand(envio_.fecha).enabledWhen(isIdle);
+}
+
+Task<> JanelaDeEnvio::doJob() {
+    if (!co_await acceptAll())
+        co_return;
+    mensagem_ = aviso_ = ultimaFalha_ = {};
+    setWorking(true);
+    const bool ended = co_await attempt(activity(), job_);
+    aviso_ = ended ? "*** TRABALHO ENCERRADO ***" : "";
+    setWorking(false);
+    QApplication::beep();
+}
+
+void JanelaDeEnvio::setWorking(bool working) {
+    working_ = working;
+    widget().setCursor(working ? Qt::BusyCursor : Qt::ArrowCursor);
+    refresh();
+}
+
+void askImoveis(Panel& panel, FaixaDeBoletos& faixa) {
+    const auto [first, last] = panel.codeRange("Imóvel, de:", faixa.imoveis, lookupImovel, false);
+    for (Entry* entry : {&first, &last})
+        entry->tip("Código numérico da empresa");
+}
+
+} // namespace varenso

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "bank/rules/grava_nosso_numero.h"
+#include "core/tables/agency.h"
+#include "services/mail.h"
+#include "ui/window.h"
+
+namespace varenso {
+
+struct Destinatario {
+    int imovel = 0;
+    QString nome;
+    QString email;
+};
+
+/// A window that mails tenants. Below its criteria it shows how the job goes, and when it closes it lists
+/// those who got no mail. One connection serves all of its runs.
+class JanelaDeEnvio : public Window {
+public:
+    struct Spec {
+        WindowSpec window;
+        /// Said in place of opening, when the agency's mail settings are incomplete.
+        QString semConta;
+        QString nota;
+        ButtonFace inicia = faces::yes;
+        ButtonFace fecha = faces::no;
+        /// Where the talk with the server is logged, if anywhere.
+        QString logFile;
+    };
+
+    JanelaDeEnvio(Activity& activity, Spec spec);
+
+    /// Opens the window, and does `job` each time that it is confirmed. A job that throws has not ended.
+    Task<> runJobs(Action job);
+
+    const Usuario& agencia() const { return agencia_; }
+    Task<bool> confirmaEnvio();
+    /// Lists a tenant as not served.
+    void nega(const Destinatario& destinatario);
+    /// Builds the mail and sends it, on another thread. A failure is shown and listed, and the job goes on.
+    Task<> envia(Destinatario destinatario, std::function<Mail()> compose);
+
+private:
+    void completeLayout() override;
+    Task<> doJob();
+    /// Why the mail did not go; empty when it did.
+    Task<QString> transmit(std::function<Mail()> compose);
+    void setWorking(bool working);
+
+    Spec envio_;
+    Usuario agencia_;
+    QString negados_;
+    Mailer mailer_;
+    Action job_;
+    bool working_ = false;
+    bool hasSent_ = false;
+    std::atomic<int> bytes_ = 0;
+    QString mensagem_, aviso_, ultimaFalha_;
+};
+
+/// Two property codes, neither of which follows the other.
+void askImoveis(Panel& panel, FaixaDeBoletos& faixa);
+
+} // namespace varenso

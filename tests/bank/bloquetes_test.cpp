@@ -1,0 +1,202 @@
+#include "bank/agencia_test.h"
+#include "bank/windows/ajusta_bloquetos.h"
+#include "bank/windows/bloquetes.h"
+#include "base/ini_file.h"
+#include "core/tables/financial.h"
+#include "print/band.h"
+
+namespace varenso {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const QString barras = "23795168700001234561234090032101202700678900";
+const QString pix = "00020126850014br.gov.bcb.pix0114123456780001950245LOCADOR 0007IMOVEL 0321 VENCIMENTO "
+                    "10/01/202752040000530398654071234.565802BR5911123456789096008CURITIBA62070503***6304AF11";
+
+class BloquetesTest : public AgenciaTest {
+protected:
+    BloquetesTest() {
+        Locatario ativo = currentTenant(store, 321).value();
+        store.set(ativo, LOCT::cgccpf, "12345678909");
+    }
+
+    /// Opens a slip window on January's charges of the properties from 321 on.
+    Clerk& ask(const Procedure& window, const QString& ultimo = "321") {
+        clerk.start(window).fill("Vencimento, de", "01/01/2027").fill("Até", "31/01/2027");
+        return clerk.fill("Imóvel, de", "321").fill("Até#2", ultimo);
+    }
+
+    PdfReader run(const Procedure& window, const QString& ultimo = "321") {
+        ask(window, ultimo);
+        return previewed();
+    }
+
+    /// The texts of a page of the last report.
+    QStringList texts(int page = 1) const {
+        return clerk.reports().back().second.pages.at(page - 1).text().split(u'\n');
+    }
+
+    void usaChave(const QString& chave) {
+        alteraAgencia([&](Usuario& agencia) { agencia.chave_pix = chave; });
+    }
+};
+
+TEST_F(BloquetesTest, TheBarsAndThePixCodeAreReadFromThePrintedPage) {
+    usaChave("12.345.678/0001-95");
+    const PdfReader pdf = run(BloquetesPlano);
+    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_THAT(pdf.barCodes(), ElementsAre(pix, barras));
+    EXPECT_EQ(texts().count("23791.23405  90032.101207  27006.789005  5  16870000123456"), 2);
+    EXPECT_EQ(texts().count("00321012027-2"), 2);
+    EXPECT_EQ(cobranca(321, vencimento).nossonumero, "00321012027-2");
+    EXPECT_THAT(texts(), AllOf(Contains("MARIA APARECIDA GONÇALVES DE VASCONCELOS"),
+                               Not(Contains("ANTIGO INQUILINO")), Contains("26/12/2026"), Contains("NF")));
+    EXPECT_EQ(clerk.procedure(), "");
+
+    const QString aleatoria = "123e4567-e89b-12d3-a456-426614174000";
+    usaChave(aleatoria);
+    EXPECT_THAT(run(BloquetesPlano).barCodes().value(0).toStdString(), HasSubstr(aleatoria.toStdString()));
+    usaChave("");
+    EXPECT_THAT(run(BloquetesPlano).barCodes(), ElementsAre(barras));
+}
+
+TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
+    const auto expectRefusal = [&](const QString& text) {
+        ask(BloquetesPlano).press("Sim").answer("PREVISÃO", "Não").answer(text);
+        EXPECT_EQ(clerk.procedure(), "");
+        EXPECT_FALSE(hasPrinted());
+    };
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = ""; });
+    expectRefusal("Falta informação referente ao convênio");
+    EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
+
+    usaBanco("237");
+    alteraAgencia([](Usuario& agencia) { agencia.codigoagenciacedente = "123"; });
+    expectRefusal("Código de barras incompleto. Verifique o cadastro da Administradora.");
+
+    alteraAgencia([](Usuario& agencia) { agencia.codigoagenciacedente = "1234"; });
+    usaBanco("999");
+    expectRefusal("Código de barras incompleto");
+
+    usaBanco("341");
+    failWritesTo(INA::table);
+    expectRefusal("Disco cheio");
+}
+
+TEST_F(BloquetesTest, ASlipShowsEightLinesAndAsksForAllOfThem) {
+    store.select<Lancamento>().remove();
+    for (int conta = 1; conta <= 9; ++conta)
+        incluiLinha({1, conta}, 100, vencimento);
+    incluiLinha({1, 1}, 100, {20, 1, 2027});
+    incluiLinha({1, 1}, 77, {1, 2, 2027});
+    Lancamento doLocador = incluiLinha({2, 1}, 55, vencimento);
+    store.set(doLocador, BAL::tipolancamento, "");
+
+    const std::pair<Procedure, int> copiesOnAPage[]{{BloquetesPlano, 2}, {BloquetesPlanoLocal, 3}, {Bloquetes, 1}};
+    for (const auto& [window, copies] : copiesOnAPage) {
+        run(window);
+        EXPECT_EQ(texts().count("100,00"), 8 * copies);
+        EXPECT_EQ(texts().count("1.000,00"), copies);
+        EXPECT_EQ(texts().count("20/01/2027"), copies);
+    }
+}
+
+TEST_F(BloquetesTest, TheLongestTextsFitEveryLayout) {
+    const QString longo = "CONDOMÍNIO EDIFÍCIO MARECHAL DEODORO DA FONSECA, BLOCO B, APARTAMENTO 1204";
+    alteraAgencia([&](Usuario& agencia) {
+        agencia.usuarioempresa = agencia.usuarioendereco = agencia.bancocedente = longo;
+        agencia.mensagem_1 = agencia.mensagem_2 = agencia.mensagem_3 = longo;
+        agencia.mensarecibosacado = longo.repeated(5);
+        agencia.chave_pix = QString{65, u'a'} + "@example.com";
+    });
+    for (int conta = 1; conta <= 7; ++conta) {
+        store.insert(Conta{.codigoconta_1 = 2, .codigoconta_2 = conta, .descricao = longo});
+        Lancamento desconto = incluiLinha({2, conta}, 100, vencimento);
+        store.set(desconto, BAL::complemento, longo);
+    }
+    for (const auto window : {BloquetesPlano, BloquetesPlanoFV, BloquetesPlanoLocal, Bloquetes}) {
+        run(window);
+        EXPECT_THAT(texts(), Contains("534,56"));
+    }
+}
+
+TEST_F(BloquetesTest, EachBackIsAddressedToTheTenantOfItsFront) {
+    for (const int imovel : {322, 323, 324, 325}) {
+        incluiLocatario(7, imovel, "INQUILINO " + QString::number(imovel));
+        incluiCobranca(imovel, imovel == 323 ? vencimento + 31 : vencimento);
+    }
+    Imovel segunda = store.find(IMO::chave_01, 324).value();
+    store.set(segunda, IMO::prioridade, 2);
+
+    const PdfReader pdf = run(BloquetesPlanoFV, "325");
+    ASSERT_EQ(pdf.pageCount(), 6);
+    EXPECT_THAT(pdf.barCodes(1), ElementsAre(barras));
+    int page = 0;
+    for (const char* nome : {"MARIA APARECIDA GONÇALVES DE VASCONCELOS", "INQUILINO 322", "INQUILINO 325"}) {
+        EXPECT_THAT(texts(++page), AllOf(Contains(nome), Contains("FICHA DE COMPENSAÇÃO")));
+        EXPECT_THAT(texts(++page), AllOf(Contains(nome), Contains("Destinatário:"), Contains("01310-100")));
+    }
+}
+
+TEST_F(BloquetesTest, TheLocalSlipHasThreeCopiesAndNoBarsWhateverTheBank) {
+    usaChave("12.345.678/0001-95");
+    for (const char* banco : {"237", "999"}) {
+        usaBanco(banco);
+        const PdfReader pdf = run(BloquetesPlanoLocal);
+        EXPECT_EQ(pdf.pageCount(), 1);
+        EXPECT_THAT(pdf.barCodes(), ElementsAre(pix));
+        EXPECT_THAT(texts(), testing::IsSupersetOf({"CLIENTE", "FICHA DO CAIXA", "FICHA DE COMPENSAÇÃO"}));
+    }
+}
+
+TEST_F(BloquetesTest, AWindowOpensOnTheLastRangeAndTheUsualDocument) {
+    ask(BloquetesPlano).fill("Espécie Doc", "DM").choose("Prioridade", "Prioridade 2").press("Não");
+    clerk.start(Bloquetes);
+    EXPECT_EQ(clerk.text("Até"), "31/01/2027");
+    EXPECT_EQ(clerk.text("Imóvel, de"), "000321");
+    EXPECT_EQ(clerk.text("Espécie Doc"), "NF");
+    EXPECT_EQ(clerk.text("Prioridade"), "Prioridade 1");
+    clerk.choose("Prioridade", "Prioridade 2").press("Sim").answer("PREVISÃO", "Não").answer("Nada a Imprimir.");
+}
+
+TEST_F(BloquetesTest, CalibrationIsKeptOnlyByItsConfirmationAndMovesThePrint) {
+    const IniFile posicao{"POSICAO.INI"};
+    const QString original = clerk.start(AjustaBloquetos).text("Valor");
+    EXPECT_NE(original, "0");
+    clerk.fill("Valor", "1083").fill("Altura do Boleto", "5,50").press("Sim");
+    EXPECT_EQ(posicao.text("LinhaColuna", "ValorX"), "1083");
+    EXPECT_EQ(posicao.keys("LinhaColuna").size(), 19);
+
+    EXPECT_EQ(clerk.start(AjustaBloquetos).press("Restaura posições originais").text("Valor"), original);
+    clerk.press("Não").start(AjustaBloquetos);
+    EXPECT_EQ(clerk.text("Valor"), "1.083");
+    EXPECT_EQ(clerk.text("Altura do Boleto"), "5,50");
+    clerk.closeWindow();
+
+    const PdfReader pdf = run(Bloquetes);
+    EXPECT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(pdf.pageSize(), QSize(216, 140));
+    EXPECT_EQ(texts(1), texts(2));
+    EXPECT_THAT(texts(), AllOf(Contains("REAL"), Contains("MARIA APARECIDA GONÇALVES DE VASCONCELOS")));
+    const auto marks = clerk.reports().back().second.pages.first().texts();
+    const auto valor = std::ranges::find(marks, u"1.234,56", &PageText::text);
+    ASSERT_NE(valor, marks.end());
+    EXPECT_NEAR(valor->origin.x() + valor->width, millimetresFromMils(1083 + 900), 0.1);
+}
+
+TEST_F(BloquetesTest, AFormWithoutLinesIsPrintedOnceWithItsOwnCode) {
+    incluiLocatario(7, 322, "SAIU", "D");
+    incluiCobranca(322, vencimento);
+    ask(Bloquetes, "322").choose("Espécie", "Não emite a palavra REAL");
+    ASSERT_EQ(previewed().pageCount(), 3);
+    EXPECT_THAT(texts(3), AllOf(Contains("000322"), Contains("0,00"), Not(Contains("10/01/2027")),
+                                Not(Contains("REAL"))));
+}
+
+} // namespace
+} // namespace varenso

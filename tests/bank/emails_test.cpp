@@ -1,0 +1,205 @@
+#include "bank/agencia_test.h"
+#include "bank/windows/envia_boletos_email.h"
+#include "bank/windows/envia_transf_bancaria.h"
+#include "print/report.h"
+#include "support/servers.h"
+
+namespace varenso {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const char* const encerrado = "*** TRABALHO ENCERRADO ***";
+
+/// What a scanner reads in a picture.
+QStringList codesIn(const QByteArray& picture) {
+    Report report;
+    Band band = report.band();
+    band.image({0, 0, 60, 60}, QImage::fromData(picture));
+    report.print(band);
+    return PdfReader{report.finish()}.barCodes();
+}
+
+class EmailsTest : public AgenciaTest {
+protected:
+    EmailsTest() {
+        mailThrough(server, store);
+        alteraAgencia([](Usuario& agencia) {
+            agencia.usuarioempresa = "SILVA & <FILHOS>";
+            agencia.usuariocgc = "11222333000181";
+            agencia.chave_pix = "11.222.333/0001-81";
+        });
+        for (Locatario& locatario : store.select<Locatario>().all())
+            store.set(locatario, LOCT::email, locatario.situacao == "A" ? "maria@example.com" : "antigo@example.com");
+    }
+
+    Locatario incluiDevedor(int imovel, const QString& nome, const QString& email, Decimal valor = 500) {
+        Locatario locatario = incluiLocatario(7, imovel, nome);
+        store.set(locatario, LOCT::email, email);
+        incluiCobranca(imovel, vencimento, valor);
+        return locatario;
+    }
+
+    Clerk& askBoletos(const QString& ultimo = "321") {
+        clerk.start(Envia_boletos_email).fill("Imóvel, de", "321").fill("Até", ultimo);
+        return clerk.fill("Vencimento", "10/01/2027");
+    }
+
+    Clerk& askPix(const QString& primeiro, const QString& ultimo) {
+        clerk.start(Envia_transf_bancaria).fill("Imóvel, de", primeiro).fill("Até", ultimo);
+        return clerk.fill("Vencimento, de", "01/03/2024").fill("Até#2", "31/01/2027");
+    }
+
+    Clerk& send(const QString& button) { return clerk.press(button).answer("Enviar e-mails agora ?", "Sim"); }
+
+    QStringList reached() const {
+        QStringList recipients;
+        for (const ReceivedMail& mail : server.received())
+            recipients << mail.recipients.join(u' ');
+        return recipients;
+    }
+
+    QString negadosPath() const { return sandbox.path("program/NEGADOS_26-12-2026.TXT"); }
+    QByteArray negados() const { return readFile(negadosPath()); }
+
+    SmtpServer server;
+};
+
+TEST_F(EmailsTest, EachActiveTenantGetsHisOwnSlipAndTheOthersAreListed) {
+    setSetting("Mail", "FontsHost", "fontes.example.com");
+    incluiDevedor(322, "SEM EMAIL", "");
+    incluiDevedor(323, "PEDRO", "pedro@example.com");
+    Locatario saiu = incluiDevedor(324, "SAIU", "saiu@example.com");
+    store.set(saiu, LOCT::situacao, "D");
+    writeFile(negadosPath(), "de outra vez\r\n");
+
+    askBoletos("324");
+    EXPECT_EQ(send("OK").text("?LOC:Aviso"), encerrado);
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), "Mensagem enviada com sucesso");
+    ASSERT_THAT(reached(), ElementsAre("maria@example.com", "pedro@example.com"));
+
+    const auto mails = server.received();
+    EXPECT_EQ(mails[0].headers["Subject"], "BOLETO no formato PDF");
+    EXPECT_THAT(mails[0].html.toStdString(), HasSubstr("SILVA &amp; &lt;FILHOS&gt;"));
+    EXPECT_THAT(mails[0].text.toStdString(), HasSubstr("fontes.example.com/VARENSO/instalar_fontes.zip"));
+    EXPECT_EQ(mails[0].pictures.size(), 1);
+    EXPECT_EQ(mails[0].connection, mails[1].connection);
+    ASSERT_EQ(mails[0].attachments.size(), 1);
+    EXPECT_EQ(mails[0].attachments[0].name, "BOL_321_20270110.PDF");
+    const PdfReader boleto{mails[0].attachments[0].content};
+    EXPECT_EQ(boleto.pageCount(), 1);
+    EXPECT_THAT(boleto.barCodes(), testing::Contains("23795168700001234561234090032101202700678900"));
+    EXPECT_THAT(PdfReader{mails[1].attachments.at(0).content}.text().toStdString(),
+                AllOf(HasSubstr("PEDRO"), Not(HasSubstr("MARIA"))));
+
+    EXPECT_EQ(negados(), "000322 - SEM EMAIL\r\n000324 - \r\n");
+    EXPECT_EQ(clerk.press("Cancela").procedure(), "MostraNegados");
+    clerk.press("Saída");
+    EXPECT_FALSE(QFile::exists(negadosPath()));
+}
+
+TEST_F(EmailsTest, NoSlipIsMailedAfterANoOrAnAbortedRun) {
+    incluiDevedor(322, "CREDOR", "credor@example.com", -10);
+    askBoletos().press("OK").answer("Enviar e-mails agora ?", "Não");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), encerrado);
+    EXPECT_EQ(cobranca(321, vencimento).nossonumero, "00321012027-2");
+
+    clerk.fill("Até", "322").press("OK").answer("Código de barras incompleto");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "");
+    EXPECT_EQ(clerk.press("Cancela").procedure(), "");
+    EXPECT_THAT(reached(), IsEmpty());
+}
+
+TEST_F(EmailsTest, AFailedMailIsShownAndListedAndStopsNoOther) {
+    incluiDevedor(322, "RECUSADO", "refuse@example.com");
+    incluiDevedor(323, "CAIU", "drop@example.com");
+    incluiDevedor(324, "CABECALHO", "a@example.com\r\nBcc: b@example.com");
+    incluiDevedor(325, "ULTIMO", "ultimo@example.com");
+    const QByteArray falhas = "000322 - RECUSADO\r\n000323 - CAIU\r\n000324 - CABECALHO\r\n";
+
+    askBoletos("325");
+    EXPECT_EQ(send("OK").text("Última falha"), "000324 - Caracter inválido no endereço do e-mail.");
+    EXPECT_EQ(negados(), falhas);
+    clerk.press("Cancela").press("Saída");
+    askPix("321", "325");
+    send("Sim");
+    EXPECT_EQ(negados(), falhas);
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com", "ultimo@example.com", "maria@example.com",
+                                       "ultimo@example.com"));
+}
+
+TEST_F(EmailsTest, NothingGoesWithoutATrustedServerAndALogin) {
+    const auto expectFailure = [&](const QString& reason) {
+        askPix("321", "321");
+        EXPECT_EQ(send("Sim").text("?LOC:Mensagem"), "Falha ao enviar e-mail");
+        EXPECT_EQ(clerk.text("Última falha"), "000321 - " + reason);
+        EXPECT_EQ(clerk.press("Não").procedure(), "MostraNegados");
+        clerk.press("Saída");
+    };
+    alteraAgencia([](Usuario& agencia) { agencia.senha_usuario = "errada"; });
+    expectFailure("SMTP retornou error.");
+    EXPECT_THAT(readFile(sandbox.path("program/log.txt")).toStdString(),
+                AllOf(HasSubstr("EHLO"), Not(HasSubstr("errada"))));
+
+    mailThrough(server, store);
+    setSetting("Mail", "TrustedCertificate", "");
+    expectFailure("Erro tentando se conectar.");
+
+    alteraAgencia([](Usuario& agencia) { agencia.smtp = ""; });
+    EXPECT_EQ(clerk.start(Envia_boletos_email).answer("7-Internet").procedure(), "");
+    EXPECT_EQ(clerk.start(Envia_transf_bancaria).answer("4-Internet").procedure(), "");
+    EXPECT_THAT(reached(), IsEmpty());
+}
+
+TEST_F(EmailsTest, ThePixMailAsksForTheUnpaidRentOnly) {
+    const Date dia{5, 3, 2024};
+    Locatario locatario = incluiLocatario(7, 7, "JOÃO <b>");
+    locatario.cgccpf = "529.982.247-25";
+    locatario.cidade = "NITEROI";
+    locatario.email = "joao@example.com;ana@example.com";
+    store.update(locatario);
+    incluiCobranca(7, dia, 1500);
+    const auto inclui = [&](CodigoConta conta, Decimal valor, const QString& tipo, Date pagamento = {}) {
+        Lancamento linha = incluiLinha(conta, valor, dia);
+        linha.codigoimovel = 7;
+        linha.tipolancamento = tipo;
+        linha.datapagamento = pagamento;
+        store.update(linha);
+    };
+    inclui({2, 5}, 150, Tipo::recibo);
+    inclui({2, 1}, 120, "");
+    inclui({1, 2}, 80, Tipo::recibo, dia);
+    incluiDevedor(8, "NADA DEVE", "nada@example.com", 0);
+    incluiCobranca(9, dia);
+    Locatario semEmail = incluiDevedor(10, "INQUILINO", "");
+    store.set(semEmail, LOCT::nomeresponsavel, "RESPONSAVEL");
+
+    askPix("7", "10");
+    EXPECT_EQ(send("Sim").text("?LOC:Aviso"), encerrado);
+    EXPECT_EQ(negados(), "000010 - RESPONSAVEL\r\n");
+    ASSERT_THAT(reached(), ElementsAre("joao@example.com ana@example.com"));
+    const ReceivedMail mail = server.received().front();
+    EXPECT_EQ(mail.headers["Subject"], "Dados para pagamento por PIX");
+    for (const char* text : {"JOÃO &lt;b&gt;", "SILVA &amp; &lt;FILHOS&gt;", "1.350,00", "05/03/2024",
+                             "MIL TREZENTOS E CINQUENTA REAIS ***", "cid:message-root.1"})
+        EXPECT_THAT(mail.html.toStdString(), HasSubstr(text));
+    EXPECT_EQ(mail.html.count("11.222.333/0001-81"), 2);
+    ASSERT_EQ(mail.pictures.size(), 1);
+    EXPECT_EQ(mail.pictures[0].contentId, "message-root.1");
+    EXPECT_THAT(codesIn(mail.pictures[0].content),
+                ElementsAre("00020126730014br.gov.bcb.pix0114112223330001810233IMOVEL 0007 VENCIMENTO 05/03/2024"
+                            "52040000530398654071350.005802BR5914529.982.247-256007NITEROI62070503***6304A189"));
+}
+
+TEST_F(EmailsTest, WithoutAKeyNoPixMailIsSent) {
+    alteraAgencia([](Usuario& agencia) { agencia.chave_pix = ""; });
+    EXPECT_EQ(askPix("321", "321").press("Sim").answer("chave PIX").text("?LOC:Aviso"), "");
+    EXPECT_THAT(reached(), IsEmpty());
+}
+
+} // namespace
+} // namespace varenso

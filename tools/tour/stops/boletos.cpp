@@ -1,0 +1,124 @@
+#include "core/lookups.h"
+#include "core/tables/ledger.h"
+#include "support/pdf.h"
+#include "support/servers.h"
+#include "tour/tour.h"
+
+namespace varenso {
+namespace {
+
+struct Banco {
+    const char *codigo, *dv, *nome, *conta, *carteira, *convenio;
+    bool temRemessa = true;
+};
+
+const Banco bancos[]{
+    {"001", "9", "BANCO DO BRASIL", "56789", "17", "4467123"},
+    {"033", "7", "SANTANDER", "56789", "101", "4467123"},
+    {"041", "8", "BANRISUL", "56789", "1", "4467123"},
+    {"104", "0", "CAIXA", "56789", "14", "446712"},
+    {"237", "2", "BRADESCO", "0056789", "09", "4467123"},
+    {"341", "7", "ITAÚ", "56789", "109", "4467123"},
+    {"356", "5", "BANCO REAL", "56789", "20", "4467123", false},
+    {"399", "9", "HSBC", "456789", "00", "4467123", false},
+    {"409", "0", "UNIBANCO", "56789", "20", "4467123", false},
+    {"756", "0", "SICOOB", "56789", "1", "4467123"},
+};
+
+void usaBanco(Store& store, const Banco& banco) {
+    Usuario agencia = agency(store);
+    agencia.codigobancocedente = banco.codigo;
+    agencia.codigobancocedente_dv = banco.dv;
+    agencia.bancocedente = banco.nome;
+    agencia.codigocedente = banco.conta;
+    agencia.codigocarteira = banco.carteira;
+    agencia.codigoconvenio = banco.convenio;
+    store.update(agencia);
+}
+
+Clerk& fillDecember(Clerk& clerk) {
+    clerk.fill("Vencimento, de", "01/12/2026").fill("Até", "31/12/2026");
+    return clerk.fill("Imóvel, de", "1").fill("Até#2", "4");
+}
+
+/// By the names of their files: "pix_1.eml", "pix_2.eml" ...
+std::map<QString, QByteArray> mailsOf(const SmtpServer& server, const QString& stem) {
+    std::map<QString, QByteArray> files;
+    for (const ReceivedMail& mail : server.received())
+        files.emplace(QString{"%1_%2.eml"}.arg(stem).arg(files.size() + 1), mail.eml);
+    EXPECT_FALSE(files.empty());
+    return files;
+}
+
+} // namespace
+
+TEST_F(Tour, Boletos) {
+    open("AjustaBloquetos").press("Sim");
+    for (const char* command : {"Bloquetes", "BloquetesPlano", "BloquetesPlanoFV", "BloquetesPlanoLocal"})
+        fillDecember(open(command)).press("Sim").previewReport();
+}
+
+TEST_F(Tour, BoletosDosBancos) {
+    fillDecember(open("BloquetesPlano")).press("Não");
+    for (const Banco& banco : bancos) {
+        usaBanco(store, banco);
+        const PdfReader pdf{open("BloquetesPlano").press("Sim").previewReport()};
+        keepReport(banco.codigo);
+        EXPECT_THAT(pdf.barCodes(), testing::SizeIs(2)) << banco.nome;
+    }
+}
+
+TEST_F(Tour, Remessas) {
+    open("GeraRemessaCNAB400").fill("Locador, de", "1").fill("Até", "10");
+    clerk.fill("Data do Vencimento, de", "10/12/2026").fill("Até#2", "10/12/2026");
+    clerk.fill("Código de transmissão", "123400004467123");
+    for (const Banco& banco : bancos) {
+        if (!banco.temRemessa)
+            continue;
+        usaBanco(store, banco);
+        const QString arquivo = clerk.press("Sim").text("?LOC:Mensagem");
+        ASSERT_TRUE(QFile::exists(arquivo)) << banco.nome;
+        keepFile(QString{"remessa.%1.rem"}.arg(banco.codigo), readFile(arquivo));
+    }
+    clerk.press("Não");
+}
+
+TEST_F(Tour, Retorno) {
+    const Inadimplente aberta = store.select(INA::chave_01).where(INA::data_pagamento == Date{}).first().value();
+    QByteArray linha = QByteArray{"1"}.leftJustified(400);
+    linha.replace(37, 5, QByteArray::number(aberta.codigo_adm).rightJustified(5, '0'));
+    linha.replace(108, 2, "06");
+    linha.replace(146, 6, aberta.data_vencim.toQDate().toString("ddMMyy").toLatin1());
+    linha.replace(295, 6, "231226");
+    const QString arquivo = sandbox.path("data/CB231200.RET");
+    writeFile(arquivo, linha + "\r\n");
+
+    open("BaixaArquivoRetornoCNAB400").fill("Arquivo a importar", arquivo);
+    clerk.choose("Selecione o banco", "BRADESCO").press("Sim");
+    EXPECT_EQ(store.reread(aberta)->data_pagamento, Date(23, 12, 2026));
+}
+
+TEST_F(Tour, BoletosPorEmail) {
+    const SmtpServer server;
+    mailThrough(server, store);
+    open("Envia_boletos_email").fill("Imóvel, de", "1").fill("Até", "30").fill("Vencimento", "10/12/2026");
+    clerk.press("OK").answer("Enviar e-mails", "Sim").press("Cancela");
+    for (const auto& [name, eml] : mailsOf(server, "boleto"))
+        keepFile(name, eml);
+}
+
+TEST_F(Tour, PixPorEmail) {
+    const SmtpServer server;
+    mailThrough(server, store);
+    for (const int imovel : {3, 14, 22}) {
+        Locatario unreachable = currentTenant(store, imovel).value();
+        store.set(unreachable, LOCT::email, "");
+    }
+    open("Envia_transf_bancaria").fill("Imóvel, de", "1").fill("Até", "30");
+    clerk.fill("Vencimento, de", "01/12/2026").fill("Até#2", "31/12/2026");
+    clerk.press("Sim").answer("Enviar e-mails", "Sim").press("Não").press("Saída");
+    for (const auto& [name, eml] : mailsOf(server, "pix"))
+        keepFile(name, eml);
+}
+
+} // namespace varenso
