@@ -6,8 +6,6 @@
 #include "bank/windows/envia_boletos_email.h"
 #include "bank/windows/envia_transf_bancaria.h"
 #include "bank/windows/gera_remessa_cnab400.h"
-#include "ledger/windows/relatorio_cpmfs.h"
-#include "ledger/windows/relatorio_taxa_adm_iss.h"
 #include "billing/windows/atualiza_saldos.h"
 #include "billing/windows/exclusao_cobranca.h"
 #include "billing/windows/fechamento_mes.h"

@@ -15,8 +15,9 @@ using testing::HasSubstr;
 using testing::Not;
 
 const QString barras = "23795168700001234561234090032101202700678900";
-const QString pix = "00020126850014br.gov.bcb.pix0114123456780001950245LOCADOR 0007IMOVEL 0321 VENCIMENTO "
-                    "10/01/202752040000530398654071234.565802BR5911123456789096008CURITIBA62070503***6304AF11";
+const QString pix =
+    "00020126850014br.gov.bcb.pix0114123456780001950245LOCADOR 0007IMOVEL 0321 VENCIMENTO "
+    "10/01/202752040000530398654071234.565802BR5911123456789096008CURITIBA62070503***6304AF11";
 
 class BloquetesTest : public AgenciaTest {
 protected:
@@ -97,7 +98,8 @@ TEST_F(BloquetesTest, ASlipShowsEightLinesAndAsksForAllOfThem) {
     Lancamento doLocador = incluiLinha({2, 1}, 55, vencimento);
     store.set(doLocador, BAL::tipolancamento, "");
 
-    const std::pair<Procedure, int> copiesOnAPage[]{{BloquetesPlano, 2}, {BloquetesPlanoLocal, 3}, {Bloquetes, 1}};
+    const std::pair<Procedure, int> copiesOnAPage[]{
+        {BloquetesPlano, 2}, {BloquetesPlanoLocal, 3}, {Bloquetes, 1}};
     for (const auto& [window, copies] : copiesOnAPage) {
         run(window);
         EXPECT_EQ(texts().count("100,00"), 8 * copies);
@@ -122,6 +124,20 @@ TEST_F(BloquetesTest, TheLongestTextsFitEveryLayout) {
     for (const auto window : {BloquetesPlano, BloquetesPlanoFV, BloquetesPlanoLocal, Bloquetes}) {
         run(window);
         EXPECT_THAT(texts(), Contains("534,56"));
+    }
+}
+
+TEST_F(BloquetesTest, ALogoThatSpellsTheBanksNameTakesItsPlace) {
+    QImage logo{400, 90, QImage::Format_RGB32};
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(sandbox.path("program/LOGO.BMP"), "BMP"));
+    const std::tuple<const char*, const char*, int> casos[]{
+        {"237", "logo.bmp", 2}, {"104", "logo.bmp", 0}, {"104", "perdido.bmp", 2}};
+    for (const auto& [banco, imagem, nomes] : casos) {
+        usaBanco(banco);
+        alteraAgencia([&](Usuario& agencia) { agencia.imagemdir = imagem; });
+        run(BloquetesPlano);
+        EXPECT_EQ(texts().count("BANCO MODELO"), nomes) << banco << ' ' << imagem;
     }
 }
 
@@ -161,7 +177,10 @@ TEST_F(BloquetesTest, AWindowOpensOnTheLastRangeAndTheUsualDocument) {
     EXPECT_EQ(clerk.text("Imóvel, de"), "000321");
     EXPECT_EQ(clerk.text("Espécie Doc"), "NF");
     EXPECT_EQ(clerk.text("Prioridade"), "Prioridade 1");
-    clerk.choose("Prioridade", "Prioridade 2").press("Sim").answer("PREVISÃO", "Não").answer("Nada a Imprimir.");
+    clerk.choose("Prioridade", "Prioridade 2")
+        .press("Sim")
+        .answer("PREVISÃO", "Não")
+        .answer("Nada a Imprimir.");
 }
 
 TEST_F(BloquetesTest, CalibrationIsKeptOnlyByItsConfirmationAndMovesThePrint) {

@@ -34,7 +34,8 @@ protected:
             agencia.chave_pix = "11.222.333/0001-81";
         });
         for (Locatario& locatario : store.select<Locatario>().all())
-            store.set(locatario, LOCT::email, locatario.situacao == "A" ? "maria@example.com" : "antigo@example.com");
+            store.set(locatario, LOCT::email,
+                      locatario.situacao == "A" ? "maria@example.com" : "antigo@example.com");
     }
 
     Locatario incluiDevedor(int imovel, const QString& nome, const QString& email, Decimal valor = 500) {
@@ -190,9 +191,10 @@ TEST_F(EmailsTest, ThePixMailAsksForTheUnpaidRentOnly) {
     EXPECT_EQ(mail.html.count("11.222.333/0001-81"), 2);
     ASSERT_EQ(mail.pictures.size(), 1);
     EXPECT_EQ(mail.pictures[0].contentId, "message-root.1");
-    EXPECT_THAT(codesIn(mail.pictures[0].content),
-                ElementsAre("00020126730014br.gov.bcb.pix0114112223330001810233IMOVEL 0007 VENCIMENTO 05/03/2024"
-                            "52040000530398654071350.005802BR5914529.982.247-256007NITEROI62070503***6304A189"));
+    EXPECT_THAT(
+        codesIn(mail.pictures[0].content),
+        ElementsAre("00020126730014br.gov.bcb.pix0114112223330001810233IMOVEL 0007 VENCIMENTO 05/03/2024"
+                    "52040000530398654071350.005802BR5914529.982.247-256007NITEROI62070503***6304A189"));
 }
 
 TEST_F(EmailsTest, WithoutAKeyNoPixMailIsSent) {

@@ -1,6 +1,6 @@
 #include "bank/agencia_test.h"
-#include "bank/windows/gera_remessa_cnab400.h"
 #include "bank/rules/remessa.h"
+#include "bank/windows/gera_remessa_cnab400.h"
 #include "base/code_page.h"
 
 #include <QDir>

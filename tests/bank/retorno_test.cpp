@@ -1,6 +1,6 @@
 #include "bank/agencia_test.h"
-#include "bank/windows/baixa_arquivo_retorno_cnab400.h"
 #include "bank/rules/processa_retorno_cnab.h"
+#include "bank/windows/baixa_arquivo_retorno_cnab400.h"
 
 namespace varenso {
 namespace {

@@ -18,7 +18,8 @@ CriteriosBoletos prepare(Store& store) {
                                .dataDocumento = today()};
     int count = 0;
     for (const Imovel& imovel : imoveisDe(store, criterios))
-        if (linhasDoRecibo(store, imovel.codigoimov, criterios.faixa.vencimentos).exists() && ++count == slips)
+        if (linhasDoRecibo(store, imovel.codigoimov, criterios.faixa.vencimentos).exists() &&
+            ++count == slips)
             criterios.faixa.imoveis.last = imovel.codigoimov;
 
     Transaction transaction{store};
@@ -32,7 +33,9 @@ CriteriosBoletos prepare(Store& store) {
 Times measureSlips() {
     ScratchFolder folder{agencySize};
     Document pages;
-    const auto writePdf = [&] { require(pages.pages.size() == slips && !toPdf(pages).isEmpty(), "a page for each slip"); };
+    const auto writePdf = [&] {
+        require(pages.pages.size() == slips && !toPdf(pages).isEmpty(), "a page for each slip");
+    };
     const auto wholeRun = [&] {
         const CriteriosBoletos criterios = prepare(folder.store);
         pages = {};

@@ -37,8 +37,8 @@ void sacado(Band& band, Posicao at, const Locatario& locatario) {
     band.text({at.x + 604, at.y + 408}, locatario.cgccpf);
 }
 
-Band preenchido(Band band, const Posicoes& posicoes, const CriteriosBoletos& criterios, const Usuario& agencia,
-                const Boleto& boleto) {
+Band preenchido(Band band, const Posicoes& posicoes, const CriteriosBoletos& criterios,
+                const Usuario& agencia, const Boleto& boleto) {
     const auto put = [&](const char* campo, const QString& text, int below = 0) {
         const Posicao at = posicoes.campos.at(campo);
         band.text({at.x, at.y + below}, text);

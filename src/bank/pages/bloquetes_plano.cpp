@@ -21,11 +21,11 @@ CodigoBoleto codigoDe(const Convenio& convenio, const Boleto& boleto, ModeloDeBo
 }
 
 BarCode pixDe(const Usuario& agencia, const Imovel& imovel, const Boleto& boleto) {
-    const CobrancaPix cobranca{
-        .descricao = descricaoPix(boleto.locador.codigoloca, boleto.imovel, boleto.vencimento),
-        .valor = boleto.total,
-        .nome = boleto.locatario.cgccpf,
-        .cidade = imovel.cidade};
+    const CobrancaPix cobranca{.descricao =
+                                   descricaoPix(boleto.locador.codigoloca, boleto.imovel, boleto.vencimento),
+                               .valor = boleto.total,
+                               .nome = boleto.locatario.cgccpf,
+                               .cidade = imovel.cidade};
     const std::optional<QString> codigo = codigoPix(recebedorPix(agencia), cobranca);
     return codigo ? BarCode::qr(*codigo) : BarCode{};
 }
@@ -52,7 +52,8 @@ std::vector<Boleto> BloquetesPlano_1(Store& store, const CriteriosBoletos& crite
     std::vector<Boleto> impressos;
     for (const Imovel& imovel : progress.over(imoveisDe(store, criterios))) {
         const int codigo = imovel.codigoimov;
-        Boleto boleto = novoBoleto(store, codigo, store.find(LOCT::chave_05, codigo, "A").value_or(Locatario{}));
+        Boleto boleto =
+            novoBoleto(store, codigo, store.find(LOCT::chave_05, codigo, "A").value_or(Locatario{}));
         incluiLinhas(boleto, linhasDoRecibo(store, codigo, criterios.faixa.vencimentos), plano);
         if (boleto.itens.empty())
             continue;

@@ -122,11 +122,12 @@ Mail emailDoBoleto(const Usuario& agencia, const Boleto& boleto, const QByteArra
     const QString fontes = enderecoDasFontes();
     const QString nome =
         QString{"BOL_%1_%2.PDF"}.arg(boleto.imovel).arg(boleto.vencimento.toQDate().toString("yyyyMMdd"));
-    Mail mail{.to = boleto.locatario.email,
-              .subject = "BOLETO no formato PDF",
-              .text = textoDoBoleto(agencia.usuarioempresa, fontes),
-              .html = htmlDoBoleto(agencia.usuarioempresa, fontes),
-              .attachments = {{.name = nome, .type = "application/pdf", .content = pdf, .description = "BOLETO"}}};
+    Mail mail{
+        .to = boleto.locatario.email,
+        .subject = "BOLETO no formato PDF",
+        .text = textoDoBoleto(agencia.usuarioempresa, fontes),
+        .html = htmlDoBoleto(agencia.usuarioempresa, fontes),
+        .attachments = {{.name = nome, .type = "application/pdf", .content = pdf, .description = "BOLETO"}}};
     if (QFileInfo::exists(programFile(fundo)))
         mail.pictures = {
             {.name = fundo, .type = "image/jpeg", .content = readWholeFile(fundo), .contentId = fundo}};

@@ -40,8 +40,9 @@ Task<> BaixaArquivoRetornoCNAB400(Activity& activity) {
         return escolhe(activity, arquivo);
     });
     informe.options("Selecione o banco:", banco, bancos(), Qt::Vertical);
-    informe.note("ATENÇÃO:\nNão deixe de fazer backup antes de processar esta rotina. A tela de backup aparece "
-                 "quando se sai do sistema");
+    informe.note(
+        "ATENÇÃO:\nNão deixe de fazer backup antes de processar esta rotina. A tela de backup aparece "
+        "quando se sai do sistema");
     informe.note("O arquivo retorno é enviado pelo banco com todas as baixas realizadas no período, que pode "
                  "ser diário ou mensal");
 

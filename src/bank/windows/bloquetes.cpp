@@ -28,15 +28,16 @@ Task<> emPapelPlano(Activity& activity, ModeloDeBoleto modelo, QString procedure
     askBoletos(window, criterios);
     askPrioridade(window, criterios);
     if (modelo == ModeloDeBoleto::FrenteEVerso)
-        window.note("Para que a impressão frente e verso  possa ser realizada a impressora necessita ter essa "
-                    "funcionalidade e que esteja habilitada para isso. Verifique nas propriedades da "
-                    "impressora.");
+        window.note(
+            "Para que a impressão frente e verso  possa ser realizada a impressora necessita ter essa "
+            "funcionalidade e que esteja habilitada para isso. Verifique nas propriedades da "
+            "impressora.");
     if (!co_await accepted(window, criterios))
         co_return;
 
-    const ReportSpec spec{.name = procedure + "_1",
-                          .pdfName = "BloquetesPlano_1.PDF",
-                          .prepare = [&] { return numeraBoletos(activity, criterios.faixa); }};
+    const ReportSpec spec{.name = procedure + "_1", .pdfName = "BloquetesPlano_1.PDF", .prepare = [&] {
+                              return numeraBoletos(activity, criterios.faixa);
+                          }};
     co_await runReport(activity, spec, [criterios, modelo](Store& store, Report& report, Progress& progress) {
         BloquetesPlano_1(store, criterios, report, progress, modelo);
     });

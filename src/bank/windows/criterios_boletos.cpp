@@ -33,7 +33,9 @@ void askPrioridade(Panel& panel, CriteriosBoletos& criterios) {
 
 Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa) {
     exigeConvenioDeBoletos(convenioDe(agency(activity.store())));
-    const Job numera = [faixa](Store& store, Progress& progress) { GravaNossoNumero(store, faixa, progress); };
+    const Job numera = [faixa](Store& store, Progress& progress) {
+        GravaNossoNumero(store, faixa, progress);
+    };
     if (!ranToItsEnd(co_await runProcess(activity, {}, numera)))
         throw Cancelled{};
 }

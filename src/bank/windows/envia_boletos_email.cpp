@@ -19,8 +19,8 @@ struct Lote {
 Task<Lote> emite(Activity& activity, CriteriosBoletos criterios) {
     co_await numeraBoletos(activity, criterios.faixa);
     std::vector<Boleto> boletos;
-    const ReportOutcome result =
-        co_await composeReport(activity, {"BloquetesPlano_1"}, [&](Store& store, Report& report, Progress& progress) {
+    const ReportOutcome result = co_await composeReport(
+        activity, {"BloquetesPlano_1"}, [&](Store& store, Report& report, Progress& progress) {
             boletos = BloquetesPlano_1(store, criterios, report, progress);
         });
     if (!ranToItsEnd(result.outcome))
@@ -48,8 +48,9 @@ Task<> Envia_boletos_email(Activity& activity) {
     JanelaDeEnvio window{
         activity,
         {.window = {.procedure = "Envia_boletos_email", .title = "Envia Boletos por e-mail", .guarded = true},
-         .semConta = "A aba \"7-Internet\" do cadastro da \"Administradora\" deve ser inteiramente preenchida. "
-                     "Faça esse preenchimento antes de processar esta rotina.",
+         .semConta =
+             "A aba \"7-Internet\" do cadastro da \"Administradora\" deve ser inteiramente preenchida. "
+             "Faça esse preenchimento antes de processar esta rotina.",
          .nota = "É preciso que os locatários tenham em seus cadastros um endereço válido de e-mail, e que o "
                  "endereço seu SMTP esteja cadastrado no \"cadastro da administradora\".",
          .inicia = {"OK", "mail-send", "Clique aqui para iniciar"},

@@ -28,14 +28,16 @@ Task<> enviaDados(JanelaDeEnvio& window, FaixaDeBoletos faixa) {
     if (!co_await window.confirmaEnvio())
         co_return;
     std::vector<Devedor> devedores;
-    co_await runUnseen(window.activity(), [&](Store& store, Progress&) { devedores = devedoresDe(store, faixa); });
+    co_await runUnseen(window.activity(),
+                       [&](Store& store, Progress&) { devedores = devedoresDe(store, faixa); });
 
     for (const auto& [locatario, debito] : devedores) {
         const Destinatario destinatario{debito.imovel, nomeDoResponsavel(locatario), locatario.email};
         if (destinatario.email.isEmpty())
             window.nega(destinatario);
         else if (debito.valor > 0)
-            co_await window.envia(destinatario, [&] { return emailDoPix(window.agencia(), locatario, debito); });
+            co_await window.envia(destinatario,
+                                  [&] { return emailDoPix(window.agencia(), locatario, debito); });
     }
 }
 

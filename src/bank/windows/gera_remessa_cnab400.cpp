@@ -49,9 +49,10 @@ Task<> GeraRemessaCNAB400(Activity& activity) {
     CriteriosRemessa criterios = criteriosIniciais(last);
     QString mensagem;
 
-    ParameterWindow window{
-        activity,
-        {.procedure = "GeraRemessaCNAB400", .title = "Gera Arquivo Remessa CNAB400/240", .offersHelp = false}};
+    ParameterWindow window{activity,
+                           {.procedure = "GeraRemessaCNAB400",
+                            .title = "Gera Arquivo Remessa CNAB400/240",
+                            .offersHelp = false}};
     Panel& cobranca = window.group("COBRANÇA REGISTRADA");
     cobranca.codeRange("Locador, de:", criterios.locadores, lookupLocador, false);
     cobranca.dateRange("Data do Vencimento, de:", criterios.vencimentos);

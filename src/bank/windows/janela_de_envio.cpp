@@ -25,6 +25,13 @@ QString linhaDe(int imovel, const QString& text) {
     return zeroPadded(imovel, 6) + " - " + withoutControls(text);
 }
 
+/// A window takes its size when it opens, so a line that appears later would squeeze the others.
+void keepRoomWhileHidden(QWidget& line) {
+    QSizePolicy policy = line.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    line.setSizePolicy(policy);
+}
+
 } // namespace
 
 JanelaDeEnvio::JanelaDeEnvio(Activity& activity, Spec spec)
@@ -107,9 +114,9 @@ void JanelaDeEnvio::completeLayout() {
     status.display("Andamento:", [this] { return aviso_; }, "@s60").bold().named("?LOC:Aviso");
     status.display("Resultado:", [this] { return mensagem_; }, "@s60").named("?LOC:Mensagem");
     status.display("Última falha:", [this] { return ultimaFalha_; }, "@s60");
-    status.display("Qtde de bytes enviada:", [this] { return bytes_.load(); }, "@n13.").visibleWhen([this] {
-        return hasSent_;
-    });
+    Display& counter = status.display("Qtde de bytes enviada:", [this] { return bytes_.load(); }, "@n13.");
+    counter.visibleWhen([this] { return hasSent_; });
+    keepRoomWhileHidden(*counter.widget().parentWidget());
 
     const auto isIdle = [this] { return !working_; };
     PushButton& inicia = command(envio_.inicia, [this] { return doJob(); });

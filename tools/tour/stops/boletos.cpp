@@ -84,7 +84,8 @@ TEST_F(Tour, Remessas) {
 }
 
 TEST_F(Tour, Retorno) {
-    const Inadimplente aberta = store.select(INA::chave_01).where(INA::data_pagamento == Date{}).first().value();
+    const Inadimplente aberta =
+        store.select(INA::chave_01).where(INA::data_pagamento == Date{}).first().value();
     QByteArray linha = QByteArray{"1"}.leftJustified(400);
     linha.replace(37, 5, QByteArray::number(aberta.codigo_adm).rightJustified(5, '0'));
     linha.replace(108, 2, "06");
