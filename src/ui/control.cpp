@@ -122,6 +122,11 @@ void Control::refresh() {
         if (part && visible_)
             part->setVisible(visible_());
     }
+    if (required_ && widget_->property("required").toBool() != required_()) {
+        // The style colours the entry by this.
+        widget_->setProperty("required", required_());
+        widget_->update();
+    }
     if (label_ && required_) {
         QFont font;
         font.setBold(required_());

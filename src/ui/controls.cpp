@@ -81,10 +81,6 @@ QComboBox* editableBox(const QStringList& texts) {
 void makeReadOnly(QWidget& widget) {
     widget.setProperty("readOnly", true);
     widget.setFocusPolicy(Qt::ClickFocus);
-    QPalette palette;
-    // A shade of whatever lies behind, which shows on a white tab too.
-    palette.setColor(QPalette::Base, QColor{96, 112, 128, 20});
-    widget.setPalette(palette);
 }
 
 void setText(QLineEdit& edit, const QString& text) {

@@ -5,11 +5,16 @@
 
 namespace varenso {
 
-/// Fusion, with flat title bars and a little more air. Every colour comes from the palette.
+/// Fusion, with flat controls and title bars and a little more air. The colours come from the palette and from
+/// the dress of the window (dress.h).
 class FlatStyle : public QProxyStyle {
 public:
     FlatStyle() : QProxyStyle{"Fusion"} {}
 
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -21,6 +26,7 @@ public:
                            const QWidget* widget) const override;
 
 private:
+    void drawTab(const QStyleOptionTab& tab, QPainter& painter, const QWidget* widget) const;
     void drawTitleBar(const QStyleOptionTitleBar& bar, QPainter& painter, const QWidget* widget) const;
 };
 

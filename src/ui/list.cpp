@@ -381,10 +381,7 @@ void RowList::letters(const Field& field, const QString& name) {
     letterTabs_->setShape(QTabBar::RoundedSouth);
     letterTabs_->setFocusPolicy(Qt::NoFocus);
     letterTabs_->setDrawBase(false);
-    letterTabs_->setStyleSheet(
-        "QTabBar::tab { min-width: 1.1em; margin-top: 3px; padding: 2px 0; border-radius: 3px; }"
-        "QTabBar::tab:hover { background: palette(mid); }"
-        "QTabBar::tab:selected { background: palette(highlight); color: palette(highlighted-text); }");
+    letterTabs_->setUsesScrollButtons(false);
     QSizePolicy policy{QSizePolicy::Ignored, QSizePolicy::Fixed};
     policy.setRetainSizeWhenHidden(true);
     letterTabs_->setSizePolicy(policy);

@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include "ui/flat_style.h"
+#include "ui/screen_font.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -66,7 +67,7 @@ void applyLook() {
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(calmPalette());
     QToolTip::setPalette(calmPalette());
-    QApplication::setFont(QFont{"Liberation Sans", 10});
+    QApplication::setFont(designFont());
 }
 
 } // namespace varenso

@@ -65,8 +65,9 @@ void keepVisible(QWidget& window) {
                              ? placedOnMonitors(frame, window.style()->pixelMetric(QStyle::PM_TitleBarHeight),
                                                 workAreasOfMonitors())
                              : movedInside(frame, window.parentWidget()->rect());
+    // In a large font a window may not fit. Its area scrolls then, which is better than cutting its texts.
     if (wanted.size() != frame.size())
-        window.resize(window.size() + wanted.size() - frame.size());
+        window.resize((window.size() + wanted.size() - frame.size()).expandedTo(window.minimumSizeHint()));
     if (wanted.topLeft() != frame.topLeft())
         window.move(wanted.topLeft());
 }

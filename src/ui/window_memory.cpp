@@ -2,7 +2,9 @@
 
 #include "base/error.h"
 #include "base/ini_file.h"
+#include "ui/screen_font.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace varenso {
@@ -14,6 +16,13 @@ IniFile positions() {
 
 bool isResizable(const QWidget& window) {
     return window.minimumSize() != window.maximumSize();
+}
+
+/// Sizes are remembered as they would be in the design's font, so that they follow a change of font.
+qreal fontScale(const QWidget& window) {
+    const auto* child = qobject_cast<const QMdiSubWindow*>(&window);
+    const QWidget& contents = child && child->widget() ? *child->widget() : window;
+    return contents.font().pointSizeF() / designFont().pointSizeF();
 }
 
 } // namespace
@@ -28,8 +37,9 @@ void SaveWindowPosition(const QWidget& window, const QString& procedure) {
     const bool isNormal = !window.isMaximized() && !window.isMinimized();
     keepIf(isNormal, "XPos", window.x());
     keepIf(isNormal, "YPos", window.y());
-    keepIf(isNormal && isResizable(window), "Width", window.width());
-    keepIf(isNormal && isResizable(window), "Height", window.height());
+    const QSize size = window.size() / fontScale(window);
+    keepIf(isNormal && isResizable(window), "Width", size.width());
+    keepIf(isNormal && isResizable(window), "Height", size.height());
     try {
         positions().apply(changes);
     } catch (const Error&) { // NOLINT(bugprone-empty-catch): a read-only folder must not keep windows open
@@ -48,9 +58,10 @@ bool RestoreWindowPosition(QWidget& window, const QString& procedure) {
     if (placed)
         window.move(ini.number(procedure, "XPos", window.x()), ini.number(procedure, "YPos", window.y()));
     if (isResizable(window) && (ini.has(procedure, "Width") || ini.has(procedure, "Height"))) {
-        const QSize size{ini.number(procedure, "Width", window.width()),
-                         ini.number(procedure, "Height", window.height())};
-        window.resize(size.expandedTo(window.minimumSizeHint()));
+        const QSize designed = window.size() / fontScale(window);
+        const QSize size{ini.number(procedure, "Width", designed.width()),
+                         ini.number(procedure, "Height", designed.height())};
+        window.resize((size * fontScale(window)).expandedTo(window.minimumSizeHint()));
     }
     if (maximize == "Yes")
         window.setWindowState(Qt::WindowMaximized);

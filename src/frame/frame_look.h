@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace varenso {
+
+class Frame;
+
+/// Gives a frame that is about to open its themes, wallpaper, title texts and tray icon.
+void restoreFrameLook(Frame& frame);
+/// Dresses the frame again, after another theme was chosen.
+void dressFrame(Frame& frame);
+
+/// Each user's own switch for the window themes, which the frame obeys as it opens.
+void storeThemeSwitch(bool on);
+/// A user who has no settings yet starts with the switch on.
+void welcomeWithThemes();
+
+/// The user's own picture for the frame; blank for the theme's.
+QString ownWallpaper();
+void storeOwnWallpaper(const QString& file);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Chooses the font of the windows opened from now on, and switches that choice off and on.
+Task<> Fontes(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace varenso {
+
+/// The prompts, captions, headings and numbers that are on show in a window and do not fit their place. The
+/// lines of a list and the texts that scroll in their entry may be longer than what is seen of them.
+QStringList clippedTexts(const QWidget& window);
+
+} // namespace varenso
