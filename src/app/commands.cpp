@@ -16,10 +16,13 @@
 #include "billing/windows/transfere_lancamentos_bala.h"
 #include "frame/main_procedure.h"
 #include "frame/windows/currently_logged_in.h"
+#include "frame/windows/fontes.h"
 #include "frame/windows/lock_screen.h"
+#include "frame/windows/meu_papel_parede.h"
 #include "frame/windows/operator_browse.h"
 #include "frame/windows/pesquisa_usuarios.h"
 #include "frame/windows/program_setup.h"
+#include "frame/windows/temas.h"
 #include "frame/windows/troca_senha.h"
 #include "ledger/windows/calculo_taxa_adm_iss.h"
 #include "ledger/windows/relatorio_cpmfs.h"
@@ -72,6 +75,9 @@ CommandTable commandTable() {
         {"Agenda", outsideProgram("Agenda")},
 
         // Appearance and help
+        {"Temas", Temas},
+        {"Fontes", Fontes},
+        {"MeuPapelParede", MeuPapelParede},
 
         // Properties
         {"PesquisaImoveis", PesquisaImoveis},

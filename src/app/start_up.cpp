@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "audit/rules/audit_triggers.h"
+#include "frame/frame_look.h"
 #include "frame/main_procedure.h"
 #include "frame/windows/artwork.h"
 #include "frame/windows/open_tables.h"
@@ -10,6 +11,7 @@
 #include "frame/windows/select_path.h"
 #include "services/desktop.h"
 #include "services/hook_switches.h"
+#include "ui/appearance.h"
 #include "ui/message_window.h"
 
 #include <QScopeGuard>
@@ -83,6 +85,8 @@ Task<> run(Activity& activity) {
     Session& session = activity.session();
     QApplication::setWindowIcon(logo());
     session.hooks.editRights = RightsEditor;
+    welcomeWithThemes();
+    co_await startAppearance(activity);
 
     DataPathClass dataPath;
     co_await chooseFirstFolder(activity, dataPath);

@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 
 #include "frame/menu.h"
+#include "frame/menu_theme.h"
 #include "ui/message_window.h"
 
 #include <QCloseEvent>
@@ -81,11 +82,18 @@ Frame::Frame(Session& session, CommandTable commands)
                           {"Access", "Dados", "Relatórios", "Exclui lançamentos", "Lança atrasados"});
         frame.applyRights();
     });
+    for (const QString& theme : menuThemeNames())
+        commands_.emplace_back("MenuTheme:" + theme, [theme](Activity&, Frame& frame) -> Task<> {
+            ApplyMenuTheme(frame, theme);
+            co_return;
+        });
 
     setWindowTitle("VARENSO");
     setContextMenuPolicy(Qt::NoContextMenu);
     resize(1280, 720);
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     buildMenus();
     buildToolBar();

@@ -4,6 +4,8 @@
 #include "base/settings.h"
 #include "base/version.h"
 #include "core/lookups.h"
+#include "frame/display_mode.h"
+#include "frame/frame_look.h"
 #include "frame/menu.h"
 #include "frame/windows/avisa_backup.h"
 #include "frame/windows/program_setup.h"
@@ -37,6 +39,7 @@ Task<bool> admit(Activity& activity) {
 }
 
 void openFrame(Frame& frame) {
+    restoreFrameLook(frame);
     RestoreWindowPosition(frame, "Main");
     keepVisible(frame);
     frame.show();
@@ -96,7 +99,10 @@ Task<> closeFrame(Activity& activity, Frame& frame) {
 
 Task<> Main(Activity& activity, CommandTable commands) {
     Session& session = activity.session();
-    const auto leave = qScopeGuard([&] { logOut(session); });
+    const auto leave = qScopeGuard([&] {
+        logOut(session);
+        restoreDisplayMode(session);
+    });
     if (!co_await logIn(activity) || !co_await admit(activity))
         co_return;
     session.enterAsTab = agency(activity.store()).entertab != 0;

@@ -16,6 +16,7 @@ Sandbox::Sandbox() {
     const QDir shipped{QCoreApplication::applicationDirPath() + "/../shipped"};
     std::filesystem::copy(shipped.filesystemCanonicalPath(), QDir{path("program")}.filesystemPath(),
                           std::filesystem::copy_options::recursive);
+    QDir{}.rename(path("program/ESTILOS"), path("ESTILOS"));
     setFolders(path("program"), path("user"));
     // Passwords are slow to check on purpose, which tests need not be.
     IniFile{"./Settings.ini"}.set("Access", "HashMemoryKiB", 8);

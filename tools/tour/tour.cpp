@@ -1,11 +1,13 @@
 #include "tour/tour.h"
 
 #include "app/start_up.h"
+#include "clerk/clipping.h"
 #include "core/opening.h"
 #include "core/tables/support.h"
 #include "print/layout_check.h"
 #include "sample/sample_agency.h"
 #include "ui/report_output.h"
+#include "ui/screen_font.h"
 
 #include <QMdiArea>
 #include <QTabWidget>
@@ -27,6 +29,7 @@ void photographTabs(const Window& window, const QString& stem) {
             sheet->setCurrentIndex(tab);
         const QString path = stem + (tab ? QString{".%1.png"}.arg(tab + 1) : ".png");
         EXPECT_TRUE(window.framed().grab().save(path)) << path.toStdString();
+        EXPECT_THAT(clippedTexts(window.widget()), testing::IsEmpty()) << path.toStdString();
     }
     if (sheet)
         sheet->setCurrentIndex(shown);
@@ -45,6 +48,9 @@ Tour::Tour() {
         if (!QFile::exists(stem + ".png"))
             photographTabs(window, stem);
     });
+
+    if (const int size = qEnvironmentVariableIntValue("TOUR_FONT_SIZE"))
+        ScreenFont{.size = size}.write();
 
     clerk.start(StartUp).press("Seleciona");
     logIn();

@@ -1,6 +1,7 @@
 #include "frame/windows/avisa_backup.h"
 
 #include "frame/windows/artwork.h"
+#include "frame/windows/gradient_background.h"
 #include "frame/windows/ticker.h"
 #include "ui/window.h"
 
@@ -9,6 +10,7 @@ using namespace std::chrono_literals;
 namespace varenso {
 
 Task<bool> Avisa_backup(Activity& activity) {
+    const GradientBackgroundClass background;
     Window window{activity,
                   {.procedure = "Avisa_backup", .title = "Rotina de Backup/Recuperação", .modal = true}};
     auto [picture, advice] = window.columns(0, 1);

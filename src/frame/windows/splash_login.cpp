@@ -1,7 +1,9 @@
 #include "frame/windows/splash_login.h"
 
+#include "frame/display_mode.h"
 #include "frame/windows/artwork.h"
 #include "frame/windows/credential_entry.h"
+#include "frame/windows/gradient_background.h"
 #include "frame/windows/ticker.h"
 #include "services/desktop.h"
 #include "services/presence.h"
@@ -105,8 +107,10 @@ Task<LoginRound> SplashLogin(Activity& activity) {
             "Aviso", Icon::Stop);
         co_return LoginRound::Abandoned;
     }
+    co_await MudaResolucaoVideo(activity);
     ensureFirstOperator(activity.store());
 
+    const GradientBackgroundClass background;
     LoginWindow window{activity, {"SplashLogin", "VARENSO"}};
     window.add(new Ticker{"Login: VYX e Senha: VYX, ambos em maiúsculas", 200ms});
     co_return co_await window.round();

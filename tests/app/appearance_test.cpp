@@ -1,0 +1,243 @@
+#include "app/start_up.h"
+#include "base/folders.h"
+#include "base/ini_file.h"
+#include "clerk/clerk.h"
+#include "clerk/clipping.h"
+#include "frame/display_mode.h"
+#include "frame/frame.h"
+#include "frame/tray_icon.h"
+#include "support/data_test.h"
+#include "ui/appearance.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace varenso {
+namespace {
+
+std::string colourAt(QWidget& widget, QPoint point) {
+    return widget.grab().toImage().pixelColor(point).name().toStdString();
+}
+
+std::string fillOf(QWidget& widget) {
+    return colourAt(widget, {widget.width() / 2, widget.height() - 4});
+}
+
+/// A window with an entry in each state.
+Task<> Entries(Activity& activity) {
+    QString free, required, readOnly;
+    ParameterWindow window{activity, {"Entries", "Entradas"}};
+    window.entry("Primeira:", free);
+    window.entry("Livre:", free);
+    window.entry("Exigida:", required).required();
+    window.entry("Fixa:", readOnly).readOnly().required();
+    co_await window.accepted();
+}
+
+/// The real program, which can be ended and started again with nothing left in memory.
+class Looks : public DataTest {
+protected:
+    Looks() {
+        IniFile{"./VARENSO.INI"}.apply(IniChanges{}
+                                           .set("Preserved", "GLO:DefaultPath", sandbox.path("data"))
+                                           .set("Preserved", "GLO:SetDefaultPath", 1));
+        restart();
+    }
+    ~Looks() override { QApplication::setFont(designFont()); }
+
+    void restart() {
+        clerk.reset();
+        session.emplace();
+        QApplication::setFont(designFont());
+        clerk.emplace(*session).start(StartUp).fill("Login", "VYX").fill("Senha", "VYX").press("Sim");
+    }
+    Frame& frame() { return *static_cast<Frame*>(session->area->window()); }
+    Clerk& command(const QString& name) {
+        frame().start(name);
+        return clerk->settle();
+    }
+    void chooseTheme(const QString& file) {
+        command("Temas").press("1-Seleciona um tema").chooseFile(sandbox.path("ESTILOS/" + file));
+    }
+
+    std::string windowColour() { return colourAt(clerk->window().widget(), {3, 3}); }
+    std::string deskColour() { return colourAt(*frame().area().viewport(), {3, 300}); }
+    std::vector<std::string> entryFills() {
+        std::vector<std::string> fills;
+        for (const auto& control : clerk->window().controls())
+            if (dynamic_cast<Entry*>(control.get()))
+                fills.push_back(fillOf(control->widget()));
+        return fills;
+    }
+
+    std::optional<Session> session;
+    std::optional<Clerk> clerk;
+};
+
+} // namespace
+
+TEST_F(Looks, AThemeShowsAtOnceAndSurvivesARestart) {
+    const QString folder = QDir::currentPath();
+    const std::string firstDesk = deskColour();
+    clerk->start(Entries);
+    chooseTheme("Areia.Sty");
+    EXPECT_EQ(windowColour(), "#f7f3ec");
+    const std::string sandyDesk = deskColour();
+    EXPECT_NE(sandyDesk, firstDesk);
+    EXPECT_EQ(QDir::currentPath(), folder);
+    clerk->press("Cancela").switchTo("Entries");
+    EXPECT_EQ(windowColour(), "#f3f5f7") << "an open window keeps its theme";
+
+    restart();
+    clerk->start(Entries);
+    EXPECT_EQ(windowColour(), "#f7f3ec");
+    EXPECT_THAT(entryFills(), ElementsAre("#ffffff", "#ffffff", "#fff9df", "#f4efe6"));
+    clerk->press("Não");
+    EXPECT_EQ(deskColour(), sandyDesk);
+}
+
+TEST_F(Looks, WithoutAThemeEntriesHaveThePlainColours) {
+    chooseTheme("Areia.Sty");
+    clerk->press("2-Desativa o tema selecionado");
+    EXPECT_EQ(windowColour(), "#f3f5f7");
+
+    restart();
+    clerk->start(Entries);
+    EXPECT_THAT(entryFills(), ElementsAre("#ffffff", "#ffffff", "#ffff8e", "#ffddee"));
+    QWidget& first = clerk->window().controls().front()->widget();
+    EXPECT_EQ(colourAt(first, {20, 0}), "#000000");
+    EXPECT_EQ(colourAt(first, {20, 1}), "#c0c0c0");
+    clerk->key(Qt::Key_Tab);
+    EXPECT_EQ(colourAt(first, {20, 0}), "#808080");
+
+    command("Temas").press("3-Ativa o tema selecionado");
+    EXPECT_EQ(windowColour(), "#f7f3ec");
+    IniFile{"varensos.INI"}.remove("Temas", "Estilo");
+    restart();
+    command("Temas");
+    EXPECT_EQ(windowColour(), "#f3f5f7") << "the user's own switch counts too";
+}
+
+TEST_F(Looks, AGarbledStyleFileGivesTheDefaults) {
+    const QByteArray noise{"\xFF\0[[\x01=\n", 7};
+    writeFile(sandbox.path("ESTILOS/Ruim.Sty"),
+              "[Basic3 Window]\nBackGroundColor=azul\nEntryColor=255\nSelectedEntryColor=65280\n"
+              "RequiredEntryColor=2147483661\nReadOnlyColor=0\nWallPaper=Ruim.Sty\nCoolButtons=1\n"
+              "CoolButton=nenhum.bmp\n[Basic3 Frame]\nWallPaper=Ruim.Sty\n[Style]\nListBorderWidth=99999\n" +
+                  noise);
+    chooseTheme("Ruim.Sty");
+    restart();
+    clerk->start(Entries);
+    EXPECT_EQ(windowColour(), "#c0c0c0");
+    EXPECT_THAT(entryFills(), ElementsAre("#00ff00", "#ff0000", "#2f6fb3", "#ffddee"));
+    command("PesquisaBancos");
+    EXPECT_THAT(clippedTexts(clerk->window().widget()), IsEmpty());
+}
+
+TEST_F(Looks, PicturesOfAStyleLieBesideIt) {
+    const auto picture = [&](const QString& name, Qt::GlobalColor colour) {
+        QPixmap square{8, 8};
+        square.fill(colour);
+        ASSERT_TRUE(square.save(sandbox.path("ESTILOS/" + name)));
+    };
+    picture("papel.png", Qt::green);
+    picture("xpbutton100.bmp", Qt::red);
+    picture("foco.bmp", Qt::blue);
+    IniFile{R"(..\ESTILOS\Fotos.Sty)"}.apply(IniChanges{}
+                                                .set("Basic2 Window", "WallPaper", "PAPEL.PNG")
+                                                .set("Basic2 Window", "WallPaperType", 2)
+                                                .set("Basic2 Window", "CoolButtons", 1)
+                                                .set("Basic2 Window", "CoolButton", "xpbutton.bmp")
+                                                .set("Basic2 Window", "CoolButtonSelected", "foco.bmp"));
+    IniFile{"WIN.INI"}.set("WindowTheme", "ColorDepth", 2);
+    chooseTheme("Fotos.Sty");
+    restart();
+
+    clerk->start(Entries);
+    const auto buttons = clerk->window().widget().findChildren<QPushButton*>();
+    EXPECT_EQ(windowColour(), "#00ff00");
+    EXPECT_EQ(colourAt(*buttons.at(0), {2, 2}), "#0000ff");
+    EXPECT_EQ(colourAt(*buttons.at(1), {2, 2}), "#ff0000");
+
+    clerk->start(loadStyle, QStringList{"/DebugWindowtheme"}).answer("Fotos.Sty").answer("current path");
+    clerk->answer(R"(The Graphics path is set to ..\ESTILOS)");
+}
+
+TEST_F(Looks, TheMenuThemeAndTheWallpaperSurviveARestart) {
+    const auto barColour = [&] { return colourAt(*frame().menuBar(), {frame().width() - 5, 5}); };
+    EXPECT_NE(barColour(), "#d4d0c8");
+    frame().action("MenuTheme:WINDOWS2K")->trigger();
+    EXPECT_EQ(IniFile{R"(\MENUTHEME.INI)"}.text("MenuTheme", "Theme"), "WINDOWS2K");
+
+    QPixmap photo{30, 20};
+    photo.fill(Qt::magenta);
+    ASSERT_TRUE(photo.save(sandbox.path("user/foto.png")));
+    const std::string themeDesk = deskColour();
+    command("MeuPapelParede").pressBeside("Imagem").chooseFile(sandbox.path("user/foto.png"));
+    clerk->tick("Volta o Papel de Parede Anterior ?").press("Cancela");
+    EXPECT_EQ(deskColour(), themeDesk);
+
+    restart();
+    EXPECT_EQ(barColour(), "#d4d0c8");
+    EXPECT_EQ(deskColour(), "#ff00ff");
+    command("MeuPapelParede").tick("Volta o Papel de Parede Anterior ?").press("OK").answer("entrar outra vez");
+    restart();
+    EXPECT_EQ(deskColour(), themeDesk);
+
+    for (const QAction* action : frame().findChildren<QAction*>())
+        EXPECT_TRUE(!action->objectName().startsWith("MenuTheme:") || action->isEnabled());
+}
+
+TEST_F(Looks, ALargerFontEnlargesTheWindowsOpenedAfterIt) {
+    const auto sizeOf = [&](const QString& procedure) {
+        const QSize size = command(procedure).window().framed().size();
+        EXPECT_THAT(clippedTexts(clerk->window().widget()), IsEmpty());
+        clerk->closeWindow();
+        return size;
+    };
+    const QSize designed = sizeOf("PesquisaBancos");
+    const QWidget& older = clerk->start(Entries).window().widget();
+
+    command("Fontes").press("Seleciona uma Fonte").answer("A tela seguinte").press("Cancela");
+    EXPECT_FALSE(IniFile{"./varenso.INI"}.has("", "FontSize"));
+    clerk->press("Seleciona uma Fonte").answer("A tela seguinte").fill("Tamanho", "14").tick("Itálico").press("OK");
+    EXPECT_EQ(clerk->window().widget().font().pointSize(), 14);
+    EXPECT_EQ(older.findChild<QLabel*>()->font(), designFont());
+    EXPECT_EQ(IniFile{"./varenso.INI"}.number("", "FontStyle"), 0x1000 + 400);
+    const QSize enlarged = sizeOf("PesquisaBancos");
+    EXPECT_GT(enlarged.width(), designed.width() * 1.3);
+
+    restart();
+    EXPECT_EQ(sizeOf("PesquisaBancos"), enlarged);
+    command("Fontes").press("Desativa Seleção de Fontes").answer("Desativada !");
+    clerk->press("Seleciona uma Fonte").answer("Clique no botão").press("OK");
+    EXPECT_EQ(sizeOf("PesquisaBancos"), designed);
+}
+
+TEST_F(Looks, AWindowThatIsTooSmallHasClippedTexts) {
+    QWidget& window = clerk->start(Entries).window().widget();
+    EXPECT_THAT(clippedTexts(window), IsEmpty());
+    window.findChild<QLabel*>()->setFixedWidth(10);
+    EXPECT_THAT(clippedTexts(window).join(u' ').toStdString(), HasSubstr("Primeira"));
+}
+
+TEST_F(Looks, WithoutATrayTheFrameIsNeverHidden) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    const auto choices = frame().findChild<QSystemTrayIcon*>()->contextMenu()->actions();
+    choices.at(1)->trigger();
+    EXPECT_TRUE(frame().isVisible());
+    choices.at(2)->trigger();
+    EXPECT_EQ(clerk->settle().procedure(), "Avisa_backup");
+}
+
+TEST_F(Looks, ADisplayThatCannotBeSwitchedIsReported) {
+    EXPECT_EQ(clerk->start(MudaResolucaoVideo, QSize{800, 600}).message(), "");
+    EXPECT_EQ(clerk->start(MudaResolucaoVideo, QSize{640, 480}).answer("800 x 600", "Não").message(), "");
+    clerk->start(MudaResolucaoVideo, QSize{640, 480}).answer("800 x 600", "Sim").answer("Não foi possível mudar");
+}
+
+} // namespace varenso
