@@ -26,12 +26,6 @@ QColor either(const QColor& themed, const QColor& otherwise) {
     return themed.isValid() ? themed : otherwise;
 }
 
-/// `from`, moved this part of the way to `to`.
-QColor mixed(const QColor& from, const QColor& to, float part) {
-    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), part), std::lerp(from.greenF(), to.greenF(), part),
-                            std::lerp(from.blueF(), to.blueF(), part));
-}
-
 QColor accentOf(const QStyleOption& option) {
     return option.palette.color(QPalette::Active, QPalette::Highlight);
 }
@@ -120,6 +114,11 @@ QColor sheetColour(const KindStyle& style) {
 }
 
 } // namespace
+
+QColor mixed(const QColor& from, const QColor& to, float part) {
+    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), part), std::lerp(from.greenF(), to.greenF(), part),
+                            std::lerp(from.blueF(), to.blueF(), part));
+}
 
 void entryBox(QPainter& painter, const QStyleOption& option, const QWidget& entry) {
     const KindStyle& style = dressOf(&entry);

@@ -22,5 +22,7 @@ void letterTab(QPainter& painter, const QStyleOptionTab& option);
 void heading(QPainter& painter, const QStyleOption& option, const QWidget* widget);
 
 QColor gridColour(const QWidget* list);
+/// `from`, moved this part of the way to `to`.
+QColor mixed(const QColor& from, const QColor& to, float part);
 
 } // namespace varenso::painting

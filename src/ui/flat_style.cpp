@@ -27,7 +27,7 @@ QPalette framePalette(const QWidget* frame) {
 QColor frameColour(const QStyleOption& option, const QWidget* frame) {
     const QPalette palette = framePalette(frame);
     return option.state & QStyle::State_Active ? palette.color(QPalette::Highlight)
-                                               : palette.color(QPalette::Window).darker(112);
+                                               : painting::mixed(palette.color(QPalette::Window).darker(112), palette.color(QPalette::Highlight), 0.16F);
 }
 
 QColor titleColour(const QStyleOption& option, const QWidget* frame) {

@@ -187,7 +187,9 @@ public:
         for (std::size_t i = 0; i < widths.size(); ++i) {
             const int share =
                 elastic[i] ? static_cast<int>(std::floor(1.0 * spare * widths[i] / elasticWidth)) : 0;
-            setColumnWidth(static_cast<int>(i), widths[i] + std::max(share, -widths[i] / 2));
+            const int column = static_cast<int>(i);
+            const int heading = std::min(horizontalHeader()->sectionSizeHint(column), widths[i]);
+            setColumnWidth(column, std::max({widths[i] + share, widths[i] / 2, heading}));
         }
     }
 

@@ -54,6 +54,8 @@ protected:
         session.emplace();
         QApplication::setFont(designFont());
         clerk.emplace(*session).start(StartUp).fill("Login", "VYX").fill("Senha", "VYX").press("Sim");
+        frame().resize(1600, 900);
+        clerk->settle();
     }
     Frame& frame() { return *static_cast<Frame*>(session->area->window()); }
     Clerk& command(const QString& name) {

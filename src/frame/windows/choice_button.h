@@ -8,7 +8,7 @@ namespace varenso {
 
 /// One of a column of wide buttons, each of which is a choice.
 inline PushButton& choiceButton(Panel& panel, const ButtonFace& face, const QString& name, Action action) {
-    constexpr int characters = 42;
+    constexpr int characters = 48;
     PushButton& choice = panel.button(face, std::move(action));
     choice.named(name);
     const QFontMetrics metrics = choice.widget().fontMetrics();

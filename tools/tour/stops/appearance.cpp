@@ -10,21 +10,22 @@ namespace varenso {
 
 /// One picture of the frame for each theme, with a browse, a form and a dialog side by side.
 TEST_F(Tour, Estilos) {
+    open("Temas").press("Sim");
+    // The windows' own pictures are to be in the default theme.
+    session.hooks.closing.erase(session.hooks.closing.begin());
     frame->resize(1700, 1120);
     const auto place = [&](int x, int y) { clerk.window().framed().move(x, y); };
     const auto showWindows = [&](const QString& theme) {
-        open("Gera_cobranca");
-        place(1000, 150);
         open("PesquisaImoveis");
-        place(20, 20);
+        place(660, 440);
         clerk.press("F4 Altera");
-        place(780, 500);
-        // Opened again, because a browse is dimmed while it waits for its form.
+        place(800, 520);
+        open("Gera_cobranca");
+        place(1060, 180);
         open("PesquisaLocatarios");
-        place(20, 440);
-        clerk.switchTo("CadastraImoveis");
+        place(20, 180);
+        clerk.switchTo("Gera_cobranca");
         EXPECT_TRUE(frame->grab().save(output("windows/Estilo." + theme + ".png"), nullptr, 80));
-        clerk.press("Cancela");
         while (!session.windows().empty())
             clerk.switchTo(session.windows().back()->procedure()).closeWindow();
     };
@@ -52,7 +53,8 @@ TEST_F(Tour, EstilosDeMenu) {
     for (int index = 0; index < names.size(); ++index) {
         open("MenuTheme:" + names[index]);
         const QPoint corner{index % columns * cell.width(), index / columns * cell.height()};
-        const QPixmap bar = frame->menuBar()->grab({0, 0, cell.width() - 10, -1});
+        painter.setClipRect(QRect{corner, cell - QSize{10, 10}});
+        const QPixmap bar = frame->menuBar()->grab();
         painter.drawPixmap(corner, bar);
         menu->adjustSize();
         painter.drawPixmap(corner + QPoint{0, bar.height()}, menu->grab());
