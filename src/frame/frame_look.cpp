@@ -35,7 +35,10 @@ void paintTitle(QPainter& painter, const QRect& room, const QString& text, const
 }
 
 QString versionLine() {
-    return QString{"  Versão %1 Compilação %2  %3"}.arg(version::text()).arg(version::build).arg(version::buildDate);
+    return QString{"  Versão %1 Compilação %2  %3"}
+        .arg(version::text())
+        .arg(version::build)
+        .arg(version::buildDate);
 }
 
 /// Paints what lies behind the windows: the wallpaper, and the program's name and version on it.

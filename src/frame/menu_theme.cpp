@@ -74,8 +74,8 @@ QString styleSheetOf(const MenuTheme& theme) {
         QMenuBar::item:selected, QMenu::item:selected { background: %7; color: %8; }
         QMenuBar::item:disabled, QMenu::item:disabled { color: #8A939D; }
     )"}
-        .arg(css(theme.barTop), css(theme.barBottom), inkOn(theme.barBottom), css(theme.sheet), inkOn(theme.sheet),
-             css(theme.strip), css(theme.highlight), inkOn(theme.highlight));
+        .arg(css(theme.barTop), css(theme.barBottom), inkOn(theme.barBottom), css(theme.sheet),
+             inkOn(theme.sheet), css(theme.strip), css(theme.highlight), inkOn(theme.highlight));
 }
 
 void colourMenus(Frame& frame, const QString& name) {

@@ -76,7 +76,8 @@ QColor entryFill(const QStyleOption& option, const QWidget& entry, const KindSty
         return either(style.readOnlyEntry, plain::readOnly);
     if (entry.hasFocus() && style.selectedEntry.isValid())
         return style.selectedEntry;
-    return isRequired(entry) ? either(style.requiredEntry, plain::required) : either(style.entry, plain::editable);
+    return isRequired(entry) ? either(style.requiredEntry, plain::required)
+                             : either(style.entry, plain::editable);
 }
 
 /// A picture named "xpbutton" comes in several widths, so that its corners are not stretched.
@@ -102,8 +103,9 @@ bool isSelected(const QStyleOption& option) {
 bool buttonPicture(QPainter& painter, const QStyleOption& option, const KindStyle& style) {
     if (style.buttonPicture.isEmpty())
         return false;
-    const QPixmap picture{programFile(isSelected(option) ? style.selectedButtonPicture
-                                                         : sizedPicture(style.buttonPicture, option.rect.size()))};
+    const QPixmap picture{programFile(isSelected(option)
+                                          ? style.selectedButtonPicture
+                                          : sizedPicture(style.buttonPicture, option.rect.size()))};
     if (!picture.isNull())
         painter.drawPixmap(option.rect, picture);
     return !picture.isNull();
@@ -116,7 +118,8 @@ QColor sheetColour(const KindStyle& style) {
 } // namespace
 
 QColor mixed(const QColor& from, const QColor& to, float part) {
-    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), part), std::lerp(from.greenF(), to.greenF(), part),
+    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), part),
+                            std::lerp(from.greenF(), to.greenF(), part),
                             std::lerp(from.blueF(), to.blueF(), part));
 }
 
@@ -139,7 +142,7 @@ void listBox(QPainter& painter, const QStyleOption& option, const QWidget& list)
     const KindStyle& style = dressOf(&list);
     // A list whose window only waits for another is not switched off.
     const bool switchedOff = !list.isEnabled() && list.parentWidget()->isEnabled();
-    const QColor fill = switchedOff       ? either(style.readOnlyEntry, plain::readOnly)
+    const QColor fill = switchedOff        ? either(style.readOnlyEntry, plain::readOnly)
                         : list.isEnabled() ? either(style.list, plain::editable)
                                            : option.palette.color(QPalette::Window);
     box(painter, option.rect, fill, either(style.line, plain::line), style.boxedLists);
@@ -197,7 +200,8 @@ void tab(QPainter& painter, const QStyleOptionTab& option, const QWidget* widget
         fill = window;
 
     // The selected tab stands higher, and reaches over the edge of the sheet.
-    const bool isLast = option.position == QStyleOptionTab::End || option.position == QStyleOptionTab::OnlyOneTab;
+    const bool isLast =
+        option.position == QStyleOptionTab::End || option.position == QStyleOptionTab::OnlyOneTab;
     const QRect shown = option.rect.adjusted(0, selected ? 0 : 2, isLast ? 0 : -1, selected ? 0 : -2);
     const QRect shape = shown.adjusted(0, 0, 0, 8);
     const QColor outline = outlineOf(option, style);

@@ -27,7 +27,8 @@ QPalette framePalette(const QWidget* frame) {
 QColor frameColour(const QStyleOption& option, const QWidget* frame) {
     const QPalette palette = framePalette(frame);
     return option.state & QStyle::State_Active ? palette.color(QPalette::Highlight)
-                                               : painting::mixed(palette.color(QPalette::Window).darker(112), palette.color(QPalette::Highlight), 0.16F);
+                                               : painting::mixed(palette.color(QPalette::Window).darker(112),
+                                                                 palette.color(QPalette::Highlight), 0.16F);
 }
 
 QColor titleColour(const QStyleOption& option, const QWidget* frame) {
@@ -57,7 +58,8 @@ bool isLetterTab(const QStyleOption* option) {
 
 void drawWindowFrame(QPainter& painter, const QStyleOption& option, const QWidget* frame) {
     painter.save();
-    painter.setPen(QPen{frameColour(option, frame).darker(108), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin});
+    painter.setPen(
+        QPen{frameColour(option, frame).darker(108), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin});
     painter.drawRect(QRectF{option.rect});
     painter.restore();
 }
@@ -161,7 +163,8 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     const auto arrow = [&](SubControl part, Qt::ArrowType direction) {
         painting::arrow(*painter, *option, subControlRect(control, option, part, widget), direction);
     };
-    if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option); bar && control == CC_TitleBar) {
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        bar && control == CC_TitleBar) {
         drawTitleBar(*bar, *painter, widget);
     } else if (widget && control == CC_ComboBox) {
         painting::entryBox(*painter, *option, *widget);

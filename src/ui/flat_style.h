@@ -5,8 +5,8 @@
 
 namespace varenso {
 
-/// Fusion, with flat controls and title bars and a little more air. The colours come from the palette and from
-/// the dress of the window (dress.h).
+/// Fusion, with flat controls and title bars and a little more air. The colours come from the palette and
+/// from the dress of the window (dress.h).
 class FlatStyle : public QProxyStyle {
 public:
     FlatStyle() : QProxyStyle{"Fusion"} {}

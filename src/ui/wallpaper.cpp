@@ -24,8 +24,8 @@ void Wallpaper::paint(QPainter& painter, const QRect& room) const {
         return painter.drawTiledPixmap(room, picture());
 
     // A photo keeps its proportions, and loses its edges instead.
-    const QSize size =
-        fit_ == Centred ? picture().size() : picture().size().scaled(room.size(), Qt::KeepAspectRatioByExpanding);
+    const QSize size = fit_ == Centred ? picture().size()
+                                       : picture().size().scaled(room.size(), Qt::KeepAspectRatioByExpanding);
     if (scaled_.size() != size)
         scaled_ = picture().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QRect place{{}, size};

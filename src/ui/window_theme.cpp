@@ -111,7 +111,8 @@ KindStyle readKind(const Section& kind, const Section& common) {
         .buttonIcons = !common.isOn("NoIcons"),
         .buttonCursor = kind.text("ButtonCursor"),
         .buttonPicture = pictured ? located(button) : QString{},
-        .selectedButtonPicture = pictured ? located(selectedButton.isEmpty() ? button : selectedButton) : QString{},
+        .selectedButtonPicture =
+            pictured ? located(selectedButton.isEmpty() ? button : selectedButton) : QString{},
         .direction = common.isOn("Layout") ? Qt::RightToLeft : Qt::LeftToRight,
     };
 }

@@ -150,11 +150,11 @@ TEST_F(Looks, PicturesOfAStyleLieBesideIt) {
     picture("xpbutton100.bmp", Qt::red);
     picture("foco.bmp", Qt::blue);
     IniFile{R"(..\ESTILOS\Fotos.Sty)"}.apply(IniChanges{}
-                                                .set("Basic2 Window", "WallPaper", "PAPEL.PNG")
-                                                .set("Basic2 Window", "WallPaperType", 2)
-                                                .set("Basic2 Window", "CoolButtons", 1)
-                                                .set("Basic2 Window", "CoolButton", "xpbutton.bmp")
-                                                .set("Basic2 Window", "CoolButtonSelected", "foco.bmp"));
+                                                 .set("Basic2 Window", "WallPaper", "PAPEL.PNG")
+                                                 .set("Basic2 Window", "WallPaperType", 2)
+                                                 .set("Basic2 Window", "CoolButtons", 1)
+                                                 .set("Basic2 Window", "CoolButton", "xpbutton.bmp")
+                                                 .set("Basic2 Window", "CoolButtonSelected", "foco.bmp"));
     IniFile{"WIN.INI"}.set("WindowTheme", "ColorDepth", 2);
     chooseTheme("Fotos.Sty");
     restart();
@@ -186,7 +186,10 @@ TEST_F(Looks, TheMenuThemeAndTheWallpaperSurviveARestart) {
     restart();
     EXPECT_EQ(barColour(), "#d4d0c8");
     EXPECT_EQ(deskColour(), "#ff00ff");
-    command("MeuPapelParede").tick("Volta o Papel de Parede Anterior ?").press("OK").answer("entrar outra vez");
+    command("MeuPapelParede")
+        .tick("Volta o Papel de Parede Anterior ?")
+        .press("OK")
+        .answer("entrar outra vez");
     restart();
     EXPECT_EQ(deskColour(), themeDesk);
 
@@ -206,7 +209,11 @@ TEST_F(Looks, ALargerFontEnlargesTheWindowsOpenedAfterIt) {
 
     command("Fontes").press("Seleciona uma Fonte").answer("A tela seguinte").press("Cancela");
     EXPECT_FALSE(IniFile{"./varenso.INI"}.has("", "FontSize"));
-    clerk->press("Seleciona uma Fonte").answer("A tela seguinte").fill("Tamanho", "14").tick("Itálico").press("OK");
+    clerk->press("Seleciona uma Fonte")
+        .answer("A tela seguinte")
+        .fill("Tamanho", "14")
+        .tick("Itálico")
+        .press("OK");
     EXPECT_EQ(clerk->window().widget().font().pointSize(), 14);
     EXPECT_EQ(older.findChild<QLabel*>()->font(), designFont());
     EXPECT_EQ(IniFile{"./varenso.INI"}.number("", "FontStyle"), 0x1000 + 400);
@@ -239,7 +246,9 @@ TEST_F(Looks, WithoutATrayTheFrameIsNeverHidden) {
 TEST_F(Looks, ADisplayThatCannotBeSwitchedIsReported) {
     EXPECT_EQ(clerk->start(MudaResolucaoVideo, QSize{800, 600}).message(), "");
     EXPECT_EQ(clerk->start(MudaResolucaoVideo, QSize{640, 480}).answer("800 x 600", "Não").message(), "");
-    clerk->start(MudaResolucaoVideo, QSize{640, 480}).answer("800 x 600", "Sim").answer("Não foi possível mudar");
+    clerk->start(MudaResolucaoVideo, QSize{640, 480})
+        .answer("800 x 600", "Sim")
+        .answer("Não foi possível mudar");
 }
 
 } // namespace varenso

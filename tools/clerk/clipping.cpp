@@ -56,7 +56,8 @@ Need needOf(const QWidget& widget) {
         // Letters stand closer than they would like to.
         const int last = tabs->count() - 1;
         const bool letters = tabs->tabText(last).size() == 1;
-        const int width = letters ? tabs->count() * tabs->fontMetrics().horizontalAdvance(u'M') : tabs->sizeHint().width();
+        const int width =
+            letters ? tabs->count() * tabs->fontMetrics().horizontalAdvance(u'M') : tabs->sizeHint().width();
         return {tabs->tabText(last), {width, tabs->fontMetrics().height()}};
     }
     return {};

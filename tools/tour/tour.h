@@ -9,8 +9,9 @@ namespace varenso {
 /// A stop of the tour: the real program, logged in to a fresh copy of the small sample agency, on 26/12/2026.
 ///
 /// Every window is photographed, with each of its tabs, as it closes for the first time. A stop fails on a Qt
-/// warning, on a text that is clipped in a picture, and when it leaves a message unanswered. Every report that it runs is checked for layout faults
-/// and kept as a PDF, named after the procedure that the menu started.
+/// warning, on a text that is clipped in a picture, and when it leaves a message unanswered. Every report
+/// that it runs is checked for layout faults and kept as a PDF, named after the procedure that the menu
+/// started.
 class Tour : public DataTest {
 protected:
     Tour();

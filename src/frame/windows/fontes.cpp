@@ -31,9 +31,9 @@ Options fontFamilies(const QString& current) {
 
 /// Only colours that can be read on a light window.
 Options textColours() {
-    return {{"Automática", -1},        {"Preto", 0x000000}, {"Cinza escuro", 0x404040}, {"Azul-marinho", 0x800000},
-            {"Azul", 0xFF0000},        {"Verde", 0x006000}, {"Verde-azulado", 0x606000}, {"Vinho", 0x000080},
-            {"Roxo", 0x800080}};
+    return {{"Automática", -1},          {"Preto", 0x000000}, {"Cinza escuro", 0x404040},
+            {"Azul-marinho", 0x800000},  {"Azul", 0xFF0000},  {"Verde", 0x006000},
+            {"Verde-azulado", 0x606000}, {"Vinho", 0x000080}, {"Roxo", 0x800080}};
 }
 
 Binding styleBit(int& style, int bit) {
@@ -66,11 +66,13 @@ Task<std::optional<ScreenFont>> chooseFont(Activity& activity, ScreenFont choice
                            choice.take(font);
                        }};
 
-    ParameterWindow window{
-        activity,
-        {.procedure = "FontDialog", .title = "Selecione uma Fonte", .isProcedure = false, .offersHelp = false},
-        okFace,
-        cancelFace};
+    ParameterWindow window{activity,
+                           {.procedure = "FontDialog",
+                            .title = "Selecione uma Fonte",
+                            .isProcedure = false,
+                            .offersHelp = false},
+                           okFace,
+                           cancelFace};
     window.dropList("Fonte:", choice.name, fontFamilies(choice.name));
     window.spin("Tamanho:", choice.size, {ScreenFont::smallestSize, ScreenFont::largestSize});
     window.sameLine().dropList("Cor:", choice.colour, textColours());
@@ -93,8 +95,9 @@ Task<> advise(Activity& activity, QString text) {
 Task<bool> selecionaFonte(Activity& activity) {
     const ScreenFont& current = appearanceOf(activity.session()).screenFont;
     if (current.disable) {
-        co_await advise(activity, "Clique no botão \"Ativa Seleção de Fontes\" primeiro e depois volte a clicar "
-                                  "neste botão.");
+        co_await advise(activity,
+                        "Clique no botão \"Ativa Seleção de Fontes\" primeiro e depois volte a clicar "
+                        "neste botão.");
         co_return false;
     }
     co_await advise(activity, explanation);
@@ -113,8 +116,9 @@ Task<> ativaDesativaFonte(Window& window) {
     switched.writeSwitch();
     useScreenFont(activity.session(), switched);
     window.refresh();
-    co_await tell(activity, switched.disable ? "Seleção de Fontes Desativada !" : "Seleção de Fontes Ativada !",
-                  {}, Icon::None);
+    co_await tell(activity,
+                  switched.disable ? "Seleção de Fontes Desativada !" : "Seleção de Fontes Ativada !", {},
+                  Icon::None);
 }
 
 QString switchCaption(int disable) {

@@ -12,16 +12,19 @@ Task<> MeuPapelParede(Activity& activity) {
     bool backToTheme = false;
 
     Window window{activity, {"MeuPapelParede", "Meu Papel de Parede"}};
-    window.note("O papel de parede exibido é o do tema de janelas ativo. Mas você pode colocar no lugar dele uma "
-                "foto sua: do filho, da esposa, da namorada, do clube de futebol.");
+    window.note(
+        "O papel de parede exibido é o do tema de janelas ativo. Mas você pode colocar no lugar dele uma "
+        "foto sua: do filho, da esposa, da namorada, do clube de futebol.");
     window.entry("Imagem:", file, "@s255")
         .remembered()
         .sideButton([&]() -> Task<> {
-            const FileRequest request{"Escolha uma Imagem", "Todos|*.PNG;*.JPG;*.GIF;*.PCX;*.BMP;*.TIF", file};
+            const FileRequest request{"Escolha uma Imagem", "Todos|*.PNG;*.JPG;*.GIF;*.PCX;*.BMP;*.TIF",
+                                      file};
             file = (co_await chooseFileToOpen(activity, request)).value_or(file);
         })
         .named("?GLO:MeuPapelParede");
-    window.note("Para que isso aconteça basta selecionar a imagem deseja acima e clicar no botão OK. Só isso !");
+    window.note(
+        "Para que isso aconteça basta selecionar a imagem deseja acima e clicar no botão OK. Só isso !");
     window.note("Mas se preferir voltar com o papel de parede anterior é só marca a opção abaixo.");
     window.check("Volta o Papel de Parede Anterior ?", backToTheme).named("?Numero1");
 

@@ -17,13 +17,13 @@ TEST_F(Tour, Estilos) {
     const auto place = [&](int x, int y) { clerk.window().framed().move(x, y); };
     const auto showWindows = [&](const QString& theme) {
         open("PesquisaImoveis");
-        place(660, 440);
+        place(660, 480);
         clerk.press("F4 Altera");
-        place(800, 520);
+        place(810, 545);
         open("Gera_cobranca");
         place(1060, 180);
         open("PesquisaLocatarios");
-        place(20, 180);
+        place(20, 100);
         clerk.switchTo("Gera_cobranca");
         EXPECT_TRUE(frame->grab().save(output("windows/Estilo." + theme + ".png"), nullptr, 80));
         while (!session.windows().empty())
@@ -68,7 +68,10 @@ TEST_F(Tour, Fontes) {
 }
 
 TEST_F(Tour, MeuPapelParede) {
-    open("MeuPapelParede").fill("Imagem", "/home/ana/Imagens/praia.jpg").press("OK").answer("entrar outra vez");
+    open("MeuPapelParede")
+        .fill("Imagem", "/home/ana/Imagens/praia.jpg")
+        .press("OK")
+        .answer("entrar outra vez");
 }
 
 } // namespace varenso
