@@ -14,6 +14,9 @@ namespace varenso {
 
 class Progress;
 
+/// Where a printer takes its paper from.
+enum class Tray { Automatic, Upper, Lower, Manual };
+
 /// An empty name is the default printer.
 QPrinterInfo installedPrinter(const QString& name);
 

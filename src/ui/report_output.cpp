@@ -52,6 +52,16 @@ void addSheetList(Panel& panel, std::optional<Paper>& sheet) {
     panel.dropList("Papel:", index, names);
 }
 
+QPrinter::PaperSource sourceOf(Tray tray) {
+    switch (tray) {
+    case Tray::Upper: return QPrinter::Upper;
+    case Tray::Lower: return QPrinter::Lower;
+    case Tray::Manual: return QPrinter::Manual;
+    case Tray::Automatic: break;
+    }
+    return QPrinter::Auto;
+}
+
 void print(Document document, const PrinterSetup& setup, Progress& progress) {
     QPrinter printer{setup.file.isEmpty() ? installedPrinter(setup.name) : QPrinterInfo{},
                      QPrinter::HighResolution};
@@ -61,6 +71,8 @@ void print(Document document, const PrinterSetup& setup, Progress& progress) {
     }
     printer.setDuplex(setup.twoSided ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
     printer.setColorMode(setup.grey ? QPrinter::GrayScale : QPrinter::Color);
+    if (setup.tray != Tray::Automatic)
+        printer.setPaperSource(sourceOf(setup.tray));
     if (setup.draft && !printer.supportedResolutions().isEmpty())
         printer.setResolution(std::ranges::min(printer.supportedResolutions()));
     if (setup.sheet)

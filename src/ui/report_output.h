@@ -19,6 +19,7 @@ struct PrinterSetup {
     bool twoSided = false;
     bool grey = false;
     bool draft = false;
+    Tray tray = Tray::Automatic;
 };
 
 /// Lets the user change a set-up. False, with nothing changed, when the dialog is cancelled.

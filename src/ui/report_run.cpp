@@ -112,12 +112,6 @@ Task<> sayNothingCameOut(Activity& activity, const ReportSpec& spec, const Displ
     co_await ask(activity, note, texts.buttonOk);
 }
 
-PrintOrder everyPage(const Document& document) {
-    PrintOrder order{QList<int>(document.pages.size())};
-    std::iota(order.pages.begin(), order.pages.end(), 1);
-    return order;
-}
-
 /// Gives the numbers of the pages that were printed.
 Task<QList<int>> deliver(Activity& activity, const ReportSpec& spec, Plan plan, Document document) {
     std::optional<PrinterSetup> ownPrinter = spec.printer;
@@ -138,6 +132,12 @@ Task<QList<int>> deliver(Activity& activity, const ReportSpec& spec, Plan plan, 
 }
 
 } // namespace
+
+PrintOrder everyPage(const Document& document) {
+    PrintOrder order{QList<int>(document.pages.size())};
+    std::iota(order.pages.begin(), order.pages.end(), 1);
+    return order;
+}
 
 Task<ReportOutcome> composeReport(Activity& activity, ReportSpec spec, Composer composer, bool previewing) {
     const DisplayStrings texts = textsFor(spec);

@@ -39,6 +39,8 @@ struct ReportOutcome {
     bool printed() const { return !printedPages.isEmpty(); }
 };
 
+PrintOrder everyPage(const Document& document);
+
 /// Fills a report on a thread of its own. It prints nothing when no row is selected.
 using Composer = std::function<void(Store&, Report&, Progress&)>;
 

@@ -4,9 +4,9 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "print/report.h"
-#include "print/targets.h"
 #include "ui/message_window.h"
 #include "ui/process.h"
+#include "ui/report_output.h"
 
 #include <QListView>
 #include <QStringListModel>
@@ -97,7 +97,7 @@ public:
             note(spec.note.trimmed());
 
         const Predicate hasLines = [this] { return lines_.rowCount() > 0; };
-        command({"&Imprime", "document-print"}, [this] { print(); }).enabledWhen(hasLines);
+        command({"&Imprime", "document-print"}, [this] { return print(); }).enabledWhen(hasLines);
         command({spec.findCaption, "edit-find"}, [this] { return find(); }).enabledWhen(hasLines);
         command({spec.nextCaption, "go-next"}, [this] { return findNext(); }).enabledWhen([this] {
             return hasSearched_;
@@ -127,7 +127,10 @@ private:
         list_.setFocus();
     }
 
-    void print() { printDocument(pagesOfLines(lines_.stringList(), title())); }
+    Task<bool> print() {
+        return printPages(activity(), pagesOfLines(lines_.stringList(), title()),
+                          activity().session().remembered<PrinterSetup>());
+    }
 
     Task<> find() {
         hasSearched_ = co_await askWhatToFind(activity(), search_);
