@@ -46,6 +46,14 @@
 #include "registers/windows/pesquisa_locatarios.h"
 #include "registers/windows/pesquisa_plano_contas.h"
 #include "registers/windows/pesquisa_taxas.h"
+#include "reports/windows/acompanhamento_cobranca.h"
+#include "reports/windows/aniversariantes.h"
+#include "reports/windows/avisa_contrato.h"
+#include "reports/windows/contratos_vencer.h"
+#include "reports/windows/listagem_conferencia.h"
+#include "reports/windows/listagem_inadimplentes.h"
+#include "reports/windows/relatorios_de_cobranca.h"
+#include "reports/windows/saldo_atual_administradora.h"
 #include "statements/windows/acumulado_contas.h"
 #include "statements/windows/balancete.h"
 #include "statements/windows/balancete_por_email.h"
@@ -149,6 +157,16 @@ CommandTable commandTable() {
         {"PlanoDeContas", ListagemPlanoDeContas},
 
         // Collection and management
+        {"AcompanhamentoCobranca_2", AcompanhamentoCobranca_2},
+        {"Cobranca_analitica", Cobranca_analitica},
+        {"Cobranca_sintetica", Cobranca_sintetica},
+        {"ListagemInadimplentes", ListagemInadimplentes},
+        {"ListagemInadimplentesCli", ListagemInadimplentesCli},
+        {"ListagemConferencia", ListagemConferencia},
+        {"SaldoAtualAdministradora", SaldoAtualAdministradora},
+        {"ContratosVencer", ContratosVencer},
+        {"Avisa_contrato", Avisa_contrato},
+        {"Aniversariantes", Aniversariantes},
 
         // Listings, labels and exports
 

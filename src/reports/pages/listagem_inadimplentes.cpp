@@ -1,0 +1,119 @@
+#include "reports/pages/listagem_inadimplentes.h"
+
+#include "base/progress.h"
+#include "core/lookups.h"
+#include "core/tables/ledger.h"
+#include "print/groups.h"
+#include "print/heading.h"
+
+namespace varenso {
+namespace {
+
+using Debitos = std::span<const Inadimplente>;
+
+constexpr int dateX = 990, valueX = 2656, valueWidth = 1000;
+
+/// The two lists differ in their looks, and in whom they hold to owe a property's debt.
+struct Relacao {
+    ReportHeading heading;
+    QColor colour;
+    Picture valuePicture;
+    /// Nobody leaves the property out.
+    std::function<std::optional<Locatario>(int imovel)> devedor;
+};
+
+QString titleUntil(Date ate) {
+    return "Listagem de Inadimplentes até: " + ate.toString();
+}
+
+std::vector<Inadimplente> overdue(Store& store, Date ate) {
+    return store.select(INA::chave_02, Date{})
+        .where(INA::codigo_adm >= 1 && INA::data_vencim <= ate)
+        .orderBy({INA::codigo_adm, INA::data_vencim})
+        .all();
+}
+
+/// Among the property's tenant rows that belong to the landlord, the active one, or else the first.
+std::optional<Locatario> tenantOfLandlord(Store& store, int imovel, int cliente) {
+    std::vector<Locatario> tenants = store.select(LOCT::chave_03, imovel).all();
+    if (tenants.empty())
+        tenants.emplace_back();
+    std::erase_if(tenants, [&](const Locatario& tenant) {
+        return cliente ? tenant.cliente != cliente : store.select(LOCD::chave_01, tenant.cliente).exists();
+    });
+    if (tenants.empty())
+        return std::nullopt;
+    const auto active = std::ranges::find(tenants, QString{"A"}, &Locatario::situacao);
+    return active != tenants.end() ? *active : tenants.front();
+}
+
+Band propertyBand(const Report& report, int imovel, const Locatario& tenant, QColor colour) {
+    const TextStyle text = arial(8).colored(colour), title = arial(9);
+    Band band = report.band(677, BandUnit::Mils);
+    band.text({52, 52}, "Imóvel:", text.bold());
+    band.field({469, 52}, imovel, pictures::code, text.bold());
+    band.text({990, 52}, tenant.nomelocata, text.bold());
+    band.text({52, 208}, "Endereço:", text);
+    band.text({677, 208, 2650}, tenant.endereco, text);
+    band.text({3385, 208}, "Bairro:", text);
+    band.text({3802, 208}, tenant.bairro, text);
+    band.text({dateX, 450}, "Vencimento:", title);
+    band.text({valueX, 450, valueWidth}, "Valor Cobrado:", title.right());
+    band.text({4583, 450}, "OBS:", title);
+    band.rule(625, {0.15, ink::grey});
+    return band;
+}
+
+void printDebts(Report& report, Debitos debitos, const Picture& valuePicture) {
+    for (const Inadimplente& debito : debitos) {
+        Band line = report.band(167, BandUnit::Mils);
+        line.field({dateX, 0}, debito.data_vencim, pictures::date);
+        line.field({valueX, 0, valueWidth}, debito.valor_recibo, valuePicture);
+        report.print(line);
+    }
+    Band total = report.band(354, BandUnit::Mils);
+    total.text({1146, 52}, "Total do Débito (Principal)>", arial(8).bold());
+    total.field({valueX, 52, valueWidth}, sumOf(debitos, &Inadimplente::valor_recibo), pictures::money,
+                arial(8).bold());
+    report.print(total, KeepWith::Previous);
+}
+
+void print(Store& store, const Relacao& relacao, Date ate, Report& report, Progress& progress) {
+    Band header = headingBand(report, relacao.heading);
+    header.rule(header.height());
+    header.pad(2);
+    report.setHeader(header);
+
+    const std::vector<Inadimplente> all = overdue(store, ate);
+    for (const Debitos debitos : progress.over(groupsOf(all, &Inadimplente::codigo_adm))) {
+        const int imovel = debitos.front().codigo_adm;
+        if (const std::optional<Locatario> devedor = relacao.devedor(imovel)) {
+            report.print(propertyBand(report, imovel, *devedor, relacao.colour), KeepWith::Next);
+            printDebts(report, debitos, relacao.valuePicture);
+        }
+    }
+}
+
+} // namespace
+
+void ListagemInadimplentes_1(Store& store, Date ate, Report& report, Progress& progress) {
+    const Relacao relacao{
+        .heading = {.title = titleUntil(ate)}, .valuePicture = pictures::money, .devedor = [&](int imovel) {
+            return currentTenant(store, imovel).value_or(Locatario{});
+        }};
+    print(store, relacao, ate, report, progress);
+}
+
+void ListagemInadimplentesCli_1(Store& store, const DebitosDoCliente& criteria, Report& report,
+                                Progress& progress) {
+    const Relacao relacao{
+        .heading = {.title = titleUntil(criteria.ate),
+                    .subtitle = "do cliente: " + nomeDoLocador(store, criteria.cliente),
+                    .company = {agency(store).usuarioempresa}},
+        .colour = ink::blue,
+        .valuePicture = "@n-15..2",
+        .devedor = [&](int imovel) { return tenantOfLandlord(store, imovel, criteria.cliente); }};
+    print(store, relacao, criteria.ate, report, progress);
+}
+
+} // namespace varenso

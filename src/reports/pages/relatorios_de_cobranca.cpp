@@ -1,0 +1,82 @@
+#include "reports/pages/relatorios_de_cobranca.h"
+
+#include "core/lookups.h"
+#include "ledger/pages/paginas_do_razao.h"
+#include "print/groups.h"
+#include "reports/pages/partes_de_cobranca.h"
+
+namespace varenso {
+namespace {
+
+using Charges = std::span<const Lancamento>;
+
+std::vector<Lancamento> chargesOf(Store& store, const SelecaoDeCobrancas& criteria) {
+    const bool paid = criteria.situacao == SelecaoDeCobrancas::pago;
+    const auto& date = paid ? BAL::datapagamento : BAL::datareceita;
+    auto wanted = within(date, criteria.periodo) && within(BAL::codigoimovel, criteria.imoveis) &&
+                  BAL::tipolancamento == Tipo::recibo;
+    if (criteria.situacao != SelecaoDeCobrancas::geral)
+        wanted = wanted && (paid ? BAL::datapagamento != Date{} : BAL::datapagamento == Date{});
+    // No key begins with the payment date.
+    const auto lines = paid ? store.select<Lancamento>() : store.select(BAL::chave_04);
+    return lines.where(wanted)
+        .orderBy({date, BAL::codigoimovel, BAL::codigoconta_1, BAL::codigoconta_2})
+        .all();
+}
+
+ReportHeading headingOf(Store& store, const QString& title, const SelecaoDeCobrancas& criteria) {
+    constexpr std::array situacoes{"* GERAL *", "* PAGO *", "* EM ABERTO *"};
+    return {.title = titleWithPeriod(title, criteria.periodo),
+            .subtitle = situacoes.at(criteria.situacao - SelecaoDeCobrancas::geral),
+            .company = {agency(store).usuarioempresa}};
+}
+
+QString propertyTitle(Store& store, Charges charges) {
+    const int imovel = charges.front().codigoimovel;
+    return codeAndName("Imóvel:", imovel, enderecoDoImovel(store, imovel));
+}
+
+/// The groups follow the due date even when the order is that of payment, so a date may head several.
+void printByDueDate(Listing& listing, const std::vector<Lancamento>& charges, Progress& progress,
+                    const std::function<void(Charges)>& printProperty) {
+    if (charges.empty())
+        return;
+    progress.start(std::ssize(charges));
+    for (const Charges day : groupsOf(charges, &Lancamento::datareceita)) {
+        listing.beginGroup("Data: " + day.front().datareceita.toString());
+        for (const Charges property : groupsOf(day, &Lancamento::codigoimovel)) {
+            printProperty(property);
+            progress.step(std::ssize(property));
+        }
+        listing.endGroup("Total Data>");
+    }
+    listing.total("Total Geral>");
+}
+
+} // namespace
+
+void Cobranca_analitica_1(Store& store, const SelecaoDeCobrancas& criteria, Report& report,
+                          Progress& progress) {
+    const ListingColumn valor{
+        .title = "Valor:", .picture = "@n-14.`2", .isSummed = true, .totalPicture = pictures::money};
+    Listing listing{report,
+                    headingOf(store, "Cobrança Analítica, de:", criteria),
+                    {{"Conta:", "@s5"}, {"", "@s30"}, {"", "@s40"}, valor}};
+    printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
+        listing.beginGroup(propertyTitle(store, property));
+        for (const Lancamento& line : property)
+            listing.row({codigoDaConta(line), line.descricao, line.complemento, line.valor});
+        listing.endGroup("Total>");
+    });
+}
+
+void Cobranca_sintetica_1(Store& store, const SelecaoDeCobrancas& criteria, Report& report,
+                          Progress& progress) {
+    Listing listing{
+        report, headingOf(store, "Cobrança Sintética, de:", criteria), {{"", "@s80"}, summed("Valor:")}};
+    printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
+        listing.row({propertyTitle(store, property), sumOf(property, &Lancamento::valor)});
+    });
+}
+
+} // namespace varenso

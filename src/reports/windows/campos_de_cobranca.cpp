@@ -1,0 +1,20 @@
+#include "reports/windows/campos_de_cobranca.h"
+
+#include "registers/windows/pesquisa_imoveis.h"
+
+namespace varenso {
+
+void forgetCodes(Activity& activity) {
+    LastCriteria& last = activity.session().remembered<LastCriteria>();
+    last.firstCodes = last.secondCodes = {};
+    last.year = 0;
+}
+
+void askImoveisNoPeriodo(ParameterWindow& window, const QString& periodPrompt, ImoveisNoPeriodo& criteria) {
+    forgetCodes(window.activity());
+    window.codeRange("Imóvel, de:", carriedOver(window, criteria.imoveis, &LastCriteria::firstCodes),
+                     lookupImovel, /*copies=*/false);
+    askPeriodo(window, periodPrompt, criteria.periodo);
+}
+
+} // namespace varenso

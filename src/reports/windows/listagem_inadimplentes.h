@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+Task<> ListagemInadimplentes(Activity& activity);
+Task<> ListagemInadimplentesCli(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+Task<> Cobranca_analitica(Activity& activity);
+Task<> Cobranca_sintetica(Activity& activity);
+
+} // namespace varenso

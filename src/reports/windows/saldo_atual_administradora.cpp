@@ -1,0 +1,26 @@
+#include "reports/windows/saldo_atual_administradora.h"
+
+#include "ledger/windows/campos_do_razao.h"
+#include "reports/pages/saldo_atual_administradora.h"
+#include "ui/report_run.h"
+
+namespace varenso {
+
+Task<> SaldoAtualAdministradora(Activity& activity) {
+    CriteriosDoRazao criteria;
+    ParameterWindow window{activity, {"SaldoAtualAdministradora", "Saldo atual da administradora"}};
+    askPeriodo(window, "Movimento, de:", criteria.periodo);
+    askClientes(window, criteria.clientes);
+    if (!co_await window.accepted())
+        co_return;
+
+    SaldoDaAdministradora saldo;
+    const Job sum = [&](Store& store, Progress& progress) {
+        saldo = GeraSaldosAdministradora(store, criteria, progress);
+    };
+    if (ranToItsEnd(co_await runProcess(activity, {"Gerando Saldos. Aguarde..."}, sum)))
+        co_await runReport(activity, {"SaldoAtualAdministradora_2", "SaldoAtualAdministradora.PDF"},
+                           SaldoAtualAdministradora_2, saldo);
+}
+
+} // namespace varenso

@@ -1,0 +1,316 @@
+#include "base/progress.h"
+#include "billing/rules/razao.h"
+#include "core/tables/financial.h"
+#include "core/tables/people.h"
+#include "core/tables/properties.h"
+#include "core/tables/work.h"
+#include "reports/rules/gera_saldos_administradora.h"
+#include "reports/rules/gera_trabalho_cobranca.h"
+#include "reports/windows/acompanhamento_cobranca.h"
+#include "reports/windows/aniversariantes.h"
+#include "reports/windows/avisa_contrato.h"
+#include "reports/windows/contratos_vencer.h"
+#include "reports/windows/listagem_conferencia.h"
+#include "reports/windows/listagem_inadimplentes.h"
+#include "reports/windows/relatorios_de_cobranca.h"
+#include "reports/windows/saldo_atual_administradora.h"
+#include "support/window_test.h"
+
+namespace varenso {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+const Month march{3, 2026};
+const Date tenth{10, 3, 2026};
+constexpr CodigoConta iptu{Grupo::receita, 2}, taxa{Grupo::despesa, 1};
+
+/// Most of these windows ask for a right.
+class OperatorTest : public WindowTest {
+protected:
+    OperatorTest() {
+        ensureFirstOperator(store);
+        session.user = operators(store).front();
+    }
+};
+
+/// Landlords 1 and 2 own the properties of the same codes.
+class RelatoriosDeGestaoTest : public OperatorTest {
+protected:
+    RelatoriosDeGestaoTest() {
+        store.insert(Locador{.codigoloca = 1, .nomelocado = "ANA"});
+        store.insert(Locador{.codigoloca = 2, .nomelocado = "BENTO"});
+        store.insert(Imovel{.codigoimov = 1, .enderecoim = "RUA UM"});
+        store.insert(Imovel{.codigoimov = 2, .enderecoim = "RUA DOIS"});
+        store.insert(Conta{.codigoconta_1 = 1, .codigoconta_2 = 1, .descricao = "ALUGUEL"});
+        store.insert(Conta{.codigoconta_1 = 1, .codigoconta_2 = 2, .descricao = "IPTU"});
+    }
+
+    /// Credits are rent charges. All are booked in February, which no report may mind.
+    void addLine(int imovel, Date date, CodigoConta conta, Decimal valor, Date paid = {}) {
+        store.insert(Lancamento{.anomes = "202602",
+                                .datareceita = date,
+                                .codigocliente = imovel,
+                                .codigoimovel = imovel,
+                                .codigoconta_1 = conta.grupo,
+                                .codigoconta_2 = conta.numero,
+                                .valor = valor,
+                                .datapagamento = paid,
+                                .tipolancamento = conta.grupo == Grupo::receita ? "R" : ""});
+    }
+
+    void addBalance(int cliente, Month month, Decimal saldo) {
+        store.insert(Lancamento{.flagsaldo = flagSaldo,
+                                .anomes = month.yearFirst(),
+                                .datareceita = dataDosSaldos,
+                                .codigocliente = cliente,
+                                .codigoconta_1 = contaSaldo.grupo,
+                                .codigoconta_2 = contaSaldo.numero,
+                                .datapagamento = month.lastDay(),
+                                .saldoatual = saldo});
+    }
+
+    void addSlip(int imovel, Date due, Decimal valor, Date paid = {}) {
+        store.insert(Inadimplente{
+            .codigo_adm = imovel, .data_vencim = due, .valor_recibo = valor, .data_pagamento = paid});
+    }
+
+    void addTenant(int imovel, int cliente, const QString& nome, const QString& situacao) {
+        store.insert(
+            Locatario{.codigoimov = imovel, .cliente = cliente, .nomelocata = nome, .situacao = situacao});
+    }
+
+    void addRents() {
+        addLine(1, tenth, contaAluguel, 1000, tenth + 1);
+        addLine(1, tenth + 1, contaAluguel, 1000);
+        addLine(1, tenth, iptu, 50);
+        addLine(2, tenth, contaAluguel, 800);
+        addLine(2, tenth, taxa, 80);
+    }
+
+    Clerk& fillProperties(const QString& period = "Data, de", const QString& from = "01/03/2026") {
+        return clerk.fill("Imóvel, de", "1").fill("Até", "2").fill(period, from).fill("Até#2", "31/03/2026");
+    }
+
+    Clerk& fillMovement() { return clerk.fill("Movimento, de", "01/03/2026").fill("Até", "31/03/2026"); }
+
+    static QStringList matching(const PdfReader& pdf, const QString& pattern) {
+        return pdf.lines().filter(QRegularExpression{pattern});
+    }
+
+    Progress progress;
+};
+
+TEST_F(RelatoriosDeGestaoTest, TheWorkTableHoldsOnlyTheLastRunsCharges) {
+    addRents();
+    Store work{Database::scratch()};
+    for (int run = 0; run < 2; ++run)
+        GeraTrabalhoCobranca(store, {{1, 2}, march.days()}, work, progress);
+    EXPECT_EQ(work.select<Work1>().count(), 4);
+    EXPECT_EQ(work.select<Work1>().sum(WOR_1::valor), 2850);
+}
+
+TEST_F(RelatoriosDeGestaoTest, TheFollowUpPrintsItsGridAndKeepsItsSettings) {
+    addRents();
+    store.remove(*store.find(IMO::chave_01, 1));
+    const auto start = [&]() -> Clerk& {
+        clerk.start(AcompanhamentoCobranca_2).fill("Até", "2");
+        return clerk.fill("Data, de", "01/03/2026").fill("Até#2", "31/03/2026").press("Sim");
+    };
+    start();
+    EXPECT_THAT(previewed().lines(),
+                IsSupersetOf({"Acompanhamento de Cobrança de: 01/03/2026 a 31/03/2026",
+                              "Nome do Imóvel ALUGUEL IPTU Total", "000001- 2.000,00 50,00 2.050,00",
+                              "000002-RUA DOIS 800,00 800,00", "Total 2.800,00 50,00 2.850,00"}));
+    EXPECT_FALSE(hasPrinted());
+
+    start().choose("Elemento", "Célula vazia").fill("Texto", "nada").choose("Elemento", "Valor");
+    clerk.fill("Formato", "xyz").answer("Use um formato").fill("Formato", "@n9");
+    clerk.fill("Cópias", "2").tick("Ver a previsão antes de imprimir", false).press("Sim");
+    QFile::remove(sandbox.path("printer.pdf"));
+    start().press("Sim");
+    EXPECT_EQ(printed().pageCount(), 2);
+    EXPECT_THAT(printed().lines(), Contains("000002-RUA DOIS 800 nada 800,00"));
+
+    EXPECT_EQ(start().press("Não").procedure(), "");
+    clerk.start(AcompanhamentoCobranca_2).press("Sim").answer("Nenhum registro localizado.");
+    EXPECT_EQ(clerk.procedure(), "");
+}
+
+TEST_F(RelatoriosDeGestaoTest, TheAgencysBalanceStartsFromEachLandlordsLastBalance) {
+    addBalance(1, march - 2, 100);
+    addBalance(1, march - 1, 300);
+    addBalance(1, march, 9999);
+    addBalance(2, march - 1, -100);
+    addLine(1, tenth, contaAluguel, 1000);
+    addLine(2, tenth, taxa, 250, tenth);
+    addLine(2, tenth, {3, 1}, 7);
+
+    const auto colourOf = [&](const QString& amount) {
+        const QList<PageText> texts = clerk.reports().back().second.pages[0].texts();
+        const auto found = std::ranges::find(texts, amount, &PageText::text);
+        return found == texts.end() ? QColor{} : QColor{found->face.color};
+    };
+    clerk.start(SaldoAtualAdministradora);
+    fillMovement();
+    EXPECT_THAT(previewed().lines(),
+                IsSupersetOf({"Saldo Anterior: 100,00 Saldo Anterior: 300,00",
+                              "Movimento: 250,00 Movimento: 1.000,00", "Total: 350,00 Total: 1.300,00"}));
+    EXPECT_EQ(colourOf("950,00"), ink::blue);
+
+    clerk.start(SaldoAtualAdministradora).fill("Cliente, de", "2").fill("Até", "01/03/2026");
+    previewed();
+    EXPECT_EQ(colourOf("-100,00"), ink::red);
+    EXPECT_EQ(GeraSaldosAdministradora(store, {march.days(), {1, 1}}, progress).saldo(), 1300);
+}
+
+TEST_F(RelatoriosDeGestaoTest, TheConferenceTotalsEachDateAndLeavesBalancesOut) {
+    addLine(2, tenth, taxa, 80, tenth);
+    addLine(1, tenth, contaAluguel, 1000);
+    addLine(1, tenth, {9, 1}, 7);
+    addLine(1, tenth, contaSaldo, 555);
+    clerk.start(ListagemConferencia);
+    fillMovement().fill("Cliente, de", "1").fill("Até#2", "2");
+    EXPECT_THAT(matching(previewed(), "^(Mov|Cli|000|Tot)"),
+                ElementsAre("Movimento: 10/03/2026", "Cliente: 000001 ANA",
+                            "000001 RUA UM 1.000,00 1 001 ALUGUEL", "000001 RUA UM 7,00 9 001",
+                            "Cliente: 000002 BENTO", "000002 RUA DOIS 10/03/2026 80,00 2 001",
+                            "Totais Débito> 80,00", "Totais Crébito> 1.000,00"));
+}
+
+TEST_F(RelatoriosDeGestaoTest, TheDelinquentListStopsAtItsDateAndNamesTheActiveTenant) {
+    addTenant(1, 1, "ANTIGO", "D");
+    addTenant(1, 1, "ATUAL", "A");
+    for (const Date due : {tenth + 1, tenth, Date{10, 2, 2026}})
+        addSlip(1, due, 800);
+    addSlip(1, {10, 1, 2026}, 800, tenth + 30);
+    addSlip(0, tenth, 800);
+
+    clerk.start(ListagemInadimplentes).fill("Data até onde se deseja apurar os débitos", "10/03/2026");
+    EXPECT_THAT(matching(previewed(), "^Imóvel|,00$"),
+                ElementsAre("Imóvel: 000001 ATUAL", "10/02/2026 800,00", "10/03/2026 800,00",
+                            "Total do Débito (Principal)> 1.600,00"));
+    EXPECT_EQ(clerk.procedure(), "ListagemInadimplentes");
+}
+
+TEST_F(RelatoriosDeGestaoTest, ALandlordsDelinquentsCountEachSlipOnce) {
+    addTenant(1, 2, "DE OUTRO", "D");
+    addTenant(1, 1, "ANTIGO", "D");
+    addTenant(1, 1, "ATUAL", "A");
+    addSlip(1, tenth - 1, 1000);
+    addSlip(1, tenth, 1000);
+    addSlip(2, tenth, 70);
+
+    const auto listOf = [&](const QString& cliente) {
+        clerk.start(ListagemInadimplentesCli).fill("Cliente", cliente);
+        clerk.fill("Data até onde se deseja apurar os débitos", "10/03/2026");
+        return matching(previewed(), "^(Imóvel|../03|Total)");
+    };
+    EXPECT_THAT(listOf("1"), ElementsAre("Imóvel: 000001 ATUAL", "09/03/2026 1.000.00", "10/03/2026 1.000.00",
+                                         "Total do Débito (Principal)> 2.000,00"));
+    EXPECT_EQ(listOf("2").first(), "Imóvel: 000001 DE OUTRO");
+    EXPECT_THAT(listOf("0"),
+                ElementsAre("Imóvel: 000002", "10/03/2026 70.00", "Total do Débito (Principal)> 70,00"));
+}
+
+TEST_F(RelatoriosDeGestaoTest, ContractsAmendedOnTheFirstDateAreLeftOut) {
+    for (Imovel& imovel : store.select<Imovel>().all()) {
+        store.set(imovel, IMO::ultimoadit, imovel.codigoimov == 1 ? march.firstDay() : march.lastDay());
+        addTenant(imovel.codigoimov, 2, "ATUAL", "A");
+        addTenant(imovel.codigoimov, 1, "ANTIGO", "D");
+    }
+    clerk.start(ContratosVencer);
+    fillProperties("Entre");
+    EXPECT_THAT(matching(previewed(), "^000"),
+                ElementsAre("000002 RUA DOIS ANTIGO 31/03/2026", "000002 RUA DOIS ATUAL 31/03/2026"));
+    EXPECT_EQ(clerk.procedure(), "ContratosVencer");
+}
+
+TEST_F(RelatoriosDeGestaoTest, ChargesAreTotalledByPropertyAndDate) {
+    addLine(1, tenth, contaAluguel, 1000);
+    addLine(1, tenth, iptu, -50);
+    addLine(2, tenth, contaAluguel, 800);
+    addLine(2, tenth, taxa, 80);
+
+    clerk.start(Cobranca_analitica);
+    fillProperties();
+    EXPECT_THAT(
+        previewed().lines().filter("Total"),
+        ElementsAre("Total> 950,00", "Total> 800,00", "Total Data> 1.750,00", "Total Geral> 1.750,00"));
+    clerk.start(Cobranca_sintetica);
+    EXPECT_EQ(clerk.text("Imóvel, de"), "000000");
+    fillProperties();
+    EXPECT_THAT(previewed().lines().filter("Imóvel:"),
+                ElementsAre("Imóvel: 000001 RUA UM 950,00", "Imóvel: 000002 RUA DOIS 800,00"));
+
+    clerk.start(Cobranca_analitica);
+    fillProperties("Data, de", "").choose("Selecione", "Pago").press("Sim").press("Não");
+    clerk.answer("Nada a Imprimir.");
+}
+
+TEST_F(RelatoriosDeGestaoTest, PaidChargesGoByPaymentDateAndOpenOnesByDueDate) {
+    addRents();
+    addLine(2, {10, 2, 2026}, contaAluguel, 5, tenth + 5);
+    addLine(2, tenth + 5, contaAluguel, 6, tenth + 40);
+    const auto summaryOf = [&](const QString& situacao) {
+        clerk.start(Cobranca_sintetica);
+        fillProperties().choose("Selecione", situacao);
+        return matching(previewed(), "^(\\*|Data:|Total Geral)");
+    };
+    EXPECT_THAT(summaryOf("Pago"),
+                ElementsAre("* PAGO *", "Data: 10/03/2026", "Data: 10/02/2026", "Total Geral> 1.005,00"));
+    EXPECT_THAT(summaryOf("Em Aberto"), ElementsAre("* EM ABERTO *", "Data: 10/03/2026", "Data: 11/03/2026",
+                                                    "Total Geral> 1.850,00"));
+}
+
+TEST_F(RelatoriosDeGestaoTest, BirthdaysCoverTheFirstDatesMonthOldestFirst) {
+    store.insert(Locador{.codigoloca = 3, .nomelocado = "NOVO", .nascimento = {5, 3, 1960}});
+    store.insert(Locador{.codigoloca = 4, .nomelocado = "VELHO", .nascimento = {20, 3, 1950}});
+    store.insert(Locador{.codigoloca = 5, .nomelocado = "DE ABRIL", .nascimento = {1, 4, 1940}});
+    clerk.start(Aniversariantes).fill("Período de", "15/03/2026").fill("Até", "30/06/2026");
+    EXPECT_THAT(matching(previewed(), "^(000|Listagem)"),
+                ElementsAre(QString{"Listagem de Aniversariantes do período: 15/03/2026 Até: 31/03/2026"},
+                            "000004 VELHO", "000003 NOVO"));
+}
+
+class AvisoDeContratosTest : public OperatorTest {
+protected:
+    const QString file = sandbox.path("program/CONTRATO.TXT");
+};
+
+TEST_F(AvisoDeContratosTest, ListsTheLeasesThatEndFromTomorrowToThirtyDaysOn) {
+    for (int code = 0; const Date end : {today(), today() + 1, today() + 30, today() + 31})
+        store.insert(Imovel{.codigoimov = ++code, .enderecoim = QString{code * 12, u'X'}, .fimcontrat = end});
+    store.insert(Imovel{.codigoimov = 5, .ultimoadit = today() + 365, .fimcontrat = today() + 2});
+    writeFile(file, "de antes\r\n");
+
+    clerk.start(Avisa_contrato).press("Imprime");
+    EXPECT_EQ(readFile(file), "000002 - XXXXXXXXXXXXXXXXXXXXXXXX       - 27/12/2026\r\n"
+                              "000003 - XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX - 25/01/2027\r\n");
+    EXPECT_EQ(printed().lines().size(), 2);
+}
+
+TEST_F(AvisoDeContratosTest, NeverShowsAnEarlierRunsLines) {
+    writeFile(file, "de antes\r\n");
+    EXPECT_EQ(clerk.start(Avisa_contrato).procedure(), "");
+    EXPECT_FALSE(QFile::exists(file));
+
+    store.insert(Imovel{.codigoimov = 1, .fimcontrat = today() + 1});
+    QDir{}.mkdir(file);
+    EXPECT_EQ(clerk.start(Avisa_contrato).answer("CONTRATO.TXT").procedure(), "");
+}
+
+TEST_F(AvisoDeContratosTest, WritesNothingWithoutTheRight) {
+    store.insert(Imovel{.codigoimov = 1, .fimcontrat = today() + 1});
+    Supervision supervision{store, session.user.number};
+    session.user = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(session.user.number, "Avisa_contrato", 0);
+    EXPECT_NE(clerk.start(Avisa_contrato).message(), "");
+    EXPECT_EQ(clerk.press("Ok").procedure(), "");
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+} // namespace
+} // namespace varenso

@@ -1,0 +1,58 @@
+#include "core/lookups.h"
+#include "core/tables/ledger.h"
+#include "core/tables/properties.h"
+#include "tour/tour.h"
+
+namespace varenso {
+namespace {
+
+Clerk& fillProperties(Clerk& clerk, const QString& prompt, const QString& from, const QString& to) {
+    return clerk.fill("Imóvel, de", "1").fill("Até", "30").fill(prompt, from).fill("Até#2", to);
+}
+
+Clerk& fillCharges(Clerk& clerk) {
+    return fillProperties(clerk, "Data, de", "01/11/2026", "30/11/2026");
+}
+
+/// The sample's leases were never amended.
+void amendSomeLeases(Store& store) {
+    for (Imovel& imovel : store.select(IMO::chave_01).where(IMO::ocupacao == "LOCADO").take(12))
+        store.set(imovel, IMO::ultimoadit, today() + 3 * imovel.codigoimov);
+}
+
+} // namespace
+
+TEST_F(Tour, AcompanhamentoDeCobranca) {
+    fillCharges(open("AcompanhamentoCobranca_2")).press("Sim");
+    clerk.press("Sim").previewReport();
+}
+
+TEST_F(Tour, RelatoriosDeCobranca) {
+    fillCharges(open("Cobranca_analitica")).press("Sim").previewReport();
+    fillCharges(open("Cobranca_sintetica")).choose("Selecione", "Pago").press("Sim").previewReport();
+    open("ListagemInadimplentes").fill("Data até onde se deseja apurar os débitos", "26/12/2026");
+    clerk.press("Sim").previewReport();
+    clerk.press("Não");
+    const int owing = store.find(INA::chave_02, Date{})->codigo_adm;
+    open("ListagemInadimplentesCli").fill("Cliente", QString::number(currentTenant(store, owing)->cliente));
+    clerk.fill("Data até onde se deseja apurar os débitos", "31/12/2026").press("Sim").previewReport();
+}
+
+TEST_F(Tour, RelatoriosDeGestao) {
+    for (const char* command : {"ListagemConferencia", "SaldoAtualAdministradora"}) {
+        open(command).fill("Movimento, de", "01/11/2026").fill("Até", "30/11/2026");
+        clerk.fill("Cliente, de", "1").fill("Até#2", "10").press("Sim").previewReport();
+    }
+    const Month birthday{store.find(LOCD::chave_01, 1)->nascimento.month(), 2026};
+    open("Aniversariantes").fill("Período de", birthday.firstDay().toString()).press("Sim").previewReport();
+}
+
+TEST_F(Tour, ContratosAVencer) {
+    amendSomeLeases(store);
+    fillProperties(open("ContratosVencer"), "Entre", "01/12/2026", "31/03/2027").press("Sim").previewReport();
+    clerk.press("Não");
+    open("Avisa_contrato").press("Saída");
+    keepFile("CONTRATO.TXT", readFile(sandbox.path("program/CONTRATO.TXT")));
+}
+
+} // namespace varenso
