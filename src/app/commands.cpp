@@ -61,6 +61,9 @@
 #include "statements/windows/entrega_de_saldos.h"
 #include "statements/windows/relacao_despesas.h"
 #include "statements/windows/saldos_por_cliente.h"
+#include "tax/windows/gera_dimob.h"
+#include "tax/windows/pesquisa_vendas.h"
+#include "tax/windows/relat_intermediacao_vendas.h"
 #include "ui/report_output.h"
 #include "upkeep/windows/exclusao_contas_pagar.h"
 #include "upkeep/windows/exclusao_lancamentos.h"
@@ -175,6 +178,9 @@ CommandTable commandTable() {
         // Audit trail
 
         // Sales and DIMOB
+        {"Pesquisa_vendas", Pesquisa_vendas},
+        {"Relat_intermediacao_vendas", Relat_intermediacao_vendas},
+        {"GeraDIMOB", GeraDIMOB},
     };
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Asks for the base year, gathers its declaration, and writes it in the folder that the user names.
+Task<> GeraDIMOB(Activity& activity);
+
+} // namespace varenso

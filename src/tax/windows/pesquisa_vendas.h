@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// The sales that the agency brokered, by year and sequence.
+Task<> Pesquisa_vendas(Activity& activity);
+
+} // namespace varenso

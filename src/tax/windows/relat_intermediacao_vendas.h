@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Lists the sales of a calendar year.
+Task<> Relat_intermediacao_vendas(Activity& activity);
+
+} // namespace varenso
