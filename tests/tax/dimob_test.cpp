@@ -55,7 +55,8 @@ struct DimobTest : WindowTest {
     }
 
     Locatario lease(int sequencia, const QString& situacao, const QString& contrato, Date data) {
-        Locatario locatario{.codigoimov = 7, .cliente = 3, .sequenciai = sequencia, .nomelocata = "Loja Azul"};
+        Locatario locatario{
+            .codigoimov = 7, .cliente = 3, .sequenciai = sequencia, .nomelocata = "Loja Azul"};
         locatario.cgccpf = "02.ABC.345/0001-35";
         locatario.situacao = situacao;
         locatario.numero_contrato = contrato;

@@ -28,7 +28,9 @@ TEST_F(VendasTest, ASaleIsEnteredWithUnformattedTaxNumbers) {
             .answer("Informe somente números. A DIMOB não aceita nenhum tipo de formatação.")
             .fill(prompt, "12345678909");
     clerk.fill("Nome do Comprador", "Ana").fill("Nome do Vendedor", "Rui").fill("Nº do Contrato", "7");
-    clerk.fill("Data do Contrato", "05/03/2026").fill("Valor da Venda", "1000").fill("Valor da Comissão", "60");
+    clerk.fill("Data do Contrato", "05/03/2026")
+        .fill("Valor da Venda", "1000")
+        .fill("Valor da Comissão", "60");
     clerk.choose("Tipo do Imóvel", "Rural").fill("Endereço", "Sítio Azul").fill("CEP", "01310100");
     clerk.fill("Estado", "SP").press("OK");
     EXPECT_THAT(clerk.focused(), Holds("Código do Município"));
@@ -59,7 +61,7 @@ TEST_F(VendasTest, SalesWithTheSameNumberAreVisitedSearchedAndDeletedOneByOne) {
     clerk.start(Pesquisa_vendas).press("F4 Altera");
     for (const char* comprador : {"Ana", "Bia", "Caio Silva"}) {
         EXPECT_EQ(clerk.text("Nome do Comprador"), comprador);
-        clerk.press("Próximo [CtrlRight]");
+        clerk.press("Próximo");
     }
     clerk.press("Pesquisa").fill("Texto a Pesquisar", "silva").press("Sim");
     EXPECT_EQ(clerk.title(), "SILVA foi localizado em Nome do comprador campo");
@@ -88,7 +90,7 @@ TEST_F(VendasTest, TheListingTotalsTheSalesOfItsYear) {
 
     clerk.start(Relat_intermediacao_vendas);
     EXPECT_EQ(clerk.text("Ano-calendário"), "2026");
-    clerk.fill("Ano-calendário", "2025").press("Sim").openPreview().answer("Sem Previsão.");
+    clerk.fill("Ano-calendário", "2025").press("Sim").press("Sim").press("OK").answer("Sem Previsão.");
 }
 
 TEST_F(VendasTest, ACancelledListingTotalsTheSalesThatItShows) {

@@ -77,9 +77,9 @@ void writeSale(Store& store, Faker& faker, Month month) {
     const Decimal price = 5000 * faker.between(60, 240);
     store.insert(Venda{.ano_venda = month.year(),
                        .sequenciai = sequence,
-                       .cgccpf = buyer.taxNumber,
+                       .cgccpf = bareTaxNumber(buyer.taxNumber),
                        .nome_comprador = buyer.name,
-                       .cnpj_cpf = seller.taxNumber,
+                       .cnpj_cpf = bareTaxNumber(seller.taxNumber),
                        .nome_vendedor = seller.name,
                        .numero_contrato = zeroPadded(month.year() * 100 + sequence, 6),
                        .data_contrato = month.firstDay() + faker.between(0, 27),

@@ -7,7 +7,10 @@
 namespace varenso {
 namespace {
 
-constexpr int nameWidth = 48;
+Task<> avisa(Activity& activity, QString motivo) {
+    QApplication::beep();
+    return recusa(activity, std::move(motivo));
+}
 
 /// What the tips and the search's caption call the text fields, in the order in which they are searched.
 std::vector<RecordForm::Searchable> textFields() {
@@ -28,18 +31,16 @@ Control& described(Control& control) {
     return control;
 }
 
-Entry& textEntry(Panel& panel, const QString& prompt, QString& text) {
-    Entry& entry = panel.entry(prompt, text).remembered();
-    described(entry).required();
-    return entry;
+Control& textEntry(Panel& panel, const QString& prompt, QString& text) {
+    return described(panel.entry(prompt, text).remembered()).required();
 }
 
 void taxNumberEntry(Panel& panel, const QString& prompt, QString& number) {
-    Entry& entry = textEntry(panel, prompt, number);
+    Control& entry = textEntry(panel, prompt, number);
     entry.onAccept([&activity = entry.window().activity(), &number]() -> Task<> {
         if (!isUnformattedTaxNumber(number))
-            co_await recusa(activity,
-                            "Informe somente números. A DIMOB não aceita nenhum tipo de formatação.");
+            co_await avisa(activity,
+                           "Informe somente números. A DIMOB não aceita nenhum tipo de formatação.");
     });
 }
 
@@ -47,17 +48,17 @@ void dadosTab(Activity& activity, Panel& tab, Venda& venda) {
     tab.entry("Ano da Venda:", venda.ano_venda, "@n04").required().tip("Ano da realização da venda");
     tab.entry("Sequência:", venda.sequenciai, "@n02").required();
     taxNumberEntry(tab, "CNPJ/CPF do comprador:", venda.cgccpf);
-    textEntry(tab, "Nome do Comprador:", venda.nome_comprador).width(nameWidth);
+    textEntry(tab, "Nome do Comprador:", venda.nome_comprador);
     taxNumberEntry(tab, "CNPJ/CPF do Vendedor:", venda.cnpj_cpf);
-    textEntry(tab, "Nome do Vendedor:", venda.nome_vendedor).width(nameWidth);
+    textEntry(tab, "Nome do Vendedor:", venda.nome_vendedor);
     textEntry(tab, "Nº do Contrato:", venda.numero_contrato);
     tab.entry("Data do Contrato:", venda.data_contrato)
         .required()
         .tip("Data do Contrato")
         .onAccept([&]() -> Task<> {
             if (venda.data_contrato.year() != venda.ano_venda)
-                co_await recusa(activity,
-                                "A data do contrato não pode ter um ano diferente do Ano do lançamento.");
+                co_await avisa(activity,
+                               "A data do contrato não pode ter um ano diferente do Ano do lançamento.");
         });
     tab.entry("Valor da Venda:", venda.valor_venda, pictures::money).required().tip("Valor da Venda");
     tab.entry("Valor da Comissão:", venda.valor_comissao, pictures::money)
@@ -67,7 +68,7 @@ void dadosTab(Activity& activity, Panel& tab, Venda& venda) {
 
 void imovelTab(RecordForm& form, Panel& tab, Venda& venda) {
     described(tab.options("Tipo do Imóvel:", venda.tipo_imovel, {{"Rural", "R"}, {"Urbano", "U"}}));
-    textEntry(tab, "Endereço:", venda.endereco).width(nameWidth);
+    textEntry(tab, "Endereço:", venda.endereco);
     tab.entry("CEP:", venda.cep, pictures::cep).required();
     form.mayLeaveBlank(tab.entry("Código do Município:", venda.codigo_municipio, "@n04")
                            .required()
