@@ -49,6 +49,7 @@
 #include "reports/windows/acompanhamento_cobranca.h"
 #include "reports/windows/aniversariantes.h"
 #include "reports/windows/avisa_contrato.h"
+#include "reports/windows/cartas_de_cobranca.h"
 #include "reports/windows/contratos_vencer.h"
 #include "reports/windows/listagem_conferencia.h"
 #include "reports/windows/listagem_inadimplentes.h"
@@ -170,6 +171,8 @@ CommandTable commandTable() {
         {"ContratosVencer", ContratosVencer},
         {"Avisa_contrato", Avisa_contrato},
         {"Aniversariantes", Aniversariantes},
+        {"AvisoDeDebito", AvisoDeDebito},
+        {"CartaDeCobranca", CartaDeCobranca},
 
         // Listings, labels and exports
 

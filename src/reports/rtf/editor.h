@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/window.h"
+
+class QTextDocument;
+
+namespace varenso::rtf {
+
+class TextBox;
+
+/// A small word processor for one RTF file. Whoever opens it adds the buttons at its foot.
+class Editor : public Window {
+public:
+    Editor(Activity& activity, WindowSpec spec);
+
+    /// A bare name lies in the program folder. A file that is missing starts empty, and Save creates it.
+    void load(const QString& name);
+    QTextDocument& document() const;
+    /// The text is no longer what its file is for: the next Save asks for a name, and proposes this one.
+    void saveAsNext(const QString& proposedName) { proposedName_ = proposedName; }
+
+private:
+    void addCommandTools(Panel& row);
+    void addParagraphTools(Panel& row);
+    void addFontTools(Panel& row);
+    void addStatusLine(Panel& row);
+
+    PushButton& addTool(Panel& row, const QString& name, const char* iconName, const QString& tip,
+                        Action action);
+    /// A button that stays down while `isOn` holds.
+    PushButton& addSwitch(Panel& row, const QString& name, const char* iconName, const QString& tip,
+                          Predicate isOn, std::function<void(bool)> set);
+    QComboBox& addList(Panel& row, const QString& name, const QString& tip, Binding binding, Options options);
+    void addColourList(Panel& row, const QString& name, const QString& tip, const char* iconName,
+                       int property);
+
+    Task<> startNew();
+    Task<> openAnother();
+    /// These two throw `Cancelled` when the user thinks better of it.
+    Task<> save();
+    Task<> offerToSave();
+    Task<> print();
+
+    TextBox* box_;
+    QString path_;
+    std::optional<QString> proposedName_;
+};
+
+} // namespace varenso::rtf

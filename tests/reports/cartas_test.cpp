@@ -1,0 +1,148 @@
+#include "base/progress.h"
+#include "core/tables/agency.h"
+#include "core/tables/ledger.h"
+#include "core/tables/people.h"
+#include "core/tables/properties.h"
+#include "reports/rtf/text_box.h"
+#include "reports/rules/gera_trabalho_carta.h"
+#include "reports/windows/cartas_de_cobranca.h"
+#include "support/window_test.h"
+
+namespace varenso {
+namespace {
+
+const Date hoje{26, 12, 2026};
+const QString mescla = "Mescla os Dados do Locatário";
+const QString nome = "Conceição {Filha} \\b";
+
+class Cartas : public WindowTest {
+protected:
+    Cartas() {
+        store.insert(Usuario{.usuarioempresa = "Imobiliária Sol"});
+        store.insert(Imovel{.codigoimov = 1, .enderecoim = "Rua das Flores, 10"});
+        locatario(1, 5, nome);
+        boleto(1, hoje - 30);
+        boleto(1, hoje - 29);
+    }
+
+    void locatario(int imovel, int locador, const QString& name) {
+        Locatario row;
+        row.codigoimov = imovel;
+        row.cliente = locador;
+        row.nomelocata = name;
+        store.insert(row);
+    }
+
+    void boleto(int imovel, Date vencimento, Date pagamento = {}) {
+        store.insert(
+            Inadimplente{.codigo_adm = imovel, .data_vencim = vencimento, .data_pagamento = pagamento});
+    }
+
+    Work2 devedor(int dias) {
+        Work2 carta;
+        Progress progress;
+        GeraTrabalhoCarta(store, dias, carta, progress);
+        return carta;
+    }
+
+    Clerk& openEditor() { return clerk.start(AvisoDeDebito).choose("Dias De Atraso", "30").press("Sim"); }
+    rtf::TextBox& box() {
+        return static_cast<rtf::TextBox&>(*clerk.window().widget().findChild<QTextEdit*>());
+    }
+
+    const QString modelo = sandbox.path("program/AvisoDeDebito.rtf");
+};
+
+TEST_F(Cartas, GoesToTheLastTenantWithAnOverdueSlip) {
+    locatario(2, 9, "Em dia");
+    boleto(2, hoje + 1);
+    boleto(2, hoje - 90, hoje - 80);
+    locatario(3, 1, "Antigo devedor");
+    for (int slip = 0; slip < 25; ++slip)
+        boleto(3, hoje - 100 + slip);
+
+    EXPECT_EQ(devedor(0).nomelocata, nome);
+    EXPECT_EQ(devedor(0).debito_2, "27/11/2026");
+    EXPECT_EQ(devedor(0).debito_3, "");
+    EXPECT_EQ(devedor(60).nomelocata, "Antigo devedor");
+    EXPECT_EQ(devedor(60).debito_20, (hoje - 81).toString());
+    EXPECT_EQ(devedor(120).nomelocata + devedor(120).administradora, "");
+}
+
+TEST_F(Cartas, MergeReplacesWholePlaceholdersInAnyCase) {
+    QTextDocument carta{"WOR_2:DEBITO_11|wor_2:Debito_1|WOR_2:DEBITO_1x|WOR_2:DEBITO_2|WOR_2:DEBITO_1"};
+    EXPECT_TRUE(mesclaCarta(carta, {.debito_1 = "um", .debito_11 = "onze"}));
+    EXPECT_EQ(carta.toPlainText(), "onze|um|WOR_2:DEBITO_1x||um");
+    EXPECT_FALSE(mesclaCarta(carta, {}));
+}
+
+TEST_F(Cartas, AMergedLetterIsSavedApartFromItsModel) {
+    const QByteArray model =
+        R"({\rtf1 {\b wor_2:nomelocata}|WOR_2:ENDERECOIM|WOR_2:ADMINISTRADORA|WOR_2:DEBITO_1|WOR_2:DEBITO_2})";
+    writeFile(modelo, model);
+    openEditor().press(mescla);
+    EXPECT_EQ(clerk.text("?ShowDirty"), "Alterado");
+    clerk.press("Gravar").press("Cancela").press("Saída").answer("alterado", "Sim");
+    clerk.chooseFile(sandbox.path("carta.rtf"));
+    EXPECT_EQ(clerk.procedure(), "");
+    EXPECT_EQ(readFile(modelo), model);
+
+    EXPECT_EQ(clerk.start(CartaDeCobranca).text("Dias De Atraso"), "30");
+    clerk.press("Sim").press("Abrir").chooseFile(sandbox.path("carta.rtf"));
+    EXPECT_EQ(box().toPlainText(), nome + "|Rua das Flores, 10|Imobiliária Sol|26/11/2026|");
+    EXPECT_EQ(box().fontWeight(), QFont::Bold);
+    EXPECT_EQ(clerk.text("Arquivo"), "carta.rtf");
+}
+
+TEST_F(Cartas, TheShippedModelsPrintOnOnePageWithNoPlaceholderLeft) {
+    for (const auto carta : {AvisoDeDebito, CartaDeCobranca}) {
+        clerk.start(carta).press("Sim").press(mescla).press("Imprimir").press("OK");
+        const QString text = printed().text().simplified();
+        EXPECT_TRUE(text.contains(nome) && text.contains("26/11/2026 27/11/2026")) << text.toStdString();
+        EXPECT_FALSE(text.contains("WOR_2"));
+        EXPECT_EQ(printed().pageCount(), 1);
+        clerk.press("Saída").answer("alterado", "Não");
+    }
+}
+
+TEST_F(Cartas, TheToolsFormatAModelThatSaveWritesInPlace) {
+    QFile::remove(modelo);
+    openEditor().press(mescla).press("Reforçado").type("um dois").key(QKeySequence::SelectAll);
+    clerk.press("Itálico").press("Sublinhado").press("Direita");
+    clerk.choose("?RTFToolFontName", "Courier New").choose("?RTFToolFontSize", "14");
+    clerk.choose("?RTFToolFontColor", "Vermelho").choose("?RTFToolFontBkColor", "Amarelo");
+    clerk.press("Marcas e numeração").choose("?RTFToolBulletStyle", "Letras Mai.");
+    clerk.press("Tabulação").fill("Posição", "127").choose("Alinhamento", "Centro").press("OK");
+    clerk.press("Margens do parágrafo").fill("Direita", "150").press("OK").answer("não cabem");
+    clerk.fill("Direita", "10").press("OK").press("Gravar");
+
+    const QByteArray saved = readFile(modelo);
+    for (const char* words :
+         {R"(\f1\fs28\b\i\ul\cf1\highlight2 um dois)", "Courier New;", R"(\levelnfc3\)",
+          R"(;\red255\green0\blue0;\red255\green255\blue0;)", R"(\qr\ls1)", R"(\ri567)", R"(\tqc\tx7200)"})
+        EXPECT_TRUE(saved.contains(words)) << words << " in " << saved.toStdString();
+
+    clerk.choose("?RTFToolFontBkColor", "Automático").press("Marcas e numeração").press("Gravar");
+    EXPECT_FALSE(readFile(modelo).contains("highlight2 um") || readFile(modelo).contains("\\ls1"));
+}
+
+TEST_F(Cartas, FindsReplacesAndUndoes) {
+    openEditor().press("Novo").type("sol Sol solar\nsol");
+    EXPECT_EQ(clerk.text("Linha") + ':' + clerk.text("Posicão"), "2:4");
+    clerk.press("Localiza e Troca")
+        .fill("Localizar", "sol")
+        .fill("Trocar por", "sol!")
+        .tick("Palavra inteira");
+    clerk.press("Localiza").press("Troca").press("Troca Todas").answer("3").press("Saída");
+    EXPECT_EQ(box().toPlainText(), "sol!! sol! solar\nsol!");
+    clerk.press("Desfaz").press("Desfaz").press("Refaz");
+    EXPECT_EQ(box().toPlainText(), "sol! Sol solar\nsol");
+
+    clerk.press("Localizar").fill("Localizar", "lua").press("Localiza").answer("não encontrado");
+    clerk.fill("Localizar", "solar").press("Localiza").press("Saída");
+    clerk.press("Corta").press("Cola").press("Cola");
+    EXPECT_EQ(box().toPlainText(), "sol! Sol solarsolar\nsol");
+}
+
+} // namespace
+} // namespace varenso
