@@ -61,15 +61,6 @@ QByteArray inflated(const AuditRow& row, const ImageColumn& column) {
     return image.first(static_cast<qsizetype>(size));
 }
 
-/// Texts at the end may be missing, as in images older than the PIX key. Blanks are no number, though.
-int shortestImage(const Table& table) {
-    int size = 0;
-    for (const Field* field : table.fields)
-        if (field->type.isInImage() && !field->type.isText())
-            size = imageOffset(table, *field) + field->type.width;
-    return size;
-}
-
 } // namespace
 
 const Table* AuditTableSwitch(QStringView name) {
@@ -99,14 +90,14 @@ AuditRow auditRowOf(const Table& table, const Row& record) {
 
 AnyRow auditedRecord(const AuditRow& row) {
     const Table* table = AuditTableSwitch(row.filename);
-    if (!table || row.fieldordinalpos != 0)
+    if (!table || isAboutOneField(row))
         return nullptr;
     const QByteArray image = inflated(row, AUD::storedrecord);
-    if (image.size() < shortestImage(*table))
+    if (image.size() < imageSize(*table))
         damaged(row);
 
     const AnyRow record = table->newRow();
-    readImage(*table, image.leftJustified(imageSize(*table), ' '), *record);
+    readImage(*table, image, *record);
     for (const auto& [memo, column] : memosOf(*table))
         readImage(*memo, inflated(row, *column).left(memo->type.width), *record);
     return record;

@@ -16,6 +16,11 @@ inline constexpr const char* read = "LE";
 inline constexpr const char* deleted = "EX";
 } // namespace AuditOperation
 
+/// This program writes whole records only, but a trail may also hold rows with one field's old and new value.
+inline bool isAboutOneField(const AuditRow& row) {
+    return row.fieldordinalpos != 0;
+}
+
 /// One of the three registers, by its label in any case; null for any other name.
 const Table* AuditTableSwitch(QStringView name);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "audit/rules/audit_row.h"
+#include "store/store.h"
+
+namespace varenso {
+
+/// What gathers the audit rows of one property or landlord, or of all the tenants of a landlord.
+struct AuditKey {
+    template <std::derived_from<Row> R>
+    AuditKey(const R& record) : AuditKey{R::table(), record} {}
+    AuditKey(const Table& table, const Row& record) : table{&table}, text{FormatAuditKey(table, record)} {}
+
+    const Table* table;
+    QString text;
+};
+
+/// Oldest first.
+Query<AuditRow> historyOf(Store& store, const AuditKey& key);
+
+/// The "LE" row that belongs to a change, in the same trail.
+std::optional<AuditRow> readRowOf(Store& store, const AuditRow& row);
+
+/// The record as it stood before a change. For any other row, and when its trail does not tell, it is the
+/// row's own record. Throws when a row that it needs is damaged.
+AnyRow recordBefore(Store& store, const AuditRow& row);
+
+/// What a field held after the row's operation; nothing when the row does not tell. Throws when it is damaged.
+std::optional<Value> valueIn(const AuditRow& row, const Field& field);
+
+/// Whether the row holds the answer that an operator gave to a message, and that in words.
+bool isAboutMessage(const AuditRow& row);
+QString answeredMessage(Store& store, const AuditRow& row);
+
+} // namespace varenso

@@ -1,0 +1,210 @@
+#include "audit/windows/browse_audit.h"
+
+#include "audit/rules/field_rows.h"
+#include "audit/windows/record_recovery.h"
+#include "audit/windows/record_view.h"
+#include "base/text.h"
+#include "ui/browse.h"
+
+namespace varenso {
+namespace {
+
+constexpr QRgb rowColour = 0x80FFFF;
+constexpr QSize pictureRoom{150, 90};
+
+/// A picture that is held in memory, scaled down when it is larger than its room.
+class BlobPicture : public Control {
+public:
+    BlobPicture(Window& window, std::function<QByteArray()> bytes)
+        : Control{window, new QLabel}, bytes_{std::move(bytes)} {
+        widget().setFixedSize(pictureRoom);
+    }
+
+private:
+    void update() override {
+        QImage image = QImage::fromData(bytes_());
+        if (image.width() > pictureRoom.width() || image.height() > pictureRoom.height())
+            image = image.scaled(pictureRoom, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        static_cast<QLabel&>(widget()).setPixmap(QPixmap::fromImage(image));
+    }
+
+    std::function<QByteArray()> bytes_;
+};
+
+/// What the three windows share: a list of audit rows, what is known of the highlighted one, and the buttons
+/// that act on it.
+class AuditViewer : public Browse<AuditRow> {
+public:
+    AuditViewer(Activity& activity, WindowSpec spec, const TableOf<AuditRow>& trail)
+        : Browse{activity, std::move(spec)}, trail_{trail} {
+        neverSelects();
+        action({"Consulta Registro", "zoom-in", "Mostra os campos do registro"}, viewAuditedRecord, false)
+            .named("?VerCamposRecord");
+        action({"Recupera Registro", "edit-undo", "Grava o registro de volta"}, offerRecordRecovery, false)
+            .named("?RecuperarRecord");
+        action({"Recupera Campo", "edit-undo", "Grava o valor antigo de volta"}, recoverField, true)
+            .named("?RecuperarField");
+    }
+
+    QString nameOf(const Field& field) const { return u'?' + trail_.labelOf(field); }
+
+    void listWholeTrail(const QString& compressionTitle, const QString& tip) {
+        auto& list = mainList();
+        list.column("ID", AUD::internalnumber, "@n8").column("Nome Arquivo", AUD::filename, "@s12");
+        list.column("Data", AUD::date, "@d06b").column("Hora", AUD::time, "@t4");
+        list.column("Usuário", AUD::user, "@n6").column("Operação", AUD::operation);
+        list.column(compressionTitle, AUD::compressionflag, "@n1").column("Estação", AUD::station, "@s15");
+        list.column("Procedure", AUD::procedurename).column("Chave de Pesquisa", AUD::searchkey, "@s12");
+        list.tip(tip);
+        list.setRowColour(rowColour);
+        list.setWidth(140);
+        list.setLines(9);
+
+        order("Número Interno", AUD::byintnumber, "Nº Interno:", "@n8b").tip("Número interno");
+        order("Nome do Arquivo", AUD::byfilenamedatetime, "Nome do Arquivo:").upperCase().tip("Nome do arquivo");
+        order("Data", AUD::bydatetime, "Data:", "@d06b");
+        order("Usuário", AUD::byuser, "Nº do Usuário:", "@n6b");
+        order("Operação", AUD::byoperation, "Operação:").upperCase().tip("Operação (A/B/L/M) = A/D/R/C");
+        orderBySearchKey();
+    }
+
+    void listRecoveries(Panel& panel, const QString& name, const QString& tip) {
+        auto& list = panel.list<AuditRecovery>(name);
+        list.column("Usuário", AUDREC::user, "@n6").column("Data", AUDREC::date, "@d06b");
+        list.column("Hora", AUDREC::time, "@t4").column("Forçado", AUDREC::forced, "@n1");
+        list.column("Renumerado", AUDREC::renumbered, "@n1").tip(tip);
+        list.order(
+            {}, [this] { return store().select(AUDREC::byintnumber, current().internalnumber); },
+            Finder::step(AUDREC::internalnumber));
+        list.setLines(3);
+        list.follows(mainList());
+    }
+
+    void showFieldValues(Panel& panel) {
+        panel.display("Nome do Campo:", [this] { return current().fieldname; }, "@s30").named(nameOf(AUD::fieldname));
+        auto [before, after] = panel.columns(1, 1);
+        showFieldValue(before.group("Valor Antigo:"), AUD::oldvalue, "Old");
+        showFieldValue(after.group("Novo Valor:"), AUD::newvalue, "New");
+        auto [below] = panel.columns(1);
+        below.check("Mostra campos BLOB como imagens", seeAsImage_).named("?LOC:SeeAsImage");
+    }
+
+private:
+    const AuditRow& current() { return mainList().current(); }
+
+    PushButton& action(const ButtonFace& face, Task<> (*act)(Activity&, AuditRow), bool onOneField) {
+        PushButton& button = command(face, [this, act]() -> Task<> {
+            co_await act(activity(), mainList().isEmpty() ? AuditRow{} : static_cast<AuditRow&>(*currentStored()));
+            mainList().reload();
+        });
+        button.enabledWhen([this, onOneField] { return isAboutOneField(current()) == onOneField; });
+        return button;
+    }
+
+    Entry& order(const QString& title, const Key& key, const QString& prompt, const Picture& picture = {}) {
+        const Field& field = *key.fields().front();
+        mainList().addOrder(
+            title, [this, &key] { return Selection{store(), trail_, key}; },
+            Finder::entry(prompt, field, picture, /*remembered=*/field.type.isText()));
+        mainList().finderEntry().named(nameOf(field));
+        return mainList().finderEntry();
+    }
+
+    /// A key begins with a blank and has six digits, which nobody types: "42" finds " 000042".
+    void orderBySearchKey() {
+        Entry& entry = order("Chave de Pesquisa", AUD::bysearchkey, "Chave de Pesquisa:");
+        entry.tip("Nome do procedimento originário").onEdit([this, &entry] {
+            if (const QString typed = entry.edit().text().trimmed(); isDigits(typed))
+                mainList().seek(AUD::searchkey, u' ' + typed.rightJustified(6, u'0'));
+        });
+    }
+
+    void showFieldValue(Panel& box, const Column<AuditRow, QByteArray>& column, const QString& age) {
+        const auto asPicture = [this] {
+            return isAboutOneField(current()) && seeAsImage_ && current().fieldtype == "BLOB";
+        };
+        const Binding text{[this, &column] { return fieldValueText(current(), column.of(current())); },
+                           [](const Value&) {}};
+        Control& memo = box.memo({}, text, 3).readOnly().named("?LOC:" + age + "Value");
+        memo.visibleWhen([this, asPicture] { return isAboutOneField(current()) && !asPicture(); });
+        const auto bytes = [this, &column, asPicture] { return asPicture() ? column.of(current()) : QByteArray{}; };
+        box.add(std::make_unique<BlobPicture>(*this, bytes)).named("?Image" + age).visibleWhen(asPicture);
+        // The box keeps its size while it is empty, so that the list does not jump from row to row.
+        box.host().setFixedHeight(pictureRoom.height() + 2 * widget().fontMetrics().height() + 16);
+    }
+
+    const TableOf<AuditRow>& trail_;
+    bool seeAsImage_ = false;
+};
+
+void showLegend(Panel& panel) {
+    QLabel& legend =
+        panel.add(new QLabel{"IN = Inclusão\nAL = Alteração\nEX = Exclusão\nLE = Leitura\nME = Mensagem"}, 1);
+    legend.setFont(QFont{"Courier New", legend.font().pointSize()});
+    legend.setFrameShape(QFrame::StyledPanel);
+    legend.setMargin(10);
+}
+
+void showAdvice(Panel& panel) {
+    panel.note("Todas as operações de inclusão, alteração e exclusão feitas na base de dados do sistema serão "
+               "mostradas nesta tela. Por isso aconselhamos a que se esvazie os itens aqui contidos "
+               "utilizando-se a rotina \"Esvazia Arquivo de Auditoria\". Deixe só o último ano, ou os últimos "
+               "6 meses, no máximo.");
+}
+
+} // namespace
+
+Task<> BrowseAUDIT(Activity& activity) {
+    AuditViewer viewer{
+        activity,
+        {.procedure = "BrowseAUDIT", .title = "Pesquisa arquivo AUDIT", .number = 10, .followsEnterAsTab = false},
+        AUD::table};
+    viewer.listWholeTrail("Compressão", "Pesquisando Registros");
+    auto [recoveries, values, legend] = viewer.columns(1, 1, 0);
+    viewer.listRecoveries(recoveries, "List", "Pesquisando Registros");
+    viewer.showFieldValues(values);
+    showLegend(legend);
+    showAdvice(viewer);
+    co_await viewer.run();
+}
+
+Task<> BrowseAUDITBck(Activity& activity) {
+    AuditViewer viewer{activity,
+                       {.procedure = "BrowseAUDITBck",
+                        .title = "Pesquisa Arquivo AUDITBACK",
+                        .number = 9,
+                        .followsEnterAsTab = false},
+                       AUDB::table};
+    viewer.listWholeTrail("Status de compressão", "Pesquisando registros");
+    auto [values, legend] = viewer.columns(1, 0);
+    viewer.showFieldValues(values);
+    showLegend(legend);
+    showAdvice(viewer);
+    co_await viewer.run();
+}
+
+Task<> BrowseAuditRecord(Activity& activity, AuditKey key) {
+    int number = 0;
+    AuditViewer viewer{activity, {"BrowseAuditRecord", "Tela de Inspeção de Registros", 8}, AUD::table};
+    viewer.display("Nome do Arquivo:", [&] { return key.table->label(); }, "@s20").named("?LOC:FileName");
+    viewer.sameLine().display("ID do Registro:", [&] { return key.text; }, "@s20").named("?LOC:SearchKey");
+
+    auto& list = viewer.mainList();
+    list.column("Nº Interno", AUD::internalnumber, "@n8").column("Data", AUD::date, "@d06b");
+    list.column("Hora", AUD::time, "@t4").column("Usuário", AUD::user, "@n6").column("Op.", AUD::operation);
+    list.column("Estação", AUD::station).column("Procedure:", AUD::procedurename).tip("Pesquisando registros");
+    list.order("Nº Interno", [&] { return historyOf(viewer.store(), key); }, Finder::step(AUD::internalnumber));
+    list.setRowColour(rowColour);
+    list.setLines(8);
+    Entry& entry = list.entryBesideOrder("Nº Interno:", number, "@n8");
+    entry.tip("Número interno").named(viewer.nameOf(AUD::internalnumber));
+    viewer.onRefresh([&] { number = list.current().internalnumber; });
+    viewer.onOpen([&] { entry.focus(); });
+
+    auto [recoveries, values] = viewer.columns(1, 1);
+    viewer.listRecoveries(recoveries, "List:2", "Pesquisando registros");
+    viewer.showFieldValues(values);
+    co_await viewer.run();
+}
+
+} // namespace varenso

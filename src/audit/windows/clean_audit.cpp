@@ -1,0 +1,44 @@
+#include "audit/windows/clean_audit.h"
+
+#include "audit/rules/clean_audit.h"
+#include "ui/process.h"
+#include "ui/window.h"
+
+namespace varenso {
+namespace {
+
+struct LastCut {
+    Date date;
+};
+
+Task<> reprocess(Activity& activity, QString procedure, const TableOf<AuditRow>& trail) {
+    co_await runProcess(activity, {.procedure = procedure},
+                        [&trail](Store& store, Progress& progress) { reprocessSearchKeys(store, trail, progress); });
+}
+
+} // namespace
+
+Task<> RangCleanAudit(Activity& activity) {
+    Date& last = activity.session().remembered<LastCut>().date;
+    Date cut = last;
+    ParameterWindow window{activity,
+                           {"RangCleanAudit", "Exclusão do Arquivo Audit"},
+                           {"OK", faces::yes.iconName, faces::yes.tip},
+                           faces::cancel};
+    window.entry("Exclui Até:", cut, "@d06b").named("?GLO:CutDate");
+    window.note("Os itens até esta data passam para a Auditoria (Histórico).");
+    if (!co_await window.accepted())
+        co_return;
+    last = cut;
+    co_await runProcess(activity, {.procedure = "CleanAudit"}, CleanAudit, cut);
+}
+
+Task<> ReprocessExposedKey(Activity& activity) {
+    return reprocess(activity, "ReprocessExposedKey", AUD::table);
+}
+
+Task<> ReprocessExposedKeyBck(Activity& activity) {
+    return reprocess(activity, "ReprocessExposedKeyBck", AUDB::table);
+}
+
+} // namespace varenso
