@@ -1,5 +1,7 @@
 #include "app/commands.h"
 
+#include "audit/windows/browse_audit.h"
+#include "audit/windows/clean_audit.h"
 #include "bank/windows/ajusta_bloquetos.h"
 #include "bank/windows/baixa_arquivo_retorno_cnab400.h"
 #include "bank/windows/bloquetes.h"
@@ -179,6 +181,11 @@ CommandTable commandTable() {
         // The query tool
 
         // Audit trail
+        {"BrowseAUDIT", BrowseAUDIT},
+        {"BrowseAUDITBck", BrowseAUDITBck},
+        {"ReprocessExposedKey", ReprocessExposedKey},
+        {"ReprocessExposedKeyBck", ReprocessExposedKeyBck},
+        {"RangCleanAudit", RangCleanAudit},
 
         // Sales and DIMOB
         {"Pesquisa_vendas", Pesquisa_vendas},

@@ -170,12 +170,12 @@ TEST_F(AuditTrail, AFailingTrailIsRetriedThenReportedOnceAndTheChangeStands) {
     EXPECT_TRUE(store.find(IMO::chave_01, 3));
 }
 
-TEST_F(AuditTrail, ReadsPlainOlderAndPaddedImagesButNoDamagedOne) {
+TEST_F(AuditTrail, ReadsPlainAndPaddedImagesButNoDamagedOrShortOne) {
     const Locador owner{.codigoloca = 7, .nomelocado = "José", .chave_pix = "jose@example.com"};
     const AuditRow plain{
-        .filename = "locador", .storedrecord = imageOf(LOCD::table, owner).first(530), .memofield1 = "nota"};
-    const auto older = recordIn<Locador>(plain);
-    EXPECT_EQ(older.nomelocado + older.chave_pix + older.mensagem, "Josénota");
+        .filename = "locador", .storedrecord = imageOf(LOCD::table, owner), .memofield1 = "nota"};
+    const auto read = recordIn<Locador>(plain);
+    EXPECT_EQ(read.nomelocado + read.mensagem, "Josénota");
 
     AuditRow row = auditRowOf(LOCD::table, owner);
     const QByteArray stream = row.storedrecord;
@@ -184,7 +184,7 @@ TEST_F(AuditTrail, ReadsPlainOlderAndPaddedImagesButNoDamagedOne) {
 
     for (const QByteArray& bytes :
          {QByteArray{}, stream.chopped(3), QByteArray{stream}.replace(20, 2, "!!"),
-          qCompress(QByteArray{4001, ' '}).sliced(4), qCompress("curto").sliced(4)}) {
+          qCompress(QByteArray{4001, ' '}).sliced(4), qCompress(plain.storedrecord.chopped(1)).sliced(4)}) {
         row.storedrecord = bytes;
         EXPECT_THROW(auditedRecord(row), Error);
     }

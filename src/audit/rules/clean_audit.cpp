@@ -26,13 +26,14 @@ void moveToHistory(Store& store, AuditRow row) {
 void CleanAudit(Store& store, Date cut, Progress& progress) {
     if (!cut)
         return progress.start(0);
-    inBatches(store, store.select(AUD::byintnumber).where(AUD::date <= cut), progress, [&](const AuditRow& row) {
-        if (goesWithNextRow(store, row))
-            return;
-        if (const auto read = readRowOf(store, row))
-            moveToHistory(store, *read);
-        moveToHistory(store, row);
-    });
+    inBatches(store, store.select(AUD::byintnumber).where(AUD::date <= cut), progress,
+              [&](const AuditRow& row) {
+                  if (goesWithNextRow(store, row))
+                      return;
+                  if (const auto read = readRowOf(store, row))
+                      moveToHistory(store, *read);
+                  moveToHistory(store, row);
+              });
 }
 
 void reprocessSearchKeys(Store& store, const TableOf<AuditRow>& trail, Progress& progress) {

@@ -77,8 +77,8 @@ QString hexadecimal(const QByteArray& bytes) {
 QString packedText(const AuditRow& row, const QByteArray& bytes) {
     const QString halves = QString::fromLatin1(bytes.toHex());
     QString digits = halves.mid(1);
-    if (row.declength > mostDigits || row.decplaces > row.declength || bytes.size() != row.declength / 2 + 1 ||
-        !isDigits(digits))
+    if (row.declength > mostDigits || row.decplaces > row.declength ||
+        bytes.size() != row.declength / 2 + 1 || !isDigits(digits))
         return hexadecimal(bytes);
     digits.prepend(u'0');
     while (digits.startsWith(u'0') && digits.size() > row.decplaces + 1)
@@ -105,7 +105,8 @@ AnyRow keyIn(const AuditRow& row, const Table& table) {
     for (const Field* field : table.primaryKey()->fields())
         size += field->type.width;
     if (size != rest.size())
-        refuse(row.pkname + " estrutura da chave primária foi alterada...|Operação de recuperação não e possível.");
+        refuse(row.pkname +
+               " estrutura da chave primária foi alterada...|Operação de recuperação não e possível.");
     for (const Field* field : table.primaryKey()->fields()) {
         readImage(*field, rest.first(field->type.width), *key);
         rest = rest.sliced(field->type.width);
@@ -158,8 +159,9 @@ std::optional<StoredValue> storedValue(const AuditRow& row, const QByteArray& by
 void RecoverAuditedField(Store& store, const AuditRow& row) {
     const auto old = storedValue(row, row.oldvalue);
     if (!old)
-        refuse(QString{"Campo %1 não foi localizado no arquivo %2|Operação de recuperação não é possível."}.arg(
-            row.fieldname, row.filename));
+        refuse(
+            QString{"Campo %1 não foi localizado no arquivo %2|Operação de recuperação não é possível."}.arg(
+                row.fieldname, row.filename));
     const AnyRow record = liveRecordOf(store, row, *AuditTableSwitch(row.filename));
     try {
         store.setField(*record, *old->field, old->value);

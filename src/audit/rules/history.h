@@ -25,7 +25,8 @@ std::optional<AuditRow> readRowOf(Store& store, const AuditRow& row);
 /// row's own record. Throws when a row that it needs is damaged.
 AnyRow recordBefore(Store& store, const AuditRow& row);
 
-/// What a field held after the row's operation; nothing when the row does not tell. Throws when it is damaged.
+/// What a field held after the row's operation; nothing when the row does not tell. Throws when it is
+/// damaged.
 std::optional<Value> valueIn(const AuditRow& row, const Field& field);
 
 /// Whether the row holds the answer that an operator gave to a message, and that in words.

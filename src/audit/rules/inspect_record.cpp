@@ -194,7 +194,9 @@ QString textOf(const Line& line, const Value& value) {
 std::vector<InspectedField> InspectRecord(const Table& table, const Row& previous, const Row& current) {
     std::vector<InspectedField> fields;
     for (const Line& line : linesOf(table)) {
-        const auto shown = [&](const Row& row) { return textOf(line, line.field.get(row)).left(longestValue); };
+        const auto shown = [&](const Row& row) {
+            return textOf(line, line.field.get(row)).left(longestValue);
+        };
         const bool changed = !line.field.isEqual(previous, current);
         fields.push_back({.caption = line.caption,
                           .current = shown(current),

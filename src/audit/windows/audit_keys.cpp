@@ -49,7 +49,8 @@ void offerFieldHistory(Window& window, ShownRecords records) {
         if (!shown)
             co_return;
         const bool canTake = takesValues(*shown->control);
-        if (const auto value = co_await BrowseAUDITField(window.activity(), shown->key, *shown->field, canTake))
+        if (const auto value =
+                co_await BrowseAUDITField(window.activity(), shown->key, *shown->field, canTake))
             shown->control->setValue(*value);
     };
     // It applies only on such a control, so that another call can serve the fields of other records.

@@ -16,8 +16,8 @@ using ShownRecords = std::function<AuditKeys()>;
 /// Ctrl+Shift+R opens the history of each record, one after the other.
 void offerRecordHistory(Window& window, ShownRecords records);
 
-/// Ctrl+Shift+A opens the history of the field that the focused control is named after ("?IMO:CEP"), when that
-/// is a field of one of the records. An older value can be taken back into the control, unsaved.
+/// Ctrl+Shift+A opens the history of the field that the focused control is named after ("?IMO:CEP"), when
+/// that is a field of one of the records. An older value can be taken back into the control, unsaved.
 void offerFieldHistory(Window& window, ShownRecords records);
 
 /// Both keys, for the form's own row.

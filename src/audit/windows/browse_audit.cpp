@@ -6,11 +6,13 @@
 #include "base/text.h"
 #include "ui/browse.h"
 
+#include <QTableView>
+
 namespace varenso {
 namespace {
 
 constexpr QRgb rowColour = 0x80FFFF;
-constexpr QSize pictureRoom{150, 90};
+constexpr QSize pictureRoom{150, 80};
 
 /// A picture that is held in memory, scaled down when it is larger than its room.
 class BlobPicture : public Control {
@@ -38,7 +40,8 @@ public:
     AuditViewer(Activity& activity, WindowSpec spec, const TableOf<AuditRow>& trail)
         : Browse{activity, std::move(spec)}, trail_{trail} {
         neverSelects();
-        action({"Consulta Registro", "zoom-in", "Mostra os campos do registro"}, viewAuditedRecord, false)
+        action({"Consulta Registro", "system-search", "Mostra os campos do registro"}, viewAuditedRecord,
+               false)
             .named("?VerCamposRecord");
         action({"Recupera Registro", "edit-undo", "Grava o registro de volta"}, offerRecordRecovery, false)
             .named("?RecuperarRecord");
@@ -58,10 +61,12 @@ public:
         list.tip(tip);
         list.setRowColour(rowColour);
         list.setWidth(140);
-        list.setLines(9);
+        list.setLines(10);
 
         order("Número Interno", AUD::byintnumber, "Nº Interno:", "@n8b").tip("Número interno");
-        order("Nome do Arquivo", AUD::byfilenamedatetime, "Nome do Arquivo:").upperCase().tip("Nome do arquivo");
+        order("Nome do Arquivo", AUD::byfilenamedatetime, "Nome do Arquivo:")
+            .upperCase()
+            .tip("Nome do arquivo");
         order("Data", AUD::bydatetime, "Data:", "@d06b");
         order("Usuário", AUD::byuser, "Nº do Usuário:", "@n6b");
         order("Operação", AUD::byoperation, "Operação:").upperCase().tip("Operação (A/B/L/M) = A/D/R/C");
@@ -69,19 +74,23 @@ public:
     }
 
     void listRecoveries(Panel& panel, const QString& name, const QString& tip) {
-        auto& list = panel.list<AuditRecovery>(name);
+        // The height to spare goes to the audit rows.
+        auto& list = panel.list<AuditRecovery>(name, 0);
         list.column("Usuário", AUDREC::user, "@n6").column("Data", AUDREC::date, "@d06b");
         list.column("Hora", AUDREC::time, "@t4").column("Forçado", AUDREC::forced, "@n1");
         list.column("Renumerado", AUDREC::renumbered, "@n1").tip(tip);
         list.order(
             {}, [this] { return store().select(AUDREC::byintnumber, current().internalnumber); },
             Finder::step(AUDREC::internalnumber));
-        list.setLines(3);
+        list.setLines(6);
+        list.view().setMinimumSize(list.view().sizeHint());
         list.follows(mainList());
     }
 
     void showFieldValues(Panel& panel) {
-        panel.display("Nome do Campo:", [this] { return current().fieldname; }, "@s30").named(nameOf(AUD::fieldname));
+        panel.display(
+                 "Nome do Campo:", [this] { return current().fieldname; }, "@s30")
+            .named(nameOf(AUD::fieldname));
         auto [before, after] = panel.columns(1, 1);
         showFieldValue(before.group("Valor Antigo:"), AUD::oldvalue, "Old");
         showFieldValue(after.group("Novo Valor:"), AUD::newvalue, "New");
@@ -94,7 +103,8 @@ private:
 
     PushButton& action(const ButtonFace& face, Task<> (*act)(Activity&, AuditRow), bool onOneField) {
         PushButton& button = command(face, [this, act]() -> Task<> {
-            co_await act(activity(), mainList().isEmpty() ? AuditRow{} : static_cast<AuditRow&>(*currentStored()));
+            co_await act(activity(),
+                         mainList().isEmpty() ? AuditRow{} : static_cast<AuditRow&>(*currentStored()));
             mainList().reload();
         });
         button.enabledWhen([this, onOneField] { return isAboutOneField(current()) == onOneField; });
@@ -127,7 +137,9 @@ private:
                            [](const Value&) {}};
         Control& memo = box.memo({}, text, 3).readOnly().named("?LOC:" + age + "Value");
         memo.visibleWhen([this, asPicture] { return isAboutOneField(current()) && !asPicture(); });
-        const auto bytes = [this, &column, asPicture] { return asPicture() ? column.of(current()) : QByteArray{}; };
+        const auto bytes = [this, &column, asPicture] {
+            return asPicture() ? column.of(current()) : QByteArray{};
+        };
         box.add(std::make_unique<BlobPicture>(*this, bytes)).named("?Image" + age).visibleWhen(asPicture);
         // The box keeps its size while it is empty, so that the list does not jump from row to row.
         box.host().setFixedHeight(pictureRoom.height() + 2 * widget().fontMetrics().height() + 16);
@@ -139,28 +151,31 @@ private:
 
 void showLegend(Panel& panel) {
     QLabel& legend =
-        panel.add(new QLabel{"IN = Inclusão\nAL = Alteração\nEX = Exclusão\nLE = Leitura\nME = Mensagem"}, 1);
+        panel.add(new QLabel{"IN = Inclusão\nAL = Alteração\nEX = Exclusão\nLE = Leitura\nME = Mensagem"});
     legend.setFont(QFont{"Courier New", legend.font().pointSize()});
     legend.setFrameShape(QFrame::StyledPanel);
     legend.setMargin(10);
 }
 
 void showAdvice(Panel& panel) {
-    panel.note("Todas as operações de inclusão, alteração e exclusão feitas na base de dados do sistema serão "
-               "mostradas nesta tela. Por isso aconselhamos a que se esvazie os itens aqui contidos "
-               "utilizando-se a rotina \"Esvazia Arquivo de Auditoria\". Deixe só o último ano, ou os últimos "
-               "6 meses, no máximo.");
+    panel.note(
+        "Todas as operações de inclusão, alteração e exclusão feitas na base de dados do sistema serão "
+        "mostradas nesta tela. Por isso aconselhamos a que se esvazie os itens aqui contidos "
+        "utilizando-se a rotina \"Esvazia Arquivo de Auditoria\". Deixe só o último ano, ou os últimos "
+        "6 meses, no máximo.");
 }
 
 } // namespace
 
 Task<> BrowseAUDIT(Activity& activity) {
-    AuditViewer viewer{
-        activity,
-        {.procedure = "BrowseAUDIT", .title = "Pesquisa arquivo AUDIT", .number = 10, .followsEnterAsTab = false},
-        AUD::table};
+    AuditViewer viewer{activity,
+                       {.procedure = "BrowseAUDIT",
+                        .title = "Pesquisa arquivo AUDIT",
+                        .number = 10,
+                        .followsEnterAsTab = false},
+                       AUD::table};
     viewer.listWholeTrail("Compressão", "Pesquisando Registros");
-    auto [recoveries, values, legend] = viewer.columns(1, 1, 0);
+    auto [recoveries, values, legend] = viewer.columns(0, 1, 0);
     viewer.listRecoveries(recoveries, "List", "Pesquisando Registros");
     viewer.showFieldValues(values);
     showLegend(legend);
@@ -175,7 +190,7 @@ Task<> BrowseAUDITBck(Activity& activity) {
                         .number = 9,
                         .followsEnterAsTab = false},
                        AUDB::table};
-    viewer.listWholeTrail("Status de compressão", "Pesquisando registros");
+    viewer.listWholeTrail("Status de\ncompressão", "Pesquisando registros");
     auto [values, legend] = viewer.columns(1, 0);
     viewer.showFieldValues(values);
     showLegend(legend);
@@ -192,8 +207,11 @@ Task<> BrowseAuditRecord(Activity& activity, AuditKey key) {
     auto& list = viewer.mainList();
     list.column("Nº Interno", AUD::internalnumber, "@n8").column("Data", AUD::date, "@d06b");
     list.column("Hora", AUD::time, "@t4").column("Usuário", AUD::user, "@n6").column("Op.", AUD::operation);
-    list.column("Estação", AUD::station).column("Procedure:", AUD::procedurename).tip("Pesquisando registros");
-    list.order("Nº Interno", [&] { return historyOf(viewer.store(), key); }, Finder::step(AUD::internalnumber));
+    list.column("Estação", AUD::station)
+        .column("Procedure:", AUD::procedurename)
+        .tip("Pesquisando registros");
+    list.order(
+        "Nº Interno", [&] { return historyOf(viewer.store(), key); }, Finder::step(AUD::internalnumber));
     list.setRowColour(rowColour);
     list.setLines(8);
     Entry& entry = list.entryBesideOrder("Nº Interno:", number, "@n8");
@@ -201,7 +219,7 @@ Task<> BrowseAuditRecord(Activity& activity, AuditKey key) {
     viewer.onRefresh([&] { number = list.current().internalnumber; });
     viewer.onOpen([&] { entry.focus(); });
 
-    auto [recoveries, values] = viewer.columns(1, 1);
+    auto [recoveries, values] = viewer.columns(0, 1);
     viewer.listRecoveries(recoveries, "List:2", "Pesquisando registros");
     viewer.showFieldValues(values);
     co_await viewer.run();

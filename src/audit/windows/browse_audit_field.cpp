@@ -18,7 +18,8 @@ QString textIn(const AuditRow& row, const Table& table, const Field& field) {
 
 } // namespace
 
-Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, const Field& field, bool canTake) {
+Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, const Field& field,
+                                            bool canTake) {
     const Table& table = *key.table;
     std::optional<Value> taken;
     Browse<AuditRow> browse{activity, {"BrowseAUDITField", "Tela de Inspeção de Campos", 5}};
@@ -30,7 +31,9 @@ Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, co
     auto& list = browse.mainList(nullptr, "List1");
     list.column("Audit #", AUD::internalnumber, "@n8").column("Op.", AUD::operation);
     list.column("Valor do Campo", [&](const AuditRow& row) { return textIn(row, table, field); }, "@s250");
-    list.column("Data", AUD::date, "@d06b").column("Hora", AUD::time, "@t4").column("Usuário", AUD::user, "@n6");
+    list.column("Data", AUD::date, "@d06b")
+        .column("Hora", AUD::time, "@t4")
+        .column("Usuário", AUD::user, "@n6");
     list.column("Estação", AUD::station, "@s14").column("Procedure", AUD::procedurename);
     list.order({}, [&] { return historyOf(browse.store(), key); }).setRowColour(0x80FFFF);
     list.setWidth(130);

@@ -7,6 +7,7 @@ namespace varenso {
 
 /// The values that a field of a record has had. Gives the one that the user takes with "Recuperar", which is
 /// only offered to a caller that `canTake` it. It writes no table.
-Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, const Field& field, bool canTake);
+Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, const Field& field,
+                                            bool canTake);
 
 } // namespace varenso

@@ -12,8 +12,9 @@ struct LastCut {
 };
 
 Task<> reprocess(Activity& activity, QString procedure, const TableOf<AuditRow>& trail) {
-    co_await runProcess(activity, {.procedure = procedure},
-                        [&trail](Store& store, Progress& progress) { reprocessSearchKeys(store, trail, progress); });
+    co_await runProcess(activity, {.procedure = procedure}, [&trail](Store& store, Progress& progress) {
+        reprocessSearchKeys(store, trail, progress);
+    });
 }
 
 } // namespace

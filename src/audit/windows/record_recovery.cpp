@@ -3,6 +3,7 @@
 #include "audit/rules/audit_row.h"
 #include "audit/rules/field_rows.h"
 #include "audit/rules/recover_record.h"
+#include "base/progress.h"
 #include "ui/message_window.h"
 
 namespace varenso {
@@ -28,11 +29,13 @@ Task<Recovery> chooseRecovery(Activity& activity, const Table& table, bool exist
     if (!exists)
         co_return co_await confirmed(activity, Recovery::Add, "Recuperar",
                                      "Você está prestes a recuperar este arquivo.|Tem certeza?");
-    co_await notify(activity, "Erro de recuperação",
-                    QString{"Este registro já existe, portanto você não pode recuperá-lo %1 para o arquivo."}.arg(
-                        table.label()));
-    if (co_await ask(activity, "Substituir?",
-                     "Você deseja apagar o registro existente para que possa recuperar o registro selecionado?"))
+    co_await notify(
+        activity, "Erro de recuperação",
+        QString{"Este registro já existe, portanto você não pode recuperá-lo %1 para o arquivo."}.arg(
+            table.label()));
+    if (co_await ask(
+            activity, "Substituir?",
+            "Você deseja apagar o registro existente para que possa recuperar o registro selecionado?"))
         co_return co_await confirmed(activity, Recovery::Replace, "Apagar e substituir",
                                      "Você está prestes a APAGAR o registro existente, para recuperar o "
                                      "registro selecionado no momento.|Tem certeza?");
@@ -64,10 +67,12 @@ Task<> offerRecordRecovery(Activity& activity, AuditRow row) {
     // The last two places are for a driver's own code and text, which the store folds into the error.
     if (const auto error =
             co_await failureOf([&] { RecoverAuditedRecord(activity.store(), table, *record, recovery); }))
-        co_await notify(activity, "Operação rejeitada", QString{"Error: %1-%2--"}.arg(codeOf(*error), error->text()));
+        co_await notify(activity, "Operação rejeitada",
+                        QString{"Error: %1-%2--"}.arg(codeOf(*error), error->text()));
     else
-        co_await notify(activity, "Operação aceita",
-                        QString{"O registro foi recuperado com sucesso para %1 para o arquivo."}.arg(table.label()));
+        co_await notify(
+            activity, "Operação aceita",
+            QString{"O registro foi recuperado com sucesso para %1 para o arquivo."}.arg(table.label()));
 }
 
 Task<> recoverField(Activity& activity, AuditRow row) {

@@ -1,5 +1,6 @@
 #include "billing/windows/pesquisa_baixas.h"
 
+#include "audit/windows/audit_keys.h"
 #include "billing/rules/pesquisa_baixas.h"
 #include "billing/windows/partes.h"
 #include "core/tables/properties.h"
@@ -82,6 +83,7 @@ Task<> PesquisaBaixas(Activity& activity) {
     browse.hideInsertButton();
     browse.startWith([&] { return novaBaixa(recibo()); });
     browse.saveWith(gravaBaixa);
+    offerRecordHistory(browse, [&] { return AuditKeys{imoveis.current()}; });
     co_await browse.run();
 }
 

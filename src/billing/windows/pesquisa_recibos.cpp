@@ -1,5 +1,6 @@
 #include "billing/windows/pesquisa_recibos.h"
 
+#include "audit/windows/audit_keys.h"
 #include "billing/rules/recibos.h"
 #include "billing/windows/partes.h"
 #include "registers/windows/pesquisa_imoveis.h"
@@ -126,6 +127,8 @@ Task<> PesquisaRecibos(Activity& activity) {
     recibos.setLines(8);
     recibos.follows(locatarios);
 
+    offerRecordHistory(
+        editor, [&] { return AuditKeys{locadores.current(), locatarios.current(), imovel.current()}; });
     editor.onOpen([&] { imovel.focus(); });
     co_await editor.run();
 }

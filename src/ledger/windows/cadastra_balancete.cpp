@@ -1,5 +1,6 @@
 #include "ledger/windows/cadastra_balancete.h"
 
+#include "audit/windows/audit_keys.h"
 #include "billing/windows/partes.h"
 #include "ledger/rules/cadastra_balancete.h"
 #include "registers/windows/pesquisa_imoveis.h"
@@ -12,6 +13,7 @@ Task<FormResult> CadastraBalancete(Activity& activity, FormCall call, LocacaoNaD
     Lancamento& line = form.row();
     form.entry("Data da Receita:", line.datareceita).required().tip("Data da Receita");
     form.code("Codigo Imovel:", line.codigoimovel, lookupImovel).required().tip("Código Numérico do Imóvel");
+    form.controls().back()->named("?IMO:ENDERECOIM");
     const auto [grupo, numero] =
         accountEntry(form, "Código da Conta:", line.codigoconta_1, line.codigoconta_2);
     form.mayLeaveBlank(grupo.required().tip("1ª parte do código da conta"));
@@ -34,6 +36,7 @@ Task<FormResult> CadastraBalancete(Activity& activity, FormCall call, LocacaoNaD
     form.insertWith(gravaBalancete);
     form.updateWith(gravaBalancete);
     form.deleteWith(excluiBalancete);
+    offerFieldHistory(form, [&] { return AuditKeys{Imovel{.codigoimov = line.codigoimovel}}; });
     co_return co_await form.run();
 }
 

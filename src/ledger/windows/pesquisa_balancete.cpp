@@ -1,9 +1,10 @@
 #include "ledger/windows/pesquisa_balancete.h"
 
+#include "audit/windows/audit_keys.h"
 #include "billing/windows/partes.h"
+#include "core/lookups.h"
 #include "ledger/rules/cadastra_balancete.h"
 #include "ledger/windows/cadastra_balancete.h"
-#include "registers/windows/pesquisa_locadores.h"
 #include "ui/browse.h"
 
 namespace varenso {
@@ -11,10 +12,10 @@ namespace varenso {
 Task<> PesquisaBalancete(Activity& activity, LocacaoNaData selecao) {
     Totais totais;
     Browse<Lancamento> browse{activity, {"PesquisaBalancete", "Pesquisa BALANCETE", 12}};
-    QLabel& locador =
-        browse.add(new QLabel{lookupLocador.nameOf(browse.store(), selecao.locador()).value_or("")});
-    locador.setTextFormat(Qt::PlainText);
-    locador.setFont(negrito());
+    browse.display({}, [&] { return nomeDoLocador(browse.store(), selecao.locador()); })
+        .bold()
+        .named("?LOCD:NOMELOCADO");
+    offerFieldHistory(browse, [&] { return AuditKeys{Locador{.codigoloca = selecao.locador()}}; });
 
     auto& list = browse.mainList();
     list.column("Imovel:", BAL::codigoimovel).column("Receita:", BAL::datareceita);

@@ -1,5 +1,6 @@
 #include "ledger/windows/seleciona_balancete.h"
 
+#include "audit/windows/audit_keys.h"
 #include "billing/windows/pesquisa_recibos.h"
 #include "core/lookups.h"
 #include "ledger/rules/cadastra_balancete.h"
@@ -36,6 +37,9 @@ Task<> selecionaDataALancar(Activity& activity, Selecao selecao) {
     ParameterWindow window{
         activity, {.procedure = selecao.procedure, .title = "Seleciona Data a Lançar", .guarded = true}};
     window.code("Imóvel:", imovel, lookupImovelLocado).required().tip(selecao.dicaDoImovel);
+    window.controls().back()->named("?LOCT:ENDERECO");
+    offerFieldHistory(window,
+                      [&] { return AuditKeys{currentTenant(window.store(), imovel).value_or(Locatario{})}; });
     window.entry("Data:", data).required();
     if (!selecao.nota.isEmpty())
         window.note(selecao.nota);

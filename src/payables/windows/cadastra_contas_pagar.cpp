@@ -1,5 +1,6 @@
 #include "payables/windows/cadastra_contas_pagar.h"
 
+#include "audit/windows/audit_keys.h"
 #include "core/lookups.h"
 #include "payables/windows/cadastra_contas_pagar_itens.h"
 #include "payables/windows/partes_contas.h"
@@ -23,11 +24,14 @@ void linhasDoImovel(Form<Pagamento>& form) {
     Entry& imovel = form.code("Imóvel:", pagamento.adm, lookupImovel);
     imovel.tip("Código do imóvel");
     imovel.edit().setEnabled(false);
+    form.controls().back()->named("?IMO:ENDERECOIM");
     // The bar reaches the headers of other months.
     form.sameLine().display(
         "Período:", [&] { return Month::fromYearFirst(pagamento.periodo).toString(); }, "@s7");
-    form.display("Locatário:",
-                 [&] { return currentTenant(form.store(), pagamento.adm).value_or(Locatario{}).nomelocata; });
+    const auto locatario = [&] { return currentTenant(form.store(), pagamento.adm).value_or(Locatario{}); };
+    form.display("Locatário:", [=] { return locatario().nomelocata; }).named("?LOCT:NOMELOCATA");
+    offerFieldHistory(form,
+                      [&, locatario] { return AuditKeys{Imovel{.codigoimov = pagamento.adm}, locatario()}; });
     form.onOpen([&] { return form.acceptAll(); });
 }
 

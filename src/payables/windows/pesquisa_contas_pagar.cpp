@@ -1,5 +1,6 @@
 #include "payables/windows/pesquisa_contas_pagar.h"
 
+#include "audit/windows/audit_keys.h"
 #include "core/lookups.h"
 #include "core/tables/properties.h"
 #include "payables/windows/cadastra_contas_pagar.h"
@@ -74,6 +75,7 @@ Task<> PesquisaContasPagar(Activity& activity) {
             Pagamento{.adm = imoveis.current().codigoimov, .periodo = periodo.yearFirst()});
     });
     browse.neverSelects();
+    offerRecordHistory(browse, [&] { return AuditKeys{imoveis.current()}; });
     co_await browse.run();
 }
 

@@ -1,5 +1,6 @@
 #include "registers/windows/cadastra_imoveis.h"
 
+#include "audit/windows/audit_keys.h"
 #include "core/tables/people.h"
 #include "registers/windows/form_blocks.h"
 #include "registers/windows/fotos_do_imovel.h"
@@ -221,6 +222,8 @@ Task<FormResult> CadastraImoveis(Activity& activity, FormCall call) {
     warnOfLedgerLines(form);
     form.onNewRow([&] { form.row().prioridade = 1; });
     form.onRowShown([&] { partes = partesDe(form.store(), form.row()); });
+    offerHistory(form);
+    offerFieldHistory(form, [&] { return AuditKeys{partes.locador, partes.locatario}; });
     co_return co_await form.run();
 }
 

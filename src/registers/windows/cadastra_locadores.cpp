@@ -1,5 +1,6 @@
 #include "registers/windows/cadastra_locadores.h"
 
+#include "audit/windows/audit_keys.h"
 #include "core/tables/people.h"
 #include "registers/rules/free_code.h"
 #include "registers/windows/owner_form.h"
@@ -52,6 +53,7 @@ Task<FormResult> CadastraLocadores(Activity& activity, FormCall call) {
     form.describeKey(LOCD::chave_01, "Código do locador");
     form.navigationBar(searchableFields());
     warnOfLedgerLines(form);
+    offerHistory(form);
     co_return co_await form.run();
 }
 

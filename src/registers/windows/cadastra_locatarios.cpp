@@ -1,5 +1,6 @@
 #include "registers/windows/cadastra_locatarios.h"
 
+#include "audit/windows/audit_keys.h"
 #include "base/clock.h"
 #include "core/lookups.h"
 #include "registers/rules/locacao.h"
@@ -111,6 +112,7 @@ Task<FormResult> CadastraLocatarios(Activity& activity, FormCall call) {
     form.describeKey(LOCT::chave_04, "Locador + Imóvel + Situação + Locação");
     form.navigationBar(searchableFields());
     warnOfLedgerLines(form);
+    offerHistory(form);
     co_return co_await form.run();
 }
 

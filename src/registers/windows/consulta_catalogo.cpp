@@ -1,5 +1,6 @@
 #include "registers/windows/consulta_catalogo.h"
 
+#include "audit/windows/audit_keys.h"
 #include "registers/rules/imoveis.h"
 #include "registers/windows/form_blocks.h"
 #include "registers/windows/fotos_do_imovel.h"
@@ -23,6 +24,7 @@ Task<FormResult> ConsultaCatalogo(Activity& activity, FormCall call) {
     form.viewAs("Somente para consulta");
     warnOfLedgerLines(form);
     form.insertWith(incluiImovelComNovoCodigo);
+    offerHistory(form);
     co_return co_await form.run();
 }
 

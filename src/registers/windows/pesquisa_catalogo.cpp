@@ -1,5 +1,6 @@
 #include "registers/windows/pesquisa_catalogo.h"
 
+#include "audit/windows/audit_keys.h"
 #include "core/tables/properties.h"
 #include "registers/windows/consulta_catalogo.h"
 #include "ui/browse.h"
@@ -30,6 +31,9 @@ Task<> PesquisaCatalogo(Activity& activity) {
         .extraCommand({"&Consulta", "view-preview", "Consulta Informações"},
                       [&] { return browse.edit(Request::View); })
         .named("?View");
+    const auto imovel = [&] { return AuditKeys{imoveis.current()}; };
+    offerRecordHistory(browse, imovel);
+    offerFieldHistory(browse, imovel);
     co_await browse.run();
 }
 

@@ -1,5 +1,6 @@
 #include "registers/windows/pesquisa_imoveis.h"
 
+#include "audit/windows/audit_keys.h"
 #include "core/lookups.h"
 #include "registers/windows/botao_mapa.h"
 #include "registers/windows/cadastra_imoveis.h"
@@ -30,7 +31,7 @@ void defineImoveis(List<Imovel>& imoveis) {
     imoveis.setLines(13);
 }
 
-void listaLocatarios(Window& window, List<Imovel>& imoveis) {
+List<Locatario>& listaLocatarios(Window& window, List<Imovel>& imoveis) {
     auto& locatarios = window.list<Locatario>("List", 1);
     locatarios.column("Imóvel:", LOCT::codigoimov)
         .column("Locador:", LOCT::cliente)
@@ -46,6 +47,7 @@ void listaLocatarios(Window& window, List<Imovel>& imoveis) {
     locatarios.setLines(3);
     locatarios.setWidth(135);
     locatarios.follows(imoveis);
+    return locatarios;
 }
 
 void areaDeFotos(Panel& panel, const List<Imovel>& imoveis, int& numero) {
@@ -71,7 +73,7 @@ Task<std::optional<Imovel>> PesquisaImoveis(Activity& activity, std::optional<Im
     auto [esquerda, direita] = browse.columns(2, 1);
     List<Imovel>& imoveis = browse.mainList(&esquerda);
     defineImoveis(imoveis);
-    listaLocatarios(browse, imoveis);
+    const auto& locatarios = listaLocatarios(browse, imoveis);
     areaDeFotos(direita, imoveis, numeroDaFoto);
 
     browse.form(CadastraImoveis);
@@ -82,6 +84,7 @@ Task<std::optional<Imovel>> PesquisaImoveis(Activity& activity, std::optional<Im
     imoveis.addToMenu(&copia);
     botaoMapa(browse, [&] { return enderecoDe(browse.store(), imoveis.current().codigoimov); });
     browse.onOpen([&] { return exigeAdministradora(browse); });
+    offerRecordHistory(browse, [&] { return AuditKeys{imoveis.current(), locatarios.current()}; });
     co_return co_await browse.run();
 }
 

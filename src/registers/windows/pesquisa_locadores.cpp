@@ -1,5 +1,7 @@
 #include "registers/windows/pesquisa_locadores.h"
 
+#include "audit/windows/audit_keys.h"
+#include "core/tables/properties.h"
 #include "registers/rules/campos_do_contrato.h"
 #include "registers/rules/etiquetas.h"
 #include "registers/windows/botao_mapa.h"
@@ -74,6 +76,14 @@ void adicionaisButtons(Panel& panel, List<Adicional>& list, List<Locador>& locad
         Qt::Key_Return, [&change] { change.press(); }, [&list] { return list.view().hasFocus(); });
 }
 
+/// The landlord, the property of their first lease, and their tenants.
+AuditKeys auditedWith(Store& store, const Locador& locador) {
+    const auto locatario = store.find(LOCT::chave_04, locador.codigoloca);
+    if (!locatario)
+        return {locador, Locatario{.cliente = locador.codigoloca}};
+    return {locador, Imovel{.codigoimov = locatario->codigoimov}, *locatario};
+}
+
 } // namespace
 
 Task<std::optional<Locador>> PesquisaLocadores(Activity& activity, std::optional<Locador> selectFrom) {
@@ -92,6 +102,7 @@ Task<std::optional<Locador>> PesquisaLocadores(Activity& activity, std::optional
     botaoContrato(browse, "Emite o contrato de administração", [&](const Row& row) {
         return contratoDeAdministracao(browse.store(), static_cast<const Locador&>(row));
     });
+    offerRecordHistory(browse, [&] { return auditedWith(browse.store(), locadores.current()); });
     co_return co_await browse.run();
 }
 

@@ -1,6 +1,8 @@
 #include "registers/windows/pesquisa_locatarios.h"
 
+#include "audit/windows/audit_keys.h"
 #include "core/lookups.h"
+#include "core/tables/properties.h"
 #include "registers/rules/campos_do_contrato.h"
 #include "registers/rules/etiquetas.h"
 #include "registers/windows/cadastra_locatarios.h"
@@ -52,6 +54,8 @@ Task<std::optional<Locatario>> PesquisaLocatarios(Activity& activity, std::optio
     botaoContrato(browse, "Emite o contrato de locação", [&](const Row& row) {
         return contratoDeLocacao(store, static_cast<const Locatario&>(row));
     });
+    offerRecordHistory(
+        browse, [&] { return AuditKeys{list.current(), Imovel{.codigoimov = list.current().codigoimov}}; });
     co_return co_await browse.run();
 }
 
