@@ -187,12 +187,12 @@ TEST_F(BloquetesTest, CalibrationIsKeptOnlyByItsConfirmationAndMovesThePrint) {
     const IniFile posicao{"POSICAO.INI"};
     const QString original = clerk.start(AjustaBloquetos).text("Valor");
     EXPECT_NE(original, "0");
-    clerk.fill("Valor", "1083").fill("Altura do Boleto", "5,50").press("Sim");
+    clerk.fill("Valor", "1083").fill("Altura do Boleto", "5,50").press("OK");
     EXPECT_EQ(posicao.text("LinhaColuna", "ValorX"), "1083");
     EXPECT_EQ(posicao.keys("LinhaColuna").size(), 19);
 
     EXPECT_EQ(clerk.start(AjustaBloquetos).press("Restaura posições originais").text("Valor"), original);
-    clerk.press("Não").start(AjustaBloquetos);
+    clerk.press("Cancela").start(AjustaBloquetos);
     EXPECT_EQ(clerk.text("Valor"), "1.083");
     EXPECT_EQ(clerk.text("Altura do Boleto"), "5,50");
     clerk.closeWindow();

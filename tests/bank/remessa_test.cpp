@@ -2,6 +2,7 @@
 #include "bank/rules/remessa.h"
 #include "bank/windows/gera_remessa_cnab400.h"
 #include "base/code_page.h"
+#include "billing/rules/recibos.h"
 
 #include <QDir>
 
@@ -55,11 +56,31 @@ TEST_F(RemessaTest, RegistersAChargeOnceUnderItsPrintedNumber) {
     const QStringList file = recordsOf(path);
     ASSERT_EQ(file.size(), 3);
     EXPECT_EQ(at(file[0], 111, 117), "0000005");
+    EXPECT_EQ(at(file[1], 21, 24), "0009");
     EXPECT_EQ(at(file[1], 71, 82), "003210120272");
     EXPECT_EQ(at(file[1], 121, 139), "1001270000000123456");
     EXPECT_EQ(at(file[2], 395, 400), "000003");
     EXPECT_EQ(agency(store).numeroremessa, 6);
     EXPECT_NE(cobranca(321, vencimento + 1).nossonumero, "");
+}
+
+TEST_F(RemessaTest, RegistersThePrintedAmountOnceWhateverTheStoredTotalsSay) {
+    incluiLinha({2, 1}, 34.56_dec, vencimento);
+    incluiLinha({1, 1}, 900, vencimento + 1);
+    Lancamento foraDoBoleto = incluiLinha({1, 2}, 500, vencimento);
+    store.set(foraDoBoleto, BAL::tipolancamento, Tipo::transferido);
+    Retotal(store, {321, vencimento});
+    store.insert(Inadimplente{.codigo_adm = 321, .data_vencim = vencimento});
+
+    // No slip is printed for a charge without lines, so its total and its typed number stand.
+    incluiLocatario(7, 322, "PEDRO");
+    store.insert(Inadimplente{
+        .codigo_adm = 322, .data_vencim = vencimento, .valor_recibo = 70, .nossonumero = "00000000077-1"});
+
+    const QStringList file = records();
+    ASSERT_EQ(file.size(), 4);
+    EXPECT_THAT(column(file.mid(1, 2), 127, 139), ElementsAre("0000000120000", "0000000007000"));
+    EXPECT_EQ(cobranca(321, vencimento).valor_recibo, 1700);
 }
 
 TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
@@ -168,17 +189,18 @@ using JanelaDaRemessa = AgenciaTest;
 TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
     EXPECT_EQ(clerk.start(GeraRemessaCNAB400).text("Data do Vencimento, de"), "26/12/2026");
     clerk.fill("Locador, de", "7").fill("Até", "7");
-    EXPECT_EQ(clerk.press("Sim").text("?LOC:Mensagem"), remessaNaoGerada);
+    EXPECT_EQ(clerk.press("OK").text("?LOC:Mensagem"), remessaNaoGerada);
 
-    clerk.fill("Data do Vencimento, de", "10/01/2027").press("Sim");
+    clerk.fill("Data do Vencimento, de", "10/01/2027").press("OK");
     EXPECT_EQ(clerk.text("?LOC:Mensagem"), sandbox.path("data/CB261201.REM"));
     EXPECT_EQ(readFile(sandbox.path("data/CB261201.REM")).size(), 3 * 402);
 
     usaBanco("033");
-    clerk.fill("Código de transmissão", "123400000067890").press("Sim");
+    clerk.fill("Código de transmissão", "123400000067890").press("OK");
     failWritesTo(USU::table);
-    EXPECT_EQ(clerk.press("Sim").answer("Disco cheio").text("?LOC:Mensagem"), remessaNaoGerada);
-    EXPECT_EQ(clerk.press("Não").start(GeraRemessaCNAB400).text("Código de transmissão"), "123400000067890");
+    EXPECT_EQ(clerk.press("OK").answer("Disco cheio").text("?LOC:Mensagem"), remessaNaoGerada);
+    EXPECT_EQ(clerk.press("Cancela").start(GeraRemessaCNAB400).text("Código de transmissão"),
+              "123400000067890");
 }
 
 } // namespace

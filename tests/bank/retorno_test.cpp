@@ -130,12 +130,12 @@ TEST_F(ProcessaRetornoTest, AFailedSettlementStopsTheRunAndLeavesTheChargeOpen) 
 using JanelaDoRetorno = AgenciaTest;
 
 TEST_F(JanelaDoRetorno, ReadsTheChosenFileInTheChosenLayout) {
-    clerk.start(BaixaArquivoRetornoCNAB400).press("Sim").answer("Erro de Carga de Arquivo");
+    clerk.start(BaixaArquivoRetornoCNAB400).press("OK").answer("Erro de Carga de Arquivo");
 
     const QString arquivo = sandbox.path("data/cb1201.ret");
     writeFile(arquivo, santander.evento("06", "120127"));
     clerk.start(BaixaArquivoRetornoCNAB400).pressBeside("Arquivo a importar").chooseFile(arquivo);
-    clerk.choose("Selecione o banco", "SANTANDER").press("Sim");
+    clerk.choose("Selecione o banco", "SANTANDER").press("OK");
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, paga.credito);
 
     EXPECT_EQ(clerk.start(BaixaArquivoRetornoCNAB400).text("Arquivo a importar"), arquivo);

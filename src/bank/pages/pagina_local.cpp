@@ -38,7 +38,7 @@ void printPaginaLocal(Report& report, const Impresso& impresso) {
     const Band copy = via(impresso);
     for (const auto& [top, title] : vias) {
         page.insert({0, top}, copy);
-        page.text({Ficha::right, top + Ficha::bottom + 0.4}, title, arial(9).bold().right());
+        page.text({Ficha::right, top + Ficha::bottom + 1.2}, title, arial(9).bold().right());
     }
     for (const double y : {89, 185})
         cutLine(page, y, 186);

@@ -72,7 +72,7 @@ Ficha fichaDoBanco(const Impresso& impresso, const Ficha::Terms& words) {
 }
 
 void title(Band& band, double y, const QString& text) {
-    band.text({Ficha::right, y + 0.4}, text, arial(8).bold().right());
+    band.text({Ficha::right, y + 1.2}, text, arial(8).bold().right());
 }
 
 Band recibo(const Impresso& impresso) {

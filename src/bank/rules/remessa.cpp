@@ -1,5 +1,6 @@
 #include "bank/rules/remessa.h"
 
+#include "bank/rules/boleto.h"
 #include "bank/rules/cnab/arquivo.h"
 #include "bank/rules/codigo_boleto.h"
 #include "bank/rules/grava_nosso_numero.h"
@@ -7,6 +8,7 @@
 #include "base/folders.h"
 #include "base/ini_file.h"
 #include "base/text_file.h"
+#include "billing/rules/recibos.h"
 #include "core/lookups.h"
 
 #include <QFileInfo>
@@ -85,17 +87,38 @@ bool temNumero(const Inadimplente& cobranca) {
     return !cobranca.nossonumero.mid(3, 8).trimmed().isEmpty();
 }
 
+/// A bank collects the amount registered, so that must be the one printed: the sum of the rent lines. The
+/// stored total is not always that, being 0 when it was inserted by hand and counting lines that no slip
+/// shows.
+Decimal valorARegistrar(Store& store, const Inadimplente& cobranca) {
+    const auto linhas =
+        linhasDoRecibo(store, cobranca.codigo_adm, {cobranca.data_vencim, cobranca.data_vencim});
+    return linhas.exists() ? totaisOf(linhas).liquido() : cobranca.valor_recibo;
+}
+
+/// A due date may have several totals, but a bank takes each slip number once.
+std::vector<Inadimplente> cobrancasARegistrar(Store& store, const Convenio& convenio, Recibo recibo) {
+    std::vector<Inadimplente> cobrancas;
+    std::set<QString> numeros;
+    for (Inadimplente& cobranca : totalsOf(store, recibo).all()) {
+        exigeNumeravel(convenio, cobranca);
+        if (!temNumero(cobranca) || !numeros.insert(cobranca.nossonumero).second)
+            continue;
+        cobranca.valor_recibo = valorARegistrar(store, cobranca);
+        cobrancas.push_back(std::move(cobranca));
+    }
+    return cobrancas;
+}
+
 std::vector<cnab::Lote> lotesDe(Store& store, const Convenio& convenio,
                                 const std::vector<Carteira>& carteiras, Date vencimento) {
     std::vector<cnab::Lote> lotes;
     for (const auto& [locador, pagadores] : carteiras) {
         std::vector<cnab::Titulo> titulos;
         for (const Locatario& pagador : pagadores)
-            for (const Inadimplente& cobranca : store.select(INA::chave_01, vencimento, pagador.codigoimov)) {
-                exigeNumeravel(convenio, cobranca);
-                if (temNumero(cobranca))
-                    titulos.push_back({cobranca, pagador});
-            }
+            for (const Inadimplente& cobranca :
+                 cobrancasARegistrar(store, convenio, {pagador.codigoimov, vencimento}))
+                titulos.push_back({cobranca, pagador});
         if (!titulos.empty())
             lotes.push_back({locador, std::move(titulos)});
     }

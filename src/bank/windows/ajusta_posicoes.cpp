@@ -42,12 +42,13 @@ void restaura(Posicoes& posicoes, const Posicoes& originais) {
 
 } // namespace
 
-Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario) {
+Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario, ButtonFace yes,
+                      ButtonFace no) {
     Posicoes posicoes = posicoesEmVigor(formulario);
     const std::span campos{formulario.campos};
     const std::size_t split = std::min(rowsAtTheLeft, campos.size());
 
-    ParameterWindow window{activity, std::move(spec)};
+    ParameterWindow window{activity, std::move(spec), std::move(yes), std::move(no)};
     auto [left, right] = window.group({}).columns(1, 1);
     addHeadings(window, left);
     addRows(left, campos.first(split), posicoes);

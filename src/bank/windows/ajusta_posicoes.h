@@ -5,7 +5,8 @@
 
 namespace varenso {
 
-/// The calibration window of a pre-printed form. Only "Sim" writes, and it stays open when that fails.
-Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario);
+/// The calibration window of a pre-printed form. Only `yes` writes, and it stays open when that fails.
+Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario, ButtonFace yes = faces::yes,
+                      ButtonFace no = faces::no);
 
 } // namespace varenso

@@ -34,7 +34,9 @@ Task<> BaixaArquivoRetornoCNAB400(Activity& activity) {
     ParameterWindow window{activity,
                            {.procedure = "BaixaArquivoRetornoCNAB400",
                             .title = "Baixa em lote através do arquivo retorno CNAB400/240",
-                            .offersHelp = false}};
+                            .offersHelp = false},
+                           {"OK", faces::ok.iconName},
+                           faces::cancel};
     Panel& informe = window.group("Informe");
     informe.entry("Arquivo a importar:", arquivo, "@s4096").width(55).sideButton([&] {
         return escolhe(activity, arquivo);

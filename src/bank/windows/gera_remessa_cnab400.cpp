@@ -21,6 +21,11 @@ CriteriosRemessa criteriosIniciais(const LastCriteria& last) {
             .codigoTransmissao = ultimoCodigoTransmissao()};
 }
 
+void guarda(LastCriteria& last, const CriteriosRemessa& criterios) {
+    last.firstCodes = criterios.locadores;
+    last.period = criterios.vencimentos;
+}
+
 /// The text alternates between its own colour and blue.
 void blink(QWidget& widget) {
     auto* timer = new QTimer{&widget};
@@ -49,10 +54,11 @@ Task<> GeraRemessaCNAB400(Activity& activity) {
     CriteriosRemessa criterios = criteriosIniciais(last);
     QString mensagem;
 
-    ParameterWindow window{activity,
-                           {.procedure = "GeraRemessaCNAB400",
-                            .title = "Gera Arquivo Remessa CNAB400/240",
-                            .offersHelp = false}};
+    ParameterWindow window{
+        activity,
+        {.procedure = "GeraRemessaCNAB400", .title = "Gera Arquivo Remessa CNAB400/240", .offersHelp = false},
+        {"OK", faces::ok.iconName},
+        faces::cancel};
     Panel& cobranca = window.group("COBRANÇA REGISTRADA");
     cobranca.codeRange("Locador, de:", criterios.locadores, lookupLocador, false);
     cobranca.dateRange("Data do Vencimento, de:", criterios.vencimentos);
@@ -65,11 +71,11 @@ Task<> GeraRemessaCNAB400(Activity& activity) {
     blink(window.memo({}, mensagem, 2).readOnly().named("?LOC:Mensagem").widget());
 
     while (co_await window.accepted()) {
-        last.firstCodes = criterios.locadores;
-        last.period = criterios.vencimentos;
+        guarda(last, criterios);
         mensagem = co_await gera(activity, criterios);
         window.refresh();
     }
+    guarda(last, criterios);
 }
 
 } // namespace varenso

@@ -53,7 +53,7 @@ std::map<QString, QByteArray> mailsOf(const SmtpServer& server, const QString& s
 } // namespace
 
 TEST_F(Tour, Boletos) {
-    open("AjustaBloquetos").press("Sim");
+    open("AjustaBloquetos").press("OK");
     for (const char* command : {"Bloquetes", "BloquetesPlano", "BloquetesPlanoFV", "BloquetesPlanoLocal"})
         fillDecember(open(command)).press("Sim").previewReport();
 }
@@ -76,11 +76,11 @@ TEST_F(Tour, Remessas) {
         if (!banco.temRemessa)
             continue;
         usaBanco(store, banco);
-        const QString arquivo = clerk.press("Sim").text("?LOC:Mensagem");
+        const QString arquivo = clerk.press("OK").text("?LOC:Mensagem");
         ASSERT_TRUE(QFile::exists(arquivo)) << banco.nome;
         keepFile(QString{"remessa.%1.rem"}.arg(banco.codigo), readFile(arquivo));
     }
-    clerk.press("Não");
+    clerk.press("Cancela");
 }
 
 TEST_F(Tour, Retorno) {
@@ -95,7 +95,7 @@ TEST_F(Tour, Retorno) {
     writeFile(arquivo, linha + "\r\n");
 
     open("BaixaArquivoRetornoCNAB400").fill("Arquivo a importar", arquivo);
-    clerk.choose("Selecione o banco", "BRADESCO").press("Sim");
+    clerk.choose("Selecione o banco", "BRADESCO").press("OK");
     EXPECT_EQ(store.reread(aberta)->data_pagamento, Date(23, 12, 2026));
 }
 

@@ -225,7 +225,7 @@ FixedRecord detail237(const Detalhe& d) {
         .blanks(7, 7)
         .zeros(8, 19)
         .blanks(20, 20)
-        .literal(21, 24, "0009")
+        .digits(21, 24, d.convenio.carteira.left(2)) // as in the bar code and the check digit
         .digits(25, 29, d.convenio.agencia)
         .digits(30, 36, d.convenio.conta)
         .digits(37, 37, d.convenio.contaDv)
