@@ -30,6 +30,7 @@
 #include "ledger/windows/relatorio_cpmfs.h"
 #include "ledger/windows/relatorio_taxa_adm_iss.h"
 #include "ledger/windows/seleciona_balancete.h"
+#include "listings/query/windows/qbe_consulta.h"
 #include "payables/windows/ajusta_cheques.h"
 #include "payables/windows/emissao_cheques.h"
 #include "payables/windows/emissao_docs.h"
@@ -179,6 +180,7 @@ CommandTable commandTable() {
         // Listings, labels and exports
 
         // The query tool
+        {"QbeConsulta", QbeConsulta},
 
         // Audit trail
         {"BrowseAUDIT", BrowseAUDIT},

@@ -1,0 +1,130 @@
+#include "listings/query/rules/offered_tables.h"
+
+#include "base/folders.h"
+#include "base/ini_file.h"
+#include "base/text_file.h"
+#include "core/dictionary.h"
+#include "core/opening.h"
+#include "core/tables/agency.h"
+#include "core/tables/support.h"
+#include "ui/controls.h"
+
+namespace varenso {
+namespace {
+
+IniFile fieldListFile() {
+    return IniFile{R"(.\varenso.qbe)"};
+}
+
+QString fieldKey(qsizetype number) {
+    return "FIELD" + QString::number(number);
+}
+
+/// "IMO:DIA_COBRANCA,Dia cobranca,@n3,R"
+QString describe(const Table& table, const Field& field) {
+    const QString heading = field.label().front() + field.label().mid(1).toLower().replace(u'_', u' ');
+    const bool isCep = field.name.starts_with("cep") && !field.type.isText();
+    const bool isLong = field.type.kind == FieldType::Integer && field.type.most == types::maxInt;
+    const Picture picture = isCep ? pictures::cep : isLong ? "@n-11" : usualPicture(&field, field.blank());
+    const char* alignment = picture.kind() == Picture::Kind::Number ? "R" : "L";
+    return QStringList{table.labelOf(field), heading, picture.text(), alignment}.join(u',');
+}
+
+QStringList describe(const Table& table) {
+    QStringList lines;
+    for (const Field* field : recordFields(table))
+        lines << describe(table, *field);
+    return lines;
+}
+
+void writeFieldLists() {
+    IniChanges changes;
+    for (const Table* table : offeredTables()) {
+        const QStringList lines = describe(*table);
+        changes.set(table->label(), "FIELDS", static_cast<int>(lines.size()));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            changes.set(table->label(), fieldKey(i + 1), lines[i]);
+    }
+    fieldListFile().apply(changes);
+}
+
+QStringList fieldList(const Table& table) {
+    const IniFile file = fieldListFile();
+    try {
+        if (!QFile::exists(file.path()))
+            writeFieldLists();
+    } catch (const Error&) {
+        // The program folder may be read-only.
+        return describe(table);
+    }
+    QStringList lines;
+    for (int number = 1, count = file.number(table.label(), "FIELDS"); number <= count; ++number)
+        lines << file.text(table.label(), fieldKey(number));
+    return lines;
+}
+
+void loadLines(Store& store, const QString& path) {
+    store.create(IMP::table);
+    if (!QFile::exists(path))
+        return;
+    for (const QString& line : readLines(path))
+        store.insert(ImportLine{.linha = line.left(IMP::linha.type.length())});
+}
+
+} // namespace
+
+std::span<const Table* const> offeredTables() {
+    static const auto tables = [] {
+        std::vector<const Table*> found;
+        for (const QString label :
+             {"ADICIONAIS", "Audit",         "AuditBck", "AuditNew",   "AuditRec", "BALA_WK",
+              "BANCOS",     "CONTPAG",       "DYNALBLS", "FAVORECIDO", "FECHA",    "IMOVEIS",
+              "IMPORTA",    "INADIMPLENTES", "INDICES",  "LBALANCETE", "LOCADOR",  "LOCATARIO",
+              "Messages",   "PAGAMEN",       "PLANCONT", "Paths",      "RunTimeF", "TABELATX",
+              "TAXAS",      "USUARIO",       "VENDAS",   "WORK_1",     "WORK_2"})
+            found.push_back(tableLabelled(label));
+        return found;
+    }();
+    return tables;
+}
+
+const Table* offeredTable(const QString& label) {
+    const auto found = std::ranges::find(offeredTables(), tableLabelled(label));
+    return found == offeredTables().end() ? nullptr : *found;
+}
+
+bool isLineFile(const Table& table) {
+    return &table == &IMP::table;
+}
+
+std::span<const Field* const> recordFields(const Table& table) {
+    return table.fields.first(
+        std::ranges::count_if(table.fields, [](const Field* field) { return field->type.isInImage(); }));
+}
+
+Value queriedValue(const Field& field, const Row& row) {
+    return field.name == USU::senha_usuario.name ? field.blank() : field.get(row);
+}
+
+QbeGrid newQuery(const Table& table) {
+    constexpr int longestPicture = 49;
+    QbeGrid grid{.table = &table};
+    for (int number = 0; const QString& line : fieldList(table)) {
+        const auto part = [&](int index) { return line.section(u',', index, index).trimmed(); };
+        grid.columns.push_back({++number, part(0), part(1), part(2).left(longestPicture), part(3).left(1)});
+    }
+    return grid;
+}
+
+OpenTable::OpenTable(Store& data, const Table& table) : data_{data} {
+    if (isLineFile(table)) {
+        const QString folder = QFileInfo{data.database().path()}.path();
+        loadLines(own_.emplace(Database::scratch()), resolvePath(folder, table.fileName()));
+    } else if (std::ranges::count(programFolderTables(), &table) > 0) {
+        own_.emplace(openProgramDatabase(), data.author());
+    } else {
+        ensureTable(data, table);
+    }
+}
+
+} // namespace varenso

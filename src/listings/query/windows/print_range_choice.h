@@ -1,0 +1,11 @@
+#pragma once
+
+#include "print/document.h"
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Previews a document, and then prints the pages and copies that the user chooses, if any.
+Task<> PrintRangeChoice(Activity& activity, Document document);
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Explains the modes and the criteria of a query.
+Task<> QbeAjuda(Activity& activity);
+
+} // namespace varenso
