@@ -58,6 +58,7 @@ protected:
 
     void setMode(const Field& field, QbeMode mode) {
         Q_EMIT cell<QWidget>("mode", field).customContextMenuRequested({});
+        clerk.settle();
         QApplication::activePopupWidget()
             ->findChildren<QAbstractButton*>()
             .at(qToUnderlying(mode) - 1)
@@ -103,7 +104,7 @@ TEST_F(QueryWindows, TheViewFollowsTheGridAndLocates) {
     EXPECT_THAT(clerk.lines(), ElementsAre("ANA|1", "BENTO|1", "CARLA|1"));
     EXPECT_EQ(clerk.type("c").highlighted(), "CARLA|1");
 
-    clerk.press("OK").choose("Arquivo", "BANCOS").answer("Você fez modificações", "Cancela");
+    clerk.press("OK").choose("Arquivo", "BANCOS").answer("Você fez modificações", "Cancelar");
     EXPECT_EQ(clerk.text("Arquivo"), "LOCATARIO");
     EXPECT_EQ(status(), "|Alterado");
     clerk.choose("Arquivo", "BANCOS").answer("Você fez modificações", "Não");
@@ -122,7 +123,7 @@ TEST_F(QueryWindows, AnUnsortedViewReadsOnToTheLastRow) {
     open(BAL::table);
     setMode(BAL::valor, QbeMode::OnSum);
     clerk.press("Executa");
-    EXPECT_EQ(clerk.text("Registros"), "6.000");
+    EXPECT_EQ(clerk.text("Registros"), "6000");
     EXPECT_EQ(clerk.highlighted(), "6.297,00");
     EXPECT_EQ(clerk.press("Último registro").highlighted(), "1,00");
 }
