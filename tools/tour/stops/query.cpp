@@ -20,7 +20,7 @@ QbeGrid paymentsByLandlord() {
     bring("BAL:CODIGOCLIENTE", QbeMode::OnUp, QbeMode::OnBreak).criteria[0] = "<= 4";
     bring("BAL:DATARECEITA", QbeMode::OnUp).criteria[0] = ">= '01/09/2026'";
     bring("BAL:DESCRICAO", QbeMode::On, QbeMode::OnCount);
-    bring("BAL:COMPLEMENTO", QbeMode::On);
+    bring("BAL:PERIODO", QbeMode::On);
     bring("BAL:VALOR", QbeMode::On, QbeMode::OnSum).criteria[0] = "> 0";
     return grid;
 }

@@ -26,7 +26,7 @@ QString describe(const Table& table, const Field& field) {
     const bool isCep = field.name.starts_with("cep") && !field.type.isText();
     const bool isLong = field.type.kind == FieldType::Integer && field.type.most == types::maxInt;
     const Picture picture = isCep ? pictures::cep : isLong ? "@n-11" : usualPicture(&field, field.blank());
-    const char* alignment = picture.kind() == Picture::Kind::Number ? "R" : "L";
+    const char* alignment = field.type.isText() ? "L" : picture.kind() == Picture::Kind::Number ? "R" : "C";
     return QStringList{table.labelOf(field), heading, picture.text(), alignment}.join(u',');
 }
 
