@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/error.h"
+#include "ui/window_theme.h"
 
 namespace varenso {
 namespace {
@@ -100,7 +101,7 @@ private:
     }
 
     QColor colour(QbeSetup::ReportColour which) const {
-        const QColor chosen = colourOfSetting(setup_.reportColours.at(which));
+        const QColor chosen = storedColour(setup_.reportColours.at(which));
         return chosen.isValid() ? chosen : ink::black;
     }
     TextStyle body(QbeSetup::ReportColour which) const {

@@ -61,12 +61,4 @@ const QString& QbeSetup::labelOf(QbeMode total) const {
     return wording.texts.at(FirstTotalText + qToUnderlying(total) - qToUnderlying(QbeMode::OnSum));
 }
 
-QColor colourOfSetting(int bgr) {
-    return bgr < 0 ? QColor{} : QColor{qBlue(bgr), qGreen(bgr), qRed(bgr)};
-}
-
-int settingOfColour(const QColor& colour) {
-    return colour.blue() << 16 | colour.green() << 8 | colour.red();
-}
-
 } // namespace varenso

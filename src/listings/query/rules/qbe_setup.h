@@ -2,8 +2,6 @@
 
 #include "listings/query/rules/qbe_grid.h"
 
-#include <QColor>
-
 namespace varenso {
 
 /// The settings of the query tool, kept in "QBESetup.INI". Colours are 0xBBGGRR, and -1 is the usual one.
@@ -55,9 +53,5 @@ struct QbeSetup {
     Layout layout;
     View view;
 };
-
-/// Invalid for -1.
-QColor colourOfSetting(int bgr);
-int settingOfColour(const QColor& colour);
 
 } // namespace varenso

@@ -38,7 +38,7 @@ int PageSpread::lastPage() const {
 }
 
 QRect PageSpread::sheetOf(int page) const {
-    const QSizeF room((width() - gap) / grid_.width() - gap, (height() - gap) / grid_.height() - gap);
+    const QSize room{(width() - gap) / grid_.width() - gap, (height() - gap) / grid_.height() - gap};
     const QSize sheet = document_.paper.size().scaled(room, Qt::KeepAspectRatio).toSize();
     const QSize step = sheet + QSize{gap, gap};
     const QPoint origin{(width() + gap - grid_.width() * step.width()) / 2,

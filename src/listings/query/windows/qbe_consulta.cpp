@@ -123,7 +123,12 @@ private:
         bars_.menu("Aju&da");
         bars_.item({"Ajuda na Ordem e &Filtro", "Ajuda no uso da Ordem e do Filtro", "help-contents"},
                    [this] { return QbeAjuda(activity()); });
-        bars_.item({"&Como usar a Ajuda", "Como usar a ajuda do Windows"}, [this] { return showHelp(); });
+        bars_.item({"&Como usar a Ajuda", "Como usar a ajuda do Windows"}, [this] {
+            return tell(
+                activity(),
+                "F1 explica a ordem e o filtro.|Pare o mouse sobre um botão ou uma marca para ver o que faz.",
+                "Como usar a Ajuda", Icon::Information);
+        });
         onKey(Qt::Key_F1, [this] { post([this] { return QbeAjuda(activity()); }); });
     }
 

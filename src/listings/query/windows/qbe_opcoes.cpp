@@ -2,6 +2,7 @@
 
 #include "listings/query/rules/qbe_setup.h"
 #include "ui/window.h"
+#include "ui/window_theme.h"
 
 #include <QColorDialog>
 
@@ -12,6 +13,10 @@ constexpr Range<int> anySize{0, 99'999};
 constexpr Range<int> fontSizes{1, 72};
 const ButtonFace okFace{"OK", "dialog-ok-apply"};
 const ButtonFace cancelFace{"Cancela", "dialog-cancel"};
+
+int settingOfColour(const QColor& colour) {
+    return colour.blue() << 16 | colour.green() << 8 | colour.red();
+}
 
 Task<> chooseColour(Activity& activity, int& setting, QColor shown) {
     ParameterWindow window{
@@ -44,7 +49,7 @@ public:
     }
 
 private:
-    QColor colour() const { return setting_ < 0 ? QPalette{}.color(usual_) : colourOfSetting(setting_); }
+    QColor colour() const { return setting_ < 0 ? QPalette{}.color(usual_) : storedColour(setting_); }
 
     void update() override {
         widget().setStyleSheet("QLabel { border: 1px solid gray; background: " + colour().name() + " }");

@@ -3,6 +3,7 @@
 #include "listings/query/rules/query_lines.h"
 #include "ui/process.h"
 #include "ui/window.h"
+#include "ui/window_theme.h"
 
 #include <QHeaderView>
 #include <QScopeGuard>
@@ -25,7 +26,7 @@ Qt::Alignment alignmentOf(const ResultColumn& column) {
 }
 
 QVariant colourIfSet(int setting) {
-    return setting < 0 ? QVariant{} : colourOfSetting(setting);
+    return setting < 0 ? QVariant{} : storedColour(setting);
 }
 
 /// The labels of the lines are the vertical header, which stays in place when the list scrolls sideways.
@@ -158,7 +159,7 @@ private:
         for (const auto& [role, which] : {std::pair{QPalette::Base, QbeSetup::SearchBackground},
                                           std::pair{QPalette::Text, QbeSetup::SearchText}})
             if (look.colours.at(which) >= 0)
-                colours.setColor(role, colourOfSetting(look.colours.at(which)));
+                colours.setColor(role, storedColour(look.colours.at(which)));
         entry.edit().setPalette(colours);
         QObject::connect(
             &entry.edit(), &QLineEdit::textEdited, &context(),
