@@ -78,8 +78,8 @@ QStringList clippedHeadings(const QHeaderView& header) {
     QStringList clipped;
     for (int column = 0; column < header.count(); ++column) {
         const QString title = header.model()->headerData(column, header.orientation()).toString();
-        if (!header.isSectionHidden(column) &&
-            header.sectionSize(column) < header.fontMetrics().size(0, title).width() + 4)
+        const int room = header.orientation() == Qt::Horizontal ? header.sectionSize(column) : header.width();
+        if (!header.isSectionHidden(column) && room < header.fontMetrics().size(0, title).width() + 4)
             clipped << "heading \"" + title + u'"';
     }
     return clipped;

@@ -155,12 +155,13 @@ private:
         entry.enabledWhen([column] { return column.has_value(); });
         if (!column)
             return;
-        QPalette colours = entry.edit().palette();
-        for (const auto& [role, which] : {std::pair{QPalette::Base, QbeSetup::SearchBackground},
-                                          std::pair{QPalette::Text, QbeSetup::SearchText}})
-            if (look.colours.at(which) >= 0)
-                colours.setColor(role, storedColour(look.colours.at(which)));
-        entry.edit().setPalette(colours);
+        // A style sheet, because the theme gives every entry its palette.
+        const auto rule = [&](const char* property, QbeSetup::ViewColour which) {
+            const QColor colour = storedColour(look.colours.at(which));
+            return colour.isValid() ? property + colour.name() + u';' : QString{};
+        };
+        entry.edit().setStyleSheet(rule("background: ", QbeSetup::SearchBackground) +
+                                   rule("color: ", QbeSetup::SearchText));
         QObject::connect(
             &entry.edit(), &QLineEdit::textEdited, &context(),
             [this, column](const QString& typed) { seek(model_->lines().columns()[*column], typed); });
