@@ -31,6 +31,9 @@
 #include "ledger/windows/relatorio_taxa_adm_iss.h"
 #include "ledger/windows/seleciona_balancete.h"
 #include "listings/query/windows/qbe_consulta.h"
+#include "listings/windows/etiquetas.h"
+#include "listings/windows/exporta_cadastros.h"
+#include "listings/windows/listagens.h"
 #include "payables/windows/ajusta_cheques.h"
 #include "payables/windows/emissao_cheques.h"
 #include "payables/windows/emissao_docs.h"
@@ -178,6 +181,17 @@ CommandTable commandTable() {
         {"CartaDeCobranca", CartaDeCobranca},
 
         // Listings, labels and exports
+        {"ListagemClientes", ListagemClientes},
+        {"ListagemLocatarios", ListagemLocatarios},
+        {"ListagemImoveis", ListagemImoveis},
+        {"ClientesComImoveis", ClientesComImoveis},
+        {"SelecionaEtiquetasRemetente", SelecionaEtiquetasRemetente},
+        {"EtiquetasClientes", EtiquetasClientes},
+        {"EtiquetasLocatarios", EtiquetasLocatarios},
+        {"EtiquetasClientesAdicionais", EtiquetasClientesAdicionais},
+        {"ExportaLocadores", ExportaLocadores},
+        {"ExportaLocatarios", ExportaLocatarios},
+        {"ExportaImoveis", ExportaImoveis},
 
         // The query tool
         {"QbeConsulta", QbeConsulta},

@@ -23,12 +23,13 @@ bool isShop(int property) {
 void describe(auto& row, const Person& person, const BankAccount& account) {
     row.identidade = person.identity;
     row.cgccpf = person.taxNumber;
-    row.endereco = person.address.street;
-    row.bairro = person.address.district;
-    row.cidade = person.address.city;
-    row.estado = person.address.state;
-    row.cep = person.address.cep;
+    row.endereco = row.enderecoc = person.address.street;
+    row.bairro = row.bairroc = person.address.district;
+    row.cidade = row.cidadec = person.address.city;
+    row.estado = row.estadoc = person.address.state;
+    row.cep = row.cepc = person.address.cep;
     row.telefonere = person.phone;
+    row.telefoneco = "(21) 3555-" + person.phone.right(4);
     row.codigobanc = account.bank;
     row.codigoagen = account.branch;
     row.contacorre = account.number;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+Task<> EtiquetasClientes(Activity& activity);
+Task<> EtiquetasLocatarios(Activity& activity);
+Task<> EtiquetasClientesAdicionais(Activity& activity);
+Task<> SelecionaEtiquetasRemetente(Activity& activity);
+
+} // namespace varenso

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+Task<> ExportaImoveis(Activity& activity);
+Task<> ExportaLocatarios(Activity& activity);
+Task<> ExportaLocadores(Activity& activity);
+
+} // namespace varenso

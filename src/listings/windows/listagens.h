@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+Task<> ListagemClientes(Activity& activity);
+Task<> ListagemLocatarios(Activity& activity);
+Task<> ListagemImoveis(Activity& activity);
+Task<> ClientesComImoveis(Activity& activity);
+
+} // namespace varenso

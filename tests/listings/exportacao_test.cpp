@@ -1,0 +1,109 @@
+#include "core/tables/people.h"
+#include "core/tables/properties.h"
+#include "listings/rules/exportacao.h"
+#include "listings/windows/exporta_cadastros.h"
+#include "support/window_test.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace varenso {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+struct ExportacaoTest : WindowTest {
+    const QString path = sandbox.path(QString{90, u'x'} + ".csv");
+
+    ExportacaoTest() {
+        store.insert(Locador{.codigoloca = 7,
+                             .nomelocado = "ANA \"NINA\" SÁ",
+                             .saldoatual = 1500.50_dec,
+                             .nascimento = Date{10, 11, 2011}});
+    }
+
+    /// Marks a field of the list on the left, by its position from 1, and adds it.
+    Clerk& add(int position) {
+        clerk.click("LOCD:CODIGOLOCA");
+        for (int row = 1; row < position; ++row)
+            clerk.key(Qt::Key_Down);
+        if (position > 1)
+            clerk.key(Qt::Key_Space).key(Qt::Key_Home).key(Qt::Key_Space);
+        return clerk.press("Incluir ->");
+    }
+};
+
+TEST_F(ExportacaoTest, WritesTheChosenFieldsUnderTheirHeader) {
+    clerk.start(ExportaLocadores).press("OK").answer("um ou mais campos");
+    clerk.key(Qt::SHIFT | Qt::Key_Down).press("Incluir ->");
+    add(26);
+    add(32);
+    add(2).tick("Inclui Cabeçalho com os Nomes dos Campos").press("OK").chooseFile(path);
+
+    EXPECT_EQ(readFile(path), R"("LOCD:CODIGOLOCA","LOCD:NOMELOCADO","LOCD:SaldoAtual","LOCD:NASCIMENTO")"
+                              "\r\n7,\"ANA \"\"NINA\"\" S\xC1\",1500.5,\"10/11/2011\"\r\n");
+    EXPECT_THAT(clerk.processes(), ElementsAre("Processo Completado"));
+    EXPECT_EQ(clerk.procedure(), "");
+}
+
+TEST_F(ExportacaoTest, FieldsAreMovedRemovedAndGivenAPicture) {
+    clerk.start(ExportaLocadores).key(Qt::SHIFT | Qt::Key_Down).key(Qt::SHIFT | Qt::Key_Down);
+    clerk.press("Incluir ->").press("Para Cima").press("Para Baixo");
+    EXPECT_EQ(clerk.text("Formato#2"), "Numérico");
+    clerk.press("Formato").fill("Formato", "s5").answer("deve começar").fill("Formato", "@s5").press("OK");
+    EXPECT_EQ(clerk.text("Formato#2"), "Alfa-num");
+
+    clerk.key(Qt::Key_Space).key(Qt::Key_Up).key(Qt::Key_Space).press("Remover").press("OK").chooseFile(path);
+    EXPECT_EQ(readFile(path), "\"ANA \"\"NINA\"\" S\xC1\",\"7\"\r\n");
+}
+
+TEST_F(ExportacaoTest, AFullDiskIsNeverCalledComplete) {
+    ASSERT_TRUE(QFile::link("/dev/full", path));
+    clerk.start(ExportaLocadores);
+    add(1).press("OK").chooseFile(path).answer("já existe", "Sim").answer("Erro #", "Tentar de novo");
+    EXPECT_EQ(clerk.title(), "Impossível Incluir em " + path);
+    EXPECT_EQ(clerk.press("Abortar").procedure(), "");
+    EXPECT_THAT(clerk.processes(), Not(Contains("Processo Completado")));
+}
+
+TEST_F(ExportacaoTest, ARetryGoesOnFromTheLineThatFailed) {
+    store.insert(Locador{.codigoloca = 1234});
+    Exportacao exportacao{{&LOCD::table, {camposExportaveis(LOCD::table).front()}}, path};
+    Progress progress;
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fiveBytes{5, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fiveBytes);
+    const bool failed = exportacao.run(store, progress).has_value();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(readFile(path), "7\r\n");
+    EXPECT_FALSE(exportacao.run(store, progress));
+    EXPECT_EQ(readFile(path), "7\r\n1234\r\n");
+}
+
+TEST(CamposExportaveis, PropertiesGoOutWholeByDefault) {
+    const std::vector<CampoExportado> campos = camposExportaveis(IMO::table);
+    ASSERT_EQ(campos.size(), 55);
+    const Imovel imovel{
+        .cep = 1310100, .telefone = "21 2555-0140", .aluguelatu = -0.40_dec, .observacao = "a\nb"};
+    const auto exported = [&](int position) {
+        const CampoExportado& campo = campos[position - 1];
+        return QString{campo.label + u'=' + csvField(campo.field->get(imovel), campo.picture)};
+    };
+    EXPECT_EQ(exported(4), "IMO:Especificacao=\"\"");
+    EXPECT_EQ(exported(6), "IMO:CEP=\"01310-100\"");
+    EXPECT_EQ(exported(12), "IMO:TELEFONE=\"21 2555-0140\"");
+    EXPECT_EQ(exported(37), "IMO:ALUGUELATU=-0.4");
+    EXPECT_EQ(exported(40), "IMO:OBSERVACAO=\"a\nb\"");
+    EXPECT_EQ(csvField(Date{1, 1, 1801}, "@n06"), "4");
+}
+
+} // namespace
+} // namespace varenso
