@@ -362,11 +362,21 @@ Task<bool> InPlaceBrowse::shouldRetry(Error error) {
         co_return false;
     }
     const bool offers = isStandard ? row_->isStored() : error.fault() != Fault::Refused;
-    co_return offers&& co_await warn(activity(), 16) == Button::Yes;
+    if (!offers)
+        co_return false;
+    co_return co_await warn(activity(), 16) == Button::Yes;
 }
 
 Task<> InPlaceBrowse::remove() {
-    co_await confirmAndDelete(activity(), {}, [this, row = currentStored()] { remove_(*row); });
+    co_await confirmAndDelete(activity(), {}, [this, row = currentStored()] {
+        try {
+            remove_(*row);
+        } catch (const Error& error) {
+            if (error.warning().number == 0)
+                QApplication::beep();
+            throw;
+        }
+    });
     mainList().reload();
 }
 

@@ -99,10 +99,10 @@ class EditBrowse : public InPlaceBrowse {
 public:
     EditBrowse(Activity& activity, WindowSpec spec) : InPlaceBrowse{activity, std::move(spec), R::table()} {}
 
-    /// The first call puts the list in the window, with this share of its height; a row of panels has 1.
-    List<R>& mainList(int share = 2) {
+    /// The first call puts the list in the window.
+    List<R>& mainList() {
         if (!hasList())
-            setList(add(std::make_unique<List<R>>(*this, "List"), {}, share));
+            setList(list<R>());
         return static_cast<List<R>&>(RecordBrowse::mainList());
     }
 

@@ -44,11 +44,21 @@ TEST_F(FimDoMesTest, ABalanceOpensWithTheLatestOneBeforeAndAnEarlierRunDeletesTh
     EXPECT_THAT(clerk.balances(march), ElementsAre());
 }
 
-TEST_F(FimDoMesTest, AMonthUpdatedInTwoHalvesHasOneBalance) {
+TEST_F(FimDoMesTest, AMonthUpdatedInTwoHalvesHasOneBalanceAndNeverLosesTheFirst) {
     clerk.runDecember();
     AtualizaSaldosProcesso(store, {everyone, {december.firstDay(), {15, 12, 2026}}}, progress);
     EXPECT_THAT(clerk.balances(), ElementsAre(3050, -200));
     AtualizaSaldosProcesso(store, {everyone, restOfMonth({16, 12, 2026})}, progress);
+    EXPECT_THAT(clerk.balances(), ElementsAre(2750.30_dec, -316.15_dec));
+
+    const auto secondHalfAgain = [&] {
+        AtualizaSaldosProcesso(store, {everyone, restOfMonth({16, 12, 2026})}, progress);
+    };
+    EXPECT_TRUE(errorOf(secondHalfAgain).text().endsWith("a partir de 01/12/2026."));
+    EXPECT_THAT(clerk.balances(), ElementsAre(2750.30_dec, -316.15_dec));
+
+    // Nothing was paid before the 5th, so nothing can be lost.
+    AtualizaSaldosProcesso(store, {everyone, restOfMonth({5, 12, 2026})}, progress);
     EXPECT_THAT(clerk.balances(), ElementsAre(2750.30_dec, -316.15_dec));
 }
 
@@ -106,9 +116,17 @@ TEST_F(FimDoMesTest, TheTransferKeepsToTheTargetMonthAndTotalsOnlySlips) {
     EXPECT_EQ(totalsOf(store, {1, {28, 2, 2027}}).first().value().valor_pago, 0);
 }
 
-TEST_F(FimDoMesTest, AClashOfCopiesUndoesTheTransferAndNamesTheLine) {
+TEST_F(FimDoMesTest, LinesThatFallOnTheSameLastDayAreAddedUp) {
     for (const int day : {5, 30, 31})
-        clerk.addLine({1, {day, 1, 2027}}, contaAluguel, 1000, Tipo::recibo);
+        clerk.addLine({1, {day, 1, 2027}}, contaAluguel, day, Tipo::recibo);
+    TransfereBalancete(store, {january, january + 1}, progress);
+    EXPECT_THAT(valuesOf(store.select(BAL::chave_06, 1, "202702"), BAL::valor), ElementsAre(5, 61));
+    EXPECT_THAT(clerk.totals(january + 1), testing::UnorderedElementsAre(5, 61));
+}
+
+TEST_F(FimDoMesTest, AClashOfUnlikeCopiesUndoesTheTransferAndNamesTheLine) {
+    clerk.addLine({1, {30, 1, 2027}}, contaAluguel, 1000, Tipo::recibo);
+    clerk.addLine({1, {31, 1, 2027}}, contaAluguel, 1000, "");
     const auto before = booksOf(store);
     EXPECT_EQ(errorOf([&] { TransfereBalancete(store, {january, january + 1}, progress); }).text(),
               "Chave duplicada\nImóvel 000001, 28/02/2027, conta 1/001");

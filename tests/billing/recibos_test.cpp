@@ -67,6 +67,19 @@ TEST_F(RecibosTest, ALineWithoutATotalCanBeDeletedAndTheLastOneTakesTheTotalAway
     EXPECT_EQ(total(march), std::nullopt);
 }
 
+TEST_F(RecibosTest, APaymentOutlivesTheLinesOfItsSlip) {
+    const Lancamento rent = include(line(march, contaAluguel, 1000));
+    Inadimplente slip = totalsOf(store, march).first().value();
+    slip.valor_pago = 1000;
+    slip.data_pagamento = march.vencimento;
+    GravaBaixaRecibos(store, slip);
+
+    ExcluiRecibo(store, store.reread(rent).value());
+    EXPECT_EQ(total(march), 0);
+    include(line(march, {1, 2}, 1000));
+    EXPECT_EQ(totalsOf(store, march).first().value().data_pagamento, march.vencimento);
+}
+
 TEST_F(RecibosTest, SettlingStampsOnlyRentLinesAndCanBeUndone) {
     const Lancamento rent = include(line(march, contaAluguel, 1000));
     const Lancamento others[] = {include(line(april, contaAluguel, 1000)),

@@ -1,5 +1,6 @@
 #include "billing/rules/atualiza_saldos.h"
 
+#include "base/text.h"
 #include "billing/rules/fechamento_mes.h"
 #include "billing/rules/razao.h"
 
@@ -18,12 +19,33 @@ int madeUpProperty(const std::vector<Lancamento>& paid) {
     return static_cast<std::uint16_t>(std::ranges::min_element(paid, {}, order)->codigoimovel * 10);
 }
 
+Query<Lancamento> paidIn(Store& store, int landlord, Range<Date> period) {
+    return store.select(BAL::chave_09, "", landlord)
+        .where(within(BAL::datapagamento, period) && BAL::valor != 0 &&
+               BAL::codigoconta_2 != contaSaldo.numero);
+}
+
+/// A month keeps only its latest balance. Once that has passed `start`, none is left to open from in
+/// mid-month, and the payments before `start` would drop out of the landlord's money.
+void refuseToLosePayments(Store& store, int landlord, Date start) {
+    const Month month{start};
+    if (start == month.firstDay())
+        return;
+    const auto later = store.select(BAL::chave_09, flagSaldo, landlord)
+                           .where(within(BAL::datapagamento, {start, month.lastDay()}));
+    const auto opening = saldoAnterior(store, landlord, start);
+    const Date since = opening ? opening->datapagamento + 1 : month.firstDay();
+    if (later.exists() && paidIn(store, landlord, {since, start - 1}).exists())
+        throw Error::refusal(QStringLiteral("O saldo do cliente %1 já foi atualizado neste mês.\n"
+                                            "Para não perder os pagamentos anteriores à data inicial, "
+                                            "atualize a partir de %2.")
+                                 .arg(zeroPadded(landlord, 6), since.toString()),
+                             "Aviso");
+}
+
 /// Nothing when the landlord had no payment in the period.
 std::optional<Lancamento> closingBalance(Store& store, int landlord, Range<Date> period) {
-    const auto paid = store.select(BAL::chave_09, "", landlord)
-                          .where(within(BAL::datapagamento, period) && BAL::valor != 0 &&
-                                 BAL::codigoconta_2 != contaSaldo.numero)
-                          .all();
+    const auto paid = paidIn(store, landlord, period).all();
     if (paid.empty())
         return std::nullopt;
 
@@ -80,9 +102,11 @@ void AtualizaSaldosProcesso(Store& store, const AtualizacaoDeSaldos& criteria, P
 
     progress.setText("Atualiza Saldos. Aguarde...");
     std::vector<Lancamento> balances;
-    for (const int landlord : progress.over(landlords))
+    for (const int landlord : progress.over(landlords)) {
+        refuseToLosePayments(store, landlord, criteria.periodo.first);
         if (auto balance = closingBalance(store, landlord, criteria.periodo))
             balances.push_back(std::move(*balance));
+    }
 
     Transaction transaction{store};
     progress.setText("Exclui Saldos. Aguarde...");

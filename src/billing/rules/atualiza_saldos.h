@@ -18,6 +18,8 @@ struct AtualizacaoDeSaldos {
 /// Gives each landlord with payments in the period a balance line on its last day: the balance before the
 /// period, plus what was received, less what was spent. Later balances of all the landlords are deleted, for
 /// they no longer follow. All or nothing.
+///
+/// Refuses to start in the middle of a month whose balance already covers payments before that day.
 void AtualizaSaldosProcesso(Store& store, const AtualizacaoDeSaldos& criteria, Progress& progress);
 
 } // namespace varenso

@@ -39,8 +39,11 @@ Lancamento asRead(Store& store, const Lancamento& line) {
     return *stored;
 }
 
+/// A paid total stays: it is the only record of what the tenant paid, and a line typed again in place of the
+/// lost one must not come back as a debt.
 void retotalAfterLoss(Store& store, Recibo recibo) {
-    if (const auto total = Retotal(store, recibo); total && total->valor_recibo == 0)
+    const auto total = Retotal(store, recibo);
+    if (total && total->valor_recibo == 0 && !total->data_pagamento && total->valor_pago == 0)
         store.remove(*total);
 }
 

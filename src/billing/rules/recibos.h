@@ -34,9 +34,9 @@ std::optional<Inadimplente> Retotal(Store& store, Recibo recibo);
 // nor its argument have changed, so the call can be repeated.
 
 void IncluiRecibo(Store& store, Lancamento& line);
-/// When the line moves to another slip, the total it leaves is removed if it comes to 0.
+/// When the line moves to another slip, the total it leaves is removed if it comes to 0 and is unpaid.
 void AlteraRecibo(Store& store, Lancamento& line);
-/// The total is removed if it comes to 0.
+/// The total is removed if it comes to 0 and is unpaid.
 void ExcluiRecibo(Store& store, const Lancamento& line);
 /// The settlement: writes a total that was read and changed, and stamps its payment date, or the lack of one,
 /// on the slip's rent lines.

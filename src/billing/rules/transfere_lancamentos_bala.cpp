@@ -27,6 +27,22 @@ Lancamento carriedInto(Month month, Lancamento line) {
     return line;
 }
 
+/// The last days of a long month all fall on the last of a shorter one, where a property can have only one
+/// line to an account. Those of one landlord and type are added up; any others clash when posted.
+std::vector<Lancamento> mergedByDay(const std::vector<Lancamento>& copies) {
+    std::vector<Lancamento> merged;
+    std::map<std::tuple<Recibo, CodigoConta, int, QString>, std::size_t> places;
+    for (const Lancamento& copy : copies) {
+        const auto [place, isNew] = places.try_emplace(
+            {reciboOf(copy), contaOf(copy), copy.codigocliente, copy.tipolancamento}, merged.size());
+        if (isNew)
+            merged.push_back(copy);
+        else
+            merged[place->second].valor += copy.valor;
+    }
+    return merged;
+}
+
 } // namespace
 
 Date sameDayIn(Month month, Date date) {
@@ -62,6 +78,7 @@ void TransfereBalancete(Store& store, const TransferenciaDeMes& criteria, Progre
     for (const Lancamento& line : progress.over(linesDatedIn(store, criteria.origem)))
         if (plano.isCarried(contaOf(line)))
             copies.push_back(carriedInto(criteria.destino, line));
+    copies = mergedByDay(copies);
 
     Transaction transaction{store};
     std::set<Recibo> slips;

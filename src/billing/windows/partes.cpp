@@ -1,5 +1,6 @@
 #include "billing/windows/partes.h"
 
+#include "base/clock.h"
 #include "billing/rules/plano_de_contas.h"
 #include "core/warnings.h"
 #include "registers/windows/pesquisa_imoveis.h"
@@ -47,9 +48,9 @@ void entradasImoveisNoMes(ParameterWindow& window, const QString& promptMes, Imo
     const auto [mes, ano] = window.month(promptMes, criteria.mes);
     mes.tip("Limite menor");
     ano.tip("Limite menor").suffix("(MÊS E ANO)");
-    window.onConfirm([&window, &criteria] {
-        window.activity().session().remembered<LastCriteria>().secondCodes = criteria.imoveis;
-    });
+    auto& last = window.activity().session().remembered<LastCriteria>();
+    last.data3 = today();
+    window.onConfirm([&last, &criteria] { last.secondCodes = criteria.imoveis; });
 }
 
 void entradasPeriodo(Panel& panel, Range<Date>& periodo, Action propose) {

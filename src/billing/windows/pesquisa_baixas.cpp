@@ -49,7 +49,8 @@ void colunasDaBaixa(EditBrowse<Inadimplente>& browse, QString& mensagem) {
     });
     browse.cell("Data Pgto:", INA::data_pagamento).holdUnless([&browse, explains] {
         return explains(isPagamentoAceito(browse.before()),
-                        "Os valores já gravados não conferem com o valor do recibo.");
+                        "Os valores já gravados não conferem com o valor do recibo. Tecle Esc, corrija-os e "
+                        "grave com Enter antes de informar a data.");
     });
     browse.cell("Nosso Número:", INA::nossonumero);
 }

@@ -28,7 +28,7 @@ public:
 
     /// Puts the list in the window, with its totals below.
     List<Lancamento>& listaDeRecibos(Finder finder, const QString& promptLiquido) {
-        auto& list = mainList(1);
+        auto& list = mainList();
         list.order("&1-Descrição", [this] { return edicao_.lines(store()); }, std::move(finder));
         list.setRowColour(amareloClaro);
         list.setWidth(larguraDaJanela);
