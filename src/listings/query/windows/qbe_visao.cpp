@@ -155,12 +155,13 @@ private:
         entry.enabledWhen([column] { return column.has_value(); });
         if (!column)
             return;
-        // A style sheet, because the theme gives every entry its palette.
+        // Only an entry with a border of its own is not filled by the theme.
         const auto rule = [&](const char* property, QbeSetup::ViewColour which) {
             const QColor colour = storedColour(look.colours.at(which));
             return colour.isValid() ? property + colour.name() + u';' : QString{};
         };
-        entry.edit().setStyleSheet(rule("background: ", QbeSetup::SearchBackground) +
+        entry.edit().setStyleSheet("border: 1px solid gray; border-radius: 3px; padding: 3px;" +
+                                   rule("background: ", QbeSetup::SearchBackground) +
                                    rule("color: ", QbeSetup::SearchText));
         QObject::connect(
             &entry.edit(), &QLineEdit::textEdited, &context(),
