@@ -11,7 +11,7 @@ install(TARGETS ${programs} RUNTIME DESTINATION . LIBRARY DESTINATION lib)
 foreach(name ${shipped})
     varenso_shipped_place(place ${name})
     cmake_path(GET place PARENT_PATH folder)
-    if(name MATCHES "\\.py$")
+    if(name MATCHES "(\\.py|\\.tip|guia\\.html)$")
         install(FILES ${shipped_folder}/${name} DESTINATION ./${folder})
     else()
         # Settings, models and pictures belong to the agency once they are installed.

@@ -16,7 +16,11 @@
 #include "billing/windows/pesquisa_recibos.h"
 #include "billing/windows/reconstitui_inadimplentes.h"
 #include "billing/windows/transfere_lancamentos_bala.h"
+#include "frame/help/help.h"
 #include "frame/main_procedure.h"
+#include "frame/windows/menu_principal.h"
+#include "frame/windows/sobre_o_sistema.h"
+#include "frame/windows/verifica_versao.h"
 #include "frame/windows/currently_logged_in.h"
 #include "frame/windows/fontes.h"
 #include "frame/windows/lock_screen.h"
@@ -93,6 +97,12 @@ CommandTable commandTable() {
         {"Agenda", outsideProgram("Agenda")},
 
         // Appearance and help
+        {"MenuPrincipal", MenuPrincipal},
+        {"HelpIndex", HelpIndex},
+        {"HelpSearch", HelpSearch},
+        {"HelpOnHelp", HelpOnHelp},
+        {"SobreOSistema", SobreOSistema},
+        {"VerificaVersao", VerificaVersao},
         {"Temas", Temas},
         {"Fontes", Fontes},
         {"MeuPapelParede", MeuPapelParede},

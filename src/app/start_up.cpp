@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "audit/rules/audit_triggers.h"
 #include "frame/frame_look.h"
+#include "frame/help/help.h"
 #include "frame/main_procedure.h"
 #include "frame/windows/artwork.h"
 #include "frame/windows/open_tables.h"
@@ -85,6 +86,7 @@ Task<> run(Activity& activity) {
     Session& session = activity.session();
     QApplication::setWindowIcon(logo());
     session.hooks.editRights = RightsEditor;
+    attachHelp(session);
     welcomeWithThemes();
     co_await startAppearance(activity);
 

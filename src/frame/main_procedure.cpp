@@ -44,6 +44,7 @@ void openFrame(Frame& frame) {
     keepVisible(frame);
     frame.show();
     frame.activateWindow();
+    frame.start("MenuPrincipal");
 }
 
 /// Waits until the user asks to leave and every other window has agreed to close.

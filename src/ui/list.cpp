@@ -4,6 +4,7 @@
 #include "base/ini_file.h"
 #include "ui/entry_history.h"
 #include "ui/message_window.h"
+#include "ui/help_tips.h"
 #include "ui/thumb_steps.h"
 
 #include <QAbstractSpinBox>
@@ -678,9 +679,7 @@ void RowList::showMenu(QPoint position) {
         else
             menu->addSeparator();
     }
-    menu->addSeparator();
-    menu->addAction("&O que é Isto ?", &window().context(),
-                    [this] { window().post([this] { return window().showHelp(view_); }); });
+    addWhatIsThis(*menu, window(), *view_);
     menu->popup(position);
 }
 

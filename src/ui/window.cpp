@@ -430,7 +430,7 @@ PushButton& Window::closeCommand(const ButtonFace& face) {
 }
 
 PushButton& Window::helpCommand() {
-    PushButton& button = command(faces::help, [this] { return showHelp(); }).unchecked();
+    PushButton& button = command(faces::help, [this] { return showHelp(root); }).unchecked();
     button.named("?Help");
     return button;
 }

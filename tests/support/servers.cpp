@@ -115,4 +115,11 @@ FtpSite FtpServer::site(const QString& folder) const {
             .folder = folder};
 }
 
+void checkUpdatesAt(const FtpServer& server) {
+    const FtpSite site = server.site({});
+    setSetting("Updates", "Host", site.host);
+    setSetting("Updates", "User", site.user);
+    setSetting("Updates", "Password", site.password);
+}
+
 } // namespace varenso

@@ -79,4 +79,7 @@ public:
     FtpSite site(const QString& folder) const;
 };
 
+/// Points the update check of the current program folder at the server.
+void checkUpdatesAt(const FtpServer& server);
+
 } // namespace varenso

@@ -63,7 +63,7 @@ void Tour::logIn() {
     frame = static_cast<Frame*>(session.area->window());
     frame->resize(1366, 740);
     frame->activateWindow();
-    clerk.settle();
+    clerk.settle().switchTo("MenuPrincipal").press("Saída");
 }
 
 Tour::~Tour() {

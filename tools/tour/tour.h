@@ -17,7 +17,7 @@ protected:
     Tour();
     ~Tour() override;
 
-    /// Fills in the login window, and waits for the frame.
+    /// Fills in the login window, waits for the frame, and leaves the welcome window.
     void logIn();
     /// Chooses the menu item or presses the tool-bar button of a command.
     Clerk& open(const QString& command);

@@ -1,0 +1,163 @@
+#include "frame/help/help.h"
+
+#include "base/text.h"
+#include "frame/help/guide.h"
+#include "ui/help_tips.h"
+#include "ui/quick_help.h"
+#include "ui/single_window.h"
+#include "ui/window.h"
+
+#include <QListWidget>
+#include <QTextBrowser>
+
+namespace varenso {
+namespace {
+
+const QString procedureName = "Ajuda";
+
+struct GuideCall {
+    /// A topic's name, or a command that one tells of. Anything else is the first topic.
+    QString subject;
+    bool searches = false;
+};
+
+class GuideWindow : public Window {
+public:
+    explicit GuideWindow(Activity& activity)
+        : Window{activity,
+                 {.procedure = procedureName,
+                  .title = "Ajuda do Varenso",
+                  .resizable = true,
+                  .isProcedure = false,
+                  .offersHelp = false}} {
+        auto [index, reading] = columns(0, 1);
+        addIndex(index);
+        addPage(reading);
+        closeCommand(faces::close);
+    }
+
+    void answer(const GuideCall& call) {
+        search_->clear();
+        const auto about = std::ranges::find_if(topics_, [&](const Topic& topic) {
+            return topic.name == call.subject || topic.commands.contains(call.subject);
+        });
+        titles_->setCurrentRow(about == topics_.end() ? 0 : static_cast<int>(about - topics_.begin()));
+        call.searches ? search_->setFocus() : titles_->setFocus();
+    }
+
+private:
+    void addIndex(Panel& panel) {
+        search_ = &panel.add(new QLineEdit);
+        search_->setPlaceholderText("Pesquisar na ajuda");
+        search_->setClearButtonEnabled(true);
+        titles_ = &panel.add(new QListWidget, 1);
+        titles_->setSpacing(2);
+        for (const Topic& topic : topics_)
+            titles_->addItem(topic.title);
+        titles_->setFixedWidth(titles_->sizeHintForColumn(0) + 36);
+        search_->setFixedWidth(titles_->width());
+        QObject::connect(search_, &QLineEdit::textChanged, &context(), [this] { narrow(); });
+        QObject::connect(titles_, &QListWidget::currentRowChanged, &context(), [this] { showTopic(); });
+    }
+
+    void addPage(Panel& panel) {
+        page_ = &panel.add(new QTextBrowser, 1);
+        page_->setOpenLinks(false);
+        page_->setMinimumSize(640, 470);
+        page_->document()->setDocumentMargin(16);
+        page_->document()->setDefaultStyleSheet(
+            QString{"h1, h2, .menu { color: %1 } p, li { line-height: 120% } li { margin-bottom: 6px }"
+                    "td { padding: 3px 12px 3px 0 }"}
+                .arg(page_->palette().color(QPalette::Link).name()));
+        QObject::connect(page_, &QTextBrowser::anchorClicked, &context(),
+                         [this](const QUrl& link) { post([this, link] { answer({link.fragment()}); }); });
+    }
+
+    /// Leaves the topics that hold every word typed, whatever the case and the accents.
+    void narrow() {
+        const QStringList words = searchable(search_->text()).split(u' ', Qt::SkipEmptyParts);
+        int first = -1;
+        for (int row = titles_->count() - 1; row >= 0; --row) {
+            QTextDocument topic;
+            topic.setHtml(topics_[row].html);
+            const QString text = searchable(topic.toPlainText());
+            const bool holds = std::ranges::all_of(words, [&](const QString& word) { return text.contains(word); });
+            titles_->setRowHidden(row, !holds);
+            first = holds ? row : first;
+        }
+        titles_->setCurrentRow(first);
+    }
+
+    void showTopic() {
+        const int row = titles_->currentRow();
+        page_->setHtml(row < 0 ? "<p>Nenhum assunto contém essas palavras.</p>" : topics_[row].html);
+    }
+
+    static QString searchable(const QString& text) { return toAscii(text).toLower(); }
+
+    const std::vector<Topic> topics_ = readGuide();
+    QLineEdit* search_ = nullptr;
+    QListWidget* titles_ = nullptr;
+    QTextBrowser* page_ = nullptr;
+};
+
+Task<> openGuide(Activity& activity, GuideCall call) {
+    GuideWindow guide{activity};
+    guide.onOpen([&] { guide.answer(call); });
+    co_await guide.run();
+}
+
+/// There is one guide in the frame.
+Task<> showGuide(Activity& activity, GuideCall call) {
+    if (auto* open = dynamic_cast<GuideWindow*>(bringForward(activity.session(), procedureName)))
+        open->answer(call);
+    else
+        co_await openGuide(activity, call);
+}
+
+/// The procedure that the menu started, and that led to this window.
+QString commandBehind(const Window& window) {
+    const std::vector<Window*> all = window.activity().session().windows();
+    return (*std::ranges::find(all, &window.activity(), [](const Window* open) { return &open->activity(); }))
+        ->procedure();
+}
+
+void askForGuide(Window& window) {
+    if (window.procedure() == procedureName)
+        return;
+    const GuideCall call{commandBehind(window)};
+    // In the frame the guide is read beside the work. A window that stands alone has to wait for it.
+    if (window.framed().isWindow())
+        window.post([&window, call] { return openGuide(window.activity(), call); });
+    else
+        window.activity().session().start([call](Activity& activity) { return showGuide(activity, call); });
+}
+
+} // namespace
+
+void attachHelp(Session& session) {
+    if (std::exchange(session.hooks.helpTip, showHelpTip))
+        return;
+    session.hooks.quickHelp = ShowPopupHelp;
+    session.hooks.opening.emplace_back([](Window& window) {
+        offerTipsOnRightClick(window);
+        const auto guide = [&window] { askForGuide(window); };
+        window.onKey(Qt::Key_F1, guide);
+        if (window.offers(Tool::Help))
+            window.onTool(Tool::Help, guide);
+    });
+}
+
+Task<> HelpIndex(Activity& activity) {
+    return showGuide(activity, {});
+}
+
+Task<> HelpSearch(Activity& activity) {
+    return showGuide(activity, {.searches = true});
+}
+
+Task<> HelpOnHelp(Activity& activity) {
+    return showGuide(activity, {"ajuda"});
+}
+
+} // namespace varenso

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace varenso {
+
+/// Recalls the three ways to get help, unless it has been switched off.
+Task<> Lembrete(Activity& activity);
+
+} // namespace varenso

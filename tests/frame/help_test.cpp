@@ -1,0 +1,211 @@
+#include "frame/help/help.h"
+
+#include "app/commands.h"
+#include "base/folders.h"
+#include "base/ini_file.h"
+#include "base/text_file.h"
+#include "base/version.h"
+#include "frame/help/guide.h"
+#include "frame/menu.h"
+#include "support/outside.h"
+#include "support/servers.h"
+#include "support/window_test.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+namespace varenso {
+namespace {
+
+bool holds(const QString& text, const QString& part) {
+    return text.contains(part);
+}
+
+struct Help : WindowTest {
+    Help() {
+        area.hide();
+        ensureFirstOperator(store);
+        session.user = operators(store).front();
+        attachHelp(session);
+    }
+    ~Help() override {
+        session.halt();
+        clerk.settle();
+    }
+
+    void openFrame(CommandTable commands = commandTable()) {
+        frame.emplace(session, std::move(commands));
+        frame->show();
+        frame->activateWindow();
+        clerk.settle();
+    }
+    Clerk& command(const QString& name) {
+        if (!frame)
+            openFrame();
+        frame->start(name);
+        return clerk.settle();
+    }
+    template <class W>
+    W& shown() const {
+        return *clerk.window().widget().findChild<W*>();
+    }
+    QString page() const { return shown<QTextEdit>().toPlainText(); }
+
+    std::optional<Frame> frame;
+};
+
+/// A frame whose menu commands only note that they were started.
+struct QuickAccess : Help {
+    QuickAccess() {
+        CommandTable commands = commandTable();
+        std::erase_if(commands, [](const Command& command) { return command.name != "MenuPrincipal"; });
+        for (const MenuItem& item : mainMenu())
+            if (item.command)
+                commands.emplace_back(item.command, [this, &item](Activity&) -> Task<> {
+                    started << item.command;
+                    co_return;
+                });
+        openFrame(commands);
+    }
+
+    Clerk& openTree() { return command("MenuPrincipal").press("Menu Vertical de Acesso"); }
+    QList<QTreeWidgetItem*> rows(const QString& text = {}) const {
+        return shown<QTreeWidget>().findItems(text, Qt::MatchStartsWith | Qt::MatchRecursive);
+    }
+    Clerk& doubleClick(QTreeWidgetItem* row) {
+        Q_EMIT row->treeWidget()->itemDoubleClicked(row, 0);
+        return clerk.settle();
+    }
+
+    QStringList started;
+    IniFile ini{".\\varenso.INI"};
+};
+
+TEST_F(QuickAccess, EachWindowOpensOnceAndTheReminderCanBeSwitchedOff) {
+    const OpenedByDesktop opened;
+    setSetting("Launcher", "Videos", "https://videos.example/aulas");
+    command("MenuPrincipal").press("Vídeos aula").press("Manual do Sistema");
+    EXPECT_THAT(opened.all(), testing::ElementsAre("https://videos.example/aulas"));
+    EXPECT_THAT(started, testing::ElementsAre("HelpIndex"));
+
+    EXPECT_EQ(openTree().key(Qt::Key_Escape).procedure(), "Lembrete");
+    clerk.press("Saída");
+    EXPECT_EQ(ini.text("Lembrete", "Lembrete"), "0");
+    EXPECT_EQ(openTree().procedure(), "Acesso_rapido");
+    EXPECT_EQ(session.windows().size(), 2U);
+
+    shown<QTreeWidget>().setColumnWidth(0, 333);
+    clerk.press("Saída");
+    openTree().tick("Não mostra este lembrete outra vez").press("Saída").switchTo("Acesso_rapido").press("Saída");
+    EXPECT_EQ(openTree().procedure(), "Acesso_rapido");
+    EXPECT_EQ(shown<QTreeWidget>().columnWidth(0), 333);
+}
+
+TEST_F(QuickAccess, LeavesStartWhatTheMenuStartsAndRowsOpenOneLevelAtATime) {
+    openTree().press("Saída").switchTo("Acesso_rapido");
+    ASSERT_EQ(rows().size(), 126);
+    EXPECT_EQ(std::ranges::count_if(rows(), &QTreeWidgetItem::isExpanded), 1);
+    clerk.press("+").key(Qt::Key_Down).key(Qt::CTRL | Qt::Key_Left).key(Qt::CTRL | Qt::Key_Right);
+    EXPECT_TRUE(rows("A-Dados").front()->isExpanded());
+    EXPECT_FALSE(rows("1-Varenso").front()->isExpanded());
+
+    for (const int row : {0, 2, 19, 29, 40, 41, 60, 72, 105, 125})
+        doubleClick(rows().at(row));
+    EXPECT_THAT(started, testing::ElementsAre("Pesquisa_usuarios", "BloquetesPlano", "BalancetePorEmail",
+                                              "BalancetePorEmailAdi", "PesquisaLocadores", "MenuTheme:XPLunaBlue",
+                                              "RangCleanAudit"));
+}
+
+TEST_F(QuickAccess, TheTreeGivesNoRightThatTheMenuDenies) {
+    Supervision supervision{store, session.user.number};
+    session.user = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(session.user.number, mainArea, MayOpen);
+    supervision.setRights(session.user.number, "Acesso_rapido", 0);
+    openTree().answer("permissão");
+
+    supervision.setRights(session.user.number, "Acesso_rapido", MayOpen);
+    openTree().press("Saída").switchTo("Acesso_rapido");
+    const auto all = rows();
+    for (QTreeWidgetItem* row : all.first(all.indexOf(rows("D-Outras").front())))
+        if (!row->data(0, Qt::UserRole).toString().isEmpty())
+            doubleClick(row).answer("permissão");
+    EXPECT_THAT(started, testing::IsEmpty());
+}
+
+TEST_F(Help, TheButtonExplainsTheWindowARightClickTheFieldAndF1TheTask) {
+    command("PesquisaImoveis").press("F2 Inclui").press("Ajuda");
+    EXPECT_PRED2(holds, page(), "A Prioridade separa os boletos");
+    clerk.key(Qt::Key_Escape);
+
+    for (const auto& [prompt, tip] : {std::pair{"Ocupação", "só é gerada"}, {"Dia da Cobrança", "Dia em que"}}) {
+        clerk.focus(prompt);
+        QContextMenuEvent click{QContextMenuEvent::Mouse, {2, 2}, {300, 300}};
+        QApplication::sendEvent(QApplication::focusWidget(), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        menu->actions().back()->trigger();
+        menu->close();
+        clerk.settle();
+        EXPECT_PRED2(holds, page(), tip);
+        clerk.closeWindow();
+    }
+
+    clerk.key(Qt::Key_F1);
+    EXPECT_EQ(shown<QListWidget>().currentItem()->text(), "Cadastros");
+    EXPECT_PRED2(holds, page(), "A-Dados › 1-Varenso › 1-Cadastros Básicos › 2-Imóveis");
+    command("HelpSearch").type("MODELO locacao");
+    EXPECT_PRED2(holds, page(), "#NOME_DO_FIADOR#");
+    EXPECT_EQ(session.windows().size(), 3U);
+}
+
+TEST_F(Help, TheGuideNamesOnlyCommandsAndTopicsThatExist) {
+    const std::vector<Topic> topics = readGuide();
+    for (const Topic& topic : topics) {
+        EXPECT_FALSE(topic.html.contains("{{")) << topic.name.toStdString();
+        for (const auto& link : QRegularExpression{R"(href="#(\w+))"}.globalMatch(topic.html))
+            EXPECT_NE(std::ranges::find(topics, link.captured(1), &Topic::name), topics.end());
+    }
+}
+
+TEST_F(Help, GarbledFilesHarmNothing) {
+    for (const char* name : {"varensos.tip", "Ajuda/guia.html"})
+        writeFile(programFile(name), QByteArray{"\xff\0[<h1 =\x01", 9});
+    command("Gera_cobranca").press("Ajuda");
+    EXPECT_EQ(page(), QString{"Gera COBRANÇA"});
+    clerk.closeWindow().key(Qt::Key_F1).answer("arquivo de ajuda");
+    EXPECT_EQ(clerk.procedure(), "Gera_cobranca");
+}
+
+TEST_F(Help, TheAboutPageIsWrittenAnewAndOtherPagesCanBeVisited) {
+    writeFile(programFile("sobreosistema.html"), "antiga\r\n");
+    writeLines("outra.html", {"<html><title>Outra</title>Locação</html>"});
+    command("SobreOSistema");
+    EXPECT_PRED2(holds, page(), "Versão: " + version::text());
+    EXPECT_EQ(readLines("sobreosistema.html").size(), 1);
+
+    EXPECT_EQ(clerk.fill("?LOC:URL", "outra.html").press("Ir").title(), "Outra");
+    EXPECT_EQ(page(), QString{"Locação"});
+    EXPECT_EQ(clerk.press("Volta").title(), "Sobre o Sistema");
+}
+
+TEST_F(Help, TheUpdateCheckSpeaksOnlyWhenItLearnsAVersion) {
+    EXPECT_EQ(command("VerificaVersao").procedure(), "") << "no server is set";
+    const FtpServer server;
+    checkUpdatesAt(server);
+    setSetting("Launcher", "Site", "www.varenso.example");
+    const auto check = [&](const QString& file) -> Clerk& {
+        server.publish("public_html/KVT/VERSOES.INI", file.toLatin1());
+        return command("VerificaVersao");
+    };
+
+    check("[09]\r\nver=  " + version::text() + " \r\n").answer("Sua versão já é a mais recente.");
+    EXPECT_EQ(check("[09]\r\noutra=1\r\n").procedure(), "");
+    check("[09]\r\nver=001\r\n").answer("Nova versão.......: 001\n\nSaia do programa e entre no site \"www.");
+    setSetting("Updates", "Password", "errada");
+    EXPECT_EQ(command("VerificaVersao").procedure(), "") << "the file fetched before is not read";
+}
+
+} // namespace
+} // namespace varenso
