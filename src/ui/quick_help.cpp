@@ -106,7 +106,7 @@ private:
     }
 
     void addBlockButtons(Panel& panel) {
-        constexpr int lastNumber = 9;
+        static constexpr int lastNumber = 9;
         const auto numbered = [this] {
             insert(QString{"<b%1>"}.arg(nextNumber_));
             nextNumber_ = std::min(nextNumber_ + 1, lastNumber);
