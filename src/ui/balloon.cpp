@@ -34,7 +34,8 @@ public:
         const int tallest = balloon.mostLines * fontMetrics().lineSpacing();
         const bool scrolls = height > tallest;
         setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        setFixedSize(width + (scrolls ? verticalScrollBar()->sizeHint().width() : 0), std::min(height, tallest));
+        setFixedSize(width + (scrolls ? verticalScrollBar()->sizeHint().width() : 0),
+                     std::min(height, tallest));
     }
 
     std::function<void()> onClick;
@@ -48,9 +49,12 @@ private:
 
 void scrollByKeys(Window& window, QScrollBar& bar) {
     const std::pair<QKeyCombination, QScrollBar::SliderAction> keys[] = {
-        {Qt::Key_Up, QScrollBar::SliderSingleStepSub},          {Qt::Key_Down, QScrollBar::SliderSingleStepAdd},
-        {Qt::Key_PageUp, QScrollBar::SliderPageStepSub},        {Qt::Key_PageDown, QScrollBar::SliderPageStepAdd},
-        {Qt::CTRL | Qt::Key_Home, QScrollBar::SliderToMinimum}, {Qt::CTRL | Qt::Key_End, QScrollBar::SliderToMaximum},
+        {Qt::Key_Up, QScrollBar::SliderSingleStepSub},
+        {Qt::Key_Down, QScrollBar::SliderSingleStepAdd},
+        {Qt::Key_PageUp, QScrollBar::SliderPageStepSub},
+        {Qt::Key_PageDown, QScrollBar::SliderPageStepAdd},
+        {Qt::CTRL | Qt::Key_Home, QScrollBar::SliderToMinimum},
+        {Qt::CTRL | Qt::Key_End, QScrollBar::SliderToMaximum},
     };
     for (const auto& [key, action] : keys)
         window.onKey(key, [&bar, action] { bar.triggerAction(action); });

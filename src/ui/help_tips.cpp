@@ -123,8 +123,9 @@ Task<> showHelpTip(Window& window, QWidget& widget) {
 void addWhatIsThis(QMenu& menu, Window& window, QWidget& widget) {
     if (!menu.isEmpty())
         menu.addSeparator();
-    menu.addAction("&O que é Isto ?", &window.context(),
-                   [&window, &widget] { window.post([&window, &widget] { return window.showHelp(&widget); }); });
+    menu.addAction("&O que é Isto ?", &window.context(), [&window, &widget] {
+        window.post([&window, &widget] { return window.showHelp(&widget); });
+    });
 }
 
 void offerTipsOnRightClick(Window& window) {

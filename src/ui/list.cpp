@@ -3,8 +3,8 @@
 #include "base/collation.h"
 #include "base/ini_file.h"
 #include "ui/entry_history.h"
-#include "ui/message_window.h"
 #include "ui/help_tips.h"
+#include "ui/message_window.h"
 #include "ui/thumb_steps.h"
 
 #include <QAbstractSpinBox>

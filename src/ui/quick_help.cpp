@@ -59,7 +59,10 @@ class PopupHelpEdit : public Window {
 public:
     PopupHelpEdit(Activity& activity, Store& texts, QuickHelpText help)
         : Window{activity,
-                 {.procedure = "PopupHelpEdit", .resizable = true, .isProcedure = false, .offersHelp = false}},
+                 {.procedure = "PopupHelpEdit",
+                  .resizable = true,
+                  .isProcedure = false,
+                  .offersHelp = false}},
           texts_{texts},
           help_{std::move(help)},
           asOpened_{help_.helptext} {

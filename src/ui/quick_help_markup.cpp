@@ -14,10 +14,10 @@ constexpr int longestWord = 49;
 constexpr int bulletIndent = 20;
 
 constexpr ColourTag colourTags[] = {
-    {"<cr>", 0xFF0000, "Vermelho"}, {"<cg>", 0x008000, "Verde"},      {"<cb>", 0x0000FF, "Azul"},
-    {"<cm>", 0x800000, "Marrom"},   {"<co>", 0x808000, "Oliva"},      {"<cn>", 0x000080, "Marinho"},
-    {"<cp>", 0x800080, "Púrpura"},  {"<ct>", 0x008080, "Petróleo"},   {"<cs>", 0xC0C0C0, "Prata"},
-    {"<cl>", 0x00FF00, "Lima"},     {"<cy>", 0xFFFF00, "Amarelo"},    {"<cf>", 0xFF00FF, "Fúcsia"},
+    {"<cr>", 0xFF0000, "Vermelho"}, {"<cg>", 0x008000, "Verde"},    {"<cb>", 0x0000FF, "Azul"},
+    {"<cm>", 0x800000, "Marrom"},   {"<co>", 0x808000, "Oliva"},    {"<cn>", 0x000080, "Marinho"},
+    {"<cp>", 0x800080, "Púrpura"},  {"<ct>", 0x008080, "Petróleo"}, {"<cs>", 0xC0C0C0, "Prata"},
+    {"<cl>", 0x00FF00, "Lima"},     {"<cy>", 0xFFFF00, "Amarelo"},  {"<cf>", 0xFF00FF, "Fúcsia"},
     {"<ca>", 0x00FFFF, "Água"},     {"<cw>", 0xFFFFFF, "Branco"},
 };
 
@@ -65,9 +65,11 @@ private:
     }
 
     void apply(const QString& tag) {
-        if (const auto* colour = std::ranges::find(colourTags, tag, &ColourTag::tag); colour != std::end(colourTags))
+        if (const auto* colour = std::ranges::find(colourTags, tag, &ColourTag::tag);
+            colour != std::end(colourTags))
             format_.setForeground(QColor{colour->rgb});
-        else if (const auto* font = std::ranges::find(fontTags, tag, &FontTag::tag); font != std::end(fontTags))
+        else if (const auto* font = std::ranges::find(fontTags, tag, &FontTag::tag);
+                 font != std::end(fontTags))
             format_.setFontFamilies({font->family});
         else if (tag == u"<fb>")
             style().setFontWeight(QFont::Bold);
@@ -82,9 +84,9 @@ private:
         else if (tag[1] == u'b')
             bullet(isDigit(tag[2]) ? tag[2].digitValue() : 0);
         else
-            throw Error::refusal(
-                QString{"Não é possível reconhecer o código %1| na linha %2."}.arg(tag.toUpper(), QString::number(lineNumber_)),
-                "Erro na Ajuda");
+            throw Error::refusal(QString{"Não é possível reconhecer o código %1| na linha %2."}.arg(
+                                     tag.toUpper(), QString::number(lineNumber_)),
+                                 "Erro na Ajuda");
     }
 
     /// The styles of one word add up, and take the place of an earlier word's.
@@ -123,7 +125,8 @@ private:
 
     void rule() {
         QTextBlockFormat ruled;
-        ruled.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength{QTextLength::PercentageLength, 100});
+        ruled.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                          QTextLength{QTextLength::PercentageLength, 100});
         endBlock();
         openBlock(ruled);
         endBlock();
@@ -143,7 +146,8 @@ private:
         if (std::exchange(isOpen_, true))
             return;
         format.setBottomMargin(3);
-        std::exchange(isFirst_, false) ? cursor_.setBlockFormat(format) : cursor_.insertBlock(format, plainFormat());
+        std::exchange(isFirst_, false) ? cursor_.setBlockFormat(format)
+                                       : cursor_.insertBlock(format, plainFormat());
         followsWord_ = false;
     }
 

@@ -6,7 +6,8 @@
 
 class QTextDocument;
 
-/// The mark-up of the help that users write: tags of four characters at the start of a word, "<cr><fb>Atenção".
+/// The mark-up of the help that users write: tags of four characters at the start of a word,
+/// "<cr><fb>Atenção".
 namespace varenso::markup {
 
 struct ColourTag {

@@ -1,11 +1,11 @@
-#include "frame/help/help.h"
-
 #include "app/commands.h"
 #include "base/folders.h"
 #include "base/ini_file.h"
 #include "base/text_file.h"
 #include "base/version.h"
+#include "core/tables/agency.h"
 #include "frame/help/guide.h"
+#include "frame/help/help.h"
 #include "frame/menu.h"
 #include "support/outside.h"
 #include "support/servers.h"
@@ -98,7 +98,11 @@ TEST_F(QuickAccess, EachWindowOpensOnceAndTheReminderCanBeSwitchedOff) {
 
     shown<QTreeWidget>().setColumnWidth(0, 333);
     clerk.press("Saída");
-    openTree().tick("Não mostra este lembrete outra vez").press("Saída").switchTo("Acesso_rapido").press("Saída");
+    openTree()
+        .tick("Não mostra este lembrete outra vez")
+        .press("Saída")
+        .switchTo("Acesso_rapido")
+        .press("Saída");
     EXPECT_EQ(openTree().procedure(), "Acesso_rapido");
     EXPECT_EQ(shown<QTreeWidget>().columnWidth(0), 333);
 }
@@ -114,8 +118,8 @@ TEST_F(QuickAccess, LeavesStartWhatTheMenuStartsAndRowsOpenOneLevelAtATime) {
     for (const int row : {0, 2, 19, 29, 40, 41, 60, 72, 105, 125})
         doubleClick(rows().at(row));
     EXPECT_THAT(started, testing::ElementsAre("Pesquisa_usuarios", "BloquetesPlano", "BalancetePorEmail",
-                                              "BalancetePorEmailAdi", "PesquisaLocadores", "MenuTheme:XPLunaBlue",
-                                              "RangCleanAudit"));
+                                              "BalancetePorEmailAdi", "PesquisaLocadores",
+                                              "MenuTheme:XPLunaBlue", "RangCleanAudit"));
 }
 
 TEST_F(QuickAccess, TheTreeGivesNoRightThatTheMenuDenies) {
@@ -135,11 +139,13 @@ TEST_F(QuickAccess, TheTreeGivesNoRightThatTheMenuDenies) {
 }
 
 TEST_F(Help, TheButtonExplainsTheWindowARightClickTheFieldAndF1TheTask) {
+    store.insert(Usuario{.usuarioempresa = "Imobiliária"});
     command("PesquisaImoveis").press("F2 Inclui").press("Ajuda");
     EXPECT_PRED2(holds, page(), "A Prioridade separa os boletos");
     clerk.key(Qt::Key_Escape);
 
-    for (const auto& [prompt, tip] : {std::pair{"Ocupação", "só é gerada"}, {"Dia da Cobrança", "Dia em que"}}) {
+    for (const auto& [prompt, tip] :
+         {std::pair{"Ocupação", "só é gerada"}, {"Dia da Cobrança", "Dia em que"}}) {
         clerk.focus(prompt);
         QContextMenuEvent click{QContextMenuEvent::Mouse, {2, 2}, {300, 300}};
         QApplication::sendEvent(QApplication::focusWidget(), &click);
@@ -158,6 +164,12 @@ TEST_F(Help, TheButtonExplainsTheWindowARightClickTheFieldAndF1TheTask) {
     command("HelpSearch").type("MODELO locacao");
     EXPECT_PRED2(holds, page(), "#NOME_DO_FIADOR#");
     EXPECT_EQ(session.windows().size(), 3U);
+}
+
+TEST_F(Help, ALockedScreenOffersTheGuideButNotTheNotes) {
+    EXPECT_EQ(command("LockScreen").key(Qt::CTRL | Qt::Key_F12).procedure(), "LockScreen");
+    EXPECT_EQ(clerk.key(Qt::Key_F1).procedure(), "Ajuda");
+    EXPECT_EQ(clerk.press("Saída").procedure(), "LockScreen");
 }
 
 TEST_F(Help, TheGuideNamesOnlyCommandsAndTopicsThatExist) {
@@ -186,7 +198,7 @@ TEST_F(Help, TheAboutPageIsWrittenAnewAndOtherPagesCanBeVisited) {
     EXPECT_EQ(readLines("sobreosistema.html").size(), 1);
 
     EXPECT_EQ(clerk.fill("?LOC:URL", "outra.html").press("Ir").title(), "Outra");
-    EXPECT_EQ(page(), QString{"Locação"});
+    EXPECT_EQ(page().trimmed(), QString{"Locação"});
     EXPECT_EQ(clerk.press("Volta").title(), "Sobre o Sistema");
 }
 

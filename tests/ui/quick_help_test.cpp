@@ -1,6 +1,5 @@
-#include "ui/quick_help.h"
-
 #include "support/window_test.h"
+#include "ui/quick_help.h"
 #include "ui/quick_help_markup.h"
 
 #include <QScrollBar>
@@ -75,7 +74,7 @@ TEST_F(QuickHelp, OnlyWhatIsConfirmedIsStored) {
     edit().type("um").press("Cancela").answer("Você alterou o texto", "Sim");
     edit().type("outro ");
     EXPECT_EQ(shown(), "outro um") << "the preview";
-    clerk.press("Cancela").answer("Você alterou", "Cancela").press("Cancela").answer("Você alterou", "Não");
+    clerk.press("Cancela").answer("Você alterou", "Cancelar").press("Cancela").answer("Você alterou", "Não");
     EXPECT_EQ(shown(), "um");
 }
 

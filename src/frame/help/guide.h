@@ -16,8 +16,8 @@ struct Topic {
 };
 
 /// The topics of "Ajuda/guia.html", each of which begins at an `<h1 id="name">`. In the file, "{{Command}}"
-/// stands for the way through the menu and "{{#CAMPOS#}}" for the contracts' placeholders, so that neither can
-/// fall behind the program. Throws `Error` when there is nothing to read.
+/// stands for the way through the menu and "{{#CAMPOS#}}" for the contracts' placeholders, so that neither
+/// can fall behind the program. Throws `Error` when there is nothing to read.
 std::vector<Topic> readGuide();
 
 } // namespace varenso

@@ -66,9 +66,11 @@ private:
         page_->setMinimumSize(640, 470);
         page_->document()->setDocumentMargin(16);
         page_->document()->setDefaultStyleSheet(
-            QString{"h1, h2, .menu { color: %1 } p, li { line-height: 120% } li { margin-bottom: 6px }"
+            QString{"h1, h2 { color: %1 } .menu { color: %2; font-style: italic }"
+                    "p, li { line-height: 120% } li { margin-bottom: 6px }"
                     "td { padding: 3px 12px 3px 0 }"}
-                .arg(page_->palette().color(QPalette::Link).name()));
+                .arg(page_->palette().color(QPalette::Link).name(),
+                     page_->palette().color(QPalette::PlaceholderText).name()));
         QObject::connect(page_, &QTextBrowser::anchorClicked, &context(),
                          [this](const QUrl& link) { post([this, link] { answer({link.fragment()}); }); });
     }
@@ -81,7 +83,8 @@ private:
             QTextDocument topic;
             topic.setHtml(topics_[row].html);
             const QString text = searchable(topic.toPlainText());
-            const bool holds = std::ranges::all_of(words, [&](const QString& word) { return text.contains(word); });
+            const bool holds =
+                std::ranges::all_of(words, [&](const QString& word) { return text.contains(word); });
             titles_->setRowHidden(row, !holds);
             first = holds ? row : first;
         }
@@ -133,12 +136,18 @@ void askForGuide(Window& window) {
         window.activity().session().start([call](Activity& activity) { return showGuide(activity, call); });
 }
 
+/// At the login and on a locked screen nobody is known, so the agency's notes are neither shown nor edited.
+Task<> quickHelpInFrame(Window& window, QWidget& widget, bool edit) {
+    if (!window.framed().isWindow())
+        co_await ShowPopupHelp(window, widget, edit);
+}
+
 } // namespace
 
 void attachHelp(Session& session) {
     if (std::exchange(session.hooks.helpTip, showHelpTip))
         return;
-    session.hooks.quickHelp = ShowPopupHelp;
+    session.hooks.quickHelp = quickHelpInFrame;
     session.hooks.opening.emplace_back([](Window& window) {
         offerTipsOnRightClick(window);
         const auto guide = [&window] { askForGuide(window); };

@@ -15,11 +15,14 @@ namespace {
 
 /// The tree leaves to the menu what acts on the frame itself, and most of its themes.
 bool isInTree(const QString& command) {
-    static const QStringList menuOnly{"Cut",        "Copy",           "Paste",      "PrinterSetup", "Tile",
-                                      "Cascade",    "ArrangeIcons",   "Close",      "HelpIndex",    "HelpSearch",
-                                      "HelpOnHelp", "OperatorBrowse", "LockScreen", "ChangeLogin",  "CurrentlyLoggedIn"};
-    static const QStringList themes{"WINDOWS2K", "XPLunaBlue", "XPLunaBlueLight", "XPLunaGreen", "AUTO", "AUTONOBAR"};
-    return command.startsWith("MenuTheme:") ? themes.contains(command.section(u':', 1)) : !menuOnly.contains(command);
+    static const QStringList menuOnly{
+        "Cut",        "Copy",           "Paste",      "PrinterSetup", "Tile",
+        "Cascade",    "ArrangeIcons",   "Close",      "HelpIndex",    "HelpSearch",
+        "HelpOnHelp", "OperatorBrowse", "LockScreen", "ChangeLogin",  "CurrentlyLoggedIn"};
+    static const QStringList themes{"WINDOWS2K",   "XPLunaBlue", "XPLunaBlueLight",
+                                    "XPLunaGreen", "AUTO",       "AUTONOBAR"};
+    return command.startsWith("MenuTheme:") ? themes.contains(command.section(u':', 1))
+                                            : !menuOnly.contains(command);
 }
 
 class MenuTree : public Control {
@@ -31,14 +34,17 @@ public:
         tree().setRootIsDecorated(false);
         tree().setContextMenuPolicy(Qt::CustomContextMenu);
         tree().header()->setStretchLastSection(false);
-        tree().setMinimumSize(widthFor("@s58", tree().fontMetrics()), 420);
+        tree().setMinimumSize(widthFor("@s80", tree().fontMetrics()), 420);
         fill();
         contractAll();
 
         QObject* context = &window.context();
-        QObject::connect(&tree(), &QTreeWidget::itemDoubleClicked, context, [&window, &frame](QTreeWidgetItem* row) {
-            window.post([&frame, command = row->data(0, Qt::UserRole).toString()] { frame.start(command); });
-        });
+        QObject::connect(&tree(), &QTreeWidget::itemDoubleClicked, context,
+                         [&window, &frame](QTreeWidgetItem* row) {
+                             window.post([&frame, command = row->data(0, Qt::UserRole).toString()] {
+                                 frame.start(command);
+                             });
+                         });
         QObject::connect(&tree(), &QTreeWidget::itemCollapsed, context, [](QTreeWidgetItem* row) {
             // A row opens one level at a time, and the root never stays shut.
             for (int child = 0; child < row->childCount(); ++child)
@@ -46,7 +52,8 @@ public:
             if (!row->parent())
                 row->setExpanded(true);
         });
-        QObject::connect(&tree(), &QWidget::customContextMenuRequested, context, [this](QPoint at) { showMenu(at); });
+        QObject::connect(&tree(), &QWidget::customContextMenuRequested, context,
+                         [this](QPoint at) { showMenu(at); });
         window.onKey(Qt::CTRL | Qt::Key_Right, [this] { tree().expand(tree().currentIndex()); });
         window.onKey(Qt::CTRL | Qt::Key_Left, [this] { tree().collapse(tree().currentIndex()); });
     }
@@ -91,7 +98,8 @@ private:
     /// The width that the user gave the column holds until the built-in one changes.
     void open() override {
         const int left = window().preference(formatKey()).toInt();
-        const bool holds = left > 0 && window().preference(formatKey() + "_Default").toInt() == builtInWidth();
+        const bool holds =
+            left > 0 && window().preference(formatKey() + "_Default").toInt() == builtInWidth();
         tree().setColumnWidth(0, holds ? left : builtInWidth());
     }
 
@@ -118,8 +126,10 @@ Task<> Acesso_rapido(Activity& activity, Frame& frame) {
 
     Window window{activity, spec};
     MenuTree& tree = window.add(std::make_unique<MenuTree>(window, frame), {}, 1);
-    window.command({.text = "+", .tip = "Expande todos os níveis do Menu"}, [&] { tree.expandAll(); }).named("?BEXP");
-    window.command({.text = "-", .tip = "Contrai todos os níveis do Menu"}, [&] { tree.contractAll(); }).named("?BCON");
+    window.command({.text = "+", .tip = "Expande todos os níveis do Menu"}, [&] { tree.expandAll(); })
+        .named("?BEXP");
+    window.command({.text = "-", .tip = "Contrai todos os níveis do Menu"}, [&] { tree.contractAll(); })
+        .named("?BCON");
     window.alignCommandsRight();
     window.closeCommand({"Saída", faces::close.iconName}).named("?BMTClose");
     window.startAt(tree);

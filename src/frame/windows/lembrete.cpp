@@ -27,7 +27,8 @@ Task<> Lembrete(Activity& activity) {
         window.add(new QFrame).setFrameStyle(QFrame::HLine | QFrame::Sunken);
     }
     window.check("Não mostra este lembrete outra vez", switchedOff).named("?GLO:lembrete");
-    PushButton& leave = window.closeCommand({"Saída", faces::close.iconName, "Clique aqui para fechar esta tela"});
+    PushButton& leave =
+        window.closeCommand({"Saída", faces::close.iconName, "Clique aqui para fechar esta tela"});
     leave.named("?Saida").widget().setFocusPolicy(Qt::StrongFocus);
     window.setDefault(leave);
     window.startAt(leave);

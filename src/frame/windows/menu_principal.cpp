@@ -20,19 +20,22 @@ PushButton& choice(Window& window, const ButtonFace& face, const QString& name, 
 } // namespace
 
 Task<> MenuPrincipal(Activity& activity, Frame& frame) {
-    const WindowSpec spec{.procedure = "MenuPrincipal", .title = "Escolha a Opção", .followsEnterAsTab = false};
+    const WindowSpec spec{
+        .procedure = "MenuPrincipal", .title = "Escolha a Opção", .followsEnterAsTab = false};
     if (bringForward(activity.session(), spec.procedure))
         co_return;
     const QString videos = setting("Launcher", "Videos");
 
     Window window{activity, spec};
-    choice(window, {"Manual do Sistema", "help-contents"}, "?ManualDoSistema", [&] { frame.start("HelpIndex"); });
-    choice(window, {"Vídeos aula", "media-playback-start"}, "?YouTube", [&] { ShellOpenFile(videos); })
-        .enabledWhen([&] { return !videos.isEmpty(); });
-    choice(window, {"Menu Vertical de Acesso", "view-list-tree"}, "?MenuDeAcesso", [&] {
-        activity.session().start([&frame](Activity& own) { return Acesso_rapido(own, frame); });
-    });
-    choice(window, {"&Saída", "application-exit", "Cancel Operation"}, "?CancelButton", [&] { window.finish(); });
+    choice(window, {"Manual do Sistema", "help-contents"}, "?ManualDoSistema",
+           [&] { frame.start("HelpIndex"); });
+    choice(window, {"Vídeos aula", "media-playback-start"}, "?YouTube", [&] {
+        ShellOpenFile(videos);
+    }).enabledWhen([&] { return !videos.isEmpty(); });
+    choice(window, {"Menu Vertical de Acesso", "view-list-tree"}, "?MenuDeAcesso",
+           [&] { activity.session().start([&frame](Activity& own) { return Acesso_rapido(own, frame); }); });
+    choice(window, {"&Saída", "application-exit", "Cancel Operation"}, "?CancelButton",
+           [&] { window.finish(); });
     QLabel& note = window.note(
         "Para acesso a todas as opções do sistema deve ir ao menu suspenso localizado no topo da tela principal");
     note.setAlignment(Qt::AlignCenter);

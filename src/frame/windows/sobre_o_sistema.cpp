@@ -47,8 +47,8 @@ const QStringList features{
 };
 
 QString heading(int level, const char* colour, const QString& text) {
-    return QString{R"(<h%1><span id="estilo" style="color: %2">%3</span></h%1>)"}.arg(QString::number(level), colour,
-                                                                                      text.toHtmlEscaped());
+    return QString{R"(<h%1><span id="estilo" style="color: %2">%3</span></h%1>)"}.arg(
+        QString::number(level), colour, text.toHtmlEscaped());
 }
 
 QString section(const QString& title, const QStringList& items) {
@@ -57,8 +57,8 @@ QString section(const QString& title, const QStringList& items) {
 
 QString aboutPage() {
     constexpr auto blue = "#0000ff";
-    return QString{pageHead} + R"(<body bgcolor="#ffffcc"><div align="center">)" + heading(1, blue, "Varenso-Kvt") +
-           heading(2, blue, "Versão: " + version::text()) +
+    return QString{pageHead} + R"(<body bgcolor="#ffffcc"><div align="center">)" +
+           heading(1, blue, "Varenso-Kvt") + heading(2, blue, "Versão: " + version::text()) +
            heading(3, blue, "Suporte: " + setting("Author", "Support")) + "</div>" +
            section("Por que temos sistemas com a melhor relação custo x benefício do mercado ?", advantages) +
            section("Abaixo algumas funcionalidades deste sistema:", features) + "<br><br></body></html>";
@@ -73,7 +73,7 @@ class PageBrowser : public QTextBrowser {
 public:
     PageBrowser() {
         setOpenExternalLinks(true);
-        setMinimumSize(760, 470);
+        setMinimumSize(760, 450);
         document()->setDocumentMargin(14);
     }
 
@@ -101,7 +101,7 @@ void addToolBar(Window& window, PageBrowser& browser, QString& address) {
     window.button({{}, "go-previous", "Volta"}, [&] { browser.backward(); });
     window.sameLine().button({{}, "go-next", "Para a Frente"}, [&] { browser.forward(); });
     window.sameLine().button({{}, "view-refresh", "Atualizar"}, [&] { browser.reload(); });
-    window.sameLine().entry({}, address, "@s255").remembered().width(72).named("?LOC:URL");
+    window.sameLine().entry({}, address, "@s255").remembered().width(80).named("?LOC:URL");
     window.setDefault(window.sameLine().button({{}, "go-jump", "Ir"}, go));
     window.onOpen(go);
 }
@@ -112,9 +112,11 @@ Task<> SobreOSistema(Activity& activity, Frame& frame) {
     std::ignore = co_await failureOf([] { writeLines(pagePath(), {aboutPage()}); });
 
     QString address = pagePath();
-    Window window{
-        activity,
-        {.procedure = "SobreOSistema", .title = "Sobre o Sistema", .resizable = true, .followsEnterAsTab = false}};
+    Window window{activity,
+                  {.procedure = "SobreOSistema",
+                   .title = "Sobre o Sistema",
+                   .resizable = true,
+                   .followsEnterAsTab = false}};
     auto* browser = new PageBrowser;
     addToolBar(window, *browser, address);
     window.add(browser, 1);

@@ -24,8 +24,9 @@ QString fetchPublishedVersion(const Progress& progress) {
 }
 
 Task<QString> publishedVersion(Activity& activity) {
-    Window window{activity,
-                  {.procedure = "VerificaVersao", .title = "Aviso", .kind = WindowKind::Progress, .closeBox = false}};
+    Window window{
+        activity,
+        {.procedure = "VerificaVersao", .title = "Aviso", .kind = WindowKind::Progress, .closeBox = false}};
     auto [picture, words] = window.columns(0, 1);
     picture.add(new QLabel).setPixmap(icon("download").pixmap(32));
     words.add(new QLabel{"Verificando atualizações. Aguarde ..."}, 1);
@@ -33,7 +34,8 @@ Task<QString> publishedVersion(Activity& activity) {
     QString published;
     window.onOpen([&]() -> Task<> {
         window.finish();
-        co_await runUnseen(activity, [&](Store&, Progress& progress) { published = fetchPublishedVersion(progress); });
+        co_await runUnseen(activity,
+                           [&](Store&, Progress& progress) { published = fetchPublishedVersion(progress); });
     });
     co_await window.run();
     co_return published;
@@ -41,8 +43,9 @@ Task<QString> publishedVersion(Activity& activity) {
 
 QString newVersionNotice(const QString& published) {
     const QString site = setting("Launcher", "Site");
-    return QString{"Sua versão atual é: %1|Nova versão.......: %2||Saia do programa e entre no site %3 e faça a "
-                   "atualização usando o link \"atualizações\"."}
+    return QString{
+        "Sua versão atual é: %1|Nova versão.......: %2||Saia do programa e entre no site %3 e faça a "
+        "atualização usando o link \"atualizações\"."}
         .arg(version::text(), published, site.isEmpty() ? "do fabricante" : u'"' + site + u'"');
 }
 
@@ -53,8 +56,8 @@ Task<> VerificaVersao(Activity& activity) {
     if (published.isEmpty())
         co_return;
     const bool isCurrent = published == version::text();
-    const Message message{isCurrent ? "Sua versão já é a mais recente." : newVersionNotice(published), "Aviso",
-                          Icon::Exclamation};
+    const Message message{isCurrent ? "Sua versão já é a mais recente." : newVersionNotice(published),
+                          "Aviso", Icon::Exclamation};
     const MessageStyle style{true, isCurrent ? 0x98FB98U : 0xFFFFFFU, Qt::AlignHCenter};
     co_await MessageWindow(activity, message, style);
 }
