@@ -139,7 +139,7 @@ TEST_F(QuickAccess, TheTreeGivesNoRightThatTheMenuDenies) {
 }
 
 TEST_F(Help, TheButtonExplainsTheWindowARightClickTheFieldAndF1TheTask) {
-    store.insert(Usuario{.usuarioempresa = "Imobiliária"});
+    store.insert(Usuario{.usuarioendereco = "Av. B, 1"});
     command("PesquisaImoveis").press("F2 Inclui").press("Ajuda");
     EXPECT_PRED2(holds, page(), "A Prioridade separa os boletos");
     clerk.key(Qt::Key_Escape);
