@@ -61,7 +61,7 @@ void printFicha(Report& report, const Ficha& ficha) {
         }
         y += lineHeight;
     }
-    band.rule(y + gap / 2, {.color = ink::grey, .dashed = true});
+    band.rule(y + gap / 2.0, {.color = ink::grey, .dashed = true});
     report.print(std::move(band));
 }
 
