@@ -1,3 +1,4 @@
+#include "base/progress.h"
 #include "print/targets.h"
 
 #include <QBuffer>
@@ -30,7 +31,9 @@ class HtmlWriter {
 public:
     explicit HtmlWriter(const Document& document) : document_{document} {}
 
-    QString write() {
+    QString write(Progress* progress) {
+        if (progress)
+            progress->start(document_.pages.size());
         out_ << "<!DOCTYPE html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\"><title>"
              << document_.title.toHtmlEscaped() << "</title><style>" << styleSheet
              << "</style></head><body>\n";
@@ -38,6 +41,8 @@ public:
         for (qsizetype number = 1; number <= document_.pages.size(); ++number) {
             writeNavigation(number);
             writePage(document_.pages[number - 1]);
+            if (progress)
+                progress->step();
         }
         out_ << "</body></html>\n";
         return html_;
@@ -141,8 +146,8 @@ private:
 
 } // namespace
 
-QString toHtml(const Document& document) {
-    return HtmlWriter{document}.write();
+QString toHtml(const Document& document, Progress* progress) {
+    return HtmlWriter{document}.write(progress);
 }
 
 } // namespace varenso

@@ -103,8 +103,8 @@ QByteArray toPdf(const Document& document, Progress* progress) {
 void saveDocument(const Document& document, DocumentFormat format, const QString& path, Progress* progress) {
     switch (format) {
     case DocumentFormat::Pdf: return writeWholeFile(path, toPdf(document, progress));
-    case DocumentFormat::Html: return writeWholeFile(path, toHtml(document).toUtf8());
-    case DocumentFormat::Text: return writeWholeFile(path, toPlainText(document).toUtf8());
+    case DocumentFormat::Html: return writeWholeFile(path, toHtml(document, progress).toUtf8());
+    case DocumentFormat::Text: return writeWholeFile(path, toPlainText(document, progress).toUtf8());
     }
 }
 

@@ -30,9 +30,9 @@ bool printerTakes(const Paper& paper, const QString& printerName = {});
 /// Real text, with its fonts embedded.
 QByteArray toPdf(const Document& document, Progress* progress = nullptr);
 /// One file that needs no other, with links from page to page.
-QString toHtml(const Document& document);
+QString toHtml(const Document& document, Progress* progress = nullptr);
 /// Texts and rules on a grid of characters, with a form feed between pages.
-QString toPlainText(const Document& document);
+QString toPlainText(const Document& document, Progress* progress = nullptr);
 
 enum class DocumentFormat { Pdf, Html, Text };
 

@@ -1,3 +1,4 @@
+#include "base/progress.h"
 #include "print/targets.h"
 
 #include <algorithm>
@@ -109,10 +110,15 @@ private:
 
 } // namespace
 
-QString toPlainText(const Document& document) {
+QString toPlainText(const Document& document, Progress* progress) {
+    if (progress)
+        progress->start(document.pages.size());
     QStringList pages;
-    for (const Page& page : document.pages)
+    for (const Page& page : document.pages) {
         pages << Grid{page}.toString();
+        if (progress)
+            progress->step();
+    }
     return pages.join(u'\f');
 }
 

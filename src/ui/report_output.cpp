@@ -130,8 +130,10 @@ Task<> printerSetup(Activity& activity) {
 Task<bool> printPages(Activity& activity, Document document, PrinterSetup setup) {
     if (document.pages.isEmpty())
         co_return false;
-    const ProcessSpec spec{
-        .text = "* Imprimindo relatório...", .title = LoadDisplayStrings().progWinTitlePrnt, .quiet = true};
+    const ProcessSpec spec{.text = "* Imprimindo relatório...",
+                           .title = LoadDisplayStrings().progWinTitlePrnt,
+                           .quiet = true,
+                           .cancellable = false};
     const Job job = [=](Store&, Progress& progress) { print(document, setup, progress); };
     co_return co_await runProcess(activity, spec, job) == Outcome::Completed;
 }

@@ -1,9 +1,11 @@
+#include "base/progress.h"
 #include "print/page_painter.h"
 #include "print/report.h"
 #include "print/targets.h"
 #include "support/pdf.h"
 #include "support/sandbox.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -108,6 +110,17 @@ TEST(Targets, PrinterGetsTheChosenPagesOnceAndFailuresAreTold) {
         EXPECT_EQ(errorOf([&] { printDocument(document, none); }).text(), "Nenhuma impressora instalada.");
     }
     EXPECT_THROW(saveDocument(document, DocumentFormat::Pdf, sandbox.path("no/folder.pdf")), Error);
+}
+
+TEST(Targets, ACancelledSaveWritesNoFile) {
+    const Sandbox sandbox;
+    for (const DocumentFormat format : {DocumentFormat::Pdf, DocumentFormat::Html, DocumentFormat::Text}) {
+        Progress progress;
+        progress.cancelAfter(1);
+        EXPECT_THROW(saveDocument(pagesSaying({"um", "dois"}), format, sandbox.path("saved"), &progress),
+                     Cancelled);
+        EXPECT_FALSE(QFile::exists(sandbox.path("saved")));
+    }
 }
 
 TEST(Targets, HtmlEscapesAndLinksItsPages) {
