@@ -1,4 +1,5 @@
 #include "statements/pages/acumulado_contas.h"
+#include "statements/pages/balancete.h"
 #include "statements/pages/declaracao_rendimentos.h"
 #include "statements/pages/entrega_de_saldos.h"
 #include "statements/pages/relacao_despesas.h"
@@ -88,6 +89,12 @@ TEST_F(RelatoriosTest, ExpensesAreListedByDateLandlordAndDescription) {
                             "Correio", "000020 3.00", "Total da Conta: 3,00", "Total do Cliente: 3,00",
                             "Cliente: 000007 MARIA SOUZA", "Correio", "000005 RUA DAS FLORES, 5 4.00",
                             "Total da Conta: 4,00", "Total do Cliente: 4,00"));
+
+    // The pages of a run that was cancelled show no total of part of a group.
+    Report partial;
+    progress.cancelAfter(1);
+    EXPECT_THROW(RelacaoDespesas_1(store, criteria, partial, progress), Cancelled);
+    EXPECT_EQ(PdfReader{partial.finish()}.lines().last(), "000005 RUA DAS FLORES, 5 1.234.56");
 }
 
 TEST_F(RelatoriosTest, TheDeliverySheetNamesABankOnlyForItsVeryAccount) {
@@ -121,6 +128,51 @@ TEST_F(RelatoriosTest, TheDeliverySheetNamesABankOnlyForItsVeryAccount) {
                             "000009 BIA 0341 0057 124"));
     EXPECT_THAT(linesAfter("Favorecido:", pagesOf(EntregaDeSaldosAdi_1, Range{7, 9})),
                 ElementsAre("000009 CAIO 0341 ITAÚ 0057 CENTRO 123-X", "000007 JOÃO SOUZA 0000 0000"));
+}
+
+// Reading a PDF also checks that nothing on its pages overlaps, is cut or lies off the paper.
+TEST_F(RelatoriosTest, FullFieldsInCapitalsAndTheLargestAmountsFitUnderALogo) {
+    QImage logo{400, 190, QImage::Format_RGB32};
+    logo.fill(ink::green);
+    ASSERT_TRUE(logo.save(sandbox.path("program/LOGO.BMP")));
+    const QString name = "WANDA MAGALHÃES DOMINGOS GOMES MENDONÇAS", taxNumber = "AB.CDE.MNO/QGHW-81";
+    const QString shortName = name.first(20), account = "1234567890123456789X";
+    const Decimal most = 999'999'999.99_dec;
+    constexpr CodigoConta despesa{2, 10};
+    addAccount(despesa, shortName, Classificacao::despesaAdm);
+    store.insert(Banco{.codigobanco = 104,
+                       .codigoagencia = 9999,
+                       .numeroconta = account,
+                       .nomebanco = shortName,
+                       .nomeagencia = shortName});
+    store.insert(Locador{.codigoloca = 9,
+                         .nomelocado = name,
+                         .cgccpf = taxNumber,
+                         .codigobanc = 104,
+                         .codigoagen = 9999,
+                         .contacorre = account,
+                         .cgccpfcont = taxNumber,
+                         .nomecorren = name,
+                         .percentual_rateio = 100});
+    store.insert(Imovel{.codigoimov = 20, .enderecoim = name});
+    store.insert(
+        Locatario{.codigoimov = 20, .cliente = 9, .sequenciai = 1, .nomelocata = name, .cgccpf = taxNumber});
+    addBalance(9, {30, 11, 2026}, -most);
+    for (const int due : {1, 2}) {
+        addLine(20, contaAluguel, most, day(due), day(due), 9);
+        Lancamento line = addLine(20, despesa, -most, day(due), day(due), 9);
+        store.set(line, BAL::complemento, name);
+    }
+    criteria.clientes = {9, 9};
+    criteria.mensagem = (name + name + name).first(100);
+
+    const auto names = [&](const Document& document) { return PdfReader{document}.text(1).count(name); };
+    EXPECT_EQ(names(pagesOf(Balancete_1, criteria)), 6);
+    EXPECT_EQ(names(pagesOf(SaldosPorCliente_1, criteria)), 3);
+    EXPECT_EQ(names(pagesOf(RelacaoDespesas_1, criteria)), 3);
+    EXPECT_EQ(names(pagesOf(EntregaDeSaldos_1, criteria.clientes)), 2);
+    EXPECT_EQ(
+        names(pagesOf(DeclaracaoRendimentos_1, CriteriosDaDeclaracao{{9, 9}, 2026, shortName, day(26)})), 3);
 }
 
 } // namespace
