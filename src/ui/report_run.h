@@ -16,8 +16,9 @@ struct ReportSpec {
     bool asksPreview = true;
     /// Off, there is no output chooser and the preview has no export buttons.
     bool offersFiles = true;
-    Icon questionIcon = Icon::Question;
-    Icon noteIcon = Icon::Exclamation;
+    /// Of the run's questions, and of the note that nothing came out.
+    Icon questionIcon = Icon::Exclamation;
+    Icon noteIcon = Icon::Information;
     /// The second line of the progress window.
     QString progressText;
     int zoom = fitHeight;

@@ -35,9 +35,10 @@ Task<> emPapelPlano(Activity& activity, ModeloDeBoleto modelo, QString procedure
     if (!co_await accepted(window, criterios))
         co_return;
 
-    const ReportSpec spec{.name = procedure + "_1", .pdfName = "BloquetesPlano_1.PDF", .prepare = [&] {
-                              return numeraBoletos(activity, criterios.faixa);
-                          }};
+    const ReportSpec spec{.name = procedure + "_1",
+                          .pdfName = "BloquetesPlano_1.PDF",
+                          .questionIcon = Icon::Question,
+                          .prepare = [&] { return numeraBoletos(activity, criterios.faixa); }};
     co_await runReport(activity, spec, [criterios, modelo](Store& store, Report& report, Progress& progress) {
         BloquetesPlano_1(store, criterios, report, progress, modelo);
     });

@@ -2,7 +2,7 @@
 
 #include "ledger/windows/campos_do_razao.h"
 #include "statements/pages/acumulado_contas.h"
-#include "ui/report_run.h"
+#include "statements/windows/owners_report.h"
 
 namespace varenso {
 
@@ -18,8 +18,8 @@ Task<> Acumulado_contas(Activity& activity) {
         contas.somas = GeraDadosAcumulado(store, contas.criteria.periodo, progress);
     };
     if (ranToItsEnd(co_await runProcess(activity, {"Gera Dados. Aguade..."}, sum)))
-        co_await runReport(activity, {"Acumulado_contas_2", "Acumulado_contas.PDF"}, Acumulado_contas_2,
-                           contas);
+        co_await runReport(activity, ownersReport("Acumulado_contas_2", "Acumulado_contas.PDF"),
+                           Acumulado_contas_2, contas);
 }
 
 } // namespace varenso

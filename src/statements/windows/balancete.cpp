@@ -2,7 +2,7 @@
 
 #include "ledger/windows/campos_do_razao.h"
 #include "statements/pages/balancete.h"
-#include "ui/report_run.h"
+#include "statements/windows/owners_report.h"
 
 namespace varenso {
 
@@ -11,7 +11,7 @@ Task<> Balancete(Activity& activity) {
     ParameterWindow window{activity, {"Balancete", "Balancete"}};
     askBalancete(window, "Pagamento, de:", criteria);
     if (co_await window.accepted())
-        co_await runReport(activity, {"Balancete_1"}, Balancete_1, criteria);
+        co_await runReport(activity, ownersReport("Balancete_1"), Balancete_1, criteria);
 }
 
 Task<> BalanceteAdi(Activity& activity) {
@@ -21,7 +21,7 @@ Task<> BalanceteAdi(Activity& activity) {
     if (!co_await window.accepted())
         co_return;
     if (auto statements = co_await gatherAdicionais(activity, criteria, OrdemDasLinhas::PorVencimento))
-        co_await runReport(activity, {"BalanceteAdi_3"}, BalanceteAdi_3,
+        co_await runReport(activity, ownersReport("BalanceteAdi_3"), BalanceteAdi_3,
                            Balancetes{criteria, std::move(*statements)});
 }
 

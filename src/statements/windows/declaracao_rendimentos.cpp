@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "ledger/windows/campos_do_razao.h"
 #include "statements/pages/declaracao_rendimentos.h"
-#include "ui/report_run.h"
+#include "statements/windows/owners_report.h"
 
 namespace varenso {
 
@@ -18,7 +18,7 @@ Task<> DeclaracaoRendimentos(Activity& activity) {
     window.entry("Data:", carriedOver(window, criteria.data, &LastCriteria::data3));
     criteria.data = today();
     if (co_await window.accepted())
-        co_await runReport(activity, {"DeclaracaoRendimentos_1", "DeclaracaoRendimentos.PDF"},
+        co_await runReport(activity, ownersReport("DeclaracaoRendimentos_1", "DeclaracaoRendimentos.PDF"),
                            DeclaracaoRendimentos_1, criteria);
 }
 

@@ -3,7 +3,7 @@
 #include "ledger/windows/campos_do_razao.h"
 #include "registers/windows/pesquisa_locadores.h"
 #include "statements/pages/entrega_de_saldos.h"
-#include "ui/report_run.h"
+#include "statements/windows/owners_report.h"
 
 namespace varenso {
 namespace {
@@ -15,7 +15,7 @@ Task<> askAndPrint(Activity& activity, QString procedure, QString title, decltyp
                 lookupLocador);
     window.code("Até:", clientes.last, lookupLocador);
     if (co_await window.accepted())
-        co_await runReport(activity, {procedure + "_1", procedure + ".PDF"}, pages, clientes);
+        co_await runReport(activity, ownersReport(procedure + "_1", procedure + ".PDF"), pages, clientes);
 }
 
 } // namespace

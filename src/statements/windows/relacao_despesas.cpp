@@ -2,7 +2,7 @@
 
 #include "ledger/windows/campos_do_razao.h"
 #include "statements/pages/relacao_despesas.h"
-#include "ui/report_run.h"
+#include "statements/windows/owners_report.h"
 
 namespace varenso {
 
@@ -16,8 +16,8 @@ Task<> RelacaoDespesas(Activity& activity) {
     criteria.clientes = {};
     criteria.referencia.ano = 0;
     if (co_await window.accepted())
-        co_await runReport(activity, {"RelacaoDespesas_1", "RelacaoDespesas.PDF"}, RelacaoDespesas_1,
-                           criteria);
+        co_await runReport(activity, ownersReport("RelacaoDespesas_1", "RelacaoDespesas.PDF"),
+                           RelacaoDespesas_1, criteria);
 }
 
 } // namespace varenso

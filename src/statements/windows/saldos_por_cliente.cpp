@@ -2,7 +2,7 @@
 
 #include "ledger/windows/campos_do_razao.h"
 #include "statements/pages/balancete.h"
-#include "ui/report_run.h"
+#include "statements/windows/owners_report.h"
 
 namespace varenso {
 
@@ -11,8 +11,8 @@ Task<> SaldosPorCliente(Activity& activity) {
     ParameterWindow window{activity, {"SaldosPorCliente", "Saldos por Cliente"}};
     askBalancete(window, "Vencimento, de:", criteria);
     if (co_await window.accepted())
-        co_await runReport(activity, {"SaldosPorCliente_1", "SaldosPorCliente.PDF"}, SaldosPorCliente_1,
-                           criteria);
+        co_await runReport(activity, ownersReport("SaldosPorCliente_1", "SaldosPorCliente.PDF"),
+                           SaldosPorCliente_1, criteria);
 }
 
 } // namespace varenso

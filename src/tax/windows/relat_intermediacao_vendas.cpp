@@ -11,11 +11,7 @@ Task<> Relat_intermediacao_vendas(Activity& activity) {
     ParameterWindow window{activity, {"Relat_intermediacao_vendas", "Listagem de Intermediação de Vendas"}};
     askAno(window, "Ano-calendário:", "Ano das vendas a listar", numeros);
     if (co_await window.accepted())
-        co_await runReport(activity,
-                           {.name = "Relat_intermediacao_vendas_1",
-                            .pdfName = "Relat_intermediacao_vendas.PDF",
-                            .questionIcon = Icon::Exclamation,
-                            .noteIcon = Icon::Information},
+        co_await runReport(activity, {"Relat_intermediacao_vendas_1", "Relat_intermediacao_vendas.PDF"},
                            Relat_intermediacao_vendas_1, numeros.first);
 }
 
