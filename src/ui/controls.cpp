@@ -443,7 +443,7 @@ PushButton::PushButton(Window& window, const ButtonFace& face, Action action)
 }
 
 PushButton& PushButton::key(QKeySequence key) {
-    window().onKey(std::move(key), [this] { press(); });
+    window().onKey(key, [this] { press(); });
     return *this;
 }
 

@@ -453,11 +453,11 @@ Control& Window::keep(std::unique_ptr<Control> control) {
 }
 
 void Window::onKey(QKeySequence key, std::function<void()> handler, Predicate applies) {
-    keys_.push_back({std::move(key), std::move(handler), std::move(applies)});
+    keys_.push_back({key, std::move(handler), std::move(applies)});
 }
 
 void Window::shortcut(QKeySequence key, Action action) {
-    onKey(std::move(key), [this, action = std::move(action)] { perform(action); });
+    onKey(key, [this, action = std::move(action)] { perform(action); });
 }
 
 std::function<void()> Window::handlerOf(const QKeyEvent& event, QWidget& focus) {
