@@ -32,6 +32,9 @@ public:
 
     const QString& path() const { return shared_->path; }
 
+    /// Two handles are equal when they share one opening, with its observers.
+    friend bool operator==(const Database& a, const Database& b) { return a.shared_ == b.shared_; }
+
     /// Watches every write to a table. Observers are added before other threads use the database.
     void observe(const Table& table, Observer observer);
 

@@ -99,7 +99,7 @@ Store& Activity::store() {
     const std::optional<Database>& data = ownData ? ownData : session_.data;
     if (!data)
         throw Error{Fault::PathNotFound, "Nenhuma base de dados está aberta"};
-    if (!store_ || store_->database().path() != data->path())
+    if (!store_ || store_->database() != *data)
         store_ = std::make_unique<Store>(*data);
     store_->setAuthor(author());
     return *store_;
