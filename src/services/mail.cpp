@@ -127,10 +127,23 @@ MailResult Mailer::send(const Mail& mail, const Progress& progress,
                         const std::function<void(qint64)>& onBytesSent) {
     try {
         MailMessage message{mail, mail.from.isEmpty() ? account_.address : mail.from};
+        const auto sendOver = [&](Transfer& connection) {
+            message.loadInto(connection);
+            return connection.run(progress, onBytesSent);
+        };
+
         // The connection is put back only after a success.
-        auto connection = connection_ ? std::move(connection_) : openConnection();
-        message.loadInto(*connection);
-        const CURLcode result = connection->run(progress, onBytesSent);
+        const bool reused = connection_ != nullptr;
+        auto connection = reused ? std::move(connection_) : openConnection();
+        CURLcode result = sendOver(*connection);
+        // A server may end a connection that lay idle, or that has carried its share of mails. When it
+        // has done so before any of this mail went, and without refusing it, the mail goes over a new one.
+        if (result != CURLE_OK && reused && connection->bytesSent() == 0 && connection->lastReply() < 500) {
+            appendToLog(logFile_, "! " + connection->reason().toUtf8());
+            connection.reset();
+            connection = openConnection();
+            result = sendOver(*connection);
+        }
         if (result != CURLE_OK) {
             appendToLog(logFile_, "! " + connection->reason().toUtf8());
             return {faultOf(result, connection->lastReply())};

@@ -98,7 +98,8 @@ struct [[nodiscard]] MailResult {
     QString text() const;
 };
 
-/// Sends mails over one connection, which it opens when needed and opens again after any failure.
+/// Sends mails over one connection, which it opens when needed and opens again after any failure, or when
+/// the server has ended it between two mails.
 ///
 /// With TLS the server's certificate is always verified: against the system's authorities, or against the
 /// file that the setting [Mail] TrustedCertificate names. Sending blocks, so do it on a worker thread; one

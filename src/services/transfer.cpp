@@ -80,4 +80,10 @@ long Transfer::lastReply() const {
     return reply;
 }
 
+qint64 Transfer::bytesSent() const {
+    curl_off_t bytes = 0;
+    curl_easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &bytes);
+    return bytes;
+}
+
 } // namespace varenso

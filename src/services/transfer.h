@@ -32,6 +32,8 @@ public:
 
     /// The number of the server's last reply.
     long lastReply() const;
+    /// Of the content, in the last run.
+    qint64 bytesSent() const;
     /// libcurl's own words for the last failure.
     QString reason() const { return QString::fromUtf8(reason_); }
     CURL* handle() const { return handle_; }

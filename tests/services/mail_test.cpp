@@ -143,6 +143,21 @@ TEST_F(Mailing, AFailedMailDoesNotStopTheNext) {
     EXPECT_THAT(served, ElementsAre("ana@example.org", "caio@example.org", "davi@example.org"));
 }
 
+TEST_F(Mailing, AMailAfterTheServerHungUpGoesOverANewConnection) {
+    for (MailSecurity security : {MailSecurity::None, StartTls, ImplicitTls}) {
+        const SmtpServer server{security};
+        Mailer mailer{server.account()};
+        EXPECT_EQ(send(mailer, "close@example.org"), MailFault::None);
+        EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
+        EXPECT_EQ(send(mailer, "bia@example.org"), MailFault::None);
+
+        const auto mails = server.received();
+        ASSERT_EQ(mails.size(), 3);
+        EXPECT_NE(mails[0].connection, mails[1].connection);
+        EXPECT_EQ(mails[1].connection, mails[2].connection);
+    }
+}
+
 TEST_F(Mailing, SendsNothingToAServerItCannotTrustOrEnter) {
     for (MailSecurity security : {StartTls, ImplicitTls}) {
         const SmtpServer server{security};

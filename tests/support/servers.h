@@ -49,7 +49,8 @@ struct ReceivedMail {
 /// It points the mail settings of the current program folder at itself, so make it after the `Sandbox`.
 ///
 /// Some recipients make trouble: "refuse...@" is refused, for "drop...@" the connection breaks after the
-/// data, and for "stall...@" the answer never comes.
+/// data, for "stall...@" the answer never comes, and after a mail to "close...@" the server ends the
+/// connection, as it would one that lay idle.
 class SmtpServer : public Peer {
 public:
     /// With a blank `user` it asks for no login.

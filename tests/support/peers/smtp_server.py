@@ -53,6 +53,12 @@ def described(part):
     }
 
 
+def hang_up(transport):
+    """As a server does when a connection has been idle too long, or has carried enough mails."""
+    transport.write(b"421 4.4.2 peer closing connection\r\n")
+    transport.close()
+
+
 class Handler:
     count = 0
 
@@ -68,6 +74,8 @@ class Handler:
         if envelope.rcpt_tos[0].startswith(("drop", "stall")):
             await asyncio.Future()
         self.keep(session, envelope, encrypted=server.transport.get_extra_info("ssl_object") is not None)
+        if envelope.rcpt_tos[0].startswith("close"):
+            asyncio.get_running_loop().call_soon(hang_up, server.transport)
         return "250 OK"
 
     def keep(self, session, envelope, encrypted):

@@ -117,7 +117,8 @@ TEST_F(Tour, PixPorEmail) {
     }
     open("Envia_transf_bancaria").fill("Imóvel, de", "1").fill("Até", "30");
     clerk.fill("Vencimento, de", "01/12/2026").fill("Até#2", "31/12/2026");
-    clerk.press("Sim").answer("Enviar e-mails", "Sim").press("Não").press("Saída");
+    clerk.press("Sim").answer("Enviar e-mails", "Sim").press("Não");
+    clerk.press("Procura...").fill("Texto", "Teixeira").press("Localiza").press("Saída");
     for (const auto& [name, eml] : mailsOf(server, "pix"))
         keepFile(name, eml);
 }
