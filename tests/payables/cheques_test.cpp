@@ -91,6 +91,12 @@ TEST_F(ChequesTest, OnlyAConfirmedCalibrationMovesTheAmount) {
     const PageText amount = cheques.pages.first().texts().first();
     EXPECT_EQ(amount.text.toString(), "*********150,00");
     EXPECT_NEAR(amount.origin.x(), 3.5 * millimetresPerInch, 0.01);
+
+    // A position file that cannot be written is said so, and the window stays for another try.
+    const QString path = IniFile{"POSCHEQUES.INI"}.path();
+    ASSERT_TRUE(QFile::remove(path) && QDir{}.mkpath(path));
+    clerk.press("Não").start(AjustaCheques).fill("Valor", "2600").press("Sim").answer("POSCHEQUES.INI");
+    EXPECT_EQ(clerk.procedure(), "AjustaCheques");
 }
 
 TEST(LinhasDoExtenso, TheWordsAreCutAtAHundredAndClosedWithWhatFits) {

@@ -1,5 +1,7 @@
 #include "core/tables/payables.h"
 
+#include "core/lookups.h"
+#include "core/tables/people.h"
 #include "tour/tour.h"
 
 namespace varenso {
@@ -13,7 +15,8 @@ Clerk& fillImoveisInDecember(Clerk& clerk) {
     return fillDecember(clerk.fill("Imóvel, de", "1").fill("Até", "25"), "Até#2");
 }
 
-/// Schedules the bills that are still open. That of the first property is paid to its owner.
+/// Schedules the bills that are still open. That of the first property is paid to its owner, whose key is an
+/// e-mail address too long for one line of its column.
 void scheduleOpenBills(Store& store) {
     for (ContaPagar bill : store.select<ContaPagar>().where(CON::data_baixa == Date{}).all()) {
         bill.data_cheque = bill.vencimento;
@@ -22,6 +25,10 @@ void scheduleOpenBills(Store& store) {
     }
     ContaPagar first = *store.find(CON::chave_02, 1, "202612");
     store.set(first, CON::favorecido, 0);
+    if (const std::optional<Locatario> tenant = currentTenant(store, first.adm))
+        if (std::optional<Locador> owner = store.find(LOCD::chave_01, tenant->cliente))
+            store.set(*owner, LOCD::chave_pix,
+                      "financeiro.condominio.edificio.conde.de.iraja@administradora-exemplo.com.br");
 }
 
 } // namespace
