@@ -152,6 +152,12 @@ TEST_F(RemessaTest, CheckLettersAreKept) {
     EXPECT_EQ(at(detail, 71, 82), "00123052024P");
 }
 
+TEST_F(RemessaTest, Bank001TakesThePortfolioWithoutItsVariation) {
+    usaBanco("001");
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "17-019"; });
+    EXPECT_EQ(at(records().at(1), 107, 108), "17");
+}
+
 TEST_F(RemessaTest, WithoutAChargeOrALayoutThereIsNoFile) {
     writeFile(sandbox.path("data/CB261201.REM"), "yesterday's");
     criterios.vencimentos.first = vencimento - 1;

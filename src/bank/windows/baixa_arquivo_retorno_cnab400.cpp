@@ -41,12 +41,12 @@ Task<> BaixaArquivoRetornoCNAB400(Activity& activity) {
     informe.entry("Arquivo a importar:", arquivo, "@s4096").width(55).sideButton([&] {
         return escolhe(activity, arquivo);
     });
-    informe.options("Selecione o banco:", banco, bancos(), Qt::Vertical);
     informe.note(
         "ATENÇÃO:\nNão deixe de fazer backup antes de processar esta rotina. A tela de backup aparece "
         "quando se sai do sistema");
     informe.note("O arquivo retorno é enviado pelo banco com todas as baixas realizadas no período, que pode "
                  "ser diário ou mensal");
+    informe.options("Selecione o banco:", banco, bancos(), Qt::Vertical);
 
     const bool confirmed = co_await window.accepted();
     ultimo.arquivo = arquivo;

@@ -104,7 +104,7 @@ FixedRecord detail001(const Detalhe& d) {
         .blanks(89, 91)
         .zeros(92, 101)
         .blanks(102, 106)
-        .digits(107, 108, d.convenio.carteira)
+        .digits(107, 108, d.convenio.carteira.left(2)) // without a variation, as in the bar code
         .zeros(143, 146)
         .blanks(147, 147)
         .literal(148, 149, "05")
