@@ -1,5 +1,6 @@
 #include "core/lookups.h"
 #include "core/tables/ledger.h"
+#include "frame/windows/pesquisa_usuarios.h"
 #include "registers/rules/free_code.h"
 #include "registers/rules/locacao.h"
 #include "registers/windows/pesquisa_bancos.h"
@@ -56,9 +57,16 @@ protected:
 } // namespace
 
 TEST_F(EmptyFolder, AnAgencyIsSetUpByKeyboardAlone) {
-    store.insert(Usuario{.usuarioendereco = "Rua da Sede, 1"});
     const auto ok = [&] { clerk.key(Qt::Key_Return); };
     const auto leave = [&] { clerk.key(Qt::ALT | Qt::Key_S); };
+
+    clerk.start(Pesquisa_usuarios).key(Qt::Key_F2).type("Ipê Ltda\tRua da Sede, 1");
+    for (const char* text : {"Ipê", "6001", "52998224725", "0", "1", "2", "RG"}) {
+        ok(); // Stops at the next required entry.
+        clerk.type(text);
+    }
+    ok();
+    leave();
 
     clerk.start(PesquisaPlanoContas, std::nullopt).key(Qt::Key_F2).type("1\t1\tAluguel\t").key(Qt::Key_Down);
     ok();
@@ -86,6 +94,8 @@ TEST_F(EmptyFolder, AnAgencyIsSetUpByKeyboardAlone) {
     leave();
     ASSERT_EQ(clerk.procedure(), "");
 
+    const Usuario ipe = agency(store);
+    EXPECT_EQ(ipe.usuarioendereco + ipe.usuarioemprresu + ipe.codigocarteira, "Rua da Sede, 1IpêRG");
     const Conta conta = store.find(PLA::chave_01, 1, 1).value();
     EXPECT_EQ(conta.classificacao + conta.transporte + conta.ipmf, "AluguelNÃONÃO");
     const Locador maria = store.find(LOCD::chave_01, 1).value();

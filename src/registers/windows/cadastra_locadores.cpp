@@ -37,7 +37,7 @@ Task<FormResult> CadastraLocadores(Activity& activity, FormCall call) {
     Locador& locador = form.row();
     form.entry("Código do locador:", locador.codigoloca).required();
     form.entry("Nome do locador:", locador.nomelocado).required();
-    documentsLine(form, locador.cgccpf, locador.identidade);
+    documentsLine(form, locador.cgccpf, locador.identidade, "CNPJ/CPF:", "Identidade do locador:");
     form.sameLine().entry("Nascimento:", locador.nascimento);
     form.entry("E-mail:", locador.e_mail);
     percentageEntry(form, "Percentual rateio:", locador.percentual_rateio)

@@ -59,7 +59,7 @@ void dadosBasicos(Panel& panel, Locatario& locatario) {
 
 void fiador(Panel& panel, QString& nome, QString& cgccpf, QString& identidade, const AddressFields& address) {
     panel.entry("Fiador:", nome);
-    documentsLine(panel, cgccpf, identidade);
+    documentsLine(panel, cgccpf, identidade, "CGC/CPF:");
     addressBlock(panel, address);
 }
 
@@ -95,12 +95,12 @@ Task<FormResult> CadastraLocatarios(Activity& activity, FormCall call) {
     Locatario& row = form.row();
     leaseHeading(form);
     dadosBasicos(form.tab("&1-Dados Básicos"), row);
-    addressesBlock(form.tab("&2-Endereços"), row);
+    addressesBlock(form.tab("&2-Endereços"), row, nullptr, nullptr, "Telefone:");
     fiador(form.tab("&3-Primeiro Fiador"), row.fiador, row.cgccpffiador, row.identidadefiador,
            {row.enderecofi, row.bairrofiador, row.cidadefiador, row.estadofiador, row.telefonesf});
     fiador(form.tab("&4-Segundo Fiador"), row.fiador1, row.cgccpffiador_1, row.identidadefiador_1,
            {row.enderecofi_1, row.bairrofiador_1, row.cidadefiador_1, row.estadofiador_1, row.telefonesf_1});
-    bankBlock(form.tab("&5-Dados Bancários"), row.codigobanc, row.codigoagen, row.contacorre);
+    bankBlock(form.tab("&5-Dados Bancários"), row.codigobanc, row.codigoagen, row.contacorre, "Conta:");
 
     form.onNewRow([&] {
         row.situacao = "A";

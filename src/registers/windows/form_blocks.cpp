@@ -14,10 +14,10 @@ void addressBlock(Panel& panel, const AddressFields& fields) {
     panel.sameLine().entry("Estado:", fields.estado).upperCase();
     if (fields.cep)
         panel.sameLine().entry("CEP:", *fields.cep, pictures::cep);
-    panel.entry("Telefones:", fields.telefones);
+    panel.entry(fields.telefonesPrompt, fields.telefones);
 }
 
-void bankBlock(Panel& panel, int& banco, int& agencia, QString& conta) {
+void bankBlock(Panel& panel, int& banco, int& agencia, QString& conta, const QString& contaPrompt) {
     Entry& bankEntry = panel.entry("Banco:", banco, "@n04");
     Window& window = bankEntry.window();
     const auto registered = [&] {
@@ -25,7 +25,7 @@ void bankBlock(Panel& panel, int& banco, int& agencia, QString& conta) {
         return window.store().find(BAN::chave_01, banco, agencia, conta).value_or(typed);
     };
     panel.sameLine().entry("Agência:", agencia, "@n04");
-    Entry& accountEntry = panel.sameLine().entry("Conta corrente:", conta);
+    Entry& accountEntry = panel.sameLine().entry(contaPrompt, conta);
     panel.display("Banco e agência:", [registered] {
         const Banco row = registered();
         return row.nomeagencia.isEmpty() ? row.nomebanco : row.nomebanco + " - " + row.nomeagencia;
@@ -46,9 +46,10 @@ void bankBlock(Panel& panel, int& banco, int& agencia, QString& conta) {
         "Pesquisa as contas bancárias cadastradas");
 }
 
-void documentsLine(Panel& panel, QString& cgccpf, QString& identidade) {
-    panel.entry("CNPJ/CPF:", cgccpf);
-    panel.sameLine().entry("Identidade:", identidade);
+void documentsLine(Panel& panel, QString& cgccpf, QString& identidade, const QString& cgccpfPrompt,
+                   const QString& identidadePrompt) {
+    panel.entry(cgccpfPrompt, cgccpf);
+    panel.sameLine().entry(identidadePrompt, identidade);
 }
 
 Entry& percentageEntry(Panel& panel, const QString& prompt, Decimal& percentage) {
