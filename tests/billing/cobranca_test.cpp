@@ -51,14 +51,16 @@ TEST_F(CobrancaTest, DeletingChargesSparesWhatIsPaidEarlierOrTheOwnersAndLeavesN
     clerk.rebuild();
     clerk.settle(clerk.slip(1), {5, 12, 2026});
     clerk.addLine(clerk.slip(1), WorkedMonth::iptu, 100, Tipo::recibo);
+    clerk.addLine(clerk.slip(1), WorkedMonth::discount, 20, Tipo::transferido);
     clerk.addLine(clerk.slip(2), WorkedMonth::iptu, 30, Tipo::transferido);
     clerk.addLine(clerk.slip(2), WorkedMonth::repair, 200, "");
     clerk.rebuild();
 
     ExcluiCobrancaProcesso(store, {{1, 2}, december}, progress);
+    // The carried discount was paid with its slip, though it bears no payment date.
     EXPECT_THAT(valuesOf(store.select(BAL::chave_01).where(BAL::anomes == "202612"), BAL::valor),
-                ElementsAre(1000, 200, 1502.50_dec));
-    EXPECT_THAT(clerk.totals(), ElementsAre(1000, 1502.50_dec));
+                ElementsAre(1000, 20, 200, 1502.50_dec));
+    EXPECT_THAT(clerk.totals(), ElementsAre(980, 1502.50_dec));
     EXPECT_THAT(clerk.totals(december - 1), ElementsAre(1000, 2000, 1502.50_dec));
 }
 

@@ -20,9 +20,18 @@ std::vector<Recibo> slipsWithUnpaidLines(Store& store, const ImoveisNoMes& crite
     return {slips.begin(), slips.end()};
 }
 
+/// A carried line is never stamped with a payment date: it is paid when its slip is.
+bool isSettled(Store& store, Recibo recibo) {
+    const auto total = totalsOf(store, recibo).first();
+    return total && total->data_pagamento;
+}
+
 void deleteUnpaidLines(Store& store, Recibo recibo) {
+    auto doomed = linesOf(store, recibo).where(unpaid());
+    if (isSettled(store, recibo))
+        doomed = doomed.where(BAL::tipolancamento == Tipo::recibo);
     try {
-        linesOf(store, recibo).where(unpaid()).remove();
+        doomed.remove();
     } catch (const Error& error) {
         throw error.as(31, "Delete", "Process:View");
     }
