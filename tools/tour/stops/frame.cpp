@@ -12,7 +12,7 @@ TEST_F(Tour, Frame) {
 /// of its records open beside it.
 TEST_F(Tour, FrameAtWork) {
     // The windows have pictures of their own elsewhere.
-    session.hooks.closing.erase(session.hooks.closing.begin());
+    photographsWindows = false;
     frame->resize(1366, 768);
     open("PesquisaLocatarios");
     clerk.window().framed().move(16, 12);
