@@ -149,6 +149,12 @@ TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     command("ChangeLogin");
     logIn("ANA");
     EXPECT_FALSE(menus.at(0)->isEnabled() || menus.at(2)->isEnabled());
+    for (const QStringList& item : {QStringList{"A-Dados", "0-Administradora"},
+                                    QStringList{"D-Outras Rotinas", "1-Exclusão do Movimento"}})
+        EXPECT_THROW(clerk.menu(item), std::runtime_error) << item.join(" > ").toStdString();
+    EXPECT_EQ(clerk.menu({"D-Outras Rotinas", "3-Reconstitui Arquivo de Baixas"}).procedure(),
+              "Reconstitui_inadimplentes");
+    clerk.closeWindow();
     command("EditRights").answer("Somente um supervisor");
     command("OperatorBrowse").answer("Somente um supervisor");
     EXPECT_THAT(command("CurrentlyLoggedIn").lines(),
