@@ -135,6 +135,14 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     EXPECT_EQ(launch().procedure(), "SelectPath") << "a blank default folder is none";
 }
 
+TEST_F(Program, TheDefaultFolderIsTakenByEnterEvenWhereEnterMovesOn) {
+    beginWork();
+    session.enterAsTab = true;
+    command("ProgramSetup").focus("Caminho padrão").key(QKeySequence::SelectAll).type("/outra\n");
+    command("Close").press("Não");
+    EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/outra");
+}
+
 TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     beginWork();
     hireAna();
