@@ -234,4 +234,18 @@ TEST_F(Kit, AParameterWindowLooksUpCodesAndRunsItsProcess) {
                 ElementsAre(Ne("Processo Completado"), "Processo Completado", Ne("Processo Completado")));
 }
 
+TEST_F(Kit, AProcessThatEndsAtOnceStillShowsItsLastWords) {
+    QString shown;
+    session.hooks.closing.emplace_back([&](Window& window) {
+        if (window.spec().kind == WindowKind::Progress)
+            shown = window.widget().findChildren<QLabel*>().front()->text();
+    });
+    clerk.start([](Activity& activity) -> Task<> {
+        co_await runProcess(activity, {"Registros Processados 0"}, [](Store&, Progress& progress) {
+            progress.setText("Registros Processados 1 de 1");
+        });
+    });
+    EXPECT_EQ(shown, "Registros Processados 1 de 1");
+}
+
 } // namespace varenso
