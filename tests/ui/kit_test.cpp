@@ -100,6 +100,16 @@ TEST_F(Kit, TheSecondOfTwoWorkstationsSeesTheFirstsValues) {
     EXPECT_EQ(clerk.text("Nome"), "Deles");
     clerk.focus("Nome").key(Qt::CTRL | Qt::Key_Apostrophe).press("OK");
     EXPECT_EQ(nameOf(24), "Minha");
+
+    // A row reached by stepping is watched as closely as the one the form opened on.
+    const int stepped = clerk.key(Qt::Key_F4).press("Próximo").text("Código").toInt();
+    ASSERT_NE(stepped, 24);
+    clerk.fill("Nome", "Nossa");
+    theirs = *store.find(FAV::chave_01, stepped);
+    store.set(theirs, FAV::nome_favore, "Delas");
+    clerk.press("OK").answer("alterado por outra estação");
+    EXPECT_EQ(clerk.text("Nome"), "Delas");
+    EXPECT_EQ(nameOf(stepped), "Delas");
 }
 
 TEST_F(Kit, TheBarAndTheToolBarMoveSaveAndSearch) {
