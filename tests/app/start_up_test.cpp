@@ -4,6 +4,7 @@
 #include "clerk/clerk.h"
 #include "core/older_layouts.h"
 #include "core/opening.h"
+#include "core/tables/agency.h"
 #include "core/tables/audit.h"
 #include "core/tables/financial.h"
 #include "core/tables/people.h"
@@ -13,6 +14,7 @@
 #include "support/data_test.h"
 #include "support/outside.h"
 
+#include <QDirIterator>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -206,6 +208,27 @@ TEST_F(Program, TheLockHidesTheWindowsAndYieldsOnlyToThePassword) {
     clerk.type("VYX\n");
     EXPECT_TRUE(behind.isVisible());
     EXPECT_EQ(clerk.procedure(), "OperatorBrowse");
+}
+
+TEST_F(Program, TheDataFolderHoldsNoPasswordAndNoNameInClear) {
+    beginWork();
+    command("Troca_senha")
+        .fill("Senha Atual", "VYX")
+        .fill("Nova Senha", "Jabuticaba")
+        .fill("Redigita", "Jabuticaba");
+    clerk.press("OK").answer("acaba de trocar");
+    Store working{session.data.value()};
+    working.insert(Locatario{.nomelocata = "Zuleica Pimentel"});
+    working.insert(Usuario{.senha_usuario = "Goiabada"});
+    command("Close").press("Não");
+
+    QDirIterator files{sandbox.path("data"), QDir::Files, QDirIterator::Subdirectories};
+    ASSERT_TRUE(files.hasNext());
+    while (files.hasNext()) {
+        const QByteArray bytes = readFile(files.next());
+        for (const char* secret : {"Jabuticaba", "Zuleica", "Goiabada"})
+            EXPECT_FALSE(bytes.contains(secret)) << secret << " in " << files.fileName().toStdString();
+    }
 }
 
 TEST_F(Program, OpeningConvertsAnOlderTableAndWaitsForOtherWorkstations) {
