@@ -91,15 +91,16 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
         worker.progress.cancel();
     });
 
-    QTimer timer;
-    timer.callOnTimeout([&] {
+    const auto redraw = [&] {
         const Progress& progress = worker.progress;
         bar.setValue(progress.percent());
         const QString bytes = spec.showsBytes ? QString{" (%1) bytes"}.arg(progress.done()) : QString{};
         percent.setText(QString::number(progress.percent()).rightJustified(3) + spec.percentText + bytes);
         if (const QString now = progress.text(); !now.isEmpty())
             text.setText(now);
-    });
+    };
+    QTimer timer;
+    timer.callOnTimeout(redraw);
     timer.start(redrawInterval);
 
     std::optional<Activity::Busy> busy;
@@ -107,6 +108,8 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
     co_await window.run([&] { return worker.isDone(); });
     co_await activity.until([&] { return worker.isDone(); });
     timer.stop();
+    // A short job can end between two redraws; its last words stay.
+    redraw();
 
     if (worker.succeeded() && !worker.progress.nothingSelected() && !spec.quiet) {
         bar.setValue(bar.maximum());

@@ -4,6 +4,7 @@
 #include "clerk/clerk.h"
 #include "core/older_layouts.h"
 #include "core/opening.h"
+#include "core/tables/agency.h"
 #include "core/tables/audit.h"
 #include "core/tables/financial.h"
 #include "core/tables/people.h"
@@ -13,6 +14,7 @@
 #include "support/data_test.h"
 #include "support/outside.h"
 
+#include <QDirIterator>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -135,6 +137,14 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     EXPECT_EQ(launch().procedure(), "SelectPath") << "a blank default folder is none";
 }
 
+TEST_F(Program, TheDefaultFolderIsTakenByEnterEvenWhereEnterMovesOn) {
+    beginWork();
+    session.enterAsTab = true;
+    command("ProgramSetup").focus("Caminho padrão").key(QKeySequence::SelectAll).type("/outra\n");
+    command("Close").press("Não");
+    EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/outra");
+}
+
 TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     beginWork();
     hireAna();
@@ -149,6 +159,12 @@ TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     command("ChangeLogin");
     logIn("ANA");
     EXPECT_FALSE(menus.at(0)->isEnabled() || menus.at(2)->isEnabled());
+    for (const QStringList& item : {QStringList{"A-Dados", "0-Administradora"},
+                                    QStringList{"D-Outras Rotinas", "1-Exclusão do Movimento"}})
+        EXPECT_THROW(clerk.menu(item), std::runtime_error) << item.join(" > ").toStdString();
+    EXPECT_EQ(clerk.menu({"D-Outras Rotinas", "3-Reconstitui Arquivo de Baixas"}).procedure(),
+              "Reconstitui_inadimplentes");
+    clerk.closeWindow();
     command("EditRights").answer("Somente um supervisor");
     command("OperatorBrowse").answer("Somente um supervisor");
     EXPECT_THAT(command("CurrentlyLoggedIn").lines(),
@@ -192,6 +208,27 @@ TEST_F(Program, TheLockHidesTheWindowsAndYieldsOnlyToThePassword) {
     clerk.type("VYX\n");
     EXPECT_TRUE(behind.isVisible());
     EXPECT_EQ(clerk.procedure(), "OperatorBrowse");
+}
+
+TEST_F(Program, TheDataFolderHoldsNoPasswordAndNoNameInClear) {
+    beginWork();
+    command("Troca_senha")
+        .fill("Senha Atual", "VYX")
+        .fill("Nova Senha", "Jabuticaba")
+        .fill("Redigita", "Jabuticaba");
+    clerk.press("OK").answer("acaba de trocar");
+    Store working{session.data.value()};
+    working.insert(Locatario{.nomelocata = "Zuleica Pimentel"});
+    working.insert(Usuario{.senha_usuario = "Goiabada"});
+    command("Close").press("Não");
+
+    QDirIterator files{sandbox.path("data"), QDir::Files, QDirIterator::Subdirectories};
+    ASSERT_TRUE(files.hasNext());
+    while (files.hasNext()) {
+        const QByteArray bytes = readFile(files.next());
+        for (const char* secret : {"Jabuticaba", "Zuleica", "Goiabada"})
+            EXPECT_FALSE(bytes.contains(secret)) << secret << " in " << files.fileName().toStdString();
+    }
 }
 
 TEST_F(Program, OpeningConvertsAnOlderTableAndWaitsForOtherWorkstations) {

@@ -100,6 +100,16 @@ TEST_F(Kit, TheSecondOfTwoWorkstationsSeesTheFirstsValues) {
     EXPECT_EQ(clerk.text("Nome"), "Deles");
     clerk.focus("Nome").key(Qt::CTRL | Qt::Key_Apostrophe).press("OK");
     EXPECT_EQ(nameOf(24), "Minha");
+
+    // A row reached by stepping is watched as closely as the one the form opened on.
+    const int stepped = clerk.key(Qt::Key_F4).press("Próximo").text("Código").toInt();
+    ASSERT_NE(stepped, 24);
+    clerk.fill("Nome", "Nossa");
+    theirs = *store.find(FAV::chave_01, stepped);
+    store.set(theirs, FAV::nome_favore, "Delas");
+    clerk.press("OK").answer("alterado por outra estação");
+    EXPECT_EQ(clerk.text("Nome"), "Delas");
+    EXPECT_EQ(nameOf(stepped), "Delas");
 }
 
 TEST_F(Kit, TheBarAndTheToolBarMoveSaveAndSearch) {
@@ -232,6 +242,20 @@ TEST_F(Kit, AParameterWindowLooksUpCodesAndRunsItsProcess) {
     EXPECT_THAT(outcomes, ElementsAre(Outcome::Failed, Outcome::Completed, Outcome::NothingSelected));
     EXPECT_THAT(clerk.processes(),
                 ElementsAre(Ne("Processo Completado"), "Processo Completado", Ne("Processo Completado")));
+}
+
+TEST_F(Kit, AProcessThatEndsAtOnceStillShowsItsLastWords) {
+    QString shown;
+    session.hooks.closing.emplace_back([&](Window& window) {
+        if (window.spec().kind == WindowKind::Progress)
+            shown = window.widget().findChildren<QLabel*>().front()->text();
+    });
+    clerk.start([](Activity& activity) -> Task<> {
+        co_await runProcess(activity, {"Registros Processados 0"}, [](Store&, Progress& progress) {
+            progress.setText("Registros Processados 1 de 1");
+        });
+    });
+    EXPECT_EQ(shown, "Registros Processados 1 de 1");
 }
 
 } // namespace varenso

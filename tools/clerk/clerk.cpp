@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -139,6 +142,29 @@ Clerk& Clerk::press(const QString& text) {
     if (!target.isEnabled())
         fail(text + " is disabled");
     target.click();
+    return settle();
+}
+
+Clerk& Clerk::menu(const QStringList& path) {
+    auto* frame = session_.area ? qobject_cast<QMainWindow*>(session_.area->window()) : nullptr;
+    if (!frame)
+        fail("the frame is not open");
+    QList<QAction*> items = frame->menuBar()->actions();
+    QAction* chosen = nullptr;
+    for (const QString& text : path) {
+        const auto found = std::ranges::find_if(items, [&](const QAction* item) {
+            return item->isVisible() && bare(item->text()) == bare(text);
+        });
+        if (found == items.end())
+            fail("the menu offers no " + text);
+        if (!(*found)->isEnabled())
+            fail(text + " is disabled");
+        chosen = *found;
+        items = chosen->menu() ? chosen->menu()->actions() : QList<QAction*>{};
+    }
+    if (!chosen || chosen->menu())
+        fail(path.join(" > ") + " is a menu, not a command");
+    chosen->trigger();
     return settle();
 }
 

@@ -54,6 +54,9 @@ public:
     Clerk& openPreview(const QString& output = "Papel");
     /// The same, and then leaves the preview without printing. Gives the pages that it showed.
     Document previewReport();
+    /// Chooses an item of the frame's menus by the texts on the way to it: `menu({"A-Dados",
+    /// "0-Administradora"})`.
+    Clerk& menu(const QStringList& path);
     /// Brings a window to the front, by its procedure.
     Clerk& switchTo(const QString& procedure);
     /// Presses the close box.

@@ -43,9 +43,9 @@ Tour::Tour() {
     session.remembered<PrinterSetup>().file = sandbox.path("printer.pdf");
     Store{openProgramDatabase()}.insert(
         DataFolderRow{.path = "../data", .comments = "Imobiliária de exemplo"});
-    session.hooks.closing.emplace_back([](Window& window) {
+    session.hooks.closing.emplace_back([this](Window& window) {
         const QString stem = output("windows/" + window.procedure());
-        if (!QFile::exists(stem + ".png"))
+        if (photographsWindows && !QFile::exists(stem + ".png"))
             photographTabs(window, stem);
     });
 

@@ -35,6 +35,8 @@ protected:
     Session session;
     Clerk clerk{session};
     Frame* frame = nullptr;
+    /// Off while a stop arranges windows for a picture of its own, which is not theirs.
+    bool photographsWindows = true;
 
 private:
     void writeReports() const;

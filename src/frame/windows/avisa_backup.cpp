@@ -12,7 +12,10 @@ namespace varenso {
 Task<bool> Avisa_backup(Activity& activity) {
     const GradientBackgroundClass background;
     Window window{activity,
-                  {.procedure = "Avisa_backup", .title = "Rotina de Backup/Recuperação", .modal = true}};
+                  {.procedure = "Avisa_backup",
+                   .title = "Rotina de Backup/Recuperação",
+                   .followsEnterAsTab = false,
+                   .modal = true}};
     auto [picture, advice] = window.columns(0, 1);
     picture.add(new Ticker{"NÃO DEIXE SEUS DADOS DESAPARECEM. FAÇA BACKUP !", 100ms});
     picture.add(artwork("afundar.svg", {320, 200}));

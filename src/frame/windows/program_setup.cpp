@@ -29,7 +29,11 @@ Task<> ProgramSetup(Activity& activity) {
     DefaultFolder& preserved = activity.session().remembered<DefaultFolder>();
     DefaultFolder folder = preserved;
     bool relative = false;
-    ParameterWindow window{activity, {"ProgramSetup", "Parâmetros de acesso"}, faces::ok, faces::cancel};
+    ParameterWindow window{
+        activity,
+        {.procedure = "ProgramSetup", .title = "Parâmetros de acesso", .followsEnterAsTab = false},
+        faces::ok,
+        faces::cancel};
     folderEntry(window, "Caminho padrão:", folder.path, "caminho relativo", relative)
         .named("?GLO:DefaultPath");
     window

@@ -52,7 +52,8 @@ Task<> offerToSave(Form<DataFolderRow>& form) {
 Task<FormResult> UpdatePaths(Activity& activity, FormCall call) {
     bool relative = false;
     Mapping mapping;
-    Form<DataFolderRow> form{activity, {"UpdatePaths", {}, preferenceNumber}, call};
+    Form<DataFolderRow> form{
+        activity, {.procedure = "UpdatePaths", .number = preferenceNumber, .followsEnterAsTab = false}, call};
     form.note(form.isInserting() ? "Registro será Incluído" : "Registro será Alterado");
     folderEntry(form, "Caminho:", form.row().path, "Caminho relativo", relative).required();
     form.display("Mapeando:", [&] { return mapping.shown; }, "@s255");
@@ -66,7 +67,10 @@ Task<FormResult> UpdatePaths(Activity& activity, FormCall call) {
 Task<std::optional<DataFolderRow>> browseFolders(Activity& activity) {
     const IniFile ini{".\\varenso.INI"};
     Browse<DataFolderRow> browse{activity,
-                                 {"SelectPath", "Selecionar o caminho da base de dados", preferenceNumber},
+                                 {.procedure = "SelectPath",
+                                  .title = "Selecionar o caminho da base de dados",
+                                  .number = preferenceNumber,
+                                  .followsEnterAsTab = false},
                                  DataFolderRow{.path = ini.text("SelectPath", "PreviousPath")}};
     auto& list = browse.mainList();
     list.column("Caminho", PAT::path).column("Observações", PAT::comments);

@@ -12,7 +12,7 @@ namespace varenso {
 TEST_F(Tour, Estilos) {
     open("Temas").press("Sim");
     // The windows' own pictures are to be in the default theme.
-    session.hooks.closing.erase(session.hooks.closing.begin());
+    photographsWindows = false;
     frame->resize(1700, 1120);
     const auto place = [&](int x, int y) { clerk.window().framed().move(x, y); };
     const auto showWindows = [&](const QString& theme) {
