@@ -1,6 +1,8 @@
 #include "base/progress.h"
 #include "print/targets.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <map>
 
@@ -23,12 +25,16 @@ struct Piece {
     QString text;
 };
 
+/// A sum of money as the pictures show it: 1.234,56, -0,50, or 1.234.56.
+bool isAmount(QStringView text) {
+    static const QRegularExpression amount{R"(^-?\d+(\.\d{3})*[,.]\d\d$)"};
+    return amount.match(text).hasMatch();
+}
+
 Piece pieceOf(const PageText& text) {
-    // Amounts line up at their end, everything else at its start.
-    const bool isAmount =
-        text.text.size() > 3 && text.text[text.text.size() - 3] == u',' && text.text.back().isDigit();
+    // Amounts line up at their end, everything else, an address that ends in ", 5" too, at its start.
     const int length = static_cast<int>(text.text.size());
-    return {isAmount ? columnOf(text.origin.x() + text.width) - length : columnOf(text.origin.x()),
+    return {isAmount(text.text) ? columnOf(text.origin.x() + text.width) - length : columnOf(text.origin.x()),
             text.text.toString()};
 }
 

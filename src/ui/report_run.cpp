@@ -154,6 +154,7 @@ Task<ReportOutcome> composeReport(Activity& activity, ReportSpec spec, Composer 
     };
 
     ReportOutcome result{co_await runProcess(activity, process, job)};
+    result.begun = work.report.hasBegun();
     if (result.outcome == Outcome::Failed)
         co_return result;
     // The job goes on behind the questions, and may have ended before the user's "Sim".
@@ -178,7 +179,10 @@ Task<ReportOutcome> runReport(Activity& activity, ReportSpec spec, Composer comp
         co_return ReportOutcome{};
 
     ReportOutcome result = co_await composeReport(activity, spec, std::move(composer), plan->previewing);
-    if (result.outcome == Outcome::NothingSelected)
+    // A preview that was cancelled before its first page has nothing to show either; pages that were not
+    // going to be printed are dropped without a word.
+    const bool cancelledEmpty = result.outcome == Outcome::Cancelled && plan->previewing && !result.begun;
+    if (result.outcome == Outcome::NothingSelected || cancelledEmpty)
         co_await sayNothingCameOut(activity, spec, texts, plan->previewing);
     if (result.document.pages.isEmpty())
         co_return result;

@@ -36,6 +36,8 @@ struct ReportOutcome {
     Document document;
     /// The numbers of the pages that the printer really took, in order and without their copies.
     QList<int> printedPages;
+    /// Whether a page was begun, also in a run that was cancelled.
+    bool begun = false;
 
     bool printed() const { return !printedPages.isEmpty(); }
 };

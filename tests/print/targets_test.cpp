@@ -145,6 +145,18 @@ TEST(Targets, PlainTextKeepsColumnsAndRules) {
                                                                       "|               5,00    |",  //
                                                                       "\\-----------------------/", ""));
     EXPECT_EQ(toPlainText(pagesSaying({"um", "dois"})).remove(' '), "um\n\fdois\n");
+
+    // An address that ends in a number keeps its start; amounts in either picture keep their end.
+    Report listing;
+    listing.setPaper(Paper::a4(), {});
+    Band line = listing.band();
+    line.text({2, 2}, "RUA DAS FLORES, 5");
+    line.field({10, 6, 15}, 12.35_dec, "@n-14..2");
+    line.field({10, 10, 15}, 1234.56_dec, "@n-14..2");
+    listing.print(line);
+    EXPECT_THAT(toPlainText(listing.finish()).split('\n'), ElementsAre("  RUA DAS FLORES, 5",  //
+                                                                       "               12.35", //
+                                                                       "            1.234.56", ""));
 }
 
 } // namespace

@@ -44,11 +44,12 @@ protected:
     }
 
     /// Presses "Cancela" while the job waits behind its third page, answers, and lets the job go on.
-    void cancelHalfWay(const char* preview, const QStringList& answers, bool endsMeanwhile = false) {
+    void cancelHalfWay(const char* preview, const QStringList& answers, bool endsMeanwhile = false,
+                       int pagesBefore = 3) {
         std::binary_semaphore gate{0};
         run(
             [&](Store& store, Report& report, Progress& progress) {
-                Folhas_1(store, 3, report, progress);
+                Folhas_1(store, pagesBefore, report, progress);
                 gate.acquire();
                 if (!endsMeanwhile)
                     Folhas_1(store, 2, report, progress);
@@ -143,6 +144,12 @@ TEST_F(ReportRunTest, ACancelOffersThePagesSoFar) {
     cancelHalfWay("&Sim", {"&Sim", "&Sim"});
     EXPECT_EQ(clerk.previewReport().pages.size(), 4);
     EXPECT_EQ(outcome.outcome, Outcome::Cancelled);
+
+    // Before the first page there is nothing to offer, and nothing to preview.
+    cancelHalfWay("&Sim", {"&Sim"}, false, 0);
+    clerk.answer("Sem Previsão.");
+    EXPECT_EQ(clerk.procedure(), "Folhas");
+    EXPECT_THAT(outcome.document.pages, IsEmpty());
 }
 
 TEST(PageMarksTest, ReadsThePagesToPrint) {

@@ -10,6 +10,7 @@
 #include "ui/screen_font.h"
 
 #include <QMdiArea>
+#include <QPainter>
 #include <QTabWidget>
 
 namespace varenso {
@@ -35,11 +36,33 @@ void photographTabs(const Window& window, const QString& stem) {
         sheet->setCurrentIndex(shown);
 }
 
+/// The sample agency's own logo, so that every page is seen with the picture that most agencies put in
+/// their headings.
+void writeAgencyLogo(const QString& path) {
+    QImage logo{420, 200, QImage::Format_RGB32};
+    logo.fill(Qt::white);
+    QPainter painter{&logo};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor{0x8d, 0x5a, 0x2b});
+    painter.drawRect(92, 100, 16, 80);
+    painter.setBrush(QColor{0xf2, 0xb7, 0x05});
+    for (const QPoint centre : {QPoint{100, 62}, QPoint{62, 88}, QPoint{138, 88}, QPoint{100, 104}})
+        painter.drawEllipse(centre, 46, 40);
+    painter.setPen(QColor{0x3b, 0x3b, 0x3b});
+    painter.setFont(QFont{"Liberation Serif", 30, QFont::Bold});
+    painter.drawText(QRect{190, 40, 230, 60}, Qt::AlignLeft | Qt::AlignVCenter, "Ipê");
+    painter.drawText(QRect{190, 100, 230, 60}, Qt::AlignLeft | Qt::AlignVCenter, "Amarelo");
+    painter.end();
+    EXPECT_TRUE(logo.save(path, "BMP")) << path.toStdString();
+}
+
 } // namespace
 
 Tour::Tour() {
     qInstallMessageHandler(failOnWarning);
     writeSampleAgency(store);
+    writeAgencyLogo(sandbox.path("program/LOGO.BMP"));
     session.remembered<PrinterSetup>().file = sandbox.path("printer.pdf");
     Store{openProgramDatabase()}.insert(
         DataFolderRow{.path = "../data", .comments = "Imobiliária de exemplo"});
