@@ -195,14 +195,15 @@ private:
 
     CandidateList& list() {
         if (!list_) {
-            list_ = new CandidateList{*entry_};
-            list_->onDeleted = [this](const QString& text) { history_file::remove(line(text)); };
-            list_->onChosen = [this](const QString& text) {
+            auto* list = new CandidateList{*entry_};
+            list->onDeleted = [this](const QString& text) { history_file::remove(line(text)); };
+            list->onChosen = [this](const QString& text) {
                 entry_->selectAll();
                 write(text);
             };
+            list_ = list;
         }
-        return *list_;
+        return static_cast<CandidateList&>(*list_);
     }
 
     void hideList() {
@@ -211,7 +212,8 @@ private:
     }
 
     QPointer<QLineEdit> entry_;
-    QPointer<CandidateList> list_;
+    /// Held as a plain widget: the entry hears of the list while the list is being destroyed.
+    QPointer<QWidget> list_;
     QString section_;
     QString name_;
     Picture picture_;
