@@ -48,7 +48,7 @@ TEST_F(Contratos, TheShippedModelsAreFilledCompletely) {
         .press("Contrato")
         .pressBeside("Contrato")
         .chooseFile("LOCACAO.DOC");
-    clerk.press("Sim").answer("PREVISÃO", "Não");
+    clerk.press("Não").answer("PREVISÃO", "Não"); // a model once chosen stays chosen
     clerk.start(PesquisaLocadores, std::nullopt);
     contrato("contratos\\administracao.doc").answer("PREVISÃO", "Não");
 
