@@ -48,7 +48,7 @@ TEST_F(Contratos, TheShippedModelsAreFilledCompletely) {
         .press("Contrato")
         .pressBeside("Contrato")
         .chooseFile("LOCACAO.DOC");
-    clerk.press("Sim").answer("PREVISÃO", "Não");
+    clerk.press("Não").answer("PREVISÃO", "Não"); // a model once chosen stays chosen
     clerk.start(PesquisaLocadores, std::nullopt);
     contrato("contratos\\administracao.doc").answer("PREVISÃO", "Não");
 
@@ -62,8 +62,9 @@ TEST_F(Contratos, TheShippedModelsAreFilledCompletely) {
 }
 
 TEST_F(Contratos, NothingIsPrintedUnlessAskedFor) {
-    clerk.start(PesquisaLocadores, std::nullopt);
-    EXPECT_EQ(contrato("").procedure(), "PesquisaLocadores");
+    clerk.start(PesquisaLocadores, std::nullopt).press("Contrato");
+    EXPECT_EQ(clerk.focused(), "Contrato:");
+    EXPECT_EQ(clerk.press("Sim").procedure(), "PesquisaLocadores");
     contrato("NENHUM.DOC").answer("PREVISÃO", "Não").answer("não encontrado");
     contrato("Contratos/ADMINISTRACAO.DOC").answer("PREVISÃO", "Cancelar");
     contrato("Contratos/ADMINISTRACAO.DOC").answer("PREVISÃO", "Sim");

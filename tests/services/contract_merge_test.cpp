@@ -80,6 +80,114 @@ TEST_F(ContractMerge, TheChannelClaimsNothingThatItDoesNotDo) {
     EXPECT_FALSE(word.IsConnected());
 }
 
+/// Notes what the real channel answers to each request.
+struct Witness : AutomationChannel {
+    Answer assign(const QString& path, const QString& value) override {
+        return note(path + u'=' + value, writer.assign(path, value));
+    }
+    Answer read(const QString& path) override { return note(path, writer.read(path)); }
+    Answer control(Control control, const QString& value) override {
+        return note("<control>" + value, writer.control(control, value));
+    }
+    Answer note(const QString& request, const Answer& answer) {
+        // The version is read by several operations to choose their path, and is always answered.
+        if (request != "Application.Version" && (answer.ok || answer.text != notSupported))
+            accepted << request + " -> " + answer.text;
+        return answer;
+    }
+
+    WriterChannel writer;
+    QStringList accepted;
+};
+
+TEST_F(ContractMerge, EveryOperationOutsideTheMergeIsRefused) {
+    using Word = WordAutomationClass;
+    Witness channel;
+    Word word{channel};
+    ASSERT_TRUE(word.Init(true, false, false));
+    channel.accepted.clear();
+
+    // Each operation of the two classes but those of the merge.
+    word.Copy();
+    word.Cut();
+    word.Paste();
+    word.GetAlignment();
+    word.GetBold();
+    word.GetDisplayAlerts();
+    word.GetFontName();
+    word.GetColorIndex();
+    word.GetFontSize();
+    word.GetItalic();
+    word.GetUnderline();
+    word.GetVisible();
+    word.MaximizeApplication();
+    word.MinimizeApplication();
+    word.RunMacro("\"Macro\"");
+    word.SetAlignment(1);
+    word.SetBold(true);
+    word.SetDisplayAlerts(false);
+    word.SetFontName("Arial");
+    word.SetColor(0xFF);
+    word.SetFontSize(12);
+    word.SetFont("Arial", 12, 0, true, true, 1);
+    word.SetItalic(true);
+    word.SetReportException(true);
+    word.SetScreenUpdating(false);
+    word.SetUnderline(true);
+    word.InsertMergeFields("#X#", "X", true, false, false, true, false);
+    word.CheckGrammar();
+    word.CheckSpelling();
+    word.CloseAll();
+    word.CloseAllSave(0);
+    word.CloseDocument();
+    word.CloseDocumentSave(0);
+    word.NewDocument();
+    word.NewFromTemplate(sandbox.path("data/modelo.dot"));
+    word.ConvertToTable(1, 2, true);
+    word.MoveDown(1, 5, false);
+    word.MoveLeft(1, 1, false);
+    word.MoveRight(1, 1, true);
+    word.MoveUp(1, 5, false);
+    word.MergeExecute(false, true);
+    word.GetDefaultFilePath(0);
+    word.GetFirstDocumentName();
+    word.GetViewType();
+    word.GetMailAddressField();
+    word.GetMailSubject();
+    word.GetDataSourceName();
+    word.GetMainDocumentType();
+    word.EndOfDocument();
+    word.StartOfDocument();
+    word.AddPicture(u'"' + sandbox.path("data/a.png") + u'"', false, true);
+    word.InsertPageBreak();
+    word.PageSetup(9, 1);
+    word.PrintDocument(1, true);
+    word.PrintOut({});
+    word.GetText(1, 5);
+    word.GetText(0, 0);
+    word.ReplaceText("marca", "x", true, Word::Story::Main);
+    word.Save();
+    word.SaveAs(sandbox.path("data/a.doc"));
+    word.SaveAsProtected(sandbox.path("data/a.doc"), "s");
+    word.SaveAsEx(sandbox.path("data/a.doc"), 0, "\"\"", "\"\"", false);
+    word.Find("#X#", {});
+    word.TypeText("texto");
+    word.ActivateDocument(1);
+    word.SetDefaultFilePath(0, sandbox.path("data"));
+    word.SetViewType(Word::outlineView);
+    word.SetMailAddressField("E");
+    word.SetMailSubject("A");
+    word.FooterText("rodapé", {});
+    word.HeaderText("cabeçalho", {});
+    word.SetMargins(1, 1, 1, 1);
+    word.SetDestination(0, true);
+    word.SetRecordRange(1, 2);
+    word.OpenDataSource(sandbox.path("data/dados.dbf"));
+
+    EXPECT_THAT(channel.accepted, ElementsAre());
+    word.Quit();
+}
+
 TEST(ContractMergeWithoutWriter, SaysThatItCannotStart) {
     const Sandbox sandbox;
     writeFile(sandbox.path("program/MODELO.DOC"), "#NOME_DO_LOCADOR#");

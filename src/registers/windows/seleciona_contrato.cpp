@@ -32,7 +32,9 @@ Task<> MostraCamposDoContrato(Activity& activity) {
 
 Task<std::optional<ContractOutput>> escolheSaida(Activity& activity) {
     const Message question{
-        .text = "Deseja uma PREVISÃO deste contrato ?|Com \"Não\", ele vai direto para a impressora.",
+        .text = "Deseja uma PREVISÃO deste contrato ?|Com \"Não\", ele vai direto para a impressora.||"
+                "A previsão é uma cópia: o modelo não muda. Para guardar o contrato preenchido, use "
+                "\"Salvar como\" no processador de textos.",
         .title = "Contrato",
         .icon = Icon::Question,
         .buttons = {Button::Yes, Button::No, Button::Cancel},
