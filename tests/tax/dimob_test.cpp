@@ -165,5 +165,116 @@ TEST_F(DimobTest, WithoutAnAgencyNoFileIsLeft) {
     EXPECT_EQ(clerk.procedure(), "");
 }
 
+/// A whole declaration, checked byte for byte against a file written by hand from the layout.
+struct DeclaracaoTest : WindowTest {
+    void lancamento(int imovel, Date data, CodigoConta conta, Decimal valor) {
+        store.insert(Lancamento{.datareceita = data,
+                                .codigoimovel = imovel,
+                                .codigoconta_1 = conta.grupo,
+                                .codigoconta_2 = conta.numero,
+                                .valor = valor});
+    }
+
+    Locatario locatario(int sequencia, const QString& situacao, const QString& nome, const QString& cgccpf,
+                        const QString& contrato, Date data) {
+        Locatario row{.codigoimov = 5, .cliente = 3, .sequenciai = sequencia, .nomelocata = nome};
+        row.cgccpf = cgccpf;
+        row.situacao = situacao;
+        row.numero_contrato = contrato;
+        row.data_contrato = data;
+        return row;
+    }
+
+    Venda venda(int ano, int sequencia) {
+        Venda row = vendaDe(ano, sequencia);
+        row.nome_comprador = "Ana Lúcia Souza";
+        row.cnpj_cpf = "01234567000195";
+        row.nome_vendedor = "Construtora Horizonte S.A.";
+        row.numero_contrato = "123";
+        row.valor_venda = 350000;
+        row.valor_comissao = 17500;
+        row.codigo_municipio = 7107;
+        return row;
+    }
+};
+
+TEST_F(DeclaracaoTest, TheFileHoldsEveryRecordByteForByte) {
+    store.insert(Usuario{.usuarioempresa = "Imobiliária Ipê Ltda",
+                         .usuarioendereco = "Rua do Ouvidor, 50 - sala 3",
+                         .usuarioestado = "RJ",
+                         .usuariocgc = "01.ABC.345/0001-35",
+                         .codigo_municipio = 6001,
+                         .cpf_responsavel = "01234567890"});
+    for (const auto& [conta, classificacao] : {std::pair{taxaAdm, Classificacao::taxaAdm},
+                                               {comissao, Classificacao::comissao},
+                                               {irrf, Classificacao::irrf},
+                                               {CodigoConta{3, 1}, QString{"Condomínio"}}})
+        store.insert(Conta{
+            .codigoconta_1 = conta.grupo, .codigoconta_2 = conta.numero, .classificacao = classificacao});
+
+    // Let, with a former and the present tenant; its lines of the year add up by month.
+    store.insert(Imovel{.codigoimov = 5,
+                        .enderecoim = "Rua Alfa, 5 - apto 101",
+                        .cep = 22041001,
+                        .estado = "RJ",
+                        .codigo_municipio = 6001,
+                        .tipo_imovel = "U"});
+    store.insert(locatario(1, "D", "Pedro Antigo", "111.444.777-35", "10", {1, 2, 2020}));
+    store.insert(locatario(2, "A", "Padaria Pão Quente Ltda", "12.ABC.345/01DE-35", "A-7", {15, 1, 2026}));
+    store.insert(Locador{.codigoloca = 3, .nomelocado = "José Conceição", .cgccpf = "012.345.678-90"});
+    for (const auto& [data, conta, valor] : {std::tuple{Date{10, 1, 2026}, contaAluguel, Decimal{1500}},
+                                             {Date{10, 1, 2026}, taxaAdm, 150},
+                                             {Date{10, 1, 2026}, irrf, 12.34_dec},
+                                             {Date{2, 3, 2026}, contaAluguel, 1000},
+                                             {Date{20, 3, 2026}, contaAluguel, 500.55_dec},
+                                             {Date{2, 3, 2026}, taxaAdm, 100},
+                                             {Date{20, 3, 2026}, comissao, 50.05_dec},
+                                             {Date{10, 6, 2026}, CodigoConta{3, 1}, 200},
+                                             {Date{31, 12, 2026}, contaAluguel, 1500},
+                                             {Date{31, 12, 2025}, contaAluguel, 999},
+                                             {Date{1, 1, 2027}, contaAluguel, 999}})
+        lancamento(5, data, conta, valor);
+
+    // With a tenant but no line of the year: not declared.
+    store.insert(Imovel{.codigoimov = 6, .enderecoim = "Rua Beta, 6"});
+    lancamento(6, {15, 11, 2025}, contaAluguel, 800);
+
+    // A line of the year and no tenant.
+    store.insert(Imovel{.codigoimov = 9,
+                        .enderecoim = "Sítio Boa Vista, km 3",
+                        .cep = 36010000,
+                        .estado = "MG",
+                        .codigo_municipio = 4123,
+                        .tipo_imovel = "R"});
+    lancamento(9, {1, 7, 2026}, CodigoConta{3, 1}, 90);
+
+    Venda semData = vendaDe(2026, 2, "Comércio Ágil Ltda");
+    semData.cgccpf = "12ABC34501DE35";
+    semData.cnpj_cpf = "98765432100";
+    semData.nome_vendedor = "Rui Gonçalves";
+    semData.numero_contrato = "C-12";
+    semData.data_contrato = {};
+    semData.valor_venda = 1234567.89_dec;
+    semData.valor_comissao = 0;
+    semData.tipo_imovel = "R";
+    semData.endereco = "Fazenda Três Irmãos";
+    semData.cep = 0;
+    semData.codigo_municipio = 0;
+    semData.estado = "GO";
+    for (const Venda& row : {semData, venda(2026, 1), venda(2025, 1), venda(2027, 1)})
+        store.insert(Venda{row});
+
+    const QString pasta = sandbox.path("user");
+    clerk.start(GeraDIMOB).fill("Ano-base", "2026").press("OK").fill("Caminho", pasta).press("OK");
+    const auto recordsOf = [](const QByteArray& file) {
+        std::vector<std::string> lines;
+        for (const QByteArray& line : file.split('\n'))
+            lines.push_back(line.toStdString());
+        return lines;
+    };
+    EXPECT_EQ(recordsOf(readFile(pasta + "/DIMOB.TXT")),
+              recordsOf(readFile(testFile("tax/declaracao_2026.txt"))));
+}
+
 } // namespace
 } // namespace varenso
