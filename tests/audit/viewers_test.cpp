@@ -282,6 +282,9 @@ TEST_F(AuditViewers, AnOldValueGoesIntoTheFormUnsaved) {
     addLandlord();
     addTenant();
     store.set(imovel, IMO::bairro, "Ingá");
+    AuditRow ofAnotherField = fieldRow("Niterói", "Rio");
+    ofAnotherField.fieldname = "IMO:CIDADE";
+    store.insert(ofAnotherField);
 
     clerk.start(PesquisaImoveis, std::nullopt).key(Qt::Key_F4).focus("Bairro").key(fieldKey);
     EXPECT_EQ(clerk.text("ID do Registro") + clerk.text("Nome do Campo"), "42IMO:BAIRRO");
