@@ -189,6 +189,15 @@ TEST_F(AuditViewers, TenantsShareAHistoryButNotTheirOriginals) {
     EXPECT_EQ(clerk.focus("?Browse:1").key(Qt::Key_End).text("Nº Interno"), "7");
     clerk.press("Consulta Registro");
     EXPECT_THAT(redLines(), ElementsAre(u"NOMELOCATA: (Locatário:)|Beatriz|Bia"));
+
+    // Only Ana's own values can be taken into her form.
+    for (clerk.closeWindow(); clerk.procedure() == "BrowseAuditRecord";)
+        clerk.press("Saída");
+    clerk.key(Qt::Key_Home).key(Qt::Key_F4).focus("?LOCT:NOMELOCATA").key(fieldKey);
+    QStringList takeable;
+    for (int line = 0; line < 6; clerk.key(Qt::Key_Down), ++line)
+        takeable << clerk.highlighted().section(u'|', 2, 2) + (clerk.isEnabled("Recuperar") ? "+" : "-");
+    EXPECT_THAT(takeable, ElementsAre("Ana+", "Bia-", "Ana+", "Ana Maria+", "Bia-", "Beatriz-"));
 }
 
 TEST_F(AuditViewers, ADeletedTenantComesBack) {

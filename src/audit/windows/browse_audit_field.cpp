@@ -46,7 +46,7 @@ Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, co
             browse.finish();
     };
     browse.command({"Recuperar", "edit-undo", "Põe este valor de volta no campo"}, take)
-        .enabledWhen([&] { return canTake && !list.isEmpty(); })
+        .enabledWhen([&] { return canTake && !list.isEmpty() && isAboutRecord(list.current(), key); })
         .named("?RecButton");
     co_await browse.run();
     co_return taken;
