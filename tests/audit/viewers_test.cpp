@@ -131,9 +131,12 @@ TEST_F(AuditViewers, FindsRowsInEachOrder) {
     addProperty();
     addLandlord(50);
     addLandlord(7);
+    AuditRow third = numbered(3);
+    store.set(third, AUD::station, "ESTACAO-FINANCEIRO-2");
     const auto found = [&] { return clerk.highlighted().section(u'|', 0, 0); };
     clerk.start(BrowseAUDIT).type("3\n");
     EXPECT_EQ(found(), "3");
+    EXPECT_EQ(clerk.highlighted().section(u'|', 7, 7), "ESTACAO-FINANCEIRO-2");
     clerk.tab("Chave de Pesquisa").type("42\n");
     EXPECT_EQ(found(), "1");
     clerk.tab("Nome do Arquivo").type("l\n");
