@@ -131,9 +131,12 @@ TEST_F(AuditViewers, FindsRowsInEachOrder) {
     addProperty();
     addLandlord(50);
     addLandlord(7);
+    AuditRow third = numbered(3);
+    store.set(third, AUD::station, "ESTACAO-FINANCEIRO-2");
     const auto found = [&] { return clerk.highlighted().section(u'|', 0, 0); };
     clerk.start(BrowseAUDIT).type("3\n");
     EXPECT_EQ(found(), "3");
+    EXPECT_EQ(clerk.highlighted().section(u'|', 7, 7), "ESTACAO-FINANCEIRO-2");
     clerk.tab("Chave de Pesquisa").type("42\n");
     EXPECT_EQ(found(), "1");
     clerk.tab("Nome do Arquivo").type("l\n");
@@ -189,6 +192,15 @@ TEST_F(AuditViewers, TenantsShareAHistoryButNotTheirOriginals) {
     EXPECT_EQ(clerk.focus("?Browse:1").key(Qt::Key_End).text("Nº Interno"), "7");
     clerk.press("Consulta Registro");
     EXPECT_THAT(redLines(), ElementsAre(u"NOMELOCATA: (Locatário:)|Beatriz|Bia"));
+
+    // Only Ana's own values can be taken into her form.
+    for (clerk.closeWindow(); clerk.procedure() == "BrowseAuditRecord";)
+        clerk.press("Saída");
+    clerk.key(Qt::Key_Home).key(Qt::Key_F4).focus("?LOCT:NOMELOCATA").key(fieldKey);
+    QStringList takeable;
+    for (int line = 0; line < 6; clerk.key(Qt::Key_Down), ++line)
+        takeable << clerk.highlighted().section(u'|', 2, 2) + (clerk.isEnabled("Recuperar") ? "+" : "-");
+    EXPECT_THAT(takeable, ElementsAre("Ana+", "Bia-", "Ana+", "Ana Maria+", "Bia-", "Beatriz-"));
 }
 
 TEST_F(AuditViewers, ADeletedTenantComesBack) {
@@ -282,6 +294,9 @@ TEST_F(AuditViewers, AnOldValueGoesIntoTheFormUnsaved) {
     addLandlord();
     addTenant();
     store.set(imovel, IMO::bairro, "Ingá");
+    AuditRow ofAnotherField = fieldRow("Niterói", "Rio");
+    ofAnotherField.fieldname = "IMO:CIDADE";
+    store.insert(ofAnotherField);
 
     clerk.start(PesquisaImoveis, std::nullopt).key(Qt::Key_F4).focus("Bairro").key(fieldKey);
     EXPECT_EQ(clerk.text("ID do Registro") + clerk.text("Nome do Campo"), "42IMO:BAIRRO");

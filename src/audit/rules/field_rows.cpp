@@ -97,21 +97,27 @@ QString packedText(const AuditRow& row, const QByteArray& bytes) {
                                                                    QString::number(static_cast<int>(fault))));
 }
 
-/// A blank record with the primary key that the row holds.
-AnyRow keyIn(const AuditRow& row, const Table& table) {
+/// Null when the bytes are not as long as the key.
+AnyRow keyOf(const AuditRow& row, const Table& table) {
     AnyRow key = table.newRow();
     QByteArrayView rest = row.pkvalue;
     int size = 0;
     for (const Field* field : table.primaryKey()->fields())
         size += field->type.width;
     if (size != rest.size())
-        refuse(row.pkname +
-               " estrutura da chave primária foi alterada...|Operação de recuperação não e possível.");
+        return nullptr;
     for (const Field* field : table.primaryKey()->fields()) {
         readImage(*field, rest.first(field->type.width), *key);
         rest = rest.sliced(field->type.width);
     }
     return key;
+}
+
+AnyRow keyIn(const AuditRow& row, const Table& table) {
+    if (AnyRow key = keyOf(row, table))
+        return key;
+    refuse(row.pkname +
+           " estrutura da chave primária foi alterada...|Operação de recuperação não e possível.");
 }
 
 AnyRow liveRecordOf(Store& store, const AuditRow& row, const Table& table) {
@@ -154,6 +160,15 @@ std::optional<StoredValue> storedValue(const AuditRow& row, const QByteArray& by
         return std::nullopt;
     }
     return StoredValue{field, field->get(*record)};
+}
+
+AnyRow recordKeyIn(const AuditRow& row) {
+    const Table* table = AuditTableSwitch(row.filename);
+    try {
+        return table ? keyOf(row, *table) : nullptr;
+    } catch (const Error&) {
+        return nullptr;
+    }
 }
 
 void RecoverAuditedField(Store& store, const AuditRow& row) {

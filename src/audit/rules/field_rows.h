@@ -23,6 +23,10 @@ struct StoredValue {
 /// table, field or element, or the bytes do not fit the field.
 std::optional<StoredValue> storedValue(const AuditRow& row, const QByteArray& bytes);
 
+/// A blank record of the row's register with the primary key that the row holds; null when the row's table
+/// is not a register or its bytes do not make that key.
+AnyRow recordKeyIn(const AuditRow& row);
+
 /// Writes the old value into the live record. Throws a refusal that says why it could not.
 void RecoverAuditedField(Store& store, const AuditRow& row);
 

@@ -3,6 +3,7 @@
 #include "audit/rules/field_rows.h"
 #include "base/code_page.h"
 #include "base/text.h"
+#include "core/tables/people.h"
 #include "core/tables/support.h"
 
 namespace varenso {
@@ -52,6 +53,19 @@ std::optional<Value> valueIn(const AuditRow& row, const Field& field) {
         return field.get(*record);
     const auto stored = storedValue(row, row.newvalue);
     return stored && stored->field->name == field.name ? std::optional{stored->value} : std::nullopt;
+}
+
+bool isAboutRecord(const AuditRow& row, const AuditKey& key) {
+    if (key.table != &LOCT::table)
+        return true;
+    try {
+        const AnyRow held = isAboutOneField(row) ? recordKeyIn(row) : auditedRecord(row);
+        return held &&
+               std::ranges::all_of(std::initializer_list<const Field*>{&LOCT::codigoimov, &LOCT::sequenciai},
+                                   [&](const Field* field) { return field->isEqual(*held, *key.record); });
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 bool isAboutMessage(const AuditRow& row) {

@@ -9,10 +9,13 @@ namespace varenso {
 struct AuditKey {
     template <std::derived_from<Row> R>
     AuditKey(const R& record) : AuditKey{R::table(), record} {}
-    AuditKey(const Table& table, const Row& record) : table{&table}, text{FormatAuditKey(table, record)} {}
+    AuditKey(const Table& table, const Row& record)
+        : table{&table}, text{FormatAuditKey(table, record)}, record{table.copyOf(record)} {}
 
     const Table* table;
     QString text;
+    /// The record that the key was made of, which other records may share the key with.
+    AnyRow record;
 };
 
 /// Oldest first.
@@ -28,6 +31,10 @@ AnyRow recordBefore(Store& store, const AuditRow& row);
 /// What a field held after the row's operation; nothing when the row does not tell. Throws when it is
 /// damaged.
 std::optional<Value> valueIn(const AuditRow& row, const Field& field);
+
+/// Whether the row is about the very record of the key, and not about another tenant of the same landlord.
+/// A tenant's situation changes in the course of a lease, so a lease is told by its property and number.
+bool isAboutRecord(const AuditRow& row, const AuditKey& key);
 
 /// Whether the row holds the answer that an operator gave to a message, and that in words.
 bool isAboutMessage(const AuditRow& row);

@@ -17,7 +17,8 @@ using ShownRecords = std::function<AuditKeys()>;
 void offerRecordHistory(Window& window, ShownRecords records);
 
 /// Ctrl+Shift+A opens the history of the field that the focused control is named after ("?IMO:CEP"), when
-/// that is a field of one of the records. An older value can be taken back into the control, unsaved.
+/// that is a field of one of the records. An older value of that very record can be taken back into the
+/// control, unsaved; the landlord's other tenants are listed beside it, but their values are not offered.
 void offerFieldHistory(Window& window, ShownRecords records);
 
 /// Both keys, for the form's own row.

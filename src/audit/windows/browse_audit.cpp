@@ -53,11 +53,11 @@ public:
 
     void listWholeTrail(const QString& compressionTitle, const QString& tip) {
         auto& list = mainList();
-        list.column("ID", AUD::internalnumber, "@n8").column("Nome Arquivo", AUD::filename, "@s12");
+        list.column("ID", AUD::internalnumber, "@n8").column("Nome Arquivo", AUD::filename, "@s20");
         list.column("Data", AUD::date, "@d06b").column("Hora", AUD::time, "@t4");
         list.column("Usuário", AUD::user, "@n6").column("Operação", AUD::operation);
-        list.column(compressionTitle, AUD::compressionflag, "@n1").column("Estação", AUD::station, "@s15");
-        list.column("Procedure", AUD::procedurename).column("Chave de Pesquisa", AUD::searchkey, "@s12");
+        list.column(compressionTitle, AUD::compressionflag, "@n1").column("Estação", AUD::station, "@s20");
+        list.column("Procedure", AUD::procedurename).column("Chave de Pesquisa", AUD::searchkey, "@s20");
         list.tip(tip);
         list.setRowColour(rowColour);
         list.setWidth(140);

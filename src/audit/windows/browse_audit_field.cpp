@@ -29,13 +29,15 @@ Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, co
     browse.sameLine().display("Nome do Campo:", [&] { return table.labelOf(field); }).named("?LOC:FIELDNAME");
 
     auto& list = browse.mainList(nullptr, "List1");
-    list.column("Audit #", AUD::internalnumber, "@n8").column("Op.", AUD::operation);
+    list.column("Audit #", AUD::internalnumber, "@n-14").column("Op.", AUD::operation);
     list.column("Valor do Campo", [&](const AuditRow& row) { return textIn(row, table, field); }, "@s250");
     list.column("Data", AUD::date, "@d06b")
         .column("Hora", AUD::time, "@t4")
         .column("Usuário", AUD::user, "@n6");
-    list.column("Estação", AUD::station, "@s14").column("Procedure", AUD::procedurename);
-    list.order({}, [&] { return historyOf(browse.store(), key); }).setRowColour(0x80FFFF);
+    list.column("Estação", AUD::station, "@s20").column("Procedure", AUD::procedurename);
+    // Rows about one of the record's other fields say nothing of this one.
+    const auto told = AUD::fieldordinalpos == 0 || AUD::fieldname == table.labelOf(field);
+    list.order({}, [&] { return historyOf(browse.store(), key).where(told); }).setRowColour(0x80FFFF);
     list.setWidth(130);
 
     const auto take = [&] {
@@ -44,7 +46,7 @@ Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, co
             browse.finish();
     };
     browse.command({"Recuperar", "edit-undo", "Põe este valor de volta no campo"}, take)
-        .enabledWhen([&] { return canTake && !list.isEmpty(); })
+        .enabledWhen([&] { return canTake && !list.isEmpty() && isAboutRecord(list.current(), key); })
         .named("?RecButton");
     co_await browse.run();
     co_return taken;
