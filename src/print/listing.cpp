@@ -99,10 +99,11 @@ void Listing::total(const QString& label) {
     printSums(label, sums_.front());
 }
 
-void Listing::summary(const QString& label, int column, const Cells& cells) {
+void Listing::summary(const QString& label, int column, const Cells& cells, bool ruled) {
     Band band = report_.band();
-    const double start = addLabelled(band, 1.2, label, column, cells);
-    band.line({start, 0.4, report_.width() - start}, hairline);
+    const double start = addLabelled(band, ruled ? 1.2 : 0, label, column, cells);
+    if (ruled)
+        band.line({start, 0.4, report_.width() - start}, hairline);
     band.pad(1);
     report_.print(std::move(band), KeepWith::Previous);
 }

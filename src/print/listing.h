@@ -62,8 +62,8 @@ public:
     /// Prints the totals of all rows.
     void total(const QString& label);
     /// A line like that of totals, with values of the caller's from `column` on, and the label just
-    /// before them. It never begins a page.
-    void summary(const QString& label, int column, const Cells& cells);
+    /// before them. It never begins a page. Without its rule it reads as the second line of the one above.
+    void summary(const QString& label, int column, const Cells& cells, bool ruled = true);
 
     /// Of a summed column in the innermost open group, or in all rows when none is open. Columns count from
     /// 0.

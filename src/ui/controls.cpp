@@ -158,7 +158,7 @@ Entry& Entry::width(int characters) {
 }
 
 Entry& Entry::sideButton(Action action, const QString& tip, const char* iconName) {
-    auto* button = new QToolButton;
+    auto* button = side_ = new QToolButton;
     button->setText("...");
     if (iconName)
         button->setIcon(icon(iconName));
@@ -182,6 +182,12 @@ Entry& Entry::sideButton(Action action, const QString& tip, const char* iconName
     window().onKey(
         Qt::ALT | Qt::Key_Down, [button] { button->click(); },
         [this, button] { return widget().hasFocus() && button->isVisible(); });
+    return *this;
+}
+
+Entry& Entry::sideTip(const QString& tip) {
+    if (side_)
+        side_->setToolTip(tip);
     return *this;
 }
 

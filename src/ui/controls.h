@@ -12,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
 
 namespace varenso {
 
@@ -36,6 +37,8 @@ public:
     /// A small button beside the entry, also pressed by Alt+Down: "..." unless it has an icon. Its action
     /// sees what was typed, unchecked, and sets the variable; if it did, the entry is accepted.
     Entry& sideButton(Action action, const QString& tip = {}, const char* iconName = nullptr);
+    /// Gives the small button beside it, such as a date's calendar, a tip of the window's own.
+    Entry& sideTip(const QString& tip);
     /// When the entry is accepted, is not blank and `exists` fails, `choose` opens a lookup that sets the
     /// variable, or throws `Cancelled`. A "..." button opens it too.
     Entry& lookup(Predicate exists, Action choose);
@@ -54,6 +57,7 @@ protected:
 
 private:
     QLineEdit* edit_;
+    QToolButton* side_ = nullptr;
     Picture picture_;
     bool remembered_ = false;
 };

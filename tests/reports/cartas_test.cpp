@@ -74,6 +74,11 @@ TEST_F(Cartas, MergeReplacesWholePlaceholdersInAnyCase) {
     EXPECT_TRUE(mesclaCarta(carta, {.debito_1 = "um", .debito_11 = "onze"}));
     EXPECT_EQ(carta.toPlainText(), "onze|um|WOR_2:DEBITO_1x||um");
     EXPECT_FALSE(mesclaCarta(carta, {}));
+
+    // What the registers hold is never read as a field.
+    QTextDocument dados{"WOR_2:NOMELOCATA, WOR_2:ENDERECOIM; WOR_2:DEBITO_21 WOR_2:DEBITO_0"};
+    mesclaCarta(dados, {.nomelocata = "WOR_2:ENDERECOIM", .enderecoim = "Rua WOR_2:DEBITO_1"});
+    EXPECT_EQ(dados.toPlainText(), "WOR_2:ENDERECOIM, Rua WOR_2:DEBITO_1; WOR_2:DEBITO_21 WOR_2:DEBITO_0");
 }
 
 TEST_F(Cartas, AMergedLetterIsSavedApartFromItsModel) {

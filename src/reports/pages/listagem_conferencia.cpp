@@ -51,7 +51,7 @@ void ListagemConferencia_1(Store& store, const CriteriosDoRazao& criteria, Repor
             listing.endGroup();
         }
         listing.summary("Totais Débito>", valueColumn, {totais.despesas});
-        listing.summary("Totais Crébito>", valueColumn, {totais.receitas});
+        listing.summary("Totais Crébito>", valueColumn, {totais.receitas}, /*ruled=*/false);
         listing.endGroup();
     }
 }

@@ -3,6 +3,7 @@
 #include "core/lookups.h"
 #include "ledger/pages/paginas_do_razao.h"
 #include "print/groups.h"
+#include "print/heading.h"
 #include "reports/pages/partes_de_cobranca.h"
 
 namespace varenso {
@@ -24,11 +25,15 @@ std::vector<Lancamento> chargesOf(Store& store, const SelecaoDeCobrancas& criter
         .all();
 }
 
-ReportHeading headingOf(Store& store, const QString& title, const SelecaoDeCobrancas& criteria) {
+/// The choice stands centred under the title.
+Band headingOf(Store& store, const Report& report, const QString& title, const SelecaoDeCobrancas& criteria) {
     constexpr std::array situacoes{"* GERAL *", "* PAGO *", "* EM ABERTO *"};
-    return {.title = titleWithPeriod(title, criteria.periodo),
-            .subtitle = situacoes.at(criteria.situacao - SelecaoDeCobrancas::geral),
-            .company = {agency(store).usuarioempresa}};
+    Band band = headingBand(report, {.title = titleWithPeriod(title, criteria.periodo),
+                                     .company = {agency(store).usuarioempresa}});
+    band.paragraph({0, band.height(), band.width()},
+                   situacoes.at(criteria.situacao - SelecaoDeCobrancas::geral), arial(9).bold().centred());
+    band.pad(1);
+    return band;
 }
 
 QString propertyTitle(Store& store, Charges charges) {
@@ -60,7 +65,7 @@ void Cobranca_analitica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
     const ListingColumn valor{
         .title = "Valor:", .picture = "@n-14.`2", .isSummed = true, .totalPicture = pictures::money};
     Listing listing{report,
-                    headingOf(store, "Cobrança Analítica, de:", criteria),
+                    headingOf(store, report, "Cobrança Analítica, de:", criteria),
                     {{"Conta:", "@s5"}, {"", "@s30"}, {"", "@s40"}, valor}};
     printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
         listing.beginGroup(propertyTitle(store, property));
@@ -72,8 +77,9 @@ void Cobranca_analitica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
 
 void Cobranca_sintetica_1(Store& store, const SelecaoDeCobrancas& criteria, Report& report,
                           Progress& progress) {
-    Listing listing{
-        report, headingOf(store, "Cobrança Sintética, de:", criteria), {{"", "@s80"}, summed("Valor:")}};
+    Listing listing{report,
+                    headingOf(store, report, "Cobrança Sintética, de:", criteria),
+                    {{"", "@s80"}, summed("Valor:")}};
     printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
         listing.row({propertyTitle(store, property), sumOf(property, &Lancamento::valor)});
     });

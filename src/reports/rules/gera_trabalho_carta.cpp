@@ -5,9 +5,10 @@
 #include "base/text.h"
 #include "core/lookups.h"
 #include "core/tables/ledger.h"
-#include "reports/rtf/rich_text.h"
 
+#include <QRegularExpression>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace varenso {
 namespace {
@@ -44,18 +45,27 @@ void GeraTrabalhoCarta(Store& store, int diasDeAtraso, Work2& carta, Progress& p
 }
 
 bool mesclaCarta(QTextDocument& modelo, const Work2& carta) {
-    int trocas = 0;
-    const auto troca = [&](const QString& campo, const QString& valor) {
-        trocas += rtf::replaceAll(modelo, "WOR_2:" + campo, clipped(valor), QTextDocument::FindWholeWords);
+    // One pass, so that a value which holds a field's name is never taken for a field itself.
+    static const QRegularExpression campo{
+        R"((?<![\p{L}\p{N}])WOR_2:(NOMELOCATA|ENDERECOIM|ADMINISTRADORA|DEBITO_([1-9]|1[0-9]|20))(?![\p{L}\p{N}]))",
+        QRegularExpression::CaseInsensitiveOption};
+    const auto valor = [&](const QString& nome) -> QString {
+        if (nome == "NOMELOCATA")
+            return carta.nomelocata;
+        if (nome == "ENDERECOIM")
+            return carta.enderecoim;
+        if (nome == "ADMINISTRADORA")
+            return carta.administradora;
+        return carta.*debitos.at(nome.sliced(QString{"DEBITO_"}.size()).toUInt() - 1);
     };
+    int trocas = 0;
     // One "Desfaz" brings the whole model back.
     QTextCursor step{&modelo};
     step.beginEditBlock();
-    troca("NOMELOCATA", carta.nomelocata);
-    troca("ENDERECOIM", carta.enderecoim);
-    troca("ADMINISTRADORA", carta.administradora);
-    for (std::size_t slot = 0; slot < debitos.size(); ++slot)
-        troca("DEBITO_" + QString::number(slot + 1), carta.*debitos[slot]);
+    for (QTextCursor found = modelo.find(campo); !found.isNull(); found = modelo.find(campo, found)) {
+        found.insertText(clipped(valor(found.selectedText().sliced(QString{"WOR_2:"}.size()).toUpper())));
+        ++trocas;
+    }
     step.endEditBlock();
     return trocas > 0;
 }

@@ -9,9 +9,9 @@ namespace varenso {
 namespace {
 
 /// The cut-off date is the first of the period that windows share.
-void askCutOff(ParameterWindow& window, Range<Date>& periodo) {
-    window.entry("Data até onde se deseja apurar os débitos:",
-                 carriedOver(window, periodo, &LastCriteria::period).first);
+Entry& askCutOff(ParameterWindow& window, Range<Date>& periodo) {
+    return window.entry("Data até onde se deseja apurar os débitos:",
+                        carriedOver(window, periodo, &LastCriteria::period).first);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ Task<> ListagemInadimplentesCli(Activity& activity) {
     window.code("Cliente:", carriedOver(window, clientes, &LastCriteria::secondCodes).first, lookupLocador)
         .tip("Limite menor")
         .onEdit([&] { clientes.last = clientes.first; });
-    askCutOff(window, periodo);
+    askCutOff(window, periodo).sideTip("Seleciona uma data");
     if (co_await window.accepted())
         co_await runReport(activity, {"ListagemInadimplentesCli_1", "ListagemInadimplentesCli.PDF"},
                            ListagemInadimplentesCli_1, DebitosDoCliente{clientes.first, periodo.first});
