@@ -6,6 +6,7 @@
 #include "core/tables/people.h"
 #include "core/tables/support.h"
 #include "listings/query/rules/offered_tables.h"
+#include "listings/query/rules/saved_queries.h"
 #include "listings/query/windows/mode_faces.h"
 #include "listings/query/windows/print_range_choice.h"
 #include "listings/query/windows/qbe_consulta.h"
@@ -168,6 +169,22 @@ TEST_F(QueryWindows, ASavedDeleteComesBackAsAView) {
         .answer("Deseja excluir a QBE", "Sim");
     clerk.press("Ok").answer("Não foi possível localizar a QBE.");
     EXPECT_EQ(status(), "|Alterado");
+}
+
+TEST_F(QueryWindows, ASaveThatFailsKeepsTheStoredQueryAndTheChanges) {
+    open(LOCT::table);
+    setMode(LOCT::nomelocata, QbeMode::On);
+    clerk.press("Grava QBE corrente").fill("Nome da QBE", "inquilinos").press("Ok");
+    setMode(LOCT::situacao, QbeMode::On);
+    {
+        Store otherWorkstation{openProgramDatabase()};
+        const Transaction busy{otherWorkstation};
+        clerk.press("Grava QBE corrente").answer("Update transação cancelada");
+    }
+    EXPECT_EQ(status(), "inquilinos|Alterado");
+    const QbeGrid stored = LoadQbeQuery("inquilinos").value();
+    EXPECT_EQ(std::ranges::count(stored.columns, QbeMode::On, [](const QbeColumn& c) { return c.modes[0]; }),
+              1);
 }
 
 TEST_F(QueryWindows, OptionsCountAtOnceButOnlyOkWritesThem) {
