@@ -5,6 +5,7 @@
 #include "core/tables/ledger.h"
 #include "core/tables/people.h"
 #include "core/tables/support.h"
+#include "frame/help/help.h"
 #include "listings/query/rules/offered_tables.h"
 #include "listings/query/rules/saved_queries.h"
 #include "listings/query/windows/mode_faces.h"
@@ -114,6 +115,12 @@ TEST_F(QueryWindows, TheViewFollowsTheGridAndLocates) {
     for (int row = 2; row <= mostQbeRows; ++row)
         clerk.press("Inclui linha");
     EXPECT_FALSE(clerk.isEnabled("Inclui linha"));
+}
+
+TEST_F(QueryWindows, F1ExplainsTheOrderAndTheFilterBesideTheGuide) {
+    attachHelp(session);
+    open(LOCT::table);
+    EXPECT_EQ(clerk.key(Qt::Key_F1).procedure(), "QbeAjuda");
 }
 
 TEST_F(QueryWindows, AnUnsortedViewReadsOnToTheLastRow) {
