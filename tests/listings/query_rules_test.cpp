@@ -222,6 +222,19 @@ TEST_F(QueryRules, ADeleteSparesRowsThatCameOrChangedAfterTheCount) {
     EXPECT_EQ(view(), "5,00;-40,00");
 }
 
+TEST_F(QueryRules, ADeleteThatCannotBeDoneNamesItsTableAndDeletesNothingMore) {
+    ask("BAL:VALOR", "< 0");
+    const std::vector<AnyRow> counted = rows();
+    Store otherWorkstation{database};
+    std::optional<Transaction> busy{std::in_place, otherWorkstation};
+    EXPECT_THAT([&] { deleteQueriedRows(store, run(), counted, progress); },
+                testing::Throws<Error>(testing::Truly([](const Error& error) {
+                    return error.warning().number == 17 && error.warning().name == "LBALANCETE";
+                })));
+    busy.reset();
+    EXPECT_EQ(store.select<Lancamento>().count(), 3);
+}
+
 TEST_F(QueryRules, ASavedQueryOutlivesAChangedFieldListAndAHostileName) {
     ask("IMO:TIPOLOCACA", "'RESID'");
     grid.action = QbeAction::Report;

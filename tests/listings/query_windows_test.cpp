@@ -5,7 +5,9 @@
 #include "core/tables/ledger.h"
 #include "core/tables/people.h"
 #include "core/tables/support.h"
+#include "frame/help/help.h"
 #include "listings/query/rules/offered_tables.h"
+#include "listings/query/rules/saved_queries.h"
 #include "listings/query/windows/mode_faces.h"
 #include "listings/query/windows/print_range_choice.h"
 #include "listings/query/windows/qbe_consulta.h"
@@ -115,6 +117,12 @@ TEST_F(QueryWindows, TheViewFollowsTheGridAndLocates) {
     EXPECT_FALSE(clerk.isEnabled("Inclui linha"));
 }
 
+TEST_F(QueryWindows, F1ExplainsTheOrderAndTheFilterBesideTheGuide) {
+    attachHelp(session);
+    open(LOCT::table);
+    EXPECT_EQ(clerk.key(Qt::Key_F1).procedure(), "QbeAjuda");
+}
+
 TEST_F(QueryWindows, AnUnsortedViewReadsOnToTheLastRow) {
     Transaction transaction{store};
     for (int line = 3; line < 6000; ++line)
@@ -168,6 +176,22 @@ TEST_F(QueryWindows, ASavedDeleteComesBackAsAView) {
         .answer("Deseja excluir a QBE", "Sim");
     clerk.press("Ok").answer("Não foi possível localizar a QBE.");
     EXPECT_EQ(status(), "|Alterado");
+}
+
+TEST_F(QueryWindows, ASaveThatFailsKeepsTheStoredQueryAndTheChanges) {
+    open(LOCT::table);
+    setMode(LOCT::nomelocata, QbeMode::On);
+    clerk.press("Grava QBE corrente").fill("Nome da QBE", "inquilinos").press("Ok");
+    setMode(LOCT::situacao, QbeMode::On);
+    {
+        Store otherWorkstation{openProgramDatabase()};
+        const Transaction busy{otherWorkstation};
+        clerk.press("Grava QBE corrente").answer("Update transação cancelada");
+    }
+    EXPECT_EQ(status(), "inquilinos|Alterado");
+    const QbeGrid stored = LoadQbeQuery("inquilinos").value();
+    EXPECT_EQ(std::ranges::count(stored.columns, QbeMode::On, [](const QbeColumn& c) { return c.modes[0]; }),
+              1);
 }
 
 TEST_F(QueryWindows, OptionsCountAtOnceButOnlyOkWritesThem) {
