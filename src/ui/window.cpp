@@ -111,7 +111,9 @@ Window::Window(Activity& activity, WindowSpec spec)
     root->setFocusPolicy(Qt::ClickFocus);
 
     const auto help = [this] { post([this] { return showHelp(); }); };
-    onKey(Qt::Key_F1, help);
+    helpKey_ = help;
+    // Bound first, so that a window's own F1 wins over it.
+    onKey(Qt::Key_F1, [this] { helpKey_(); });
     if (spec_.closeBox)
         onKey(Qt::Key_Escape, [this] { requestClose(); });
     if (spec_.kind != WindowKind::Message && spec_.kind != WindowKind::Progress) {

@@ -106,6 +106,8 @@ public:
     void onKey(QKeySequence key, std::function<void()> handler, Predicate applies = {});
     /// A key that performs an action.
     void shortcut(QKeySequence key, Action action);
+    /// What F1 does in a window that binds nothing of its own to it; the help tip until a hook says otherwise.
+    void setHelpKey(std::function<void()> handler) { helpKey_ = std::move(handler); }
     /// An empty tip leaves the frame's own.
     void onTool(Tool tool, std::function<void()> handler, QString tip = {}, Predicate enabled = {});
     /// Runs once the window is on screen.
@@ -229,6 +231,7 @@ private:
     std::unique_ptr<EntryHistory> history_;
     std::deque<Queued> queue_;
     std::vector<KeyBinding> keys_;
+    std::function<void()> helpKey_;
     std::map<Tool, ToolBinding> tools_;
     std::vector<std::pair<QTabBar*, QString>> tabs_;
     std::vector<Action> opening_;

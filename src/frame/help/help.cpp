@@ -151,7 +151,7 @@ void attachHelp(Session& session) {
     session.hooks.opening.emplace_back([](Window& window) {
         offerTipsOnRightClick(window);
         const auto guide = [&window] { askForGuide(window); };
-        window.onKey(Qt::Key_F1, guide);
+        window.setHelpKey(guide);
         if (window.offers(Tool::Help))
             window.onTool(Tool::Help, guide);
     });

@@ -129,8 +129,7 @@ private:
                 "F1 explica a ordem e o filtro.|Pare o mouse sobre um botão ou uma marca para ver o que faz.",
                 "Como usar a Ajuda", Icon::Information);
         });
-        // Bound once the window opens, so that the program's guide does not take the key over.
-        onOpen([this] { onKey(Qt::Key_F1, [this] { post([this] { return QbeAjuda(activity()); }); }); });
+        onKey(Qt::Key_F1, [this] { post([this] { return QbeAjuda(activity()); }); });
     }
 
     void addTableChooser() {
