@@ -122,6 +122,21 @@ TEST_F(QuickAccess, LeavesStartWhatTheMenuStartsAndRowsOpenOneLevelAtATime) {
                                               "MenuTheme:XPLunaBlue", "RangCleanAudit"));
 }
 
+TEST_F(Help, EveryLeafOfTheTreeIsBoundAndNoTextIsCut) {
+    command("MenuPrincipal").press("Menu Vertical de Acesso").press("Saída").switchTo("Acesso_rapido");
+    auto& tree = shown<QTreeWidget>();
+    const auto all = tree.findItems({}, Qt::MatchStartsWith | Qt::MatchRecursive);
+    tree.expandAll();
+    for (QTreeWidgetItem* row : all) {
+        const QString name = row->data(0, Qt::UserRole).toString();
+        if (row->childCount() == 0 && !name.isEmpty())
+            EXPECT_TRUE(frame->has(name)) << name.toStdString();
+        const QRect shows = tree.visualItemRect(row);
+        EXPECT_LE(shows.left() + tree.fontMetrics().horizontalAdvance(row->text(0)) + 24, tree.columnWidth(0))
+            << row->text(0).toStdString();
+    }
+}
+
 TEST_F(QuickAccess, TheTreeGivesNoRightThatTheMenuDenies) {
     Supervision supervision{store, session.user.number};
     session.user = supervision.add({.login = "ANA", .name = "Ana"});
