@@ -210,7 +210,11 @@ TEST_F(Help, TheAboutPageIsWrittenAnewAndOtherPagesCanBeVisited) {
     writeLines("outra.html", {"<html><title>Outra</title>Locação</html>"});
     command("SobreOSistema");
     EXPECT_PRED2(holds, page(), "Versão: " + version::text());
+    EXPECT_FALSE(page().contains("Suporte")) << "no support is set";
     EXPECT_EQ(readLines("sobreosistema.html").size(), 1);
+    setSetting("Author", "Support", "ajuda@kvt.example");
+    clerk.press("Atualizar");
+    EXPECT_PRED2(holds, page(), "Suporte: ajuda@kvt.example");
 
     EXPECT_EQ(clerk.fill("?LOC:URL", "outra.html").press("Ir").title(), "Outra");
     EXPECT_EQ(page().trimmed(), QString{"Locação"});
