@@ -176,6 +176,11 @@ TEST_F(Help, TheButtonExplainsTheWindowARightClickTheFieldAndF1TheTask) {
     clerk.key(Qt::Key_F1);
     EXPECT_EQ(shown<QListWidget>().currentItem()->text(), "Cadastros");
     EXPECT_PRED2(holds, page(), "A-Dados › 1-Varenso › 1-Cadastros Básicos › 2-Imóveis");
+    for (const char* window : {"Temas", "Fontes"}) {
+        command(window).key(Qt::Key_F1);
+        EXPECT_EQ(shown<QListWidget>().currentItem()->text(), "A aparência das telas") << window;
+        clerk.switchTo(window).closeWindow();
+    }
     command("HelpSearch").type("MODELO locacao");
     EXPECT_PRED2(holds, page(), "#NOME_DO_FIADOR#");
     EXPECT_EQ(session.windows().size(), 3U);
