@@ -11,6 +11,7 @@
 
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTextEdit>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -195,6 +196,17 @@ TEST_F(Looks, TheMenuThemeAndTheWallpaperSurviveARestart) {
 
     for (const QAction* action : frame().findChildren<QAction*>())
         EXPECT_TRUE(!action->objectName().startsWith("MenuTheme:") || action->isEnabled());
+}
+
+TEST_F(Looks, ANoteOnAFieldSurvivesARestart) {
+    command("Gera_cobranca").focus("Até").key(Qt::CTRL | Qt::Key_F12).type("<cr><fb>Atenção").press("OK");
+    restart();
+    command("Gera_cobranca").focus("Até").key(Qt::Key_F12);
+    const auto* balloon = clerk->window().widget().findChild<QTextEdit*>();
+    ASSERT_TRUE(balloon);
+    const QTextCharFormat look = balloon->document()->find("Atenção").charFormat();
+    EXPECT_EQ(look.foreground().color().name(), "#ff0000");
+    EXPECT_EQ(look.fontWeight(), QFont::Bold);
 }
 
 TEST_F(Looks, ALargerFontEnlargesTheWindowsOpenedAfterIt) {

@@ -122,6 +122,21 @@ TEST_F(QuickAccess, LeavesStartWhatTheMenuStartsAndRowsOpenOneLevelAtATime) {
                                               "MenuTheme:XPLunaBlue", "RangCleanAudit"));
 }
 
+TEST_F(Help, EveryLeafOfTheTreeIsBoundAndNoTextIsCut) {
+    command("MenuPrincipal").press("Menu Vertical de Acesso").press("Saída").switchTo("Acesso_rapido");
+    auto& tree = shown<QTreeWidget>();
+    const auto all = tree.findItems({}, Qt::MatchStartsWith | Qt::MatchRecursive);
+    tree.expandAll();
+    for (QTreeWidgetItem* row : all) {
+        const QString name = row->data(0, Qt::UserRole).toString();
+        if (row->childCount() == 0 && !name.isEmpty())
+            EXPECT_TRUE(frame->has(name)) << name.toStdString();
+        const QRect shows = tree.visualItemRect(row);
+        EXPECT_LE(shows.left() + tree.fontMetrics().horizontalAdvance(row->text(0)) + 24, tree.columnWidth(0))
+            << row->text(0).toStdString();
+    }
+}
+
 TEST_F(QuickAccess, TheTreeGivesNoRightThatTheMenuDenies) {
     Supervision supervision{store, session.user.number};
     session.user = supervision.add({.login = "ANA", .name = "Ana"});
@@ -161,6 +176,11 @@ TEST_F(Help, TheButtonExplainsTheWindowARightClickTheFieldAndF1TheTask) {
     clerk.key(Qt::Key_F1);
     EXPECT_EQ(shown<QListWidget>().currentItem()->text(), "Cadastros");
     EXPECT_PRED2(holds, page(), "A-Dados › 1-Varenso › 1-Cadastros Básicos › 2-Imóveis");
+    for (const char* window : {"Temas", "Fontes"}) {
+        command(window).key(Qt::Key_F1);
+        EXPECT_EQ(shown<QListWidget>().currentItem()->text(), "A aparência das telas") << window;
+        clerk.switchTo(window).closeWindow();
+    }
     command("HelpSearch").type("MODELO locacao");
     EXPECT_PRED2(holds, page(), "#NOME_DO_FIADOR#");
     EXPECT_EQ(session.windows().size(), 3U);
@@ -195,7 +215,11 @@ TEST_F(Help, TheAboutPageIsWrittenAnewAndOtherPagesCanBeVisited) {
     writeLines("outra.html", {"<html><title>Outra</title>Locação</html>"});
     command("SobreOSistema");
     EXPECT_PRED2(holds, page(), "Versão: " + version::text());
+    EXPECT_FALSE(page().contains("Suporte")) << "no support is set";
     EXPECT_EQ(readLines("sobreosistema.html").size(), 1);
+    setSetting("Author", "Support", "ajuda@kvt.example");
+    clerk.press("Atualizar");
+    EXPECT_PRED2(holds, page(), "Suporte: ajuda@kvt.example");
 
     EXPECT_EQ(clerk.fill("?LOC:URL", "outra.html").press("Ir").title(), "Outra");
     EXPECT_EQ(page().trimmed(), QString{"Locação"});

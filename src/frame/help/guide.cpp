@@ -47,13 +47,17 @@ void fillIn(Topic& topic) {
 } // namespace
 
 std::vector<Topic> readGuide() {
-    static const QRegularExpression topicForm{R"re(<h1 id="(\w+)">(.*?)</h1>.*?(?=<h1 |\z))re",
-                                              QRegularExpression::DotMatchesEverythingOption};
+    static const QRegularExpression topicForm{
+        R"re(<h1 id="(\w+)"(?: data-windows="([\w ]*)")?>(.*?)</h1>.*?(?=<h1 |\z))re",
+        QRegularExpression::DotMatchesEverythingOption};
     const QString path = programFile("Ajuda\\guia.html");
     const QString text = QFile::exists(path) ? decodeText(readWholeFile(path)) : QString{};
     std::vector<Topic> topics;
-    for (const QRegularExpressionMatch& match : topicForm.globalMatch(text))
-        fillIn(topics.emplace_back(match.captured(1), match.captured(2), match.captured()));
+    for (const QRegularExpressionMatch& match : topicForm.globalMatch(text)) {
+        Topic& topic = topics.emplace_back(match.captured(1), match.captured(3), match.captured());
+        topic.commands = match.captured(2).split(u' ', Qt::SkipEmptyParts);
+        fillIn(topic);
+    }
     if (topics.empty())
         throw Error::refusal("Não foi possível ler o arquivo de ajuda:|" + path, "Ajuda");
     return topics;

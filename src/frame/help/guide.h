@@ -15,7 +15,8 @@ struct Topic {
     QStringList commands;
 };
 
-/// The topics of "Ajuda/guia.html", each of which begins at an `<h1 id="name">`. In the file, "{{Command}}"
+/// The topics of "Ajuda/guia.html", each of which begins at an `<h1 id="name">`. An `<h1 id="name"
+/// data-windows="Procedure ...">` also names windows that are not in the menu. In the file, "{{Command}}"
 /// stands for the way through the menu and "{{#CAMPOS#}}" for the contracts' placeholders, so that neither
 /// can fall behind the program. Throws `Error` when there is nothing to read.
 std::vector<Topic> readGuide();

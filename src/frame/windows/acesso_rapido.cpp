@@ -8,6 +8,8 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace varenso {
@@ -34,8 +36,11 @@ public:
         tree().setRootIsDecorated(false);
         tree().setContextMenuPolicy(Qt::CustomContextMenu);
         tree().header()->setStretchLastSection(false);
-        tree().setMinimumSize(widthFor("@s80", tree().fontMetrics()), 420);
         fill();
+        tree().setMinimumSize(
+            std::max(widthFor("@s80", tree().fontMetrics()),
+                     widest_ + tree().verticalScrollBar()->sizeHint().width() + 2 * tree().frameWidth()),
+            420);
         contractAll();
 
         QObject* context = &window.context();
@@ -80,6 +85,10 @@ private:
                 continue;
             branch.resize(item.depth + 1);
             auto* row = new QTreeWidgetItem{branch.back(), {QString{item.text}.remove(u'&')}};
+            widest_ =
+                std::max(widest_, (item.depth + 1) * tree().indentation() +
+                                      tree().style()->pixelMetric(QStyle::PM_SmallIconSize) +
+                                      tree().fontMetrics().horizontalAdvance(row->text(0)) + textMargin);
             row->setIcon(0, icon(item.command ? "go-next" : "document-open-folder"));
             row->setData(0, Qt::UserRole, QString{item.command});
             branch.push_back(row);
@@ -109,7 +118,11 @@ private:
     }
 
     QString formatKey() const { return window().preferenceKey("ktBrowseFormat", "RelTree"); }
-    int builtInWidth() const { return tree().minimumWidth() - 24; }
+    /// Room for the longest row, at its depth, in the window's font.
+    int builtInWidth() const { return widest_; }
+
+    static constexpr int textMargin = 24;
+    int widest_ = 0;
 };
 
 } // namespace

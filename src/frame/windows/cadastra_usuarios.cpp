@@ -110,7 +110,8 @@ void authorTab(AgencyForm& form) {
     panel.display("CNPJ:", [text = ofAuthor("CNPJ")] { return text; }, "@s20");
     panel.display(
         "Inscrição Municipal:", [text = ofAuthor("MunicipalRegistration")] { return text; }, "@s20");
-    panel.note("Suporte: " + ofAuthor("Support"));
+    if (const QString support = ofAuthor("Support"); !support.isEmpty())
+        panel.note("Suporte: " + support);
 }
 
 void slipTextTabs(AgencyForm& form) {

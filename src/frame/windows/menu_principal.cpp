@@ -11,7 +11,9 @@ namespace {
 PushButton& choice(Window& window, const ButtonFace& face, const QString& name, Action action) {
     auto& choice = window.add(std::make_unique<PushButton>(window, face, std::move(action)), {}, 1);
     choice.named(name);
-    choice.button().setIconSize({22, 22});
+    // The pictures grow with the font that the user chose.
+    const int side = std::max(22, choice.button().fontMetrics().height() * 3 / 2);
+    choice.button().setIconSize({side, side});
     choice.button().setMinimumHeight(3 * choice.button().fontMetrics().height());
     choice.button().setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return choice;

@@ -57,9 +57,10 @@ QString section(const QString& title, const QStringList& items) {
 
 QString aboutPage() {
     constexpr auto blue = "#0000ff";
+    const QString support = setting("Author", "Support");
     return QString{pageHead} + R"(<body bgcolor="#ffffcc"><div align="center">)" +
            heading(1, blue, "Varenso-Kvt") + heading(2, blue, "Versão: " + version::text()) +
-           heading(3, blue, "Suporte: " + setting("Author", "Support")) + "</div>" +
+           (support.isEmpty() ? QString{} : heading(3, blue, "Suporte: " + support)) + "</div>" +
            section("Por que temos sistemas com a melhor relação custo x benefício do mercado ?", advantages) +
            section("Abaixo algumas funcionalidades deste sistema:", features) + "<br><br></body></html>";
 }

@@ -23,7 +23,7 @@ TEST_F(Tour, Estilos) {
         open("Gera_cobranca");
         place(1060, 180);
         open("PesquisaLocatarios");
-        place(20, 100);
+        place(20, 112);
         clerk.switchTo("Gera_cobranca");
         EXPECT_TRUE(frame->grab().save(output("windows/Estilo." + theme + ".png"), nullptr, 80));
         while (!session.windows().empty())

@@ -29,6 +29,7 @@ TEST_F(Tour, TipsAndQuickHelp) {
 }
 
 TEST_F(Tour, About) {
+    setSetting("Author", "Support", "suporte@varenso.example");
     open("SobreOSistema").press("Sair");
 }
 
