@@ -11,8 +11,10 @@ namespace {
 
 using FormImovel = Form<Imovel>;
 
-const Picture taxa = "@n-10..2";
-const Picture aluguel = "@n-15..2";
+// A comma before the cents, as everywhere else that a clerk types money: "1.000.00" reads as a thousand times
+// too much.
+const Picture taxa = "@n-10.`2";
+const Picture aluguel = "@n-15.`2";
 const Options simOuNao{"SIM", "NÃO"};
 
 /// Who rents the property now, and from whom. The form only shows them.
