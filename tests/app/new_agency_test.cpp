@@ -62,7 +62,7 @@ protected:
         registers("4-Plano de Contas");
         account("1", "1", "Aluguel", "Aluguel");
         account("1", "2", "IPTU");
-        account("2", "1", "Taxa de Administração", "Taxa de Adm");
+        account("2", "1", "Administração", "Taxa de Adm");
         account("2", "2", "Taxa de Renovação", "Taxa de Renova");
         account("2", "3", "ISS", "ISS", "5");
         account("2", "4", "CPMF", "CPMF");
@@ -226,7 +226,7 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     EXPECT_THAT(balances(), ElementsAre(1531));
     EXPECT_THAT(statement("01/12/2026", "31/12/2026", "Dezembro", "2026"),
                 IsSupersetOf({"Cliente: 000001 Helena Prado Saldo Anterior: 0,00",
-                              "2 001 Taxa de Administraçã 12/2026 180,00", "2 003 ISS 12/2026 9,00",
+                              "2 001 Administração 12/2026 180,00", "2 003 ISS 12/2026 9,00",
                               "Totais> 389,00 1.920,00", "Saldo Atual do Cliente> 1.531,00 CR"}));
     EXPECT_THAT(close("122026"), ElementsAre("1|Helena Prado|12/2026|F"));
 
