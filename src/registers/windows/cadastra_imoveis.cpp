@@ -11,8 +11,8 @@ namespace {
 
 using FormImovel = Form<Imovel>;
 
-// A comma before the cents, as everywhere else that a clerk types money: "1.000.00" reads as a thousand times
-// too much.
+// A comma before the cents, as in every other money entry: with a period on both sides of the thousands, a
+// rent of "1.000.00" cannot be told from a hundred thousand.
 const Picture taxa = "@n-10.`2";
 const Picture aluguel = "@n-15.`2";
 const Options simOuNao{"SIM", "NÃO"};
