@@ -89,7 +89,14 @@ protected:
             .press("F2 Inclui")
             .fill("Código do imóvel", "1")
             .fill("Código do cliente", "1");
-        clerk.fill("Locatário", "Ana Lima").fill("CNPJ/CPF", "111.444.777-35").press("OK").press("Saída");
+        clerk.fill("Locatário", "Ana Lima")
+            .fill("CNPJ/CPF", "111.444.777-35")
+            .fill("Endereço", "Rua das Acácias, 10");
+        clerk.fill("Bairro", "Centro")
+            .fill("Cidade", "Niterói")
+            .fill("Estado", "RJ")
+            .fill("CEP", "24020-005");
+        clerk.press("OK").press("Saída");
     }
 
     /// Generates a month's rent where none is yet, and gives its slips their totals.
@@ -217,6 +224,9 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     const QByteArray remittance = remit("10/12/2026", "10/12/2026");
     ASSERT_EQ(remittance.size(), 3 * 402);
     EXPECT_EQ(remittance.mid(402 + 126, 13), "0000000192000");
+    EXPECT_EQ(remittance.mid(402 + 274, 40).trimmed(), "Rua das Ac\xE1"
+                                                       "cias, 10")
+        << "the payer's address";
 
     QByteArray paid(400, ' ');
     paid.replace(0, 1, "1").replace(37, 5, "00001").replace(108, 2, "06").replace(146, 6, "101226");
