@@ -61,6 +61,7 @@ protected:
     void enterTheChart() {
         registers("4-Plano de Contas");
         account("1", "1", "Aluguel", "Aluguel");
+        clerk.press("F4 Altera").choose("Transporte", "SIM").press("OK"); // the rent comes every month
         account("1", "2", "IPTU");
         account("2", "1", "Administração", "Taxa de Adm");
         account("2", "2", "Taxa de Renovação", "Taxa de Renova");
@@ -239,7 +240,11 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
                               "2 001 Administração 12/2026 180,00", "2 003 ISS 12/2026 9,00",
                               "Totais> 389,00 1.920,00", "Saldo Atual do Cliente> 1.531,00 CR"}));
     EXPECT_THAT(close("122026"), ElementsAre("1|Helena Prado|12/2026|F"));
+    menu({"A-Dados", "1-Varenso", "4-Transferência de Lançamentos"}).choose("Do período", "Dezembro");
+    clerk.fill("Ano", "2026").press("Sim").press("Não");
+    EXPECT_THAT(slipTotals(), ElementsAre(1920, 1800));
 
+    // The carried rent is January's own: the generation that follows does not charge it again.
     charge("01", "2027");
     const PdfReader january = printSlips("01/01/2027", "31/01/2027");
     EXPECT_THAT(amountsRead(january), ElementsAre("1800.00", "0000180000"));
