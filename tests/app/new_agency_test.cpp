@@ -112,7 +112,6 @@ protected:
         clerk.fill("Período", month).fill("Período+1", year).press("Sim");
     }
 
-    /// The slips of a month, as printed.
     /// The amount that the bar code and the PIX code of a printed slip carry, in cents.
     static QStringList amountsRead(const PdfReader& slip) {
         QStringList amounts;
@@ -128,17 +127,19 @@ protected:
         return amounts;
     }
 
+    /// The slips of a month, as printed.
     PdfReader printSlips(const QString& from, const QString& to) {
         cycle("3-Emissão de Boletos", "2-Boletos-Papel Plano").fill("Vencimento, de", from).fill("Até", to);
         clerk.fill("Imóvel, de", "1").fill("Até#2", "1");
         return PdfReader{clerk.press("Sim").previewReport()};
     }
 
-    QByteArray remit(const QString& from, const QString& to) {
+    /// The remittance of the slips of one due date.
+    QByteArray remit(const QString& due) {
         cycle("3-Emissão de Boletos", "6-Gera Arquivo de Remessa CNAB400/240")
             .fill("Locador, de", "1")
             .fill("Até", "1");
-        clerk.fill("Data do Vencimento, de", from).fill("Até#2", to).press("OK");
+        clerk.fill("Data do Vencimento, de", due).fill("Até#2", due).press("OK");
         const QByteArray file = readFile(clerk.text("?LOC:Mensagem"));
         clerk.press("Cancela");
         return file;
@@ -165,9 +166,13 @@ protected:
         return marks;
     }
 
-    void settleByReturn(const QByteArray& lines) {
+    /// Reads the bank's return file that says that property 1's slip due on `due` was paid on `credit`, both
+    /// DDMMYY.
+    void settleByReturn(const QByteArray& due, const QByteArray& credit) {
+        QByteArray paid(400, ' ');
+        paid.replace(0, 1, "1").replace(37, 5, "00001").replace(108, 2, "06").replace(146, 6, due);
         const QString file = folder + "/cb1112.ret";
-        writeFile(file, lines);
+        writeFile(file, paid.replace(295, 6, credit) + "\r\n");
         cycle("5-Baixas dos Boletos", "1-Baixas dos Boletos pelo Arquivo Retorno CNAB400/240")
             .fill("Arquivo a importar", file)
             .choose("Selecione o banco", "ITAÚ")
@@ -222,16 +227,13 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     EXPECT_THAT(december.lines(), IsSupersetOf({"109 R$ x 1.920,00", "Aluguel 11/2026 1.800,00"}));
     EXPECT_THAT(amountsRead(december), ElementsAre("1920.00", "0000192000"));
     EXPECT_THAT(slipTotals(), ElementsAre(1920));
-    const QByteArray remittance = remit("10/12/2026", "10/12/2026");
+    const QByteArray remittance = remit("10/12/2026");
     ASSERT_EQ(remittance.size(), 3 * 402);
     EXPECT_EQ(remittance.mid(402 + 126, 13), "0000000192000");
-    EXPECT_EQ(remittance.mid(402 + 274, 40).trimmed(), "Rua das Ac\xE1"
-                                                       "cias, 10")
+    EXPECT_EQ(remittance.mid(402 + 274, 40).trimmed(), QString{"Rua das Acácias, 10"}.toLatin1())
         << "the payer's address";
 
-    QByteArray paid(400, ' ');
-    paid.replace(0, 1, "1").replace(37, 5, "00001").replace(108, 2, "06").replace(146, 6, "101226");
-    settleByReturn(paid.replace(295, 6, "111226") + "\r\n");
+    settleByReturn("101226", "111226");
     spend("15/12/2026", "200", "122026");
     feesAndBalances("01/12/2026");
     EXPECT_THAT(balances(), ElementsAre(1531));
@@ -248,7 +250,7 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     charge("01", "2027");
     const PdfReader january = printSlips("01/01/2027", "31/01/2027");
     EXPECT_THAT(amountsRead(january), ElementsAre("1800.00", "0000180000"));
-    EXPECT_EQ(remit("10/01/2027", "10/01/2027").mid(402 + 126, 13), "0000000180000");
+    EXPECT_EQ(remit("10/01/2027").mid(402 + 126, 13), "0000000180000");
     cycle("5-Baixas dos Boletos", "0-Baixas dos Boletos")
         .click("000001", "List:2")
         .fill("Vencimento", "10/01/2027");
