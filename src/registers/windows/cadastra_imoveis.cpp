@@ -11,8 +11,10 @@ namespace {
 
 using FormImovel = Form<Imovel>;
 
-const Picture taxa = "@n-10..2";
-const Picture aluguel = "@n-15..2";
+// A comma before the cents, as in every other money entry: with a period on both sides of the thousands, a
+// rent of "1.000.00" cannot be told from a hundred thousand.
+const Picture taxa = "@n-10.`2";
+const Picture aluguel = "@n-15.`2";
 const Options simOuNao{"SIM", "NÃO"};
 
 /// Who rents the property now, and from whom. The form only shows them.
