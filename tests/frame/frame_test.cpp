@@ -1,9 +1,16 @@
 #include "app/commands.h"
+#include "base/clock.h"
+#include "core/tables/properties.h"
 #include "frame/frame.h"
+#include "frame/help/help.h"
 #include "frame/menu.h"
+#include "sample/sample_agency.h"
+#include "support/outside.h"
 #include "support/window_test.h"
 
 #include <QMenuBar>
+#include <QToolBar>
+#include <QTreeWidget>
 
 namespace varenso {
 
@@ -41,6 +48,119 @@ TEST_F(FrameTest, EveryBoundCommandHasItsPlaceInTheFrame) {
     const Frame frame{session, commandTable()};
     for (const Command& command : commandTable())
         EXPECT_TRUE(frame.action(command.name)) << command.name.toStdString();
+}
+
+/// The real program on the sample agency, where each command is started by the road that a clerk takes to it.
+struct Walk : FrameTest {
+    Walk() {
+        writeSampleAgency(store);
+        // A lease that ends soon, so that the button for those has something to show.
+        Imovel ending = store.select<Imovel>().take(1).front();
+        ending.fimcontrat = today() + 10;
+        ending.ultimoadit = {};
+        store.update(ending);
+        ensureFirstOperator(store);
+        session.user = operators(store).front();
+        attachHelp(session);
+        for (const char* key : {"Calculator", "Agenda"})
+            setSetting("Programs", key, sandbox.path(key));
+        frame.onCloseRequest = [this] { ++closeRequests; };
+        frame.show();
+        clerk.settle();
+    }
+    ~Walk() override {
+        session.halt();
+        clerk.settle();
+    }
+
+    /// What went wrong once the command has had its way: empty when a window of its own is in front, or when
+    /// it does its job without one. Its help is opened on the way.
+    QString outcome(const QString& command) {
+        const QString message = clerk.message();
+        const QString front = clerk.procedure();
+        if (!message.isEmpty()) {
+            const auto said =
+                std::ranges::find(expectedMessages, command, &std::pair<QString, QString>::first);
+            return said != expectedMessages.end() && message.contains(said->second) ? QString{}
+                                                                                    : "says " + message;
+        }
+        if (front.isEmpty() || front == "Acesso_rapido")
+            return windowless.contains(command) || command.startsWith("MenuTheme:") ? QString{}
+                                                                                    : "opens nothing";
+        const QString help = clerk.key(Qt::Key_F1).procedure();
+        if (help != (command == "QbeConsulta" ? "QbeAjuda" : "Ajuda") || !clerk.message().isEmpty())
+            return "F1 in " + front + " gives " + help + " " + clerk.message();
+        return {};
+    }
+
+    /// Those that need no window: the frame's own, and what runs without one on the sample agency.
+    const QStringList windowless{"Cut",
+                                 "Copy",
+                                 "Paste",
+                                 "Tile",
+                                 "Cascade",
+                                 "ArrangeIcons",
+                                 "Close",
+                                 "VerificaVersao",
+                                 "Calculadora",
+                                 "Agenda",
+                                 "ReprocessExposedKey",
+                                 "ReprocessExposedKeyBck"};
+    /// The sample agency has no mail account, and the chart of accounts goes straight to its report.
+    const std::vector<std::pair<QString, QString>> expectedMessages{
+        {"Envia_boletos_email", "7-Internet"},
+        {"Envia_transf_bancaria", "4-Internet"},
+        {"PlanoDeContas", "PREVISÃO"},
+    };
+
+    Frame frame{session, commandTable()};
+    int closeRequests = 0;
+    const RecordingProgram calculator{sandbox.path("Calculator")}, agenda{sandbox.path("Agenda")};
+};
+
+TEST_F(Walk, EveryMenuItemToolButtonAndTreeLeafOpensItsWindow) {
+    QStringList faults;
+    QList<QAction*> roads;
+    for (QAction* action : frame.findChildren<QAction*>())
+        if (!action->objectName().isEmpty() && action->objectName() != "ChangeLogin")
+            roads << action;
+    ASSERT_GT(roads.size(), 130);
+    for (QAction* action : roads) {
+        const QString command = action->objectName();
+        if (!action->isEnabled()) {
+            faults << command + ": disabled";
+            continue;
+        }
+        action->trigger();
+        clerk.settle();
+        if (const QString wrong = outcome(command); !wrong.isEmpty())
+            faults << command + ": " + wrong;
+        session.halt();
+        clerk.settle();
+    }
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_EQ(calculator.runs(1).size(), 1);
+    EXPECT_EQ(agenda.runs(1).size(), 1);
+
+    frame.start("MenuPrincipal");
+    clerk.settle().press("Menu Vertical de Acesso");
+    Activity& tree = clerk.switchTo("Acesso_rapido").window().activity();
+    QList<QTreeWidgetItem*> leaves;
+    for (QTreeWidgetItem* row : clerk.window().widget().findChild<QTreeWidget*>()->findItems(
+             {}, Qt::MatchStartsWith | Qt::MatchRecursive))
+        if (!row->data(0, Qt::UserRole).toString().isEmpty())
+            leaves << row;
+    ASSERT_GT(leaves.size(), 90);
+    for (QTreeWidgetItem* leaf : leaves) {
+        const QString command = leaf->data(0, Qt::UserRole).toString();
+        Q_EMIT leaf->treeWidget()->itemDoubleClicked(leaf, 0);
+        clerk.settle();
+        if (const QString wrong = outcome(command); !wrong.isEmpty())
+            faults << "tree " + command + ": " + wrong;
+        session.endOthers(tree);
+        clerk.settle().switchTo("Acesso_rapido");
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 } // namespace varenso
