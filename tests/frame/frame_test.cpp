@@ -2,12 +2,14 @@
 #include "base/clock.h"
 #include "core/tables/properties.h"
 #include "frame/frame.h"
+#include "frame/help/guide.h"
 #include "frame/help/help.h"
 #include "frame/menu.h"
 #include "sample/sample_agency.h"
 #include "support/outside.h"
 #include "support/window_test.h"
 
+#include <QListWidget>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -90,7 +92,20 @@ struct Walk : FrameTest {
         const QString help = clerk.key(Qt::Key_F1).procedure();
         if (help != (command == "QbeConsulta" ? "QbeAjuda" : "Ajuda") || !clerk.message().isEmpty())
             return "F1 in " + front + " gives " + help + " " + clerk.message();
+        if (help == "Ajuda" && !command.startsWith("Help")) {
+            const QString shown = clerk.window().widget().findChild<QListWidget*>()->currentItem()->text();
+            if (shown != topicOf(command))
+                return "F1 in " + front + " shows the topic " + shown;
+        }
         return {};
+    }
+
+    /// The first topic of the guide that tells of a command.
+    QString topicOf(const QString& command) const {
+        const auto topic = std::ranges::find_if(guide, [&](const Topic& topic) {
+            return topic.name == command || topic.commands.contains(command);
+        });
+        return topic == guide.end() ? "none" : topic->title;
     }
 
     /// Those that need no window: the frame's own, and what runs without one on the sample agency.
@@ -114,6 +129,7 @@ struct Walk : FrameTest {
     };
 
     Frame frame{session, commandTable()};
+    const std::vector<Topic> guide = readGuide();
     int closeRequests = 0;
     const RecordingProgram calculator{sandbox.path("Calculator")}, agenda{sandbox.path("Agenda")};
 };
