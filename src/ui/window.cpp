@@ -487,13 +487,31 @@ std::function<void()> Window::enterHandler(QWidget& focus) {
 }
 
 /// Served here because the frame's menus use the same letters, and Qt would call that ambiguous.
+///
+/// A letter that several buttons share presses none, for the user may have meant any of them: it moves the
+/// focus to the next of them that takes the focus, where the space bar presses it.
 std::function<void()> Window::accessKeyHandler(const QKeySequence& key) {
     const auto usable = [&](const QWidget* widget) {
         return widget->isVisibleTo(root) && widget->isEnabled();
     };
+    QList<QAbstractButton*> sharing;
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
         if (usable(button) && QKeySequence::mnemonic(button->text()) == key)
-            return [button] { button->click(); };
+            sharing << button;
+    if (sharing.size() == 1)
+        return [button = sharing.front()] { button->click(); };
+    if (sharing.size() > 1)
+        return [sharing] {
+            QList<QAbstractButton*> focusable = sharing;
+            focusable.removeIf([](const QWidget* button) { return button->focusPolicy() == Qt::NoFocus; });
+            if (focusable.isEmpty())
+                return;
+            const auto focused = std::ranges::find_if(focusable, &QWidget::hasFocus);
+            const auto next = focused == focusable.end() || std::next(focused) == focusable.end()
+                                  ? focusable.begin()
+                                  : std::next(focused);
+            (*next)->setFocus(Qt::ShortcutFocusReason);
+        };
     for (QTabBar* tabs : root->findChildren<QTabBar*>())
         for (int index = 0; index < tabs->count(); ++index)
             if (usable(tabs) && QKeySequence::mnemonic(tabs->tabText(index)) == key)

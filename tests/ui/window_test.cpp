@@ -6,6 +6,7 @@
 #include "ui/history_file.h"
 #include "ui/message_window.h"
 
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QTest>
 
@@ -81,6 +82,27 @@ TEST_F(Windows, MessagesAnswerByKeyAndAreCounted) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return session.windows().empty(); }, 60'000));
     ASSERT_EQ(store.select<MessageText>().count(), 1);
     EXPECT_EQ(store.select<MessageControl>().first()->ranking, 3);
+}
+
+TEST_F(Windows, ALetterThatButtonsShareMovesTheFocusAndPressesNone) {
+    QStringList pressed;
+    clerk.start([&](Activity& activity) -> Task<> {
+        Window window{activity, {"Letras"}};
+        for (const char* text : {"Para &Cima", "&Baixo", "&Cancela", "&Copia"}) {
+            PushButton& button = window.command({text}, [&pressed, text] { pressed << text; });
+            if (text == std::string_view{"&Cancela"})
+                button.skipped();
+        }
+        co_await window.run();
+    });
+    const auto focused = [] { return qobject_cast<QAbstractButton*>(QApplication::focusWidget())->text(); };
+    ASSERT_EQ(focused(), "Para &Cima");
+    clerk.key(Qt::ALT | Qt::Key_C);
+    EXPECT_EQ(focused(), "&Copia");
+    clerk.key(Qt::ALT | Qt::Key_C);
+    EXPECT_EQ(focused(), "Para &Cima");
+    clerk.key(Qt::ALT | Qt::Key_B).key(Qt::Key_Space);
+    EXPECT_THAT(pressed, testing::ElementsAre("&Baixo", "Para &Cima"));
 }
 
 } // namespace
