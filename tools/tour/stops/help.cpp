@@ -17,6 +17,8 @@ TEST_F(Tour, Guide) {
     photograph("Ajuda.3");
     open("Gera_cobranca").key(Qt::Key_F1);
     photograph("Ajuda.4");
+    open("ListagemClientes").key(Qt::Key_F1);
+    photograph("Ajuda.5");
 }
 
 TEST_F(Tour, TipsAndQuickHelp) {
