@@ -9,7 +9,10 @@
 #include "support/outside.h"
 #include "support/window_test.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -177,6 +180,38 @@ TEST_F(Walk, EveryMenuItemToolButtonAndTreeLeafOpensItsWindow) {
         clerk.settle().switchTo("Acesso_rapido");
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(Walk, TheEditAndWindowMenusActOnWhatIsInFront) {
+    frame.start("PesquisaLocadores");
+    clerk.settle().press("F2 Inclui").fill("Nome do locador", "Ana Souza").focus("Nome do locador");
+    const auto entry = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    entry()->selectAll();
+    frame.action("Copy")->trigger();
+    clerk.focus("E-mail");
+    frame.action("Paste")->trigger();
+    EXPECT_EQ(entry()->text(), "Ana Souza");
+    entry()->selectAll();
+    frame.action("Cut")->trigger();
+    EXPECT_EQ(entry()->text(), "");
+
+    QMdiArea& area = frame.area();
+    const auto windows = area.subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    frame.action("Tile")->trigger();
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
+    frame.action("Cascade")->trigger();
+    EXPECT_NE(windows[0]->pos(), windows[1]->pos());
+    EXPECT_TRUE(windows[0]->geometry().intersects(windows[1]->geometry()));
+
+    for (QMdiSubWindow* window : windows)
+        window->showMinimized();
+    clerk.settle();
+    frame.action("ArrangeIcons")->trigger();
+    const int bottom = area.viewport()->rect().bottom();
+    EXPECT_EQ(windows[0]->geometry().bottom(), bottom);
+    EXPECT_EQ(windows[1]->geometry().bottom(), bottom);
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
 }
 
 } // namespace varenso
