@@ -141,7 +141,7 @@ TEST_F(Walk, EveryMenuItemToolButtonAndTreeLeafOpensItsWindow) {
     QStringList faults;
     QList<QAction*> roads;
     for (QAction* action : frame.findChildren<QAction*>())
-        if (!action->objectName().isEmpty() && action->objectName() != "ChangeLogin")
+        if (!action->objectName().isEmpty())
             roads << action;
     ASSERT_GT(roads.size(), 130);
     for (QAction* action : roads) {
