@@ -139,6 +139,7 @@ struct Walk : FrameTest {
 
 TEST_F(Walk, EveryMenuItemToolButtonAndTreeLeafOpensItsWindow) {
     QStringList faults;
+    QSet<QString> menuLooks;
     QList<QAction*> roads;
     for (QAction* action : frame.findChildren<QAction*>())
         if (!action->objectName().isEmpty())
@@ -154,10 +155,13 @@ TEST_F(Walk, EveryMenuItemToolButtonAndTreeLeafOpensItsWindow) {
         clerk.settle();
         if (const QString wrong = outcome(command); !wrong.isEmpty())
             faults << command + ": " + wrong;
+        if (command.startsWith("MenuTheme:"))
+            menuLooks << frame.menuBar()->styleSheet();
         session.halt();
         clerk.settle();
     }
     EXPECT_EQ(closeRequests, 1);
+    EXPECT_EQ(menuLooks.size(), 19) << "each menu style looks its own";
     EXPECT_EQ(calculator.runs(1).size(), 1);
     EXPECT_EQ(agenda.runs(1).size(), 1);
 
