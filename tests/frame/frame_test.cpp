@@ -111,7 +111,8 @@ struct Walk : FrameTest {
         return topic == guide.end() ? "none" : topic->title;
     }
 
-    /// Those that need no window: the frame's own, and what runs without one on the sample agency.
+    /// Those that need no window: the frame's own, the outside programs, the update check without a site, and
+    /// the runs that rebuild the keys of the audit trail, which is empty here.
     const QStringList windowless{"Cut",
                                  "Copy",
                                  "Paste",
