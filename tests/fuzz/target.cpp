@@ -1,5 +1,8 @@
 #include "fuzz/target.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace varenso::fuzz {
 
 std::vector<Target>& targets() {
@@ -13,6 +16,13 @@ int choose(QByteArrayView& input, int count) {
     const int choice = static_cast<unsigned char>(input.front()) % count;
     input = input.sliced(1);
     return choice;
+}
+
+void expect(bool holds, const QString& rule) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "Broken: %s\n", qPrintable(QString{rule}.replace(QChar::Null, u'?')));
+    std::abort();
 }
 
 } // namespace varenso::fuzz

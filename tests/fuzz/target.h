@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Registration {
 
 /// The first byte, as a choice among `count`, and the bytes after it. No bytes choose 0.
 int choose(QByteArrayView& input, int count);
+
+/// Stops the run, as a crash would, when what a reader gave breaks a rule that any input must keep.
+void expect(bool holds, const QString& rule);
 
 } // namespace varenso::fuzz
 

@@ -1,4 +1,5 @@
-// A display picture, a text typed into it, and what it shows: "picture\ntyped".
+// A display picture, a text typed into it, and what it shows: "picture\ntyped". What it shows of a value that
+// it took, typed in again, is taken and shown the same.
 
 #include "base/picture.h"
 
@@ -10,8 +11,19 @@ VARENSO_FUZZ_TARGET(picture) {
     const qsizetype end = text.indexOf(u'\n');
     const Picture picture{text.left(end)};
     const QStringView typed = end < 0 ? QStringView{} : QStringView{text}.sliced(end + 1);
-    if (const std::optional<Value> value = picture.parse(typed))
-        picture.format(*value);
+    // A picture too narrow for a zero is a slip of whoever wrote it, and shows every number as "#". A pattern
+    // that writes digits of its own cannot tell them from those typed.
+    const bool showsNumbers = !picture.format(0).contains(u'#');
+    const bool ownDigits =
+        picture.kind() == Picture::Kind::Pattern &&
+        std::ranges::any_of(picture.text().sliced(2).chopped(1), [](QChar c) { return c.isDigit(); });
+    if (const std::optional<Value> value = picture.parse(typed); value && showsNumbers && !ownDigits) {
+        const QString shown = picture.format(*value);
+        const std::optional<Value> again = picture.parse(shown);
+        fuzz::expect(again && picture.format(*again) == shown,
+                     QString{"%1 shows '%2' as '%3', which it does not take back"}.arg(
+                         picture.text(), typed.toString(), shown));
+    }
     for (const Value& value :
          {Value{0}, Value{-2147483647 - 1}, Value{Decimal::parse(u"-99999999999.99").value()},
           Value{Date{31, 12, 9999}}, Value{text}})
