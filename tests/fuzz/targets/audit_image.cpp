@@ -1,8 +1,10 @@
-// A row of the audit trail, as its history shows it and as a recovery reads it: the first byte chooses the
-// register, whether the image is compressed, and whether the row is about the whole record or one field.
+// A row of the audit trail, as its history and its inspection show it and as a recovery reads it: the first
+// byte chooses the register, whether the image is compressed, and whether the row is about the whole record
+// or one field.
 
 #include "audit/rules/audit_row.h"
 #include "audit/rules/field_rows.h"
+#include "audit/rules/inspect_record.h"
 #include "base/error.h"
 #include "fuzz/target.h"
 
@@ -19,7 +21,9 @@ VARENSO_FUZZ_TARGET(audit_image) {
     if (choice / 6 == 0) {
         row.storedrecord = input.toByteArray();
         try {
-            auditedRecord(row);
+            const AnyRow record = auditedRecord(row);
+            const Table& table = *AuditTableSwitch(row.filename);
+            InspectRecord(table, *table.newRow(), *record);
         } catch (const Error&) {
             // A damaged row, as the history says.
         }

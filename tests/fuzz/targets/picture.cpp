@@ -12,12 +12,13 @@ VARENSO_FUZZ_TARGET(picture) {
     const Picture picture{text.left(end)};
     const QStringView typed = end < 0 ? QStringView{} : QStringView{text}.sliced(end + 1);
     // A picture too narrow for a zero is a slip of whoever wrote it, and shows every number as "#". A pattern
-    // that writes digits of its own cannot tell them from those typed.
+    // that writes digits of its own cannot tell them from those typed, and one with optional digits alone
+    // shows a zero as nothing.
     const bool showsNumbers = !picture.format(0).contains(u'#');
-    const bool ownDigits =
-        picture.kind() == Picture::Kind::Pattern &&
-        std::ranges::any_of(picture.text().sliced(2).chopped(1), [](QChar c) { return c.isDigit(); });
-    if (const std::optional<Value> value = picture.parse(typed); value && showsNumbers && !ownDigits) {
+    const QString pattern = picture.kind() == Picture::Kind::Pattern ? picture.text() : QString{"#"};
+    const bool digitsTell =
+        pattern.contains(u'#') && std::ranges::none_of(pattern, [](QChar c) { return c.isDigit(); });
+    if (const std::optional<Value> value = picture.parse(typed); value && showsNumbers && digitsTell) {
         const QString shown = picture.format(*value);
         const std::optional<Value> again = picture.parse(shown);
         fuzz::expect(again && picture.format(*again) == shown,
