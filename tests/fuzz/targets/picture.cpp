@@ -5,16 +5,22 @@
 
 #include "fuzz/target.h"
 
+#include <QRegularExpression>
+
 VARENSO_FUZZ_TARGET(picture) {
     using namespace varenso;
     const QString text = QString::fromUtf8(input);
     const qsizetype end = text.indexOf(u'\n');
     const Picture picture{text.left(end)};
     const QStringView typed = end < 0 ? QStringView{} : QStringView{text}.sliced(end + 1);
-    // A picture too narrow for a zero is a slip of whoever wrote it, and shows every number as "#". A pattern
-    // that writes digits of its own cannot tell them from those typed, and one with optional digits alone
-    // shows a zero as nothing.
-    const bool showsNumbers = !picture.format(0).contains(u'#');
+    // Pictures that no one would write are left out. One too narrow for a zero shows every number as "#"; one
+    // that fills with zeros and also groups thousands, "0002.000", shows them where the thousands go. A
+    // pattern that writes digits of its own cannot tell them from those typed, and one with optional digits
+    // alone shows a zero as nothing.
+    static const QRegularExpression zerosAndGroups{R"(^\s*@?n-?0[1-9]\d?\.(?!\d))",
+                                                   QRegularExpression::CaseInsensitiveOption};
+    const bool showsNumbers =
+        !picture.format(0).contains(u'#') && !zerosAndGroups.match(picture.text()).hasMatch();
     const QString pattern = picture.kind() == Picture::Kind::Pattern ? picture.text() : QString{"#"};
     const bool digitsTell =
         pattern.contains(u'#') && std::ranges::none_of(pattern, [](QChar c) { return c.isDigit(); });
