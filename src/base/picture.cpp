@@ -72,8 +72,13 @@ std::optional<Decimal> readAmount(const QString& typed, int places) {
     const auto parts = amount.match(typed);
     if (!parts.hasMatch() || parts.capturedLength(3) > places)
         return std::nullopt;
-    return Decimal::parse(
-        QString{parts.captured(1) + digitsOf(parts.captured(2)) + u'.' + parts.captured(3)});
+    // Leading zeros, as a picture filled with zeros shows them, count for nothing.
+    QString whole = parts.captured(1) + digitsOf(parts.captured(2));
+    qsizetype zeros = 0;
+    while (zeros + 1 < whole.size() && whole[zeros] == u'0')
+        ++zeros;
+    whole.remove(0, zeros);
+    return Decimal::parse(QString{whole + u'.' + parts.captured(3)});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QTextDocument>
 #include <QTextFormat>
+#include <QTextList>
 
 #include <array>
 
