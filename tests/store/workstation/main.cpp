@@ -33,10 +33,9 @@ constexpr Month month{12, 2026};
 
 class Workstation {
 public:
-    Workstation(Store& store, const QString& log, unsigned seed) : store_{store}, log_{log}, random_{seed} {
-        if (!log_.open(QFile::Append))
-            throw Error{Fault::AccessDenied, log};
-    }
+    Workstation(const QString& log, unsigned seed) : log_{log}, random_{seed} { log_.open(QFile::Append); }
+
+    void use(Store& store) { store_ = &store; }
 
     void say(const QString& line) {
         log_.write(line.toUtf8() + '\n');
@@ -47,7 +46,7 @@ public:
 
     /// Pays a slip of the month that is open, or takes back one that is paid.
     void settle() {
-        auto totals = store_.select(INA::chave_01).where(within(INA::data_vencim, month.days())).all();
+        auto totals = store_->select(INA::chave_01).where(within(INA::data_vencim, month.days())).all();
         if (totals.empty())
             return;
         Inadimplente total = totals[pick(static_cast<int>(totals.size()))];
@@ -59,19 +58,19 @@ public:
                                  .arg(total.data_vencim.number())
                                  .arg(total.data_pagamento.number());
         say("I " + what);
-        GravaBaixaRecibos(store_, total);
+        GravaBaixaRecibos(*store_, total);
         say("D " + what);
     }
 
     /// A repair paid for an owner.
     void post() {
-        const auto leased = store_.select(IMO::chave_01).where(IMO::ocupacao == "LOCADO").all();
+        const auto leased = store_->select(IMO::chave_01).where(IMO::ocupacao == "LOCADO").all();
         const Imovel& imovel = leased[pick(static_cast<int>(leased.size()))];
         const Date day = month.firstDay() + pick(25);
         const CodigoConta conta = sample::accounts::repair;
-        if (store_.find(BAL::chave_01, imovel.codigoimov, day, conta.grupo, conta.numero))
+        if (store_->find(BAL::chave_01, imovel.codigoimov, day, conta.grupo, conta.numero))
             return;
-        const auto selecao = selecionaBalancete(store_, imovel.codigoimov, day);
+        const auto selecao = selecionaBalancete(*store_, imovel.codigoimov, day);
         if (!selecao)
             return;
         Lancamento line = selecao->newLine();
@@ -83,13 +82,13 @@ public:
         const QString what =
             QString{"P %1 %2 %3"}.arg(imovel.codigoimov).arg(day.number()).arg(line.valor.cents());
         say("I " + what);
-        gravaBalancete(store_, line);
+        gravaBalancete(*store_, line);
         say("D " + what);
     }
 
     /// Opens a tenant's form, looks at it a moment, and saves a new value of one field.
     void edit(const Column<Locatario, QString>& field, const QString& name) {
-        const auto tenants = store_.select<Locatario>().all();
+        const auto tenants = store_->select<Locatario>().all();
         Locatario tenant = tenants[pick(static_cast<int>(tenants.size()))];
         std::this_thread::sleep_for(std::chrono::milliseconds{pick(20)});
         const QString value = QString{"%1-%2"}.arg(QCoreApplication::applicationPid()).arg(++edits_);
@@ -97,20 +96,20 @@ public:
         const QString what =
             QString{"E %1 %2 %3 %4"}.arg(name).arg(tenant.codigoimov).arg(tenant.sequenciai).arg(value);
         say("I " + what);
-        store_.update(tenant);
+        store_->update(tenant);
         say("D " + what);
     }
 
     void endMonth() {
         Progress progress;
-        CalculaTaxas(store_, {everyone, month.days(), month.lastDay()}, progress);
+        CalculaTaxas(*store_, {everyone, month.days(), month.lastDay()}, progress);
         say("D F");
-        AtualizaSaldosProcesso(store_, {everyone, month.days()}, progress);
+        AtualizaSaldosProcesso(*store_, {everyone, month.days()}, progress);
         say("D B");
     }
 
 private:
-    Store& store_;
+    Store* store_ = nullptr;
     QFile log_;
     std::mt19937 random_;
     int edits_ = 0;
@@ -127,8 +126,7 @@ int main(int argc, char** argv) {
     setFolders(arguments[1], arguments[2]);
     const FixedClock clock{Date{26, 12, 2026}};
 
-    Store store{openDataFolder(data)};
-    Workstation workstation{store, arguments[4], arguments[6].toUInt()};
+    Workstation workstation{arguments[4], arguments[6].toUInt()};
     const std::map<QString, std::function<void()>> roles{
         {"settle", [&] { workstation.settle(); }},
         {"post", [&] { workstation.post(); }},
@@ -137,14 +135,20 @@ int main(int argc, char** argv) {
         {"month-end", [&] { workstation.endMonth(); }},
     };
     const auto& work = roles.at(role);
+    std::optional<Store> store;
     while (!QFile::exists(data + "/STOP")) {
         try {
+            if (!store)
+                workstation.use(store.emplace(openDataFolder(data)));
             work();
         } catch (const Error& error) {
             const bool busy = error.fault() == Fault::Locked || error.fault() == Fault::ChangedElsewhere;
             workstation.say((busy ? "W " : "F ") + error.text());
             if (!busy)
                 return 1;
+        } catch (const std::exception& error) {
+            workstation.say(QString{"F "} + error.what());
+            return 1;
         }
     }
     return 0;
