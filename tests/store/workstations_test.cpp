@@ -131,14 +131,15 @@ protected:
         }
     }
 
+    /// What is not the lock or the changed-record warning, in full or as a transaction cuts it short.
     std::vector<QString> errors() const {
+        static const QRegularExpression busy{"^W .*(travado|modificado|alterado) por outra estação$",
+                                             QRegularExpression::CaseInsensitiveOption};
         std::vector<QString> found;
         for (const auto& [role, files] : logs)
             for (const QString& log : files)
                 for (const QString& line : logLines(log))
-                    if (line.startsWith("F ") ||
-                        (line.startsWith("W ") && !line.contains("travado por outra estação") &&
-                         !line.contains("modificado por outra estação")))
+                    if (!line.startsWith("I ") && !line.startsWith("D ") && !busy.match(line).hasMatch())
                         found.push_back(role + ": " + line);
         return found;
     }
