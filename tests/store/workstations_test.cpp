@@ -67,11 +67,6 @@ protected:
         killed.insert(logs[running.role].back());
     }
 
-    void killAndRestart(Running& running) {
-        kill(running);
-        start(running);
-    }
-
     void stop(const QStringList& roles) {
         writeFile(sandbox.path("data/STOP"), {});
         for (Running& running : workstations)
@@ -199,7 +194,15 @@ TEST_F(Workstations, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
     bool browsed = false;
     while (std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds{150 + random() % 400});
-        killAndRestart(workstations[random() % workstations.size()]);
+        Running& victim = workstations[random() % workstations.size()];
+        kill(victim);
+        {
+            // What the killed workstation committed is whole, before another writes over it.
+            const Transaction look{store, 10s};
+            expectSlipsWhole();
+            expectMonthEndWhole();
+        }
+        start(victim);
 
         if (!browsed) {
             // A browse left open on the ledger holds nothing that the others wait for.
