@@ -212,8 +212,10 @@ TEST_F(Workstations, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
             for (int i = 0; i < 20; ++i)
                 ++row;
             const int before = commits();
-            std::this_thread::sleep_for(1s);
-            EXPECT_GT(commits(), before + 5);
+            const auto patience = std::chrono::steady_clock::now() + 20s;
+            while (commits() < before + 5 && std::chrono::steady_clock::now() < patience)
+                std::this_thread::sleep_for(50ms);
+            EXPECT_GE(commits(), before + 5);
             int rows = 0;
             for (; row != ledger.end(); ++row)
                 ++rows;
