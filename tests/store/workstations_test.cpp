@@ -159,13 +159,15 @@ protected:
             feeLines += line.codigoconta_1 == 2 && line.codigoconta_2 == 1;
         int charged = 0;
         for (const Taxa& fee : fees) {
+            if (fee.valortaxa <= 0 || store.find(IMO::chave_01, fee.codigoimovel)->calculataxaadm != "SIM")
+                continue;
+            ++charged;
             const auto line = store.find(BAL::chave_01, fee.codigoimovel, december.lastDay(), 2, 1);
-            if (fee.valortaxa > 0 && line) {
-                ++charged;
-                EXPECT_EQ(line->valor, fee.valortaxa) << fee.codigoimovel;
-            }
+            EXPECT_EQ(line.value_or(Lancamento{}).valor, fee.valortaxa) << fee.codigoimovel;
         }
         EXPECT_EQ(feeLines, charged);
+        if (hasLogged("month-end", "D F"))
+            EXPECT_FALSE(fees.empty()) << "the month's fees are lost";
 
         std::set<int> paid, balanced;
         for (const Lancamento& line :
@@ -173,6 +175,15 @@ protected:
             (line.flagsaldo == flagSaldo ? balanced : paid).insert(line.codigocliente);
         if (!balanced.empty())
             EXPECT_EQ(balanced, paid);
+        if (hasLogged("month-end", "D B"))
+            EXPECT_FALSE(balanced.empty()) << "the month's balances are lost";
+    }
+
+    bool hasLogged(const QString& role, const QString& line) const {
+        for (const QString& log : logs.at(role))
+            if (logLines(log).contains(line))
+                return true;
+        return false;
     }
 
     std::mt19937 random{1612};
