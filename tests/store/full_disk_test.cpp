@@ -1,8 +1,10 @@
 #include "core/opening.h"
+#include "core/tables/ledger.h"
 #include "support/sandbox.h"
 #include "support/worked_month.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <sys/resource.h>
@@ -44,14 +46,14 @@ protected:
         database.reset();
     }
 
-    /// Fills the disk to the last byte, and gives the warning that a write then gets.
-    QString fill() {
+    /// Fills the disk but for `room` bytes, and gives the warning that a write gets once it is full.
+    QString fill(qint64 room = 0) {
         if (!mounted) {
             ::signal(SIGXFSZ, SIG_IGN);
             ::getrlimit(RLIMIT_FSIZE, &unlimited);
-            rlimit none = unlimited;
-            none.rlim_cur = 0;
-            ::setrlimit(RLIMIT_FSIZE, &none);
+            rlimit limit = unlimited;
+            limit.rlim_cur = room ? QFileInfo{database->path()}.size() + room : 0;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
             return "Falha de leitura ou gravação";
         }
         QFile filler{disk + "/filler"};
@@ -60,6 +62,8 @@ protected:
         for (qsizetype size = block.size(); size > 0; size /= 2)
             while (filler.write(block.first(size)) == size && filler.flush()) {
             }
+        filler.close();
+        QFile::resize(filler.fileName(), std::max<qint64>(QFileInfo{filler}.size() - room, 0));
         return "Disco cheio";
     }
 
@@ -115,6 +119,23 @@ protected:
 };
 
 TEST_F(SmallDisk, AFullDiskRefusesEachWriteClearlyAndLosesNothing) {
+    // The disk fills up in the middle of a long transaction.
+    const QString warning = fill(64 * 1024);
+    const Error error = errorOf([&] {
+        Transaction transaction{*store};
+        for (int line = 0; line < 5000; ++line)
+            store->insert(Lancamento{.datareceita = Date{1, 1, 2020} + line,
+                                     .codigoimovel = 1,
+                                     .codigoconta_1 = 2,
+                                     .codigoconta_2 = 6,
+                                     .complemento = "a long line of a long transaction",
+                                     .valor = 10});
+        transaction.commit();
+    });
+    EXPECT_THAT(error.text().toStdString(), testing::HasSubstr(warning.toStdString()));
+    EXPECT_EQ(booksOf(*store), books);
+    empty();
+
     expectRefused(fill());
     empty();
     expectWhole();
