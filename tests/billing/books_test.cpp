@@ -38,6 +38,26 @@ constexpr int year = 2026;
 /// Every bank whose slips we number; the year goes through them in turn.
 const char* const banks[] = {"237", "341", "033", "001", "104", "041", "756", "356", "399", "409"};
 
+/// Where a bank's return file of 400 positions says which slip was paid, and when.
+struct Retorno {
+    const char* codigo;
+    BancoRetorno banco;
+    int imovelAt, creditoAt;
+    QByteArray paid;
+};
+
+const Retorno retornos[] = {
+    {"237", BancoRetorno::Bradesco, 38, 296, "06"}, {"341", BancoRetorno::Itau, 38, 296, "06"},
+    {"104", BancoRetorno::Cef, 32, 294, "21"},      {"001", BancoRetorno::BancoDoBrasil, 39, 176, "05"},
+    {"041", BancoRetorno::Banrisul, 38, 296, "06"}, {"756", BancoRetorno::Sicoob, 38, 296, "05"},
+};
+
+/// The agency's bank's own layout; that of 237 for a bank whose files are not read.
+const Retorno& retornoDe(const QString& banco) {
+    const auto* found = std::ranges::find_if(retornos, [&](const Retorno& r) { return banco == r.codigo; });
+    return found == std::end(retornos) ? retornos[0] : *found;
+}
+
 /// The value of a top-level field of a PIX payload.
 QString pixField(const QString& payload, const QString& id) {
     for (qsizetype at = 0; at + 4 <= payload.size();) {
@@ -303,7 +323,9 @@ protected:
     /// Half the slips come back in the bank's file, some are paid at the counter, and some wait. A payment at
     /// the counter is at times taken back and made again.
     void settle(Month month) {
+        const Retorno& layout = retornoDe(agency(store).codigobancocedente);
         QByteArray file;
+        std::map<Recibo, Date> returned;
         for (Inadimplente total :
              store.select(INA::chave_01).where(INA::data_vencim <= month.lastDay()).all()) {
             if (total.data_pagamento || total.valor_recibo <= 0)
@@ -317,11 +339,12 @@ protected:
                     line.replace(at - 1, text.size(), text);
                 };
                 put(1, "1");
-                put(38, QByteArray::number(total.codigo_adm).rightJustified(5, '0'));
-                put(109, "06");
+                put(layout.imovelAt, QByteArray::number(total.codigo_adm).rightJustified(5, '0'));
+                put(109, layout.paid);
                 put(147, total.data_vencim.toQDate().toString("ddMMyy").toLatin1());
-                put(296, paid.toQDate().toString("ddMMyy").toLatin1());
+                put(layout.creditoAt, paid.toQDate().toString("ddMMyy").toLatin1());
                 file += line + "\r\n";
+                returned[reciboOf(total)] = paid;
             } else if (way < 8) {
                 const bool takenBack = chance(5);
                 const auto before = takenBack ? booksOf(store) : std::vector<QString>{};
@@ -346,8 +369,11 @@ protected:
         const QString path = QDir{sandbox.path("data")}.filePath("RETORNO.RET");
         writeFile(path, file);
         Progress progress;
-        ProcessaRetornoCNAB(store, {path, BancoRetorno::Bradesco}, progress);
-        expectUnchanged([&] { ProcessaRetornoCNAB(store, {path, BancoRetorno::Bradesco}, progress); });
+        ProcessaRetornoCNAB(store, {path, layout.banco}, progress);
+        expectUnchanged([&] { ProcessaRetornoCNAB(store, {path, layout.banco}, progress); });
+        for (const auto& [recibo, paid] : returned)
+            EXPECT_EQ(totalsOf(store, recibo).first()->data_pagamento, paid)
+                << "returned slip of " << recibo.imovel << " in the layout of " << layout.codigo;
     }
 
     void spend(const Imovel& imovel, Date day, CodigoConta conta, Decimal valor) {
