@@ -32,16 +32,18 @@ struct History {
     std::set<QString> maybe;
 };
 
-class Workstations : public DataTest {
+/// Five workstations on the data folder of the small sample agency, each a process of its own that the test
+/// may kill at any moment.
+class SharedFolder : public DataTest {
 protected:
     struct Running {
         QString role;
         std::unique_ptr<QProcess> process;
     };
 
-    Workstations() { writeSampleAgency(store); }
+    SharedFolder() { writeSampleAgency(store); }
 
-    ~Workstations() override {
+    ~SharedFolder() override {
         for (Running& running : workstations)
             if (running.process)
                 kill(running);
@@ -193,7 +195,7 @@ protected:
     int started = 0;
 };
 
-TEST_F(Workstations, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
+TEST_F(SharedFolder, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
     expectSlipsWhole();
     ASSERT_TRUE(QFile::copy(database.path(), sandbox.path("before.db")));
     for (const char* role : {"settle", "post", "phone", "contact", "month-end"})
