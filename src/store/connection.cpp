@@ -49,7 +49,7 @@ Error errorOf(int result, const char* message) {
     case SQLITE_NOTADB: return wrongPasswordOrDamage();
     case SQLITE_CORRUPT: return {Fault::DamagedFile, "Arquivo de dados danificado"};
     case SQLITE_PERM:
-    case SQLITE_READONLY: return {Fault::AccessDenied, "Sem permissão para gravar na pasta de dados"};
+    case SQLITE_READONLY: return {Fault::AccessDenied, "Pasta de dados só para leitura"};
     case SQLITE_CANTOPEN: return {Fault::AccessDenied, "Não foi possível abrir ou criar o arquivo"};
     case SQLITE_FULL: return {Fault::System, "Disco cheio"};
     case SQLITE_IOERR: return {Fault::System, "Falha de leitura ou gravação no disco"};

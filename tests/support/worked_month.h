@@ -24,6 +24,10 @@ public:
 
     /// Writes the registers; the ledger is still empty.
     explicit WorkedMonth(Store& store);
+    /// On a store that holds the registers already.
+    static constexpr struct Written {
+    } written{};
+    WorkedMonth(Store& store, Written) : store_{store} {}
 
     /// Three unpaid rent lines, without totals.
     void generate();
