@@ -39,6 +39,15 @@ Task<> Entries(Activity& activity) {
     co_await window.accepted();
 }
 
+/// Two long texts on one line, and a number.
+Task<> ShownTexts(Activity& activity) {
+    ParameterWindow window{activity, {"ShownTexts", "Textos"}};
+    window.display("Endereço do imóvel:", [] { return QString{"Travessa do Comércio, 909, ap. 704"}; });
+    window.sameLine().display("Nome do locador:", [] { return QString{"Sebastião Ribeiro Macedo"}; });
+    window.display("Contratos:", [] { return 1234567; }, "@n9");
+    co_await window.accepted();
+}
+
 /// The real program, which can be ended and started again with nothing left in memory.
 class Looks : public DataTest {
 protected:
@@ -244,6 +253,20 @@ TEST_F(Looks, AWindowThatIsTooSmallHasClippedTexts) {
     EXPECT_THAT(clippedTexts(window), IsEmpty());
     window.findChild<QLabel*>()->setFixedWidth(10);
     EXPECT_THAT(clippedTexts(window).join(u' ').toStdString(), HasSubstr("Primeira"));
+}
+
+TEST_F(Looks, OnASmallScreenShownTextsGiveUpWidthAndNumbersKeepTheirs) {
+    clerk->start(ShownTexts);
+    const QSize roomy = clerk->window().framed().size();
+    clerk->press("Não");
+    frame().resize(roomy.width() * 4 / 5, 600);
+    clerk->settle().start(ShownTexts);
+    EXPECT_EQ(beyondItsRoom(clerk->window().framed(), {}), "");
+    EXPECT_LT(clerk->window().framed().width(), roomy.width());
+    EXPECT_THAT(clippedTexts(clerk->window().widget()), IsEmpty());
+
+    clerk->window().framed().setFixedSize(roomy);
+    EXPECT_THAT(beyondItsRoom(clerk->window().framed(), {}).toStdString(), HasSubstr("the window takes"));
 }
 
 TEST_F(Looks, WithoutATrayTheFrameIsNeverHidden) {

@@ -32,7 +32,9 @@ QWidget* newLegend() {
     for (const QbeMode mode : choosableModes) {
         auto* image = new QLabel;
         image->setPixmap(iconOf(mode).pixmap(modeIconSize));
-        lines->addRow(image, new QLabel{meaningOf(mode)});
+        auto* meaning = new QLabel{meaningOf(mode)};
+        meaning->setWordWrap(true);
+        lines->addRow(image, meaning);
     }
     return legend;
 }
