@@ -11,6 +11,8 @@
 
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 using testing::ElementsAre;
@@ -267,6 +269,23 @@ TEST_F(Looks, OnASmallScreenShownTextsGiveUpWidthAndNumbersKeepTheirs) {
 
     clerk->window().framed().setFixedSize(roomy);
     EXPECT_THAT(beyondItsRoom(clerk->window().framed(), {}).toStdString(), HasSubstr("the window takes"));
+}
+
+TEST_F(Looks, AWindowTallerThanItsAreaScrollsItsControlsAndKeepsItsButtonsInSight) {
+    clerk->start(Entries);
+    const int tall = clerk->window().framed().height();
+    EXPECT_EQ(clerk->window().widget().findChild<QScrollArea*>(), nullptr);
+    clerk->press("Não");
+    frame().resize(frame().width(), frame().height() - frame().area().viewport()->height() + tall * 9 / 10);
+    clerk->settle().start(Entries);
+
+    QWidget& framed = clerk->window().framed();
+    EXPECT_EQ(beyondItsRoom(framed, {}), "");
+    ASSERT_NE(clerk->window().widget().findChild<QScrollArea*>(), nullptr);
+    for (const QPushButton* button : clerk->window().widget().findChildren<QPushButton*>())
+        EXPECT_LE(button->mapTo(&framed, QPoint{0, button->height()}).y(), framed.height())
+            << button->text().toStdString();
+    EXPECT_THAT(clippedTexts(clerk->window().widget()), IsEmpty());
 }
 
 TEST_F(Looks, WithoutATrayTheFrameIsNeverHidden) {
