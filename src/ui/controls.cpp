@@ -21,6 +21,22 @@ namespace {
 /// Longer texts scroll in their entry.
 constexpr int widestEntry = 50;
 
+/// A text shown for reading keeps its width while the window has room, and gives some up, scrolling in its
+/// line, where a large font would push the window beyond the screen.
+class ShownText : public QLineEdit {
+public:
+    explicit ShownText(int width) : width_{width} {
+        setMinimumWidth(width / 2);
+        setMaximumWidth(width);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return {width_, QLineEdit::sizeHint().height()}; }
+
+private:
+    int width_;
+};
+
 /// Keeps out the characters that the picture or the code page cannot take, and types a date's slashes.
 class PictureValidator : public QValidator {
 public:
@@ -357,13 +373,16 @@ std::optional<Value> Memo::read() const {
 }
 
 Display::Display(Window& window, std::function<Value()> compute, Picture picture)
-    : Control{window, new QLineEdit},
+    : Control{window, picture.kind() == Picture::Kind::Text
+                          ? new ShownText{widthFor(picture, window.widget().fontMetrics())}
+                          : new QLineEdit},
       edit_{static_cast<QLineEdit*>(&widget())},
       compute_{std::move(compute)},
       picture_{std::move(picture)} {
     makeReadOnly(*edit_);
     edit_->setAlignment(alignmentFor(picture_));
-    edit_->setFixedWidth(widthFor(picture_, window.widget().fontMetrics()));
+    if (picture_.kind() != Picture::Kind::Text)
+        edit_->setFixedWidth(widthFor(picture_, window.widget().fontMetrics()));
 }
 
 Display& Display::bold() {

@@ -66,8 +66,12 @@ void keepVisible(QWidget& window) {
                                                 workAreasOfMonitors())
                              : movedInside(frame, window.parentWidget()->rect());
     // In a large font a window may not fit. Its area scrolls then, which is better than cutting its texts.
-    if (wanted.size() != frame.size())
-        window.resize((window.size() + wanted.size() - frame.size()).expandedTo(window.minimumSizeHint()));
+    if (wanted.size() != frame.size()) {
+        const QSize size =
+            (window.size() + wanted.size() - frame.size()).expandedTo(window.minimumSizeHint());
+        // One of a fixed size is fixed at what it can give up.
+        window.minimumSize() == window.maximumSize() ? window.setFixedSize(size) : window.resize(size);
+    }
     if (wanted.topLeft() != frame.topLeft())
         window.move(wanted.topLeft());
 }

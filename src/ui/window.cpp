@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWhatsThis>
@@ -34,6 +36,10 @@ bool isResizable(const WindowSpec& spec) {
 void sendKey(QWidget& widget, Qt::Key key) {
     QKeyEvent event{QEvent::KeyPress, key, Qt::NoModifier};
     QApplication::sendEvent(&widget, &event);
+}
+
+bool fitsIn(QSize room, QSize size) {
+    return room.expandedTo(size) == room;
 }
 
 } // namespace
@@ -196,6 +202,24 @@ Task<> Window::open() {
             co_await serve({action});
 }
 
+/// A window that its area cannot hold, as in a large font on a small screen, scrolls its controls rather than
+/// stand out of the area; its buttons stay in sight. Gives the width of the bar that it takes.
+int Window::scrollBody() {
+    auto* layout = static_cast<QVBoxLayout*>(root->layout());
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    layout->removeWidget(body);
+    layout->insertWidget(0, scroller, 1);
+    scroller->setWidget(body);
+    // The window's own background, and its wallpaper, show through.
+    scroller->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
+    // Said at once, so that the frame around it knows the smaller size before the window is placed.
+    root->updateGeometry();
+    return scroller->verticalScrollBar()->sizeHint().width();
+}
+
 void Window::putOnScreen() {
     const bool modal =
         std::ranges::any_of(activity_.chain_, [](const Window* link) { return link->spec_.modal; });
@@ -222,6 +246,8 @@ void Window::putOnScreen() {
     if (root->hasHeightForWidth())
         size.setHeight(root->heightForWidth(size.width()));
     size.setWidth(std::max(size.width(), root->fontMetrics().horizontalAdvance(title()) + 120));
+    if (area && !fitsIn(area->viewport()->size(), host_->minimumSizeHint()))
+        size.rwidth() += scrollBody();
     size = size.grownBy(host_->contentsMargins());
     resizable ? host_->resize(size) : host_->setFixedSize(size);
 

@@ -106,7 +106,8 @@ public:
     void onKey(QKeySequence key, std::function<void()> handler, Predicate applies = {});
     /// A key that performs an action.
     void shortcut(QKeySequence key, Action action);
-    /// What F1 does in a window that binds nothing of its own to it; the help tip until a hook says otherwise.
+    /// What F1 does in a window that binds nothing of its own to it; the help tip until a hook says
+    /// otherwise.
     void setHelpKey(std::function<void()> handler) { helpKey_ = std::move(handler); }
     /// An empty tip leaves the frame's own.
     void onTool(Tool tool, std::function<void()> handler, QString tip = {}, Predicate enabled = {});
@@ -208,6 +209,7 @@ private:
     Task<bool> admit();
     Task<> open();
     void putOnScreen();
+    int scrollBody();
     void setBlocked(bool blocked);
     void savePreferences();
     Task<> serve(Queued queued);

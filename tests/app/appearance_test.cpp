@@ -11,6 +11,8 @@
 
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 
 using testing::ElementsAre;
@@ -36,6 +38,15 @@ Task<> Entries(Activity& activity) {
     window.entry("Livre:", free);
     window.entry("Exigida:", required).required();
     window.entry("Fixa:", readOnly).readOnly().required();
+    co_await window.accepted();
+}
+
+/// Two long texts on one line, and a number.
+Task<> ShownTexts(Activity& activity) {
+    ParameterWindow window{activity, {"ShownTexts", "Textos"}};
+    window.display("Endereço do imóvel:", [] { return QString{"Travessa do Comércio, 909, ap. 704"}; });
+    window.sameLine().display("Nome do locador:", [] { return QString{"Sebastião Ribeiro Macedo"}; });
+    window.display("Contratos:", [] { return 1234567; }, "@n9");
     co_await window.accepted();
 }
 
@@ -244,6 +255,37 @@ TEST_F(Looks, AWindowThatIsTooSmallHasClippedTexts) {
     EXPECT_THAT(clippedTexts(window), IsEmpty());
     window.findChild<QLabel*>()->setFixedWidth(10);
     EXPECT_THAT(clippedTexts(window).join(u' ').toStdString(), HasSubstr("Primeira"));
+}
+
+TEST_F(Looks, OnASmallScreenShownTextsGiveUpWidthAndNumbersKeepTheirs) {
+    clerk->start(ShownTexts);
+    const QSize roomy = clerk->window().framed().size();
+    clerk->press("Não");
+    frame().resize(roomy.width() * 4 / 5, 600);
+    clerk->settle().start(ShownTexts);
+    EXPECT_EQ(beyondItsRoom(clerk->window().framed(), {}), "");
+    EXPECT_LT(clerk->window().framed().width(), roomy.width());
+    EXPECT_THAT(clippedTexts(clerk->window().widget()), IsEmpty());
+
+    clerk->window().framed().setFixedSize(roomy);
+    EXPECT_THAT(beyondItsRoom(clerk->window().framed(), {}).toStdString(), HasSubstr("the window takes"));
+}
+
+TEST_F(Looks, AWindowTallerThanItsAreaScrollsItsControlsAndKeepsItsButtonsInSight) {
+    clerk->start(Entries);
+    const int tall = clerk->window().framed().height();
+    EXPECT_EQ(clerk->window().widget().findChild<QScrollArea*>(), nullptr);
+    clerk->press("Não");
+    frame().resize(frame().width(), frame().height() - frame().area().viewport()->height() + tall * 9 / 10);
+    clerk->settle().start(Entries);
+
+    QWidget& framed = clerk->window().framed();
+    EXPECT_EQ(beyondItsRoom(framed, {}), "");
+    ASSERT_NE(clerk->window().widget().findChild<QScrollArea*>(), nullptr);
+    for (const QPushButton* button : clerk->window().widget().findChildren<QPushButton*>())
+        EXPECT_LE(button->mapTo(&framed, QPoint{0, button->height()}).y(), framed.height())
+            << button->text().toStdString();
+    EXPECT_THAT(clippedTexts(clerk->window().widget()), IsEmpty());
 }
 
 TEST_F(Looks, WithoutATrayTheFrameIsNeverHidden) {

@@ -107,4 +107,15 @@ QStringList clippedTexts(const QWidget& window) {
     return clipped;
 }
 
+QString beyondItsRoom(const QWidget& framed, QSize screen) {
+    const QSize room = framed.isWindow() ? screen : framed.parentWidget()->size();
+    if (room.expandedTo(framed.size()) == room)
+        return {};
+    return QString{"the window takes %1 x %2 and has %3 x %4"}
+        .arg(framed.width())
+        .arg(framed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
 } // namespace varenso

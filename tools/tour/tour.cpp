@@ -22,6 +22,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& tex
         ADD_FAILURE() << "Qt warning: " << text.toStdString();
 }
 
+/// A small laptop's, where the tour's windows are seen.
+constexpr QSize smallScreen{1366, 768};
+
 void photographTabs(const Window& window, const QString& stem) {
     auto* sheet = window.widget().findChild<QTabWidget*>();
     const int shown = sheet ? sheet->currentIndex() : 0;
@@ -31,6 +34,7 @@ void photographTabs(const Window& window, const QString& stem) {
         const QString path = stem + (tab ? QString{".%1.png"}.arg(tab + 1) : ".png");
         EXPECT_TRUE(window.framed().grab().save(path)) << path.toStdString();
         EXPECT_THAT(clippedTexts(window.widget()), testing::IsEmpty()) << path.toStdString();
+        EXPECT_EQ(beyondItsRoom(window.framed(), smallScreen), "") << path.toStdString();
     }
     if (sheet)
         sheet->setCurrentIndex(shown);

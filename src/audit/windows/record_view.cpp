@@ -22,12 +22,22 @@ std::vector<InspectedField> fieldsOf(Store& store, const AuditRow& row) {
     return InspectRecord(*AuditTableSwitch(row.filename), *recordBefore(store, row), *record);
 }
 
+/// Opens wide enough for long contents, and gives up some of that width on a small screen.
+class FieldTable : public QTableWidget {
+public:
+    FieldTable(int lines, int columns) : QTableWidget{lines, columns} {}
+
+    QSize sizeHint() const override { return preferred; }
+
+    QSize preferred;
+};
+
 /// The fields in their colours, which the highlighted line has as its background.
 class FieldList : public Control {
 public:
     FieldList(Window& window, std::vector<InspectedField> fields, const QStringList& titles)
-        : Control{window, new QTableWidget{static_cast<int>(fields.size()), static_cast<int>(titles.size())}},
-          table_{static_cast<QTableWidget&>(widget())},
+        : Control{window, new FieldTable{static_cast<int>(fields.size()), static_cast<int>(titles.size())}},
+          table_{static_cast<FieldTable&>(widget())},
           fields_{std::move(fields)} {
         table_.setHorizontalHeaderLabels(titles);
         for (int line = 0; line < table_.rowCount(); ++line)
@@ -68,8 +78,10 @@ private:
         header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         header.setSectionResizeMode(QHeaderView::Stretch);
         header.setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        table_.setMinimumSize((table_.columnCount() * 40 + 10) * metrics.horizontalAdvance(u'0'),
-                              20 * (metrics.height() + 6));
+        const int lineHeight = metrics.height() + 6;
+        const int digit = metrics.horizontalAdvance(u'0');
+        table_.preferred = {(table_.columnCount() * 40 + 10) * digit, 20 * lineHeight};
+        table_.setMinimumSize((table_.columnCount() * 20 + 10) * digit, 8 * lineHeight);
     }
 
     void update() override {
@@ -79,7 +91,7 @@ private:
         table_.setPalette(palette);
     }
 
-    QTableWidget& table_;
+    FieldTable& table_;
     std::vector<InspectedField> fields_;
 };
 

@@ -25,6 +25,16 @@ const QStringList filterExamples{
     "= 100 OR = 200 (Filtra todos os valores do campo iguais a 100 ou iguais a 200)",
 };
 
+/// Stands on one line where there is room for it, and wraps where there is not.
+class LegendLine : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(text()) + 2, fontMetrics().height()};
+    }
+};
+
 QWidget* newLegend() {
     auto* legend = new QWidget;
     auto* lines = new QFormLayout{legend};
@@ -32,7 +42,9 @@ QWidget* newLegend() {
     for (const QbeMode mode : choosableModes) {
         auto* image = new QLabel;
         image->setPixmap(iconOf(mode).pixmap(modeIconSize));
-        lines->addRow(image, new QLabel{meaningOf(mode)});
+        auto* meaning = new LegendLine{meaningOf(mode)};
+        meaning->setWordWrap(true);
+        lines->addRow(image, meaning);
     }
     return legend;
 }
