@@ -103,12 +103,6 @@ const std::vector<Relation>& relations() {
     return all;
 }
 
-const Table& tableOf(const Row& row) {
-    if (!row.isStored())
-        throw Error{Fault::RowNotFound, "O registro ainda não foi gravado"};
-    return *row.origin.table;
-}
-
 std::vector<std::reference_wrapper<const Relation>> relationsOf(const Table& parent) {
     std::vector<std::reference_wrapper<const Relation>> found;
     for (const Relation& relation : relations())

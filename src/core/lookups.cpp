@@ -14,6 +14,10 @@ std::optional<Locatario> currentTenant(Store& store, int property) {
     return store.find(LOCT::chave_03, property);
 }
 
+QString nomeDoResponsavel(const Locatario& locatario) {
+    return locatario.nomeresponsavel.isEmpty() ? locatario.nomelocata : locatario.nomeresponsavel;
+}
+
 QString nomeDoLocador(Store& store, int locador) {
     return store.find(LOCD::chave_01, locador).value_or(Locador{}).nomelocado;
 }

@@ -48,11 +48,6 @@ void Report::setFooter(Band footer) {
     footer_ = std::move(footer);
 }
 
-void Report::setForm(Band form) {
-    placeWaiting();
-    form_ = std::move(form);
-}
-
 void Report::print(Band band, KeepWith keep) {
     if (!nextJoins_ && keep != KeepWith::Previous)
         placeWaiting();
@@ -141,7 +136,6 @@ void Report::openPage() {
     document_.pages.emplaceBack();
     y_ = frame_.top() + header_.height_;
     bodyBottom_ = frame_.bottom() - footer_.height_;
-    draw(form_, frame_.topLeft());
     draw(header_, frame_.topLeft());
     draw(footer_, {frame_.left(), bodyBottom_});
 }

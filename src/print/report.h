@@ -30,10 +30,9 @@ public:
     /// An empty band from margin to margin. With no height it is as high as what it will hold.
     Band band(double height = 0, BandUnit unit = BandUnit::Millimetres) const;
 
-    /// These hold for the pages that begin from now on. The form lies behind all, from the margins' corner.
+    /// These hold for the pages that begin from now on.
     void setHeader(Band header);
     void setFooter(Band footer);
-    void setForm(Band form);
 
     /// Below the band before it, or on a new page if it does not fit whole. Only a band that is higher than a
     /// page is split, between its lines.
@@ -61,7 +60,7 @@ private:
 
     Document document_;
     QRectF frame_;
-    Band header_, footer_, form_;
+    Band header_, footer_;
 
     /// Bands that stay together. They wait until it is known that no other joins them.
     QList<Band> waiting_;

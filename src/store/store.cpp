@@ -21,12 +21,6 @@ std::unique_ptr<sql::Connection> connectTo(const QString& path, const QByteArray
     }
 }
 
-const Table& tableOf(const Row& row) {
-    if (!row.isStored())
-        throw Error{Fault::RowNotFound, "O registro ainda não foi gravado"};
-    return *row.origin.table;
-}
-
 /// The rows of `table` beside which a unique key refuses `row`.
 Selection rivals(Store& store, const Table& table, const Key& key, const Row& row) {
     std::vector<Value> values;
@@ -49,6 +43,12 @@ std::vector<std::string> definitions(sql::Connection& connection, const Table& t
 }
 
 } // namespace
+
+const Table& tableOf(const Row& row) {
+    if (!row.isStored())
+        throw Error{Fault::RowNotFound, "O registro ainda não foi gravado"};
+    return *row.origin.table;
+}
 
 Store::Store(Database database, Author author)
     : database_{std::move(database)},

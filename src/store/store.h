@@ -22,6 +22,9 @@ struct Author {
 /// How a stored table compares with a declaration.
 enum class Layout { Missing, Current, DamagedKeys, Other };
 
+/// The table a row was read from or written to. A row never stored is refused (`Fault::RowNotFound`).
+const Table& tableOf(const Row& row);
+
 /// One connection to a database, for one thread at a time.
 ///
 /// Every failure throws an `Error` that carries its numbered warning. Outside a `Transaction` each write

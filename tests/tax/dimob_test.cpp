@@ -16,6 +16,16 @@ std::string at(const std::string& line, int first, int last) {
     return line.substr(first - 1, last - first + 1);
 }
 
+/// The accounts of the fee, the commission and the income tax, and then `others`.
+void addClassifiedAccounts(Store& store, std::initializer_list<std::pair<CodigoConta, QString>> others = {}) {
+    std::vector<std::pair<CodigoConta, QString>> accounts{
+        {taxaAdm, Classificacao::taxaAdm}, {comissao, Classificacao::comissao}, {irrf, Classificacao::irrf}};
+    accounts.insert(accounts.end(), others);
+    for (const auto& [conta, classificacao] : accounts)
+        store.insert(Conta{
+            .codigoconta_1 = conta.grupo, .codigoconta_2 = conta.numero, .classificacao = classificacao});
+}
+
 std::string padded(std::string text, int width) {
     text.resize(width, ' ');
     return text;
@@ -29,11 +39,7 @@ struct DimobTest : WindowTest {
                              .usuariocgc = "01.234.567/0001-95",
                              .codigo_municipio = 6001,
                              .cpf_responsavel = "1234567890"});
-        for (const auto& [conta, classificacao] : {std::pair{taxaAdm, Classificacao::taxaAdm},
-                                                   {comissao, Classificacao::comissao},
-                                                   {irrf, Classificacao::irrf}})
-            store.insert(Conta{
-                .codigoconta_1 = conta.grupo, .codigoconta_2 = conta.numero, .classificacao = classificacao});
+        addClassifiedAccounts(store);
         store.insert(Imovel{.codigoimov = 7,
                             .enderecoim = "Rua Alfa, 7",
                             .cep = 2040020,
@@ -205,12 +211,7 @@ TEST_F(DeclaracaoTest, TheFileHoldsEveryRecordByteForByte) {
                          .usuariocgc = "01.ABC.345/0001-35",
                          .codigo_municipio = 6001,
                          .cpf_responsavel = "01234567890"});
-    for (const auto& [conta, classificacao] : {std::pair{taxaAdm, Classificacao::taxaAdm},
-                                               {comissao, Classificacao::comissao},
-                                               {irrf, Classificacao::irrf},
-                                               {CodigoConta{3, 1}, QString{"Condomínio"}}})
-        store.insert(Conta{
-            .codigoconta_1 = conta.grupo, .codigoconta_2 = conta.numero, .classificacao = classificacao});
+    addClassifiedAccounts(store, {{CodigoConta{3, 1}, "Condomínio"}});
 
     // Let, with a former and the present tenant; its lines of the year add up by month.
     store.insert(Imovel{.codigoimov = 5,

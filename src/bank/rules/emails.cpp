@@ -8,6 +8,7 @@
 #include "base/text_file.h"
 #include "base/words.h"
 #include "billing/rules/razao.h"
+#include "core/lookups.h"
 #include "print/bar_code.h"
 
 #include <QBuffer>
@@ -144,10 +145,6 @@ Debito debitoDe(Store& store, int imovel, Range<Date> vencimentos) {
             debito.vencimento = linha.datareceita;
     }
     return debito;
-}
-
-QString nomeDoResponsavel(const Locatario& locatario) {
-    return locatario.nomeresponsavel.isEmpty() ? locatario.nomelocata : locatario.nomeresponsavel;
 }
 
 void exigeChavePix(const Usuario& agencia) {

@@ -21,9 +21,6 @@ struct Debito {
 
 Debito debitoDe(Store& store, int imovel, Range<Date> vencimentos);
 
-/// The person who answers for the lease, or else the tenant.
-QString nomeDoResponsavel(const Locatario& locatario);
-
 /// Throws a refusal unless the agency has a key that a PIX code can carry.
 void exigeChavePix(const Usuario& agencia);
 

@@ -4,6 +4,7 @@
 #include "base/error.h"
 #include "base/record.h"
 #include "base/tax_number.h"
+#include "core/lookups.h"
 #include "core/tables/ledger.h"
 #include "core/tables/people.h"
 
@@ -17,9 +18,7 @@ struct Titulo {
     Inadimplente cobranca;
     Locatario pagador;
 
-    const QString& nomePagador() const {
-        return pagador.nomeresponsavel.isEmpty() ? pagador.nomelocata : pagador.nomeresponsavel;
-    }
+    QString nomePagador() const { return nomeDoResponsavel(pagador); }
 };
 
 /// One landlord's charges; never none.
