@@ -1,5 +1,6 @@
 #include "base/progress.h"
 #include "billing/rules/razao.h"
+#include "core/tables/agency.h"
 #include "core/tables/financial.h"
 #include "core/tables/people.h"
 #include "core/tables/properties.h"
@@ -178,6 +179,28 @@ TEST_F(RelatoriosDeGestaoTest, TheConferenceTotalsEachDateAndLeavesBalancesOut) 
                             "000001 RUA UM 1.000,00 1 001 ALUGUEL", "000001 RUA UM 7,00 9 001",
                             "Cliente: 000002 BENTO", "000002 RUA DOIS 10/03/2026 80,00 2 001",
                             "Totais Débito> 80,00", "Totais Crébito> 1.000,00"));
+}
+
+TEST_F(RelatoriosDeGestaoTest, TheManagementReportsNameTheAgencyUnderTheirHeading) {
+    store.insert(Usuario{.usuarioempresa = "IMOBILIÁRIA MODELO"});
+    addLine(1, tenth, contaAluguel, 1000);
+    addSlip(1, tenth, 800);
+    Imovel amended = *store.find(IMO::chave_01, 2);
+    store.set(amended, IMO::ultimoadit, march.lastDay());
+    addTenant(2, 2, "ATUAL", "A");
+    const auto agencyLine = [&] { return previewed().lines().value(1); };
+
+    clerk.start(ListagemConferencia);
+    fillMovement().fill("Cliente, de", "1");
+    EXPECT_EQ(agencyLine(), "IMOBILIÁRIA MODELO Página: 1");
+    clerk.start(SaldoAtualAdministradora);
+    fillMovement();
+    EXPECT_EQ(agencyLine(), "IMOBILIÁRIA MODELO Página: 1");
+    clerk.start(ListagemInadimplentes).fill("Data até onde se deseja apurar os débitos", "10/03/2026");
+    EXPECT_EQ(agencyLine(), "IMOBILIÁRIA MODELO Página: 1");
+    clerk.press("Não").start(ContratosVencer);
+    fillProperties("Entre");
+    EXPECT_EQ(agencyLine(), "IMOBILIÁRIA MODELO Página: 1");
 }
 
 TEST_F(RelatoriosDeGestaoTest, TheDelinquentListStopsAtItsDateAndNamesTheActiveTenant) {

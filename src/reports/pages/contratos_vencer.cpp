@@ -1,6 +1,7 @@
 #include "reports/pages/contratos_vencer.h"
 
 #include "base/progress.h"
+#include "core/lookups.h"
 #include "core/tables/people.h"
 #include "core/tables/properties.h"
 #include "print/listing.h"
@@ -9,14 +10,15 @@
 namespace varenso {
 namespace {
 
-Listing listingOfContracts(Report& report) {
+Listing listingOfContracts(Store& store, Report& report) {
     const std::vector<ListingColumn> columns{{"Imóvel", pictures::code}, {"", "@s40"},
                                              {"Locatário", "@s40"},      {"Inicio", pictures::date},
                                              {"Fim", pictures::date},    {"Útimo Aditivo", pictures::date}};
     // One word stands over the two dates of the contract, wherever a listing puts them.
     const Listing plain{report, Band{}, columns};
     const BandArea start = plain.area(3), end = plain.area(4);
-    Band heading = headingBand(report, {.title = "Contratos a Vencer/Vencidos"});
+    Band heading = headingBand(
+        report, {.title = "Contratos a Vencer/Vencidos", .company = {agency(store).usuarioempresa}});
     heading.text({start.x, heading.height(), end.x + end.width - start.x}, "Contrato",
                  plain.style().bold().centred());
     heading.pad(0.5);
@@ -28,7 +30,7 @@ Listing listingOfContracts(Report& report) {
 
 void ContratosVencer_1(Store& store, const ImoveisNoPeriodo& criteria, Report& report, Progress& progress) {
     const Range<Date> amended{criteria.periodo.first + 1, criteria.periodo.last};
-    Listing listing = listingOfContracts(report);
+    Listing listing = listingOfContracts(store, report);
     for (const Locatario& tenant :
          progress.over(store.select(LOCT::chave_01).where(within(LOCT::codigoimov, criteria.imoveis)))) {
         const std::optional<Imovel> imovel = store.find(IMO::chave_01, tenant.codigoimov);

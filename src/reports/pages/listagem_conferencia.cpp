@@ -25,14 +25,16 @@ void ListagemConferencia_1(Store& store, const CriteriosDoRazao& criteria, Repor
                            Progress& progress) {
     const PlanoDeContas plano{store};
     const std::vector<Lancamento> lines = linesOf(store, criteria);
-    Listing listing{report,
-                    ReportHeading{titleWithPeriod("Listagem para Conferência, de:", criteria.periodo)},
-                    {{"Imóvel:", pictures::code},
-                     {"", "@s46"},
-                     {"Baixa:", pictures::date},
-                     {.title = "Valor:", .picture = "@n-14.`2", .totalPicture = pictures::money},
-                     {"Conta:", "@s8", TextAlign::Right},
-                     {"", "@s24"}}};
+    Listing listing{
+        report,
+        ReportHeading{.title = titleWithPeriod("Listagem para Conferência, de:", criteria.periodo),
+                      .company = {agency(store).usuarioempresa}},
+        {{"Imóvel:", pictures::code},
+         {"", "@s46"},
+         {"Baixa:", pictures::date},
+         {.title = "Valor:", .picture = "@n-14.`2", .totalPicture = pictures::money},
+         {"Conta:", "@s8", TextAlign::Right},
+         {"", "@s24"}}};
 
     progress.start(std::ssize(lines));
     for (const auto day : groupsOf(lines, &Lancamento::datareceita)) {

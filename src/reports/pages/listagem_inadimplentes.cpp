@@ -98,9 +98,9 @@ void print(Store& store, const Relacao& relacao, Date ate, Report& report, Progr
 
 void ListagemInadimplentes_1(Store& store, Date ate, Report& report, Progress& progress) {
     const Relacao relacao{
-        .heading = {.title = titleUntil(ate)}, .valuePicture = pictures::money, .devedor = [&](int imovel) {
-            return currentTenant(store, imovel).value_or(Locatario{});
-        }};
+        .heading = {.title = titleUntil(ate), .company = {agency(store).usuarioempresa}},
+        .valuePicture = pictures::money,
+        .devedor = [&](int imovel) { return currentTenant(store, imovel).value_or(Locatario{}); }};
     print(store, relacao, ate, report, progress);
 }
 

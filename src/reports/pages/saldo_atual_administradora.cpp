@@ -1,5 +1,6 @@
 #include "reports/pages/saldo_atual_administradora.h"
 
+#include "core/lookups.h"
 #include "print/heading.h"
 #include "reports/pages/partes_de_cobranca.h"
 
@@ -39,9 +40,10 @@ Band balanceBox(Decimal saldo) {
 
 } // namespace
 
-void SaldoAtualAdministradora_2(Store&, const SaldoDaAdministradora& saldo, Report& report, Progress&) {
+void SaldoAtualAdministradora_2(Store& store, const SaldoDaAdministradora& saldo, Report& report, Progress&) {
     report.setHeader(
-        headingBand(report, {.title = titleWithPeriod("Saldo da Administradora em", saldo.periodo)}));
+        headingBand(report, {.title = titleWithPeriod("Saldo da Administradora em", saldo.periodo),
+                             .company = {agency(store).usuarioempresa}}));
     Band band = report.band();
     band.insert({0, gap}, sideBox("Débito", saldo.anterior.despesas, saldo.movimento.despesas));
     band.insert({boxWidth + gap, gap}, sideBox("Crédito", saldo.anterior.receitas, saldo.movimento.receitas));
