@@ -83,7 +83,8 @@ MailAccount mailAccountOf(const Usuario& agency) {
             .address = agency.seu_email,
             .user = agency.nome_usuario,
             .password = agency.senha_usuario,
-            .tls = agency.modem_paridade == "1"};
+            // The check box writes "1"; a stored file may hold another digit, and any but 0 asks for TLS.
+            .tls = agency.modem_paridade.trimmed().toInt() != 0};
 }
 
 MailRoute routeOf(const MailAccount& account) {

@@ -1,3 +1,4 @@
+#include "core/tables/agency.h"
 #include "support/sandbox.h"
 #include "support/servers.h"
 
@@ -40,6 +41,8 @@ TEST_F(Mailing, ChoosesPortAndSecurity) {
         setSetting("Mail", "Port", portSetting);
         EXPECT_EQ(routeOf({.address = address, .tls = tls}), route) << address << ' ' << portSetting;
     }
+    for (const auto& [stored, tls] : {std::pair{"1", true}, {"2", true}, {"0", false}, {"", false}})
+        EXPECT_EQ(mailAccountOf(Usuario{.modem_paridade = stored}).tls, tls) << stored;
 }
 
 TEST_F(Mailing, LogsInOnceUnderEverySecurityAndLogsNoSecret) {
