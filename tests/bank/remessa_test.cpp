@@ -186,7 +186,8 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     pagaCom("12345678909");
 
     // Numbers that the bank would take, but no slip that it would.
-    const QString incompleto = "Imóvel 321: Código de barras incompleto. Verifique o cadastro da Administradora.";
+    const QString incompleto =
+        "Imóvel 321: Código de barras incompleto. Verifique o cadastro da Administradora.";
     alteraAgencia([](Usuario& agencia) { agencia.codigocedente = "12345678"; });
     EXPECT_EQ(failure(), incompleto);
     usaBanco("341");
