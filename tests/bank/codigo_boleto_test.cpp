@@ -88,20 +88,23 @@ TEST(CodigoBoleto, GivesTheKnownSlipsOfEveryBank) {
     }
 }
 
+/// A free field alone, or the whole bar code where its general check digit is the point.
 TEST(CodigoBoleto, GivesTheKnownFreeFields) {
     const std::tuple<Convenio, int, Date, QString> cases[] = {
         {convenio("033", "567890-3", "101"), 321, maio10, "9567890300032105202420101"},
-        {convenio("033", "12345-6", "101"), 123, maio15, "9012345600012305202410101"},
-        {convenio("041", "12345-6"), 8, maio15, "2112340012345000020524028"},
-        {convenio("041", "12345-6"), 1, maio15, "2112340012345000020454054"},
+        {convenio("033", "12345-6", "101"), 123, maio15, "03392971700001234569012345600012305202410101"},
+        {convenio("041", "12345-6"), 8, maio15, "04191971700001234562112340012345000020524028"},
+        {convenio("041", "12345-6"), 1, maio15, "04191971700001234562112340012345000020454054"},
         {convenio("341", "56789-3", "109"), 321, maio10, "1090321052411234567893000"},
         {convenio("356", "567890"), 321, maio10, "1234056789000000321052024"},
         {convenio("399", "123456-7"), 1, {31, 12, 2024}, "1234567000000131122436642"},
         {convenio("399", "123456-7"), 1, {1, 1, 2025}, "1234567000000101012500152"},
         {convenio("409", "67890-1", "", "7654321"), 321, maio10, "5765432100000321100520245"},
     };
-    for (const auto& [convenio, imovel, vencimento, campoLivre] : cases)
-        EXPECT_EQ(codigoBoleto(convenio, imovel, vencimento, 1).codigoBarras.mid(19), campoLivre);
+    for (const auto& [convenio, imovel, vencimento, esperado] : cases) {
+        const QString barras = codigoBoleto(convenio, imovel, vencimento, 1234.56_dec).codigoBarras;
+        EXPECT_EQ(esperado.size() == barras.size() ? barras : barras.mid(19), esperado);
+    }
 }
 
 TEST(NossoNumero, GivesTheKnownNumbersAndTheOddCheckDigits) {

@@ -177,8 +177,22 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
         EXPECT_EQ(agency(store).numeroremessa, 5);
         return error.text();
     };
+    const auto pagaCom = [&](const QString& cgccpf) {
+        Locatario pagador = currentTenant(store, 321).value();
+        store.set(pagador, LOCT::cgccpf, cgccpf);
+    };
+    pagaCom("123456789012345");
+    EXPECT_EQ(failure(), "Imóvel 321: O valor 123456789012345 não cabe nas posições 221 a 234 do registro");
+    pagaCom("12345678909");
+
+    // Numbers that the bank would take, but no slip that it would.
+    const QString incompleto =
+        "Imóvel 321: Código de barras incompleto. Verifique o cadastro da Administradora.";
     alteraAgencia([](Usuario& agencia) { agencia.codigocedente = "12345678"; });
-    EXPECT_EQ(failure(), "Imóvel 321: O valor 12345678 não cabe nas posições 30 a 36 do registro");
+    EXPECT_EQ(failure(), incompleto);
+    usaBanco("341");
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "09"; });
+    EXPECT_EQ(failure(), incompleto);
 
     usaBanco("341");
     incluiLocatario(7, 10000, "PEDRO");

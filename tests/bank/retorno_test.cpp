@@ -68,6 +68,9 @@ TEST(Retorno, ReadsDetailsWhateverTheirTypeAndLineEnd) {
     const QByteArray file =
         QByteArray{tipo("0") + tipo("7") + tipo("9")}.replace("\r\n", "\n") + tipo("1").left(301);
     EXPECT_THAT(liquidacoesDe(file, bradesco.banco), ElementsAre(paga, paga));
+    EXPECT_THAT(
+        liquidacoesDe(QByteArray{tipo("0") + tipo("7") + tipo("1")}.replace("\r\n", "\r"), bradesco.banco),
+        ElementsAre(paga, paga));
 
     const QByteArray segmentos = santander.evento("06", "120127"), segmentoU = segmentos.mid(242);
     EXPECT_THAT(liquidacoesDe(segmentoU + segmentos + segmentoU, santander.banco), ElementsAre(paga, paga));

@@ -76,11 +76,24 @@ std::vector<Inadimplente> cobrancasDe(Store& store, const std::vector<Carteira>&
     return cobrancas;
 }
 
+QString doImovel(const Inadimplente& cobranca, const QString& text) {
+    return QString{"Imóvel %1: %2"}.arg(cobranca.codigo_adm).arg(text);
+}
+
 /// A charge that cannot be numbered would miss the file unseen, or be registered under an old number.
 void exigeNumeravel(const Convenio& convenio, const Inadimplente& cobranca) {
     if (temRegraDeBoleto(convenio) && !nossoNumero(convenio, cobranca.codigo_adm, cobranca.data_vencim))
-        throw Error{Fault::OutOfRange, QString{"Imóvel %1: o Nosso Número não cabe no leiaute do banco"}.arg(
-                                           cobranca.codigo_adm)};
+        throw Error{Fault::OutOfRange, doImovel(cobranca, "o Nosso Número não cabe no leiaute do banco")};
+}
+
+/// Nor is a charge registered whose slip no bank would take: its number would not be a slip's.
+void exigeBoletoPagavel(const Convenio& convenio, const Inadimplente& cobranca) {
+    try {
+        if (temRegraDeBoleto(convenio))
+            codigoBoleto(convenio, cobranca.codigo_adm, cobranca.data_vencim, cobranca.valor_recibo);
+    } catch (const Error& error) {
+        throw Error{error.fault(), doImovel(cobranca, error.text())};
+    }
 }
 
 bool temNumero(const Inadimplente& cobranca) {
@@ -105,6 +118,7 @@ std::vector<Inadimplente> cobrancasARegistrar(Store& store, const Convenio& conv
         if (!temNumero(cobranca) || !numeros.insert(cobranca.nossonumero).second)
             continue;
         cobranca.valor_recibo = valorARegistrar(store, cobranca);
+        exigeBoletoPagavel(convenio, cobranca);
         cobrancas.push_back(std::move(cobranca));
     }
     return cobrancas;

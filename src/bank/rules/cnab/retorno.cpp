@@ -95,7 +95,9 @@ std::vector<Liquidacao> liquidacoesDe(const QByteArray& arquivo, BancoRetorno ba
     };
 
     QString segmentoT;
-    for (const QString& linha : cp1252::decode(arquivo).split('\n')) {
+    // Lines may end in CR LF, LF or CR alone.
+    const QString texto = cp1252::decode(arquivo).replace("\r\n", "\n").replace(u'\r', u'\n');
+    for (const QString& linha : texto.split('\n')) {
         if (banco != BancoRetorno::Santander) {
             if (isDetalhe400(linha))
                 add(linha, linha);
