@@ -206,6 +206,7 @@ TEST_F(Help, TheSystemHelpButtonPressesF1ForTheWindowInFront) {
     ASSERT_NE(banks, guide.begin());
     command("PesquisaBancos");
     EXPECT_EQ(press(), banks->title);
+    EXPECT_EQ(press(), guide.front().title) << "in the guide itself, its contents";
     EXPECT_EQ(session.windows().size(), 2U);
 }
 
