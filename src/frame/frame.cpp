@@ -5,6 +5,7 @@
 #include "ui/message_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -47,7 +48,7 @@ constexpr QuickButton quickButtons[] = {
     {"Agenda", "view-calendar", "Agenda"},
     {"Calculadora", "accessories-calculator", "Calculadora"},
     {"Temas", "color-management", "Temas", "Estilos"},
-    {"HelpIndex", "help-contents", "Ajuda do Sistema", "Orientação sobre o uso dos sistema"},
+    {"HelpKey", "help-contents", "Ajuda do Sistema", "Orientação sobre o uso dos sistema"},
     {"Fontes", "dialog-text-and-font", "Seleciona Fonte das Telas do Sistema"},
     {"MenuPrincipal", "view-list-tree", "Acesso Rápido"},
     {"Avisa_contrato", "appointment-new", "Contratos Vencidos"},
@@ -75,6 +76,7 @@ Frame::Frame(Session& session, CommandTable commands)
         {"Cascade", [this] { area_->cascadeSubWindows(); }},
         {"ArrangeIcons", [this] { arrangeIcons(); }},
         {"Close", [this] { close(); }},
+        {"HelpKey", [this] { pressHelpKey(); }},
     };
     commands_.emplace_back("EditRights", [](Activity& activity, Frame& frame) -> Task<> {
         if (const auto& edit = activity.session().hooks.editRights)
@@ -209,6 +211,17 @@ void Frame::updateTools() {
         const QString own = window ? window->tipOf(tool) : QString{};
         action->setToolTip(own.isEmpty() ? tip : own);
     }
+}
+
+/// As F1 would: the window being worked in tells of itself, and with none the guide opens at its contents.
+void Frame::pressHelpKey() {
+    if (QWidget* focus = QApplication::focusWidget(); focus && area_->isAncestorOf(focus)) {
+        QKeyEvent press{QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier};
+        QApplication::sendEvent(focus, &press);
+        if (press.isAccepted())
+            return;
+    }
+    start("HelpIndex");
 }
 
 void Frame::arrangeIcons() {

@@ -61,6 +61,7 @@ private:
     void buildStatusBar();
     void bind(QAction& action, const QString& command);
     void updateTools();
+    void pressHelpKey();
     void arrangeIcons();
 
     void closeEvent(QCloseEvent* event) override;

@@ -186,6 +186,30 @@ TEST_F(Help, TheButtonExplainsTheWindowARightClickTheFieldAndF1TheTask) {
     EXPECT_EQ(session.windows().size(), 3U);
 }
 
+TEST_F(Help, TheSystemHelpButtonPressesF1ForTheWindowInFront) {
+    openFrame();
+    const auto press = [&] {
+        frame->action("HelpKey")->trigger();
+        return clerk.settle()
+            .switchTo("Ajuda")
+            .window()
+            .widget()
+            .findChild<QListWidget*>()
+            ->currentItem()
+            ->text();
+    };
+    EXPECT_EQ(press(), readGuide().front().title) << "with no window, the contents";
+    clerk.closeWindow();
+    const std::vector<Topic> guide = readGuide();
+    const auto banks = std::ranges::find_if(
+        guide, [](const Topic& topic) { return topic.commands.contains("PesquisaBancos"); });
+    ASSERT_NE(banks, guide.begin());
+    command("PesquisaBancos");
+    EXPECT_EQ(press(), banks->title);
+    EXPECT_EQ(press(), guide.front().title) << "in the guide itself, its contents";
+    EXPECT_EQ(session.windows().size(), 2U);
+}
+
 TEST_F(Help, ALockedScreenOffersTheGuideButNotTheNotes) {
     EXPECT_EQ(command("LockScreen").key(Qt::CTRL | Qt::Key_F12).procedure(), "LockScreen");
     EXPECT_EQ(clerk.key(Qt::Key_F1).procedure(), "Ajuda");

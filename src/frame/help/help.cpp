@@ -126,8 +126,9 @@ QString commandBehind(const Window& window) {
 }
 
 void askForGuide(Window& window) {
-    if (window.procedure() == procedureName)
-        return;
+    // In the guide itself, F1 goes back to its contents.
+    if (auto* guide = dynamic_cast<GuideWindow*>(&window))
+        return guide->answer({});
     const GuideCall call{commandBehind(window)};
     // In the frame the guide is read beside the work. A window that stands alone has to wait for it.
     if (window.framed().isWindow())

@@ -17,6 +17,8 @@ TEST_F(Tour, CadastrosFinanceiros) {
     for (const char* command :
          {"PesquisaBancos", "PesquisaFavorecidos", "PesquisaPlanoContas", "PesquisaTaxas"})
         open(command).key(Qt::Key_Down).press("F4 Altera").press("Cancela").press("Saída");
+    // The fee bands are one record, which a second insert is told of.
+    open("PesquisaTaxas").press("F2 Inclui").press("Sim").press("Saída");
 }
 
 TEST_F(Tour, Contratos) {
