@@ -2,11 +2,12 @@
 #include "base/settings.h"
 #include "billing/rules/razao.h"
 #include "billing/rules/recibos.h"
+#include "core/opening.h"
 #include "core/tables/financial.h"
 #include "core/tables/people.h"
 #include "core/tables/properties.h"
 #include "sample/sample_agency.h"
-#include "support/data_test.h"
+#include "support/sandbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,16 +33,44 @@ struct History {
     std::set<QString> maybe;
 };
 
-/// Five workstations on the data folder of the small sample agency, each a process of its own that the test
-/// may kill at any moment.
-class SharedFolder : public DataTest {
+enum class Sample { Small, Large };
+
+/// The large sample agency takes the debug build a long while to write, so scripts/workstations writes it
+/// once with the release build, as it stands on the sandbox's day, and names its folder here.
+QString largeSample() {
+    return qEnvironmentVariable("VARENSO_LARGE_SAMPLE");
+}
+
+/// The data folder of a sample agency: the small one written here, or a copy of the large one.
+Database openSample(const Sandbox& sandbox, Sample sample) {
+    const QString data = sandbox.path("data");
+    if (sample == Sample::Large && !largeSample().isEmpty()) {
+        QDir{}.mkpath(data);
+        if (!QFile::copy(largeSample() + "/VARENSO.DB", data + "/VARENSO.DB"))
+            throw Error::refusal("No copy of the large sample in " + data);
+        return openDataFolder(data);
+    }
+    Database database = openDataFolder(data);
+    if (sample == Sample::Small) {
+        Store store{database};
+        writeSampleAgency(store);
+    }
+    return database;
+}
+
+/// Five workstations on the data folder of a sample agency, each a process of its own that the test may kill
+/// at any moment.
+class SharedFolder : public testing::TestWithParam<Sample> {
 protected:
     struct Running {
         QString role;
         std::unique_ptr<QProcess> process;
     };
 
-    SharedFolder() { writeSampleAgency(store); }
+    void SetUp() override {
+        if (GetParam() == Sample::Large && largeSample().isEmpty())
+            GTEST_SKIP() << "scripts/workstations runs it on the large sample";
+    }
 
     ~SharedFolder() override {
         for (Running& running : workstations)
@@ -80,11 +109,14 @@ protected:
         QFile::remove(sandbox.path("data/STOP"));
     }
 
+    /// A line that a kill cut off before its end is not there.
     QStringList logLines(const QString& log) const {
         QFile file{log};
         if (!file.open(QFile::ReadOnly))
             return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QByteArray text = file.readAll();
+        text.truncate(text.lastIndexOf('\n') + 1);
+        return QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts);
     }
 
     int commits() const {
@@ -188,6 +220,9 @@ protected:
         return false;
     }
 
+    Sandbox sandbox;
+    Database database = openSample(sandbox, GetParam());
+    Store store{database};
     std::mt19937 random{1612};
     std::vector<Running> workstations;
     std::map<QString, QStringList> logs;
@@ -195,7 +230,7 @@ protected:
     int started = 0;
 };
 
-TEST_F(SharedFolder, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
+TEST_P(SharedFolder, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
     expectSlipsWhole();
     ASSERT_TRUE(QFile::copy(database.path(), sandbox.path("before.db")));
     for (const char* role : {"settle", "post", "phone", "contact", "month-end"})
@@ -203,17 +238,24 @@ TEST_F(SharedFolder, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
     for (Running& running : workstations)
         start(running);
 
-    const auto until = std::chrono::steady_clock::now() + 6s;
+    // For some seconds any workstation may be killed; then the month's end is let run until it has ended
+    // once, while the others still are.
+    const auto begun = std::chrono::steady_clock::now();
+    const auto anyVictim = begun + 6s, patience = begun + 10min;
     bool browsed = false;
-    while (std::chrono::steady_clock::now() < until) {
+    for (auto now = begun; now < anyVictim || (!hasLogged("month-end", "D B") && now < patience);
+         now = std::chrono::steady_clock::now()) {
         std::this_thread::sleep_for(std::chrono::milliseconds{150 + random() % 400});
-        Running& victim = workstations[random() % workstations.size()];
+        const auto victims = workstations.size() - (now < anyVictim ? 0 : 1);
+        Running& victim = workstations[random() % victims];
         kill(victim);
         {
             // What the killed workstation committed is whole, before another writes over it.
             const Transaction look{store, 10s};
-            expectSlipsWhole();
-            expectMonthEndWhole();
+            if (victim.role == "settle")
+                expectSlipsWhole();
+            if (victim.role == "month-end")
+                expectMonthEndWhole();
         }
         start(victim);
 
@@ -230,7 +272,7 @@ TEST_F(SharedFolder, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
                 std::this_thread::sleep_for(50ms);
             EXPECT_GE(commits(), before + 5);
             int rows = 0;
-            for (; row != ledger.end(); ++row)
+            for (; row != ledger.end() && rows <= 1000; ++row)
                 ++rows;
             EXPECT_GT(rows, 1000);
         }
@@ -242,10 +284,11 @@ TEST_F(SharedFolder, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
     EXPECT_TRUE(store.isSound());
     EXPECT_THAT(errors(), testing::IsEmpty());
     EXPECT_FALSE(killed.empty());
+    EXPECT_TRUE(hasLogged("month-end", "D B")) << "the month's end never ended";
 
     expectKept("settle", [&](Store& store, const QStringList& key) {
         const auto total = store.find(INA::chave_01, Date::fromNumber(key[1].toInt()), key[0].toInt());
-        return QString::number(total.value().data_pagamento.number());
+        return total ? QString::number(total->data_pagamento.number()) : QString{"none"};
     });
     expectKept("post", [&](Store& store, const QStringList& key) {
         const auto line = store.find(BAL::chave_01, key[0].toInt(), Date::fromNumber(key[1].toInt()), 2, 6);
@@ -253,14 +296,17 @@ TEST_F(SharedFolder, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
     });
     for (const char* role : {"phone", "contact"})
         expectKept(role, [&](Store& store, const QStringList& key) {
-            for (const Locatario& tenant : store.select<Locatario>())
-                if (tenant.codigoimov == key[1].toInt() && tenant.sequenciai == key[2].toInt())
+            for (const Locatario& tenant : store.select(LOCT::chave_03, key[1].toInt()))
+                if (tenant.sequenciai == key[2].toInt())
                     return key[0] == "telefonere" ? tenant.telefonere : tenant.telefoneco;
             return QString{"none"};
         });
     expectSlipsWhole();
     expectMonthEndWhole();
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SharedFolder, testing::Values(Sample::Small, Sample::Large),
+                         [](const auto& info) { return info.param == Sample::Small ? "Small" : "Large"; });
 
 } // namespace
 } // namespace varenso

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "core/opening.h"
 #include "core/tables/ledger.h"
 #include "sample/sample_agency.h"
@@ -35,18 +36,33 @@ void generate(const QDir& folder, SampleSize size) {
               << " ledger lines\n";
 }
 
+/// "dd/MM/yyyy".
+std::optional<Date> dayFrom(const QString& text) {
+    const QDate date = QDate::fromString(text, "dd/MM/yyyy");
+    return date.isValid() ? std::optional{Date{date}} : std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const QCoreApplication application{argc, argv};
-    const QStringList arguments = QCoreApplication::arguments();
-    const auto size = sizeFrom(arguments.mid(2));
-    if (arguments.size() < 2 || arguments[1].startsWith('-') || !size) {
-        std::cerr << "Usage: varenso_sample FOLDER [large | PROPERTIES YEARS]\n";
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    // The agency as it stands on another day than today.
+    std::optional<Date> day;
+    if (arguments.size() >= 2 && arguments[0] == "--on") {
+        day = dayFrom(arguments[1]);
+        arguments = arguments.mid(day ? 2 : 0);
+    }
+    const auto size = sizeFrom(arguments.mid(1));
+    if (arguments.isEmpty() || arguments[0].startsWith('-') || !size) {
+        std::cerr << "Usage: varenso_sample [--on DD/MM/YYYY] FOLDER [large | PROPERTIES YEARS]\n";
         return 2;
     }
+    std::optional<FixedClock> clock;
+    if (day)
+        clock.emplace(*day);
     try {
-        generate(QDir{arguments[1]}, *size);
+        generate(QDir{arguments[0]}, *size);
     } catch (const Error& error) {
         std::cerr << error.what() << '\n';
         return 1;
