@@ -80,6 +80,13 @@ void drawTitleGlyph(QPainter& painter, QStyle::SubControl button, const QRect& p
     }
 }
 
+/// The height of a line of the widget's text, or of the program's when there is no widget.
+int textHeight(const QStyleOption* option, const QWidget* widget) {
+    if (widget)
+        return widget->fontMetrics().height();
+    return option ? option->fontMetrics.height() : QApplication::fontMetrics().height();
+}
+
 } // namespace
 
 void FlatStyle::polish(QWidget* widget) {
@@ -209,6 +216,14 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     switch (metric) {
     case PM_TitleBarHeight: return std::max(28, (option ? option->fontMetrics.height() : 0) + 12);
     case PM_MdiSubWindowMinimizedWidth: return 240;
+    // Check marks, radio marks and the icons of buttons grow with a large screen font, like their texts.
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return std::max(QProxyStyle::pixelMetric(metric, option, widget), textHeight(option, widget) * 4 / 5);
+    case PM_ButtonIconSize:
+        return std::max(QProxyStyle::pixelMetric(metric, option, widget), textHeight(option, widget) * 7 / 8);
     case PM_DefaultFrameWidth:
         if (isList(widget))
             return dressOf(widget).listBorderWidth;

@@ -60,6 +60,7 @@ public:
     PopupHelpEdit(Activity& activity, Store& texts, QuickHelpText help)
         : Window{activity,
                  {.procedure = "PopupHelpEdit",
+                  .title = "Anotação do Campo",
                   .resizable = true,
                   .isProcedure = false,
                   .offersHelp = false}},

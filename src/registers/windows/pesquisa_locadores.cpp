@@ -26,13 +26,11 @@ Endereco enderecoDe(const Locador& locador) {
 }
 
 void listLocadores(List<Locador>& list) {
-    list.column("Código:", LOCD::codigoloca)
-        .column("Locador:", LOCD::nomelocado)
-        .column("CNPJ/CPF:", LOCD::cgccpf)
-        .column("Telefones:", LOCD::telefonere, "@s20")
-        .column("E-mail:", LOCD::e_mail)
-        .column("Rateio %:", LOCD::percentual_rateio, rateio)
-        .column("Etiqueta:", LOCD::emiteetiqueta);
+    // The names leave room for the longer e-mail addresses.
+    list.column("Código:", LOCD::codigoloca).column("Locador:", LOCD::nomelocado).setColumnWidth(27);
+    list.column("CNPJ/CPF:", LOCD::cgccpf).column("Telefones:", LOCD::telefonere, "@s20").setColumnWidth(17);
+    list.column("E-mail:", LOCD::e_mail).setColumnWidth(36);
+    list.column("Rateio %:", LOCD::percentual_rateio, rateio).column("Etiqueta:", LOCD::emiteetiqueta);
     list.order("&1-Nome", LOCD::chave_02, Finder::incremental(LOCD::nomelocado)).letters(LOCD::nomelocado);
     list.order("&2-Código", LOCD::chave_01, Finder::entry("Código:", LOCD::codigoloca));
     list.setRowColour(0x80FFFF);
