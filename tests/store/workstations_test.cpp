@@ -241,7 +241,7 @@ TEST_P(SharedFolder, KilledOrBusyNoneLosesACommittedWriteOrLeavesOneHalfDone) {
     // For some seconds any workstation may be killed; then the month's end is let run until it has ended
     // once, while the others still are.
     const auto begun = std::chrono::steady_clock::now();
-    const auto anyVictim = begun + 6s, patience = begun + 10min;
+    const auto anyVictim = begun + 6s, patience = begun + 4min;
     bool browsed = false;
     for (auto now = begun; now < anyVictim || (!hasLogged("month-end", "D B") && now < patience);
          now = std::chrono::steady_clock::now()) {
