@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace varenso {
 namespace {
 
@@ -83,8 +85,9 @@ MailAccount mailAccountOf(const Usuario& agency) {
             .address = agency.seu_email,
             .user = agency.nome_usuario,
             .password = agency.senha_usuario,
-            // The check box writes "1"; a stored file may hold another digit, and any but 0 asks for TLS.
-            .tls = agency.modem_paridade.trimmed().toInt() != 0};
+            // The check box writes "1"; a stored file may hold another value, and any but blank or 0 asks for
+            // TLS, so that nothing odd sends the password in the clear.
+            .tls = !std::ranges::all_of(agency.modem_paridade.trimmed(), [](QChar c) { return c == u'0'; })};
 }
 
 MailRoute routeOf(const MailAccount& account) {

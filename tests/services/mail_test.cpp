@@ -41,7 +41,8 @@ TEST_F(Mailing, ChoosesPortAndSecurity) {
         setSetting("Mail", "Port", portSetting);
         EXPECT_EQ(routeOf({.address = address, .tls = tls}), route) << address << ' ' << portSetting;
     }
-    for (const auto& [stored, tls] : {std::pair{"1", true}, {"2", true}, {"0", false}, {"", false}})
+    for (const auto& [stored, tls] :
+         {std::pair{"1", true}, {"2", true}, {"S", true}, {" 0 ", false}, {"00", false}, {"", false}})
         EXPECT_EQ(mailAccountOf(Usuario{.modem_paridade = stored}).tls, tls) << stored;
 }
 
