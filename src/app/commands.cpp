@@ -75,7 +75,7 @@
 #include "tax/windows/gera_dimob.h"
 #include "tax/windows/pesquisa_vendas.h"
 #include "tax/windows/relat_intermediacao_vendas.h"
-#include "ui/report_output.h"
+#include "ui/report/report_output.h"
 #include "upkeep/windows/exclusao_contas_pagar.h"
 #include "upkeep/windows/exclusao_lancamentos.h"
 #include "upkeep/windows/transfere_lancamentos.h"

@@ -1,5 +1,5 @@
 #include "app/start_up.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 #include <QApplication>
 

@@ -12,8 +12,8 @@
 #include "frame/windows/select_path.h"
 #include "services/desktop.h"
 #include "services/hook_switches.h"
-#include "ui/appearance.h"
-#include "ui/message_window.h"
+#include "ui/look/appearance.h"
+#include "ui/kit/message_window.h"
 
 #include <QScopeGuard>
 

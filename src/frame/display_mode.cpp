@@ -1,6 +1,6 @@
 #include "frame/display_mode.h"
 
-#include "ui/message_window.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 namespace {

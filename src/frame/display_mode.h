@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/desktop.h"
-#include "ui/session.h"
+#include "ui/kit/session.h"
 
 namespace varenso {
 

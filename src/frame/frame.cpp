@@ -2,7 +2,7 @@
 
 #include "frame/menu.h"
 #include "frame/menu_theme.h"
-#include "ui/message_window.h"
+#include "ui/kit/message_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -6,8 +6,8 @@
 #include "frame/frame.h"
 #include "frame/menu_theme.h"
 #include "frame/tray_icon.h"
-#include "ui/appearance.h"
-#include "ui/dress.h"
+#include "ui/look/appearance.h"
+#include "ui/look/dress.h"
 
 #include <QMdiArea>
 #include <QToolBar>

@@ -11,9 +11,9 @@
 #include "frame/windows/program_setup.h"
 #include "frame/windows/splash_login.h"
 #include "services/desktop.h"
-#include "ui/message_window.h"
-#include "ui/placement.h"
-#include "ui/window_memory.h"
+#include "ui/kit/message_window.h"
+#include "ui/memory/placement.h"
+#include "ui/memory/window_memory.h"
 
 #include <QMdiArea>
 #include <QScopeGuard>

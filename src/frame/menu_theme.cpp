@@ -2,7 +2,7 @@
 
 #include "base/ini_file.h"
 #include "frame/frame.h"
-#include "ui/appearance.h"
+#include "ui/look/appearance.h"
 
 #include <QMenuBar>
 

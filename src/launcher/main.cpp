@@ -1,6 +1,6 @@
 #include "launcher/launcher.h"
 #include "services/desktop.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 #include <QApplication>
 #include <QWebEngineNewWindowRequest>

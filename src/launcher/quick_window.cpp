@@ -2,7 +2,7 @@
 
 #include "base/settings.h"
 #include "services/desktop.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 #include <QBoxLayout>
 #include <QImageReader>

@@ -7,7 +7,7 @@
 #include "frame/frame.h"
 #include "frame/tray_icon.h"
 #include "support/data_test.h"
-#include "ui/appearance.h"
+#include "ui/look/appearance.h"
 
 #include <QMdiArea>
 #include <QMenuBar>

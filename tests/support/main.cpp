@@ -1,4 +1,4 @@
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

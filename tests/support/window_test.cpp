@@ -1,6 +1,6 @@
 #include "support/window_test.h"
 
-#include "ui/report_output.h"
+#include "ui/report/report_output.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/integrity.h"
 #include "core/tables/financial.h"
 #include "support/window_test.h"
-#include "ui/edit_browse.h"
+#include "ui/kit/edit_browse.h"
 
 #include <QTableView>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "base/settings.h"
 #include "store/store.h"
 #include "support/sandbox.h"
-#include "ui/entry_history.h"
-#include "ui/history_file.h"
+#include "ui/memory/entry_history.h"
+#include "ui/memory/history_file.h"
 
 #include <QListWidget>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "support/window_test.h"
-#include "ui/file_dialogs.h"
+#include "ui/kit/file_dialogs.h"
 
 #include <QListView>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "core/tables/financial.h"
 #include "support/window_test.h"
-#include "ui/browse.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
+#include "ui/kit/browse.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
 
 using testing::ElementsAre;
 using testing::Ne;

@@ -1,7 +1,7 @@
 #include "base/ini_file.h"
 #include "support/sandbox.h"
-#include "ui/placement.h"
-#include "ui/window_memory.h"
+#include "ui/memory/placement.h"
+#include "ui/memory/window_memory.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

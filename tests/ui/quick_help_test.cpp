@@ -1,6 +1,6 @@
 #include "support/window_test.h"
-#include "ui/quick_help.h"
-#include "ui/quick_help_markup.h"
+#include "ui/help/quick_help.h"
+#include "ui/help/quick_help_markup.h"
 
 #include <QScrollBar>
 #include <QTest>

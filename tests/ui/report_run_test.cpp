@@ -1,7 +1,7 @@
 #include "support/window_test.h"
-#include "ui/page_marks.h"
-#include "ui/page_view.h"
-#include "ui/report_run.h"
+#include "ui/report/page_marks.h"
+#include "ui/report/page_view.h"
+#include "ui/report/report_run.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "base/text_file.h"
 #include "support/pdf.h"
 #include "support/window_test.h"
-#include "ui/text_viewer.h"
+#include "ui/kit/text_viewer.h"
 
 #include <QListView>
 

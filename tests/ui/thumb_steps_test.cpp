@@ -1,6 +1,6 @@
 #include "base/collation.h"
 #include "support/printers.h"
-#include "ui/thumb_steps.h"
+#include "ui/kit/thumb_steps.h"
 
 namespace varenso {
 namespace {

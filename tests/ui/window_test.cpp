@@ -2,9 +2,9 @@
 
 #include "core/tables/people.h"
 #include "core/tables/support.h"
-#include "ui/browse.h"
-#include "ui/history_file.h"
-#include "ui/message_window.h"
+#include "ui/kit/browse.h"
+#include "ui/memory/history_file.h"
+#include "ui/kit/message_window.h"
 
 #include <QAbstractButton>
 #include <QListWidget>

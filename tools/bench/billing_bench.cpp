@@ -10,7 +10,7 @@
 #include "core/tables/properties.h"
 #include "ledger/rules/calculo_taxa_adm_iss.h"
 #include "sample/chapters.h"
-#include "ui/last_criteria.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso::bench {
 namespace {

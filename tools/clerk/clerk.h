@@ -1,7 +1,7 @@
 #pragma once
 
 #include "print/document.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 #include <QKeySequence>
 

@@ -1,5 +1,5 @@
 #include "launcher/quick_window.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "audit/windows/browse_audit.h"
 #include "audit/windows/browse_audit_field.h"
-#include "ui/form.h"
+#include "ui/kit/form.h"
 
 namespace varenso {
 namespace {

@@ -4,7 +4,7 @@
 #include "audit/windows/record_recovery.h"
 #include "audit/windows/record_view.h"
 #include "base/text.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 #include <QTableView>
 

@@ -1,7 +1,7 @@
 #include "audit/windows/browse_audit_field.h"
 
 #include "audit/rules/inspect_record.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 namespace {

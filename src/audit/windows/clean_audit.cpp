@@ -1,8 +1,8 @@
 #include "audit/windows/clean_audit.h"
 
 #include "audit/rules/clean_audit.h"
-#include "ui/process.h"
-#include "ui/window.h"
+#include "ui/kit/process.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

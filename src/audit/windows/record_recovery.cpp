@@ -4,7 +4,7 @@
 #include "audit/rules/field_rows.h"
 #include "audit/rules/recover_record.h"
 #include "base/progress.h"
-#include "ui/message_window.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "audit/rules/history.h"
 #include "audit/rules/inspect_record.h"
-#include "ui/message_window.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -1,9 +1,9 @@
 #include "bank/windows/baixa_arquivo_retorno_cnab400.h"
 
 #include "bank/rules/processa_retorno_cnab.h"
-#include "ui/file_dialogs.h"
-#include "ui/process.h"
-#include "ui/window.h"
+#include "ui/kit/file_dialogs.h"
+#include "ui/kit/process.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

@@ -4,7 +4,7 @@
 #include "bank/pages/bloquetes_plano.h"
 #include "bank/windows/criterios_boletos.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 namespace {

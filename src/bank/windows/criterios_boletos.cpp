@@ -3,8 +3,8 @@
 #include "bank/rules/convenio.h"
 #include "base/clock.h"
 #include "core/lookups.h"
-#include "ui/last_criteria.h"
-#include "ui/process.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank/rules/boleto.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 

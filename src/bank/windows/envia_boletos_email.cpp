@@ -4,7 +4,7 @@
 #include "bank/rules/emails.h"
 #include "bank/windows/criterios_boletos.h"
 #include "bank/windows/janela_de_envio.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 namespace {

@@ -4,7 +4,7 @@
 #include "bank/windows/criterios_boletos.h"
 #include "bank/windows/janela_de_envio.h"
 #include "core/lookups.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 namespace {

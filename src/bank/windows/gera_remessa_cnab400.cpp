@@ -3,9 +3,9 @@
 #include "bank/rules/remessa.h"
 #include "base/clock.h"
 #include "registers/windows/pesquisa_locadores.h"
-#include "ui/last_criteria.h"
-#include "ui/process.h"
-#include "ui/window.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/kit/process.h"
+#include "ui/kit/window.h"
 
 #include <QTimer>
 

@@ -6,8 +6,8 @@
 #include "base/text_file.h"
 #include "core/lookups.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
 
 #include <QTimer>
 

@@ -3,7 +3,7 @@
 #include "bank/rules/grava_nosso_numero.h"
 #include "core/tables/agency.h"
 #include "services/mail.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 

@@ -2,7 +2,7 @@
 
 #include "base/clock.h"
 #include "base/text_file.h"
-#include "ui/text_viewer.h"
+#include "ui/kit/text_viewer.h"
 
 namespace varenso {
 

@@ -3,8 +3,8 @@
 #include "billing/rules/atualiza_saldos.h"
 #include "billing/windows/partes.h"
 #include "registers/windows/pesquisa_locadores.h"
-#include "ui/last_criteria.h"
-#include "ui/process.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 

@@ -3,7 +3,7 @@
 #include "billing/rules/fechamento_mes.h"
 #include "billing/windows/partes.h"
 #include "registers/windows/pesquisa_locadores.h"
-#include "ui/edit_browse.h"
+#include "ui/kit/edit_browse.h"
 
 namespace varenso {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "billing/rules/gera_cobranca.h"
 #include "billing/windows/partes.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 

@@ -4,8 +4,8 @@
 #include "billing/rules/plano_de_contas.h"
 #include "core/warnings.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/last_criteria.h"
-#include "ui/message_window.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 

@@ -3,7 +3,7 @@
 #include "billing/rules/criterios.h"
 #include "billing/rules/razao.h"
 #include "core/message.h"
-#include "ui/list.h"
+#include "ui/kit/list.h"
 
 // What the windows of charges and of the ledger have in common.
 

@@ -4,7 +4,7 @@
 #include "billing/rules/pesquisa_baixas.h"
 #include "billing/windows/partes.h"
 #include "core/tables/properties.h"
-#include "ui/edit_browse.h"
+#include "ui/kit/edit_browse.h"
 
 namespace varenso {
 namespace {

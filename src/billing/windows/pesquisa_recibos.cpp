@@ -5,7 +5,7 @@
 #include "billing/windows/partes.h"
 #include "registers/windows/pesquisa_imoveis.h"
 #include "registers/windows/pesquisa_plano_contas.h"
-#include "ui/edit_browse.h"
+#include "ui/kit/edit_browse.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "billing/rules/pesquisa_recibos.h"
-#include "ui/session.h"
+#include "ui/kit/session.h"
 
 namespace varenso {
 

@@ -3,7 +3,7 @@
 #include "billing/rules/reconstitui_inadimplentes.h"
 #include "billing/windows/partes.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 

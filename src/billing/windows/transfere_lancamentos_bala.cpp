@@ -2,7 +2,7 @@
 
 #include "base/words.h"
 #include "billing/windows/partes.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "billing/rules/transfere_lancamentos_bala.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 

@@ -2,10 +2,10 @@
 
 #include "base/text.h"
 #include "frame/help/guide.h"
-#include "ui/help_tips.h"
-#include "ui/quick_help.h"
-#include "ui/single_window.h"
-#include "ui/window.h"
+#include "ui/help/help_tips.h"
+#include "ui/help/quick_help.h"
+#include "ui/kit/single_window.h"
+#include "ui/kit/window.h"
 
 #include <QListWidget>
 #include <QTextBrowser>

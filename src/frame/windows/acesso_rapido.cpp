@@ -3,8 +3,8 @@
 #include "base/ini_file.h"
 #include "frame/menu.h"
 #include "frame/windows/lembrete.h"
-#include "ui/help_tips.h"
-#include "ui/single_window.h"
+#include "ui/help/help_tips.h"
+#include "ui/kit/single_window.h"
 
 #include <QHeaderView>
 #include <QMenu>

@@ -3,7 +3,7 @@
 #include "frame/windows/artwork.h"
 #include "frame/windows/gradient_background.h"
 #include "frame/windows/ticker.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 using namespace std::chrono_literals;
 

@@ -4,7 +4,7 @@
 #include "base/settings.h"
 #include "core/tables/agency.h"
 #include "registers/windows/avisa_limita_registros.h"
-#include "ui/file_dialogs.h"
+#include "ui/kit/file_dialogs.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/access.h"
-#include "ui/panel.h"
+#include "ui/kit/panel.h"
 
 namespace varenso {
 

@@ -1,7 +1,7 @@
 #include "frame/windows/currently_logged_in.h"
 
 #include "services/presence.h"
-#include "ui/list.h"
+#include "ui/kit/list.h"
 
 namespace varenso {
 

@@ -1,8 +1,8 @@
 #include "frame/windows/folder_entry.h"
 
 #include "core/data_path.h"
-#include "ui/file_dialogs.h"
-#include "ui/window.h"
+#include "ui/kit/file_dialogs.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 

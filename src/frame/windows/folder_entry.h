@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/panel.h"
+#include "ui/kit/panel.h"
 
 namespace varenso {
 

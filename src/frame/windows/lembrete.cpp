@@ -1,7 +1,7 @@
 #include "frame/windows/lembrete.h"
 
 #include "base/ini_file.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "frame/windows/artwork.h"
 #include "frame/windows/credential_entry.h"
-#include "ui/message_window.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
 
 #include <QMdiArea>
 #include <QScopeGuard>

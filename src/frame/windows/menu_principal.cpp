@@ -3,7 +3,7 @@
 #include "base/settings.h"
 #include "frame/windows/acesso_rapido.h"
 #include "services/desktop.h"
-#include "ui/single_window.h"
+#include "ui/kit/single_window.h"
 
 namespace varenso {
 namespace {

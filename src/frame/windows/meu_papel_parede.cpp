@@ -1,9 +1,9 @@
 #include "frame/windows/meu_papel_parede.h"
 
 #include "frame/frame_look.h"
-#include "ui/file_dialogs.h"
-#include "ui/message_window.h"
-#include "ui/window.h"
+#include "ui/kit/file_dialogs.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 

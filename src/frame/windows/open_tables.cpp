@@ -3,8 +3,8 @@
 #include "core/conversion.h"
 #include "core/dictionary.h"
 #include "core/opening.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 namespace {

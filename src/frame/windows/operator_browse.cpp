@@ -1,8 +1,8 @@
 #include "frame/windows/operator_browse.h"
 
 #include "core/tables/access.h"
-#include "ui/browse.h"
-#include "ui/message_window.h"
+#include "ui/kit/browse.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 namespace {

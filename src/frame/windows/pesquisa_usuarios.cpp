@@ -2,8 +2,8 @@
 
 #include "core/tables/agency.h"
 #include "frame/windows/cadastra_usuarios.h"
-#include "ui/browse.h"
-#include "ui/message_window.h"
+#include "ui/kit/browse.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 

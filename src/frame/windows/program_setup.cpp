@@ -3,7 +3,7 @@
 #include "base/folders.h"
 #include "base/ini_file.h"
 #include "frame/windows/folder_entry.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

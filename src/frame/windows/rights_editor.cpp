@@ -1,7 +1,7 @@
 #include "frame/windows/rights_editor.h"
 
 #include "core/tables/access.h"
-#include "ui/list.h"
+#include "ui/kit/list.h"
 
 namespace varenso {
 namespace {

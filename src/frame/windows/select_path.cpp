@@ -5,8 +5,8 @@
 #include "frame/windows/folder_entry.h"
 #include "frame/windows/open_tables.h"
 #include "services/desktop.h"
-#include "ui/browse.h"
-#include "ui/message_window.h"
+#include "ui/kit/browse.h"
+#include "ui/kit/message_window.h"
 
 #include <QScopeGuard>
 

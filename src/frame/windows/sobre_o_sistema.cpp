@@ -5,7 +5,7 @@
 #include "base/text_file.h"
 #include "base/version.h"
 #include "services/desktop.h"
-#include "ui/message_window.h"
+#include "ui/kit/message_window.h"
 
 #include <QStatusBar>
 #include <QTextBrowser>

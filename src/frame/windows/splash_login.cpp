@@ -7,8 +7,8 @@
 #include "frame/windows/ticker.h"
 #include "services/desktop.h"
 #include "services/presence.h"
-#include "ui/message_window.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
 
 using namespace std::chrono_literals;
 

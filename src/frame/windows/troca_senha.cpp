@@ -1,8 +1,8 @@
 #include "frame/windows/troca_senha.h"
 
 #include "frame/windows/credential_entry.h"
-#include "ui/message_window.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

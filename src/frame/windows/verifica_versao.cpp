@@ -5,9 +5,9 @@
 #include "base/settings.h"
 #include "base/version.h"
 #include "services/ftp.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

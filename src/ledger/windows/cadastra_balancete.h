@@ -1,7 +1,7 @@
 #pragma once
 
 #include "billing/rules/pesquisa_recibos.h"
-#include "ui/form.h"
+#include "ui/kit/form.h"
 
 namespace varenso {
 

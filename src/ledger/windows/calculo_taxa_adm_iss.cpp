@@ -3,8 +3,8 @@
 #include "billing/windows/partes.h"
 #include "ledger/rules/calculo_taxa_adm_iss.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/last_criteria.h"
-#include "ui/process.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 

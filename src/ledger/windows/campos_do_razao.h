@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ledger/rules/criterios_do_razao.h"
-#include "ui/last_criteria.h"
-#include "ui/window.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/kit/window.h"
 
 // The fields that the windows of the ledger's reports share.
 

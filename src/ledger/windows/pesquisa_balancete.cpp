@@ -5,7 +5,7 @@
 #include "core/lookups.h"
 #include "ledger/rules/cadastra_balancete.h"
 #include "ledger/windows/cadastra_balancete.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 

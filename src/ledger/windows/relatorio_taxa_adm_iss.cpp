@@ -2,7 +2,7 @@
 
 #include "ledger/pages/relatorio_taxa_adm_iss.h"
 #include "ledger/windows/campos_do_razao.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 

@@ -6,8 +6,8 @@
 #include "ledger/rules/cadastra_balancete.h"
 #include "ledger/windows/pesquisa_balancete.h"
 #include "registers/windows/pesquisa_locatarios.h"
-#include "ui/last_criteria.h"
-#include "ui/window.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

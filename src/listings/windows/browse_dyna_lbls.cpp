@@ -2,8 +2,8 @@
 
 #include "listings/rules/folha_de_etiquetas.h"
 #include "listings/windows/on_focus.h"
-#include "ui/browse.h"
-#include "ui/report_output.h"
+#include "ui/kit/browse.h"
+#include "ui/report/report_output.h"
 
 #include <QToolButton>
 

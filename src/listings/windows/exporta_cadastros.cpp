@@ -4,10 +4,10 @@
 #include "core/tables/properties.h"
 #include "listings/rules/exportacao.h"
 #include "listings/windows/marking_list.h"
-#include "ui/file_dialogs.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
-#include "ui/window.h"
+#include "ui/kit/file_dialogs.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

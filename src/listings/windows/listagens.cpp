@@ -4,8 +4,8 @@
 #include "listings/windows/on_focus.h"
 #include "registers/windows/pesquisa_imoveis.h"
 #include "registers/windows/pesquisa_locadores.h"
-#include "ui/last_criteria.h"
-#include "ui/report_run.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 namespace {

@@ -1,6 +1,6 @@
 #include "listings/windows/marking_list.h"
 
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>

@@ -4,10 +4,10 @@
 #include "base/text_file.h"
 #include "listings/rules/folha_de_etiquetas.h"
 #include "listings/windows/browse_dyna_lbls.h"
-#include "ui/message_window.h"
-#include "ui/report_output.h"
-#include "ui/report_run.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/report/report_output.h"
+#include "ui/report/report_run.h"
+#include "ui/kit/window.h"
 
 #include <QFontDatabase>
 #include <QPrinterInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "listings/pages/etiquetas.h"
-#include "ui/session.h"
+#include "ui/kit/session.h"
 
 namespace varenso {
 

@@ -5,8 +5,8 @@
 #include "payables/windows/cadastra_contas_pagar_itens.h"
 #include "payables/windows/partes_contas.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/browse.h"
-#include "ui/message_window.h"
+#include "ui/kit/browse.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 namespace {

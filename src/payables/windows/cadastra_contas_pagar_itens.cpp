@@ -3,7 +3,7 @@
 #include "payables/windows/partes_contas.h"
 #include "registers/windows/pesquisa_favorecidos.h"
 #include "registers/windows/pesquisa_plano_contas.h"
-#include "ui/message_window.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 namespace {

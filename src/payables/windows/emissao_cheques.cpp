@@ -4,7 +4,7 @@
 #include "payables/pages/emissao_cheques.h"
 #include "payables/rules/cheques.h"
 #include "payables/windows/partes_contas.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 namespace {

@@ -3,7 +3,7 @@
 #include "ledger/windows/campos_do_razao.h"
 #include "payables/pages/emissao_docs.h"
 #include "payables/windows/partes_contas.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 

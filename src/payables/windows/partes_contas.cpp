@@ -4,7 +4,7 @@
 #include "ledger/windows/campos_do_razao.h"
 #include "registers/windows/pesquisa_imoveis.h"
 #include "registers/windows/pesquisa_plano_contas.h"
-#include "ui/message_window.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 

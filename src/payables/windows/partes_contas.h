@@ -1,7 +1,7 @@
 #pragma once
 
 #include "payables/rules/contas_pagar.h"
-#include "ui/list.h"
+#include "ui/kit/list.h"
 
 namespace varenso {
 

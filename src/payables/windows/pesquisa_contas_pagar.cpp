@@ -5,7 +5,7 @@
 #include "core/tables/properties.h"
 #include "payables/windows/cadastra_contas_pagar.h"
 #include "payables/windows/partes_contas.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #include "payables/windows/plano_de_contas.h"
 
 #include "payables/pages/plano_de_contas.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 

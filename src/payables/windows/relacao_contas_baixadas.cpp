@@ -2,7 +2,7 @@
 
 #include "ledger/windows/campos_do_razao.h"
 #include "payables/pages/relacao_contas.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 

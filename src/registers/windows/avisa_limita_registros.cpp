@@ -1,6 +1,6 @@
 #include "registers/windows/avisa_limita_registros.h"
 
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 

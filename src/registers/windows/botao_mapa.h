@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registers/rules/gera_pagina_rota.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 

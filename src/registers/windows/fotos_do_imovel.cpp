@@ -2,7 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/folders.h"
-#include "ui/file_dialogs.h"
+#include "ui/kit/file_dialogs.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tables/properties.h"
-#include "ui/form.h"
+#include "ui/kit/form.h"
 
 namespace varenso {
 

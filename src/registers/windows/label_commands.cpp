@@ -1,6 +1,6 @@
 #include "registers/windows/label_commands.h"
 
-#include "ui/message_window.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 

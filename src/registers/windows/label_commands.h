@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/browse.h"
-#include "ui/process.h"
+#include "ui/kit/browse.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 

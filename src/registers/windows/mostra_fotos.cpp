@@ -1,6 +1,6 @@
 #include "registers/windows/mostra_fotos.h"
 
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 

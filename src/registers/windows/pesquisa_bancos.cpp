@@ -1,7 +1,7 @@
 #include "registers/windows/pesquisa_bancos.h"
 
 #include "registers/windows/cadastra_bancos.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 

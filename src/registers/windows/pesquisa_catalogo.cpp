@@ -3,7 +3,7 @@
 #include "audit/windows/audit_keys.h"
 #include "core/tables/properties.h"
 #include "registers/windows/consulta_catalogo.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 

@@ -7,7 +7,7 @@
 #include "registers/windows/fotos_do_imovel.h"
 #include "registers/windows/mostra_fotos.h"
 #include "registers/windows/register_lookup.h"
-#include "ui/message_window.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 namespace {

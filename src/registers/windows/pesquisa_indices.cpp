@@ -1,7 +1,7 @@
 #include "registers/windows/pesquisa_indices.h"
 
 #include "registers/windows/cadastra_indices.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "registers/windows/cadastra_plano_contas.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/tables/financial.h"
 #include "registers/windows/cadastra_taxas.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 namespace {

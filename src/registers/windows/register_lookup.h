@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 

@@ -1,9 +1,9 @@
 #include "registers/windows/seleciona_contrato.h"
 
 #include "registers/rules/campos_do_contrato.h"
-#include "ui/file_dialogs.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
+#include "ui/kit/file_dialogs.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/word_processor/contract_merge.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 

@@ -1,7 +1,7 @@
 #include "reports/cross_tab/grid_settings_window.h"
 
 #include "base/ini_file.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

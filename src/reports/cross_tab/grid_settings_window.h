@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/cross_tab/grid_settings.h"
-#include "ui/session.h"
+#include "ui/kit/session.h"
 
 namespace varenso {
 

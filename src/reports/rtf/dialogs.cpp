@@ -1,8 +1,8 @@
 #include "reports/rtf/dialogs.h"
 
 #include "reports/rtf/text_box.h"
-#include "ui/message_window.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
 
 #include <QListWidget>
 

@@ -6,9 +6,9 @@
 #include "reports/rtf/pages.h"
 #include "reports/rtf/text_box.h"
 #include "reports/rtf/writer.h"
-#include "ui/file_dialogs.h"
-#include "ui/message_window.h"
-#include "ui/report_output.h"
+#include "ui/kit/file_dialogs.h"
+#include "ui/kit/message_window.h"
+#include "ui/report/report_output.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

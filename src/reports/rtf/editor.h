@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 class QTextDocument;
 

@@ -4,8 +4,8 @@
 #include "reports/pages/acompanhamento_cobranca.h"
 #include "reports/rules/gera_trabalho_cobranca.h"
 #include "reports/windows/campos_de_cobranca.h"
-#include "ui/message_window.h"
-#include "ui/report_run.h"
+#include "ui/kit/message_window.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 namespace {

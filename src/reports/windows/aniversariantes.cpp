@@ -3,7 +3,7 @@
 #include "billing/rules/criterios.h"
 #include "ledger/windows/campos_do_razao.h"
 #include "reports/pages/aniversariantes.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 

@@ -1,9 +1,9 @@
 #include "reports/windows/avisa_contrato.h"
 
 #include "reports/rules/avisa_contrato.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
-#include "ui/text_viewer.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
+#include "ui/kit/text_viewer.h"
 
 namespace varenso {
 

@@ -2,7 +2,7 @@
 
 #include "reports/rtf/editor.h"
 #include "reports/rules/gera_trabalho_carta.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 namespace {

@@ -3,7 +3,7 @@
 #include "registers/windows/pesquisa_locadores.h"
 #include "reports/pages/listagem_inadimplentes.h"
 #include "reports/windows/campos_de_cobranca.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 namespace {

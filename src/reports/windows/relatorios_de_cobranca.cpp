@@ -2,7 +2,7 @@
 
 #include "reports/pages/relatorios_de_cobranca.h"
 #include "reports/windows/campos_de_cobranca.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "statements/rules/demonstrativo.h"
-#include "ui/session.h"
+#include "ui/kit/session.h"
 
 namespace varenso {
 

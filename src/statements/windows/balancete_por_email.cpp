@@ -3,7 +3,7 @@
 #include "ledger/windows/campos_do_razao.h"
 #include "statements/windows/balancete.h"
 #include "statements/windows/envia_email.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 namespace {

@@ -4,9 +4,9 @@
 #include "core/lookups.h"
 #include "statements/rules/envio_de_balancetes.h"
 #include "statements/windows/mostra_email_negado.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

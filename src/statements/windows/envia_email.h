@@ -3,7 +3,7 @@
 #include "services/dial_up.h"
 #include "statements/pages/gera_balancete_email.h"
 #include "statements/rules/proprietarios.h"
-#include "ui/session.h"
+#include "ui/kit/session.h"
 
 namespace varenso {
 

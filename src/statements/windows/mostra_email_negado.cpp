@@ -1,7 +1,7 @@
 #include "statements/windows/mostra_email_negado.h"
 
 #include "statements/rules/envio_de_balancetes.h"
-#include "ui/text_viewer.h"
+#include "ui/kit/text_viewer.h"
 
 namespace varenso {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 

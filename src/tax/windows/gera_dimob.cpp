@@ -2,9 +2,9 @@
 
 #include "tax/rules/gera_registros_dimob.h"
 #include "tax/windows/campo_do_ano.h"
-#include "ui/file_dialogs.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
+#include "ui/kit/file_dialogs.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 namespace {

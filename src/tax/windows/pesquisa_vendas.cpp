@@ -2,7 +2,7 @@
 
 #include "core/tables/sales.h"
 #include "tax/windows/cadastra_vendas.h"
-#include "ui/browse.h"
+#include "ui/kit/browse.h"
 
 namespace varenso {
 

@@ -2,7 +2,7 @@
 
 #include "tax/pages/relat_intermediacao_vendas.h"
 #include "tax/windows/campo_do_ano.h"
-#include "ui/report_run.h"
+#include "ui/report/report_run.h"
 
 namespace varenso {
 

@@ -1,7 +1,7 @@
 #include "upkeep/windows/exclusao_contas_pagar.h"
 
 #include "ledger/windows/campos_do_razao.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 #include "upkeep/rules/exclusao_contas_pagar.h"
 
 namespace varenso {

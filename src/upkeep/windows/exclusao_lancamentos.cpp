@@ -2,8 +2,8 @@
 
 #include "billing/windows/partes.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/last_criteria.h"
-#include "ui/process.h"
+#include "ui/memory/last_criteria.h"
+#include "ui/kit/process.h"
 #include "upkeep/rules/exclusao_lancamentos.h"
 
 namespace varenso {

@@ -1,7 +1,7 @@
 #include "upkeep/windows/transfere_lancamentos.h"
 
 #include "billing/windows/transfere_lancamentos_bala.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 #include "upkeep/rules/transfere_lancamentos.h"
 
 namespace varenso {

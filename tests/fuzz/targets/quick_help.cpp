@@ -2,7 +2,7 @@
 
 #include "base/error.h"
 #include "fuzz/target.h"
-#include "ui/quick_help_markup.h"
+#include "ui/help/quick_help_markup.h"
 
 #include <QTextDocument>
 

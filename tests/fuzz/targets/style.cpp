@@ -1,7 +1,7 @@
 // A style file, as a theme loads it for windows of every kind.
 
 #include "fuzz/target.h"
-#include "ui/window_theme.h"
+#include "ui/look/window_theme.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "base/folders.h"
 #include "frame/menu_theme.h"
 #include "tour/tour.h"
-#include "ui/window_theme.h"
+#include "ui/look/window_theme.h"
 
 #include <QMdiArea>
 #include <QMenuBar>

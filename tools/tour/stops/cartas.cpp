@@ -1,5 +1,5 @@
 #include "tour/tour.h"
-#include "ui/report_output.h"
+#include "ui/report/report_output.h"
 
 namespace varenso {
 

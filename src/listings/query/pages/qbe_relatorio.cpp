@@ -2,7 +2,7 @@
 
 #include "base/clock.h"
 #include "base/error.h"
-#include "ui/window_theme.h"
+#include "ui/look/window_theme.h"
 
 namespace varenso {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/opening.h"
 #include "core/tables/agency.h"
 #include "core/tables/support.h"
-#include "ui/controls.h"
+#include "ui/kit/controls.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "listings/query/rules/qbe_grid.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 class QComboBox;
 class QGridLayout;

@@ -1,6 +1,6 @@
 #include "listings/query/windows/mode_faces.h"
 
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 namespace varenso {
 namespace {

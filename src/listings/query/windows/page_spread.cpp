@@ -1,7 +1,7 @@
 #include "listings/query/windows/page_spread.h"
 
 #include "print/page_painter.h"
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 namespace varenso {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "print/document.h"
-#include "ui/page_marks.h"
+#include "ui/report/page_marks.h"
 
 #include <QWidget>
 

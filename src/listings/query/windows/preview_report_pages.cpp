@@ -3,8 +3,8 @@
 #include "listings/query/windows/command_bars.h"
 #include "listings/query/windows/page_spread.h"
 #include "listings/query/windows/spread_size.h"
-#include "ui/page_view.h"
-#include "ui/report_preview.h"
+#include "ui/report/page_view.h"
+#include "ui/report/report_preview.h"
 
 #include <QMenu>
 #include <QSpinBox>

@@ -1,8 +1,8 @@
 #include "listings/query/windows/print_range_choice.h"
 
 #include "listings/query/windows/preview_report_pages.h"
-#include "ui/report_output.h"
-#include "ui/window.h"
+#include "ui/report/report_output.h"
+#include "ui/kit/window.h"
 
 #include <QPrinterInfo>
 

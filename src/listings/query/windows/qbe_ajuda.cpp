@@ -1,7 +1,7 @@
 #include "listings/query/windows/qbe_ajuda.h"
 
 #include "listings/query/windows/mode_faces.h"
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 #include <QFormLayout>
 

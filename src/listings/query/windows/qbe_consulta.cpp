@@ -12,8 +12,8 @@
 #include "listings/query/windows/qbe_opcoes.h"
 #include "listings/query/windows/qbe_relatorio.h"
 #include "listings/query/windows/qbe_visao.h"
-#include "ui/message_window.h"
-#include "ui/report_output.h"
+#include "ui/kit/message_window.h"
+#include "ui/report/report_output.h"
 
 #include <QComboBox>
 #include <QMenu>

@@ -2,8 +2,8 @@
 
 #include "listings/query/rules/offered_tables.h"
 #include "listings/query/windows/qbe_relatorio.h"
-#include "ui/message_window.h"
-#include "ui/process.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 namespace {

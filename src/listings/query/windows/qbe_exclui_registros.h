@@ -1,7 +1,7 @@
 #pragma once
 
 #include "listings/query/rules/query_run.h"
-#include "ui/session.h"
+#include "ui/kit/session.h"
 
 namespace varenso {
 

@@ -2,8 +2,8 @@
 
 #include "listings/query/rules/offered_tables.h"
 #include "listings/query/rules/saved_queries.h"
-#include "ui/message_window.h"
-#include "ui/window.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

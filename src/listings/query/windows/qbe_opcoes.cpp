@@ -1,8 +1,8 @@
 #include "listings/query/windows/qbe_opcoes.h"
 
 #include "listings/query/rules/qbe_setup.h"
-#include "ui/window.h"
-#include "ui/window_theme.h"
+#include "ui/kit/window.h"
+#include "ui/look/window_theme.h"
 
 #include <QColorDialog>
 

@@ -2,7 +2,7 @@
 
 #include "listings/query/pages/qbe_relatorio.h"
 #include "listings/query/windows/print_range_choice.h"
-#include "ui/process.h"
+#include "ui/kit/process.h"
 
 namespace varenso {
 

@@ -1,9 +1,9 @@
 #include "listings/query/windows/qbe_visao.h"
 
 #include "listings/query/rules/query_lines.h"
-#include "ui/process.h"
-#include "ui/window.h"
-#include "ui/window_theme.h"
+#include "ui/kit/process.h"
+#include "ui/kit/window.h"
+#include "ui/look/window_theme.h"
 
 #include <QHeaderView>
 #include <QScopeGuard>

@@ -1,6 +1,6 @@
 #include "listings/query/windows/spread_size.h"
 
-#include "ui/window.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {

@@ -1,0 +1,151 @@
+#include "ui/kit/browse.h"
+
+#include <QTableView>
+
+namespace varenso {
+namespace {
+
+WindowSpec asBrowse(WindowSpec spec) {
+    spec.kind = WindowKind::Browse;
+    return spec;
+}
+
+RowList::Move moveOf(Tool tool) {
+    switch (tool) {
+    case Tool::First: return RowList::Move::First;
+    case Tool::PreviousPage: return RowList::Move::PreviousPage;
+    case Tool::Previous: return RowList::Move::Previous;
+    case Tool::NextPage: return RowList::Move::NextPage;
+    case Tool::Last: return RowList::Move::Last;
+    default: return RowList::Move::Next;
+    }
+}
+
+AnyRow storedRowOf(RowList& list) {
+    if (list.isEmpty())
+        throw Cancelled{};
+    const Row& row = *list.currentRow();
+    const QString table = row.origin.table->label();
+    if (AnyRow stored = list.window().store().rereadAny(row))
+        return stored;
+    list.reload();
+    throw Error{Fault::RowNotFound, "Registro excluído por outra estação"}.as(35, table);
+}
+
+} // namespace
+
+RecordBrowse::RecordBrowse(Activity& activity, WindowSpec spec, AnyRow selectFrom)
+    : Window{activity, asBrowse(std::move(spec))}, selectFrom_{std::move(selectFrom)} {}
+
+PushButton& RecordBrowse::extraCommand(const ButtonFace& face, Action action, bool needsRow) {
+    PushButton& button = command(face, std::move(action)).skipped();
+    if (needsRow)
+        button.enabledWhen([this] { return !list_->isEmpty(); });
+    return button;
+}
+
+PushButton& RecordBrowse::editCommand(const ButtonFace& face, Request request, Right right, Qt::Key key,
+                                      Tool tool) {
+    PushButton& button = command(face, [this, request] { return edit(request); }).skipped().key(key);
+    button.enabledWhen(
+        [this, request, right] { return may(right) && (request == Request::Insert || !list_->isEmpty()); });
+    onTool(
+        tool, [&button] { button.press(); }, request == Request::Insert ? "Incluir novo registro" : "",
+        [&button] { return button.isEnabled(); });
+    list_->addToMenu(&button);
+    return button;
+}
+
+void RecordBrowse::completeLayout() {
+    const int extras = commandRow().count();
+
+    PushButton& select = command(selectFace, [this] {
+        chosen_ = currentStored();
+        finish();
+    });
+    select.skipped().key(Qt::Key_F5).named("?Select");
+    select.visibleWhen([this] { return isSelecting(); }).enabledWhen([this] { return !list_->isEmpty(); });
+    onTool(Tool::Select, [&select] { select.press(); }, {}, [&select] { return select.isEnabled(); });
+    PushButton* usual = isSelecting() ? &select : nullptr;
+    if (usual)
+        setDefault(*usual);
+
+    if (isEditable()) {
+        PushButton& insert = editCommand(insertFace, Request::Insert, MayInsert, Qt::Key_F2, Tool::Insert);
+        PushButton& change = editCommand(changeFace, Request::Change, MayChange, Qt::Key_F4, Tool::Change);
+        PushButton& remove = editCommand(removeFace, Request::Delete, MayDelete, Qt::Key_F6, Tool::Delete);
+        bindEditKeys(*list_, insert, change, remove);
+        list_->addToMenu(nullptr);
+        usual = usual ? usual : &change;
+        setDefault(enterChanges ? change : *usual);
+    }
+    if (everSelects_)
+        list_->addToMenu(&select, selectFace.text == faces::select.text ? "F5 Este" : "");
+    if (usual)
+        list_->onActivate([usual] { usual->press(); });
+
+    // The procedure's own buttons were added first, but stand after the standard ones.
+    for (int i = 0; i < extras; ++i)
+        commandRow().addItem(commandRow().takeAt(0));
+    alignCommandsRight();
+    closeCommand(closeFace).named("?Close");
+    helpCommand().button().setFocusPolicy(Qt::TabFocus);
+
+    list_->takeNavigation();
+    if (selectFrom_)
+        list_->startAt(selectFrom_);
+    startAt(*list_);
+}
+
+Task<AnyRow> RecordBrowse::runForRow() {
+    co_await Window::run();
+    close();
+    co_return chosen_;
+}
+
+AnyRow RecordBrowse::currentStored() {
+    return storedRowOf(*list_);
+}
+
+Task<> RecordBrowse::edit(Request request, AnyRow values) {
+    co_await editRows(*list_, form_, request, [&]() -> Task<AnyRow> {
+        co_await beforeInsert_.run();
+        co_return values || !newRow_ ? std::exchange(values, {}) : newRow_();
+    });
+}
+
+void bindEditKeys(RowList& list, PushButton& insert, PushButton& change, PushButton& remove) {
+    Window& window = list.window();
+    const Predicate onList = [&list] { return list.view().hasFocus(); };
+    const Predicate editKeysWork = [&window, onList] {
+        return onList() && !(window.activity().session().enterAsTab && window.spec().followsEnterAsTab);
+    };
+    window.onKey(Qt::Key_Insert, [&insert] { insert.press(); }, editKeysWork);
+    window.onKey(Qt::Key_Delete, [&remove] { remove.press(); }, editKeysWork);
+    window.onKey(Qt::CTRL | Qt::Key_Return, [&change] { change.press(); }, onList);
+}
+
+Task<> editRows(RowList& list, FormProcedure form, Request request, std::function<Task<AnyRow>()> newRow) {
+    const Window& window = list.window();
+    for (;;) {
+        const AnyRow row = request == Request::Insert ? co_await newRow() : storedRowOf(list);
+        const FormResult result =
+            co_await form(window.activity(), {request, row, list.selection(), window.may(MayInsert)});
+
+        const AnyRow goTo = result.shown ? result.shown : result.row;
+        const bool untouched = !result.row && (!goTo || (row && goTo->origin.id == row->origin.id));
+        request == Request::Delete || untouched ? list.reload() : list.seek(*goTo);
+        list.focus();
+        if (!result.tool)
+            co_return;
+
+        if (result.tool == Tool::Insert)
+            request = Request::Insert;
+        if (request == Request::Insert && !window.may(MayInsert))
+            co_return;
+        if (request != Request::Insert)
+            list.move(moveOf(*result.tool));
+    }
+}
+
+} // namespace varenso

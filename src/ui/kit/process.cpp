@@ -1,0 +1,149 @@
+#include "ui/kit/process.h"
+
+#include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace varenso {
+namespace {
+
+constexpr auto redrawInterval = 50ms;
+constexpr auto quietPatience = 250ms;
+
+/// A job on its thread. Whatever ends this early cancels the job and waits for it.
+class Worker {
+public:
+    Worker(Activity& activity, Job job)
+        : thread_{[this, &activity, job = std::move(job),
+                   database = activity.session().data.value_or(Database::scratch()),
+                   author = activity.author()] {
+              try {
+                  Store store{database, author};
+                  job(store, progress);
+              } catch (...) {
+                  failure_ = std::current_exception();
+              }
+              done_ = true;
+              activity.wake();
+          }} {}
+
+    ~Worker() { progress.cancel(); }
+
+    bool isDone() const { return done_; }
+    bool succeeded() const { return done_ && !failure_; }
+
+    /// Throws what the job threw.
+    void collect() const {
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+    Progress progress;
+
+private:
+    std::exception_ptr failure_;
+    std::atomic<bool> done_ = false;
+    std::jthread thread_;
+};
+
+Task<>
+pause(Activity& activity, std::chrono::milliseconds duration, Predicate orUntil = [] { return false; }) {
+    const Activity::Busy busy{activity};
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.callOnTimeout([&] { activity.wake(); });
+    timer.start(duration);
+    co_await activity.until([&] { return !timer.isActive() || orUntil(); });
+}
+
+Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
+    Window window{activity,
+                  {.procedure = spec.procedure,
+                   .title = spec.title,
+                   .kind = WindowKind::Progress,
+                   .closeBox = spec.cancellable,
+                   .isProcedure = false}};
+    QLabel& text = window.add(new QLabel{spec.text});
+    QProgressBar& bar = window.add(new QProgressBar);
+    QLabel& percent = window.add(new QLabel{u'0' + spec.percentText});
+    for (QLabel* label : {&text, &percent}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+    }
+    bar.setTextVisible(false);
+    bar.setMinimumWidth(widthFor("@s45", bar.fontMetrics()));
+    QPalette colours;
+    colours.setColor(QPalette::Highlight, spec.deletes ? QColor{0xF5D000} : QColor{0x2FB344});
+    colours.setColor(QPalette::Base, spec.deletes ? QColor{0xC62828} : QColor{0x202020});
+    bar.setPalette(colours);
+
+    if (spec.cancellable)
+        window.closeCommand({"Cancela", "dialog-cancel"});
+    window.onCloseRequest([&]() -> Task<> {
+        if (spec.confirmCancel && !co_await spec.confirmCancel())
+            throw Cancelled{};
+        worker.progress.cancel();
+    });
+
+    const auto redraw = [&] {
+        const Progress& progress = worker.progress;
+        bar.setValue(progress.percent());
+        const QString bytes = spec.showsBytes ? QString{" (%1) bytes"}.arg(progress.done()) : QString{};
+        percent.setText(QString::number(progress.percent()).rightJustified(3) + spec.percentText + bytes);
+        if (const QString now = progress.text(); !now.isEmpty())
+            text.setText(now);
+    };
+    QTimer timer;
+    timer.callOnTimeout(redraw);
+    timer.start(redrawInterval);
+
+    std::optional<Activity::Busy> busy;
+    window.onOpen([&] { busy.emplace(activity); });
+    co_await window.run([&] { return worker.isDone(); });
+    co_await activity.until([&] { return worker.isDone(); });
+    timer.stop();
+    // A short job can end between two redraws; its last words stay.
+    redraw();
+
+    if (worker.succeeded() && !worker.progress.nothingSelected() && !spec.quiet) {
+        bar.setValue(bar.maximum());
+        percent.setText("Processo Completado");
+        co_await pause(activity, activity.session().linger);
+    }
+}
+
+} // namespace
+
+Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
+    Worker worker{activity, std::move(job)};
+    if (spec.quiet)
+        co_await pause(activity, quietPatience, [&] { return worker.isDone(); });
+    if (!spec.quiet || !worker.isDone())
+        co_await watch(activity, spec, worker);
+
+    Outcome outcome = Outcome::Failed;
+    co_await attempt(activity, [&] {
+        try {
+            worker.collect();
+            outcome = worker.progress.nothingSelected() ? Outcome::NothingSelected : Outcome::Completed;
+        } catch (const Cancelled&) {
+            outcome = Outcome::Cancelled;
+        }
+    });
+    co_return outcome;
+}
+
+Task<> runUnseen(Activity& activity, Job job) {
+    const Worker worker{activity, std::move(job)};
+    const Activity::Busy busy{activity};
+    co_await activity.until([&] { return worker.isDone(); });
+    worker.collect();
+}
+
+} // namespace varenso

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/progress.h"
+#include "ui/kit/session.h"
+
+namespace varenso {
+
+enum class Outcome { Completed, NothingSelected, Cancelled, Failed };
+
+/// Whether a step that depends on the process may follow it.
+constexpr bool ranToItsEnd(Outcome outcome) {
+    return outcome == Outcome::Completed || outcome == Outcome::NothingSelected;
+}
+
+struct ProcessSpec {
+    /// What is being done: "Gerando Cobrança. Aguarde."
+    QString text;
+    /// A process that deletes has a yellow bar on red.
+    bool deletes = false;
+    QString title = "Processando Registros";
+    /// Shows its window only when it takes long, and does not say "Processo Completado".
+    bool quiet = false;
+    /// Asked when the user cancels, while the job goes on; false lets it finish.
+    std::function<Task<bool>()> confirmCancel;
+    /// The job counts bytes, and says how many after the percentage.
+    bool showsBytes = false;
+    QString percentText = "% Completados";
+    bool cancellable = true;
+    QString procedure = "Progresso";
+};
+
+/// Runs on a thread of its own, with a connection of its own. It must not touch a window.
+using Job = std::function<void(Store&, Progress&)>;
+
+/// Runs a job under a progress window with "Cancela". An error that the job throws is shown here.
+Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job);
+
+/// The same for a rule, which gets its own copy of the criteria.
+template <class Criteria, class Rule>
+Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Rule rule, Criteria criteria) {
+    return runProcess(activity, std::move(spec),
+                      [rule, criteria = std::move(criteria)](Store& store, Progress& progress) {
+                          rule(store, criteria, progress);
+                      });
+}
+
+/// Runs a job without a window, for a caller that shows how it goes. Throws what the job threw.
+Task<> runUnseen(Activity& activity, Job job);
+
+} // namespace varenso

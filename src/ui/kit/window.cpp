@@ -1,0 +1,646 @@
+#include "ui/kit/window.h"
+
+#include "base/ini_file.h"
+#include "ui/memory/entry_history.h"
+#include "ui/kit/message_window.h"
+#include "ui/memory/placement.h"
+#include "ui/memory/window_memory.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QWhatsThis>
+
+namespace varenso {
+namespace {
+
+const QString preferences = "Preferences";
+
+IniFile programIni() {
+    return IniFile{".\\varenso.INI"};
+}
+
+bool isResizable(const WindowSpec& spec) {
+    return spec.resizable || spec.kind == WindowKind::Browse || spec.kind == WindowKind::Form ||
+           spec.kind == WindowKind::Viewer;
+}
+
+void sendKey(QWidget& widget, Qt::Key key) {
+    QKeyEvent event{QEvent::KeyPress, key, Qt::NoModifier};
+    QApplication::sendEvent(&widget, &event);
+}
+
+bool fitsIn(QSize room, QSize size) {
+    return room.expandedTo(size) == room;
+}
+
+} // namespace
+
+detail::WindowParts::WindowParts() : root{new QWidget}, body{new QWidget}, commands{new QHBoxLayout} {
+    auto* layout = new QVBoxLayout{root};
+    layout->setContentsMargins(12, 12, 12, 10);
+    layout->setSpacing(10);
+    layout->addWidget(body, 1);
+    layout->addLayout(commands);
+    commands->setSpacing(6);
+    root->setAutoFillBackground(true);
+}
+
+/// Sees the events of the window's widgets before they do.
+class Window::Watcher : public QObject {
+public:
+    explicit Watcher(Window& window) : QObject{&window.context()}, window_{window} {
+        qApp->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Close:
+            if (target != window_.host_)
+                return false;
+            event->ignore();
+            if (window_.blocked_)
+                window_.activate();
+            else if (window_.spec_.closeBox)
+                window_.requestClose();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (window_.blocked_ && isInside(target))
+                window_.activate();
+            return false;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            return isInside(target) &&
+                   takeKey(static_cast<QKeyEvent&>(*event), static_cast<QWidget&>(*target));
+        default: return false;
+        }
+    }
+
+    bool isInside(QObject* target) const {
+        return target->isWidgetType() && window_.host_ &&
+               window_.host_->isAncestorOf(static_cast<QWidget*>(target));
+    }
+
+    bool takeKey(QKeyEvent& event, QWidget& target) {
+        if (window_.blocked_ || QApplication::activePopupWidget())
+            return false;
+        QWidget* focus = window_.widget().focusWidget();
+        const auto handler = window_.handlerOf(event, focus ? *focus : target);
+        if (!handler)
+            return false;
+        // Accepting the override keeps the frame's menu from taking the key, which then comes as a key press.
+        event.accept();
+        if (event.type() == QEvent::KeyPress)
+            handler();
+        return true;
+    }
+
+    Window& window_;
+};
+
+Window::Window(Activity& activity, WindowSpec spec)
+    : Panel{*this, *body},
+      activity_{activity},
+      spec_{std::move(spec)},
+      context_{std::make_unique<QObject>()} {
+    root->setObjectName(spec_.procedure);
+    root->setWindowTitle(spec_.title);
+    root->setFocusPolicy(Qt::ClickFocus);
+
+    const auto help = [this] { post([this] { return showHelp(); }); };
+    helpKey_ = help;
+    // Bound first, so that a window's own F1 wins over it.
+    onKey(Qt::Key_F1, [this] { helpKey_(); });
+    if (spec_.closeBox)
+        onKey(Qt::Key_Escape, [this] { requestClose(); });
+    if (spec_.kind != WindowKind::Message && spec_.kind != WindowKind::Progress) {
+        onTool(Tool::Help, help);
+        for (const bool edit : {false, true})
+            onKey(edit ? Qt::CTRL | Qt::Key_F12 : QKeyCombination{Qt::Key_F12}, [this, edit] {
+                post([this, edit]() -> Task<> {
+                    if (const auto& show = activity_.session().hooks.quickHelp; show && spec_.offersHelp)
+                        co_await show(*this, lastFocus_ ? *lastFocus_ : *root, edit);
+                });
+            });
+    }
+    if (spec_.guarded)
+        shortcut(Qt::CTRL | Qt::Key_F8, [this]() -> Task<> {
+            if (const auto& edit = activity_.session().hooks.editRights)
+                co_await edit(activity_, guardingArea(), rightNames());
+        });
+}
+
+Window::~Window() {
+    close();
+    context_.reset();
+    if (root)
+        root->deleteLater();
+}
+
+Task<> Window::run(Predicate done) {
+    finished_ = false;
+    if (!isOpen()) {
+        if (!co_await admit())
+            co_return;
+        co_await open();
+    }
+    while (!finished_) {
+        co_await activity_.until([&] { return !queue_.empty() || done(); });
+        if (done())
+            break;
+        Queued next = std::move(queue_.front());
+        queue_.pop_front();
+        co_await serve(std::move(next));
+    }
+}
+
+Task<bool> Window::admit() {
+    if (spec_.guarded)
+        rights_ = rightsOf(store(), activity_.session().user.number, guardingArea());
+    if (!may(MayOpen))
+        co_await AccessRestricted(activity_);
+    co_return may(MayOpen);
+}
+
+Task<> Window::open() {
+    completeLayout();
+    if (!commandsAligned_) {
+        commands->insertStretch(0, 1);
+        if (spec_.kind == WindowKind::Message || spec_.kind == WindowKind::Progress)
+            commands->addStretch(1);
+    }
+    for (const auto& [tabs, name] : tabs_)
+        tabs->setCurrentIndex(std::max(preference(preferenceKey("ktSelectedTab", name)).toInt() - 1, 0));
+    for (const auto& control : controls_)
+        if (control->name().isEmpty())
+            control->named(u'?' + QString{control->prompt()}.remove(u':'));
+    refresh();
+    finishLayout();
+    for (const auto& hook : activity_.session().hooks.opening)
+        hook(*this);
+
+    if (Window* caller = activity_.top())
+        caller->setBlocked(true);
+    activity_.chain_.push_back(this);
+    putOnScreen();
+
+    for (const auto& control : controls_)
+        control->open();
+    refresh();
+    start_ ? start_->focus() : focusFirst();
+    for (const Action& action : opening_)
+        if (!finished_)
+            co_await serve({action});
+}
+
+/// A window that its area cannot hold, as in a large font on a small screen, scrolls its controls rather than
+/// stand out of the area; its buttons stay in sight. Gives the width of the bar that it takes.
+int Window::scrollBody() {
+    auto* layout = static_cast<QVBoxLayout*>(root->layout());
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    layout->removeWidget(body);
+    layout->insertWidget(0, scroller, 1);
+    scroller->setWidget(body);
+    // The window's own background, and its wallpaper, show through.
+    scroller->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
+    // Said at once, so that the frame around it knows the smaller size before the window is placed.
+    root->updateGeometry();
+    return scroller->verticalScrollBar()->sizeHint().width();
+}
+
+void Window::putOnScreen() {
+    const bool modal =
+        std::ranges::any_of(activity_.chain_, [](const Window* link) { return link->spec_.modal; });
+    QMdiArea* area = modal ? nullptr : activity_.session().area.data();
+    const bool resizable = isResizable(spec_);
+    Qt::WindowFlags buttons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (spec_.closeBox)
+        buttons |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (resizable)
+        buttons |= Qt::WindowMinMaxButtonsHint;
+
+    if (area) {
+        host_ = area->addSubWindow(root, buttons);
+        host_->setAttribute(Qt::WA_DeleteOnClose, false);
+    } else {
+        host_ = root;
+        root->setWindowFlags(Qt::Dialog | buttons);
+        root->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    }
+    host_->ensurePolished();
+
+    // Wrapped notes are as tall as the width makes them.
+    QSize size = root->sizeHint();
+    if (root->hasHeightForWidth())
+        size.setHeight(root->heightForWidth(size.width()));
+    size.setWidth(std::max(size.width(), root->fontMetrics().horizontalAdvance(title()) + 120));
+    if (area && !fitsIn(area->viewport()->size(), host_->minimumSizeHint()))
+        size.rwidth() += scrollBody();
+    size = size.grownBy(host_->contentsMargins());
+    resizable ? host_->resize(size) : host_->setFixedSize(size);
+
+    if (spec_.anchor) {
+        const QPoint below = spec_.anchor->mapToGlobal(QPoint{0, spec_.anchor->height() + 2});
+        host_->move(area ? area->viewport()->mapFromGlobal(below) : below);
+    } else if (!RestoreWindowPosition(*host_, spec_.procedure)) {
+        const QRect room = area ? area->viewport()->rect() : host_->screen()->availableGeometry();
+        host_->move(room.center() - host_->rect().center());
+    }
+    keepVisible(*host_);
+
+    new Watcher{*this};
+    QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
+                     [this](QWidget*, QWidget* to) { focusMoved(to); });
+    host_->show();
+    activate();
+}
+
+void Window::close() {
+    if (!isOpen())
+        return;
+    Session& session = activity_.session();
+    for (const auto& hook : session.hooks.closing)
+        hook(*this);
+    savePreferences();
+    history_.reset();
+    context_ = std::make_unique<QObject>();
+    queue_.clear();
+
+    std::erase(activity_.chain_, this);
+    if (session.activeWindow_ == this)
+        session.activeWindow_ = nullptr;
+    host_->hide();
+    if (auto* child = qobject_cast<QMdiSubWindow*>(host_.data())) {
+        // The widgets go when the window does: its procedure may still read them.
+        root->setParent(nullptr);
+        child->deleteLater();
+    }
+    host_ = nullptr;
+
+    if (Window* caller = activity_.top()) {
+        caller->setBlocked(false);
+        caller->activate();
+    } else if (const auto others = session.windows(); !session.activeWindow_ && !others.empty()) {
+        others.back()->activate();
+    }
+    if (session.hooks.toolsChanged)
+        session.hooks.toolsChanged();
+    session.wakeAll();
+}
+
+void Window::savePreferences() {
+    if (spec_.kind == WindowKind::Progress || spec_.anchor)
+        return;
+    IniChanges changes;
+    for (const auto& [tabs, name] : tabs_)
+        changes.set(preferences, preferenceKey("ktSelectedTab", name), tabs->currentIndex() + 1);
+    for (const auto& control : controls_)
+        control->close(changes);
+    try {
+        programIni().apply(changes);
+    } catch (const Error&) {
+        // In a read-only program folder windows simply open as designed.
+    }
+    SaveWindowPosition(*host_, spec_.procedure);
+    if (history_ && savesHistoryOnClose())
+        history_->save();
+}
+
+void Window::setBlocked(bool blocked) {
+    blocked_ = blocked;
+    root->setEnabled(!blocked);
+}
+
+void Window::activate() {
+    Window& top = *activity_.top();
+    activity_.session().activeWindow_ = &top;
+    const QPointer<QWidget> focus = top.lastFocus_;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(top.host_.data())) {
+        if (child->isMinimized())
+            child->showNormal();
+        child->mdiArea()->setActiveSubWindow(child);
+    }
+    top.host_->raise();
+    top.host_->activateWindow();
+    (focus ? focus : top.root)->setFocus();
+}
+
+void Window::focusMoved(QWidget* to) {
+    if (!to || !host_ || (to != host_ && !host_->isAncestorOf(to)))
+        return;
+    Session& session = activity_.session();
+    if (std::exchange(session.activeWindow_, this) != this && !blocked_)
+        post([this] {
+            for (const auto& control : controls_)
+                control->revisit();
+        });
+    if (blocked_ || to == host_ || to == root)
+        return;
+    lastFocus_ = to;
+    const auto wasLeft = [&](const auto& control) { return control->unchecked_ && !control->contains(to); };
+    if (std::ranges::any_of(controls_, wasLeft))
+        post([this] { return acceptEdited(lastFocus_); });
+}
+
+void Window::post(Action action) {
+    queue_.push_back({std::move(action), false});
+    activity_.wake();
+}
+
+void Window::perform(Action action) {
+    queue_.push_back({std::move(action), true});
+    activity_.wake();
+}
+
+Task<> Window::serve(Queued queued) {
+    if (!queued.isCommand || (co_await acceptEdited(nullptr) && co_await leaveEditedRow()))
+        co_await attempt(activity_, std::move(queued.action));
+    // A window that cannot read what it shows has nothing more to offer.
+    if (!co_await attempt(activity_, [this] { refresh(); }))
+        finish();
+}
+
+void Window::dropCommands() {
+    std::erase_if(queue_, [](const Queued& queued) { return queued.isCommand; });
+}
+
+Task<bool> Window::acceptEdited(const QWidget* except) {
+    for (const auto& control : controls_)
+        if (control->unchecked_ && !control->contains(except) && !co_await control->accept(false))
+            co_return false;
+    co_return true;
+}
+
+Task<bool> Window::acceptAll() {
+    if (!co_await acceptEdited(nullptr))
+        co_return false;
+    confirming_ = true;
+    const auto done = qScopeGuard([this] { confirming_ = false; });
+    for (const auto& control : controls_)
+        if (control->binding_.get && control->isEnabled() && !co_await control->accept(true))
+            co_return false;
+    co_return true;
+}
+
+bool Window::storeEntries() {
+    bool sensible = true;
+    for (const auto& control : controls_) {
+        try {
+            sensible &= control->store();
+        } catch (const Error&) {
+            sensible = false;
+        }
+    }
+    return sensible;
+}
+
+void Window::discardEntries() {
+    for (const auto& control : controls_)
+        control->edited_ = control->unchecked_ = false;
+}
+
+void Window::refresh() {
+    for (const auto& handler : refreshing_)
+        handler();
+    for (const auto& control : controls_)
+        control->refresh();
+    if (const auto& changed = activity_.session().hooks.toolsChanged)
+        changed();
+}
+
+void Window::requestClose() {
+    post([this] { return closeIfAllowed(); });
+}
+
+Task<> Window::closeIfAllowed() {
+    co_await closeRequest_.run();
+    finish();
+}
+
+Task<bool> Window::closeFor(Activity& caller) {
+    const auto refused = std::make_shared<bool>(false);
+    const QPointer<QObject> alive = context_.get();
+    activate();
+    post([this, refused]() -> Task<> {
+        *refused = !co_await attempt(activity_, [this] { return closeIfAllowed(); });
+        activity_.session().wakeAll();
+    });
+    // From here on this window may be gone.
+    co_await caller.until([&] { return !alive || *refused; });
+    co_return !*refused;
+}
+
+PushButton& Window::command(const ButtonFace& face, Action action) {
+    auto& button =
+        static_cast<PushButton&>(keep(std::make_unique<PushButton>(*this, face, std::move(action))));
+    button.prompt_ = QString{face.text}.remove(u'&');
+    if (!face.text.isEmpty())
+        button.widget().setMinimumWidth(
+            std::max(button.widget().sizeHint().width(), widthFor("@n10", root->fontMetrics())));
+    commands->addWidget(button.holder_);
+    return button;
+}
+
+PushButton& Window::closeCommand(const ButtonFace& face) {
+    return command(face, [this] { return closeIfAllowed(); }).unchecked();
+}
+
+PushButton& Window::helpCommand() {
+    PushButton& button = command(faces::help, [this] { return showHelp(root); }).unchecked();
+    button.named("?Help");
+    return button;
+}
+
+void Window::alignCommandsRight() {
+    commands->addSpacing(12);
+    commands->addStretch(1);
+    commandsAligned_ = true;
+}
+
+void Window::setDefault(PushButton& button) {
+    if (default_)
+        default_->button().setDefault(false);
+    default_ = &button;
+    button.button().setDefault(true);
+}
+
+Control& Window::keep(std::unique_ptr<Control> control) {
+    return *controls_.emplace_back(std::move(control));
+}
+
+void Window::onKey(QKeySequence key, std::function<void()> handler, Predicate applies) {
+    keys_.push_back({key, std::move(handler), std::move(applies)});
+}
+
+void Window::shortcut(QKeySequence key, Action action) {
+    onKey(key, [this, action = std::move(action)] { perform(action); });
+}
+
+std::function<void()> Window::handlerOf(const QKeyEvent& event, QWidget& focus) {
+    const auto pressed = event.key() == Qt::Key_Enter ? Qt::Key_Return : static_cast<Qt::Key>(event.key());
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const QKeySequence key{QKeyCombination{modifiers, pressed}};
+    // The last binding wins, so that a procedure can take over a standard key.
+    for (auto binding = keys_.rbegin(); binding != keys_.rend(); ++binding)
+        if (binding->key == key && (!binding->applies || binding->applies()))
+            return binding->handler;
+    if (pressed == Qt::Key_Return && !modifiers)
+        return enterHandler(focus);
+    return modifiers == Qt::AltModifier ? accessKeyHandler(key) : nullptr;
+}
+
+std::function<void()> Window::enterHandler(QWidget& focus) {
+    if (auto* button = qobject_cast<QPushButton*>(&focus))
+        return [button] { button->click(); };
+    if (qobject_cast<QPlainTextEdit*>(&focus) || qobject_cast<QTextEdit*>(&focus))
+        return nullptr;
+    if (activity_.session().enterAsTab && spec_.followsEnterAsTab &&
+        !qobject_cast<QAbstractItemView*>(&focus))
+        return [&focus] { sendKey(focus, Qt::Key_Tab); };
+    return default_ ? std::function<void()>{[this] { default_->press(); }} : nullptr;
+}
+
+/// Served here because the frame's menus use the same letters, and Qt would call that ambiguous.
+///
+/// A letter that several buttons share presses none, for the user may have meant any of them: it moves the
+/// focus to the next of them that takes the focus, where the space bar presses it.
+std::function<void()> Window::accessKeyHandler(const QKeySequence& key) {
+    const auto usable = [&](const QWidget* widget) {
+        return widget->isVisibleTo(root) && widget->isEnabled();
+    };
+    QList<QAbstractButton*> sharing;
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        if (usable(button) && QKeySequence::mnemonic(button->text()) == key)
+            sharing << button;
+    if (sharing.size() == 1)
+        return [button = sharing.front()] { button->click(); };
+    if (sharing.size() > 1)
+        return [sharing] {
+            QList<QAbstractButton*> focusable = sharing;
+            focusable.removeIf([](const QWidget* button) { return button->focusPolicy() == Qt::NoFocus; });
+            if (focusable.isEmpty())
+                return;
+            const auto focused = std::ranges::find_if(focusable, &QWidget::hasFocus);
+            const auto next = focused == focusable.end() || std::next(focused) == focusable.end()
+                                  ? focusable.begin()
+                                  : std::next(focused);
+            (*next)->setFocus(Qt::ShortcutFocusReason);
+        };
+    for (QTabBar* tabs : root->findChildren<QTabBar*>())
+        for (int index = 0; index < tabs->count(); ++index)
+            if (usable(tabs) && QKeySequence::mnemonic(tabs->tabText(index)) == key)
+                return [tabs, index] { tabs->setCurrentIndex(index); };
+    return nullptr;
+}
+
+void Window::onTool(Tool tool, std::function<void()> handler, QString tip, Predicate enabled) {
+    tools_[tool] = {std::move(handler), std::move(tip), std::move(enabled)};
+}
+
+bool Window::offers(Tool tool) const {
+    const auto found = tools_.find(tool);
+    return !blocked_ && found != tools_.end() && (!found->second.enabled || found->second.enabled());
+}
+
+QString Window::tipOf(Tool tool) const {
+    return tools_.contains(tool) ? tools_.at(tool).tip : QString{};
+}
+
+void Window::press(Tool tool) {
+    if (offers(tool))
+        tools_.at(tool).handler();
+}
+
+void Window::focusFirst() {
+    for (const auto& control : controls_) {
+        const QWidget& widget = control->widget();
+        const bool takesTab =
+            (widget.focusPolicy() & Qt::TabFocus) || dynamic_cast<RadioGroup*>(control.get());
+        if (takesTab && widget.isVisibleTo(root) && widget.isEnabledTo(root))
+            return control->focus();
+    }
+}
+
+Control* Window::focusedControl() const {
+    // From the last, because a list holds the entries that were added after it.
+    const auto found = std::find_if(controls_.rbegin(), controls_.rend(),
+                                    [&](const auto& control) { return control->contains(lastFocus_); });
+    return found == controls_.rend() ? nullptr : found->get();
+}
+
+void Window::setTitle(const QString& title) {
+    root->setWindowTitle(title);
+}
+
+QString Window::title() const {
+    return root->windowTitle();
+}
+
+void Window::setBackground(const QColor& colour) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, colour.lightness() > 100 ? Qt::black : Qt::white);
+    root->setPalette(palette);
+}
+
+Task<> Window::showHelp(QWidget* about) {
+    QWidget& widget = about ? *about : lastFocus_ ? *lastFocus_ : *root;
+    if (const auto& show = activity_.session().hooks.helpTip)
+        co_await show(*this, widget);
+    else
+        QWhatsThis::showText(widget.mapToGlobal(widget.rect().center()),
+                             widget.toolTip().isEmpty() ? title() : widget.toolTip());
+}
+
+EntryHistory& Window::history() {
+    if (!history_)
+        history_ = std::make_unique<EntryHistory>(spec_.procedure);
+    return *history_;
+}
+
+QString Window::preferenceKey(const QString& what, const QString& control) const {
+    return what + QString::number(spec_.number) + u'_' + spec_.procedure + u'_' + control;
+}
+
+QString Window::preference(const QString& key) const {
+    return programIni().text(preferences, key);
+}
+
+ParameterWindow::ParameterWindow(Activity& activity, WindowSpec spec, ButtonFace yes, ButtonFace no)
+    : Window{activity, std::move(spec)}, yes_{std::move(yes)}, no_{std::move(no)} {}
+
+void ParameterWindow::completeLayout() {
+    if (commandRow().count() > 0)
+        alignCommandsRight();
+    setDefault(command(yes_, [this]() -> Task<> {
+        if (!co_await acceptAll())
+            co_return;
+        for (const Action& check : checks_)
+            co_await check.run();
+        accepted_ = true;
+        finish();
+    }));
+    closeCommand(no_);
+    if (spec().offersHelp)
+        helpCommand();
+}
+
+Task<bool> ParameterWindow::accepted() {
+    accepted_ = false;
+    co_await run();
+    co_return accepted_;
+}
+
+} // namespace varenso
