@@ -16,10 +16,16 @@ QString at(const QString& record, int first, int last) {
     return record.mid(first - 1, last - first + 1);
 }
 
+/// Banks 041 and 237 want the byte 1A after the last line.
 QStringList recordsOf(const QString& path) {
     QStringList records = cp1252::decode(readFile(path)).split("\r\n");
-    EXPECT_EQ(records.takeLast(), "");
+    EXPECT_THAT(records.takeLast(), testing::AnyOf("", "\x1A"));
     return records;
+}
+
+/// Everything, line ends and the end of the file included.
+QStringList linesOf(const QString& path) {
+    return cp1252::decode(readFile(path)).split("\r\n");
 }
 
 QStringList column(const QStringList& records, int first, int last) {
@@ -90,11 +96,13 @@ TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
     for (const auto& [banco, numeroDepois] : cases) {
         SCOPED_TRACE(qPrintable(banco));
         usaBanco(banco);
-        alteraAgencia([](Usuario& agencia) {
+        alteraAgencia([&](Usuario& agencia) {
             agencia.numeroremessa = 5;
             agencia.codigocedente_dv = "1";
+            if (banco == "041")
+                agencia.codigocarteira = "1";
         });
-        EXPECT_EQ(records(), recordsOf(testFile("bank/remessas/" + banco + ".rem")));
+        EXPECT_EQ(linesOf(run().value()), linesOf(testFile("bank/remessas/" + banco + ".rem")));
         EXPECT_EQ(agency(store).numeroremessa, numeroDepois);
     }
     EXPECT_EQ(ultimoCodigoTransmissao(), criterios.codigoTransmissao);
@@ -106,7 +114,7 @@ TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
     const QStringList file = records();
     EXPECT_THAT(column(file, 1, 1), ElementsAre("0", "1", "1", "1", "9"));
     EXPECT_THAT(column(file, 395, 400), ElementsAre("000001", "000002", "000003", "000004", "000005"));
-    EXPECT_EQ(at(file[0], 47, 50), "JOSÉ");
+    EXPECT_EQ(at(file[0], 47, 50), "JOSE");
     EXPECT_THAT(column(file.mid(1, 3), 2, 17),
                 ElementsAre("0212ABC34501DE35", "0100011144477735", "0100011144477735"));
 }
@@ -213,7 +221,7 @@ TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
 
     clerk.fill("Data do Vencimento, de", "10/01/2027").press("OK");
     EXPECT_EQ(clerk.text("?LOC:Mensagem"), sandbox.path("data/CB261201.REM"));
-    EXPECT_EQ(readFile(sandbox.path("data/CB261201.REM")).size(), 3 * 402);
+    EXPECT_EQ(readFile(sandbox.path("data/CB261201.REM")).size(), 3 * 402 + 1);
 
     usaBanco("033");
     clerk.fill("Código de transmissão", "123400000067890").press("OK");
