@@ -167,9 +167,9 @@ FixedRecord header041(const Arquivo& a) {
 QString carteira041(const Convenio& convenio) {
     const QString carteira = convenio.carteira.trimmed();
     if (carteira.size() != 1)
-        throw Error{Fault::OutOfRange,
-                    QString{"A carteira %1 não é uma carteira do Banrisul, que as tem de um caractere"}.arg(
-                        carteira)};
+        throw Error{Fault::OutOfRange, QString{"Carteira %1 inválida para o Banrisul: informe o código de um "
+                                               "caractere (1 = Cobrança Simples) no Cadastro de Usuário"}
+                                           .arg(carteira)};
     return carteira;
 }
 
@@ -350,6 +350,7 @@ QByteArray remessa001(const Arquivo& arquivo) {
 }
 
 QByteArray remessa041(const Arquivo& arquivo) {
+    carteira041(arquivo.convenio); // refused before any charge, being the agency's
     return cnab400(arquivo, {.header = header041,
                              .details = {detail041, sacador041},
                              .trailer = trailer041,
