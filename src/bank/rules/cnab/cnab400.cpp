@@ -34,10 +34,6 @@ QByteArray cnab400(const Arquivo& arquivo, const Leiaute& leiaute) {
     return linhas.bytes();
 }
 
-FixedRecord trailer(const Arquivo&) {
-    return FixedRecord{400}.literal(1, 1, "9").blanks(2, 394);
-}
-
 // What the banks have in common.
 
 FixedRecord header(const Arquivo& a, const char* servico, const char* nomeBanco) {
@@ -48,6 +44,10 @@ FixedRecord header(const Arquivo& a, const char* servico, const char* nomeBanco)
         .literal(77, 79, a.convenio.banco)
         .text(80, 94, nomeBanco)
         .date(95, 100, a.data);
+}
+
+FixedRecord trailer(const Arquivo&) {
+    return FixedRecord{400}.literal(1, 1, "9").blanks(2, 394);
 }
 
 /// A request to register a slip, without interest, fine or discount.
