@@ -16,10 +16,16 @@ QString at(const QString& record, int first, int last) {
     return record.mid(first - 1, last - first + 1);
 }
 
+/// Banks 041 and 237 want the byte 1A after the last line.
 QStringList recordsOf(const QString& path) {
     QStringList records = cp1252::decode(readFile(path)).split("\r\n");
-    EXPECT_EQ(records.takeLast(), "");
+    EXPECT_THAT(records.takeLast(), testing::AnyOf("", "\x1A"));
     return records;
+}
+
+/// Everything, line ends and the end of the file included.
+QStringList linesOf(const QString& path) {
+    return cp1252::decode(readFile(path)).split("\r\n");
 }
 
 QStringList column(const QStringList& records, int first, int last) {
@@ -90,14 +96,44 @@ TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
     for (const auto& [banco, numeroDepois] : cases) {
         SCOPED_TRACE(qPrintable(banco));
         usaBanco(banco);
-        alteraAgencia([](Usuario& agencia) {
+        alteraAgencia([&](Usuario& agencia) {
             agencia.numeroremessa = 5;
             agencia.codigocedente_dv = "1";
+            if (banco == "041")
+                agencia.codigocarteira = "1";
         });
-        EXPECT_EQ(records(), recordsOf(testFile("bank/remessas/" + banco + ".rem")));
+        EXPECT_EQ(linesOf(run().value()), linesOf(testFile("bank/remessas/" + banco + ".rem")));
         EXPECT_EQ(agency(store).numeroremessa, numeroDepois);
     }
     EXPECT_EQ(ultimoCodigoTransmissao(), criterios.codigoTransmissao);
+}
+
+TEST_F(RemessaTest, TextsGoInCapitalsWithoutAccentsAndWithOnlyTheSignsThatTheBankTakes) {
+    Locatario pagador = currentTenant(store, 321).value();
+    store.set(pagador, LOCT::nomelocata, "Fábio Peçanha Lourenço");
+    store.set(pagador, LOCT::endereco, "Rua Ângelo D'Ávila, 12 – ap. 3º");
+    const QString nome = "FABIO PECANHA LOURENCO", endereco = "RUA ANGELO D AVILA, 12 - AP. 3O";
+    struct Caso {
+        const char* banco;
+        int registro, nome, endereco;
+    };
+    for (const auto [banco, registro, posicaoDoNome, posicaoDoEndereco] :
+         {Caso{"001", 1, 235, 275}, Caso{"033", 3, 34, 74}, Caso{"041", 1, 235, 275},
+          Caso{"237", 1, 235, 275}, Caso{"341", 1, 235, 275}, Caso{"756", 3, 34, 74}}) {
+        SCOPED_TRACE(banco);
+        usaBanco(banco);
+        if (banco == QString{"041"})
+            alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
+        const QString record = records().at(registro);
+        EXPECT_EQ(at(record, posicaoDoNome, posicaoDoNome + nome.size() - 1), nome);
+        EXPECT_EQ(at(record, posicaoDoEndereco, posicaoDoEndereco + endereco.size() - 1), endereco);
+    }
+
+    // Caixa takes no signs at all.
+    usaBanco("104");
+    const QString record = records().at(1);
+    EXPECT_EQ(at(record, 235, 256), nome);
+    EXPECT_EQ(at(record, 275, 305), "RUA ANGELO D AVILA  12   AP  3O");
 }
 
 TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
@@ -106,7 +142,7 @@ TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
     const QStringList file = records();
     EXPECT_THAT(column(file, 1, 1), ElementsAre("0", "1", "1", "1", "9"));
     EXPECT_THAT(column(file, 395, 400), ElementsAre("000001", "000002", "000003", "000004", "000005"));
-    EXPECT_EQ(at(file[0], 47, 50), "JOSÉ");
+    EXPECT_EQ(at(file[0], 47, 50), "JOSE");
     EXPECT_THAT(column(file.mid(1, 3), 2, 17),
                 ElementsAre("0212ABC34501DE35", "0100011144477735", "0100011144477735"));
 }
@@ -152,10 +188,41 @@ TEST_F(RemessaTest, CheckLettersAreKept) {
     EXPECT_EQ(at(detail, 71, 82), "00123052024P");
 }
 
-TEST_F(RemessaTest, Bank001TakesThePortfolioWithoutItsVariation) {
+TEST_F(RemessaTest, Bank001TakesThePortfolioAndItsVariationApart) {
     usaBanco("001");
     alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "17-019"; });
-    EXPECT_EQ(at(records().at(1), 107, 108), "17");
+    const QString detail = records().at(1);
+    EXPECT_EQ(at(detail, 92, 94), "019");
+    EXPECT_EQ(at(detail, 107, 108), "17");
+}
+
+TEST_F(RemessaTest, Bank001NamesTheLandlordAsDrawerWithTheTaxNumber) {
+    usaBanco("001");
+    const auto drawer = [&](const QString& cgccpf) {
+        Locador locador = store.find(LOCD::chave_01, 7).value();
+        store.set(locador, LOCD::cgccpf, cgccpf);
+        const QString detail = records().at(1);
+        return at(detail, 88, 88) + "|" + at(detail, 352, 391);
+    };
+    EXPECT_EQ(drawer("111.444.777-35"), "A|JOSE DA CONCEICAO FIGUEIR CPF11144477735");
+    EXPECT_EQ(drawer("11.222.333/0001-81"), "A|JOSE DA CONCEICAO FIG CNPJ11222333000181");
+    EXPECT_EQ(drawer(""), " |JOSE DA CONCEICAO FIGUEIREDO ALBUQUERQUE");
+}
+
+TEST_F(RemessaTest, TrailersSumTheChargesWhereTheBankAsks) {
+    incluiOutrosLocadores();
+    usaBanco("041");
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
+    EXPECT_EQ(at(records().last(), 28, 40), "0000000370368");
+
+    // Each batch of a Sicoob file counts and sums its own.
+    usaBanco("756");
+    const QStringList file = records();
+    EXPECT_THAT(column(file, 8, 8),
+                ElementsAre("0", "1", "3", "3", "3", "5", "1", "3", "3", "3", "3", "3", "3", "5", "9"));
+    EXPECT_EQ(at(file[5], 18, 46), "00000500000100000000000123456");
+    EXPECT_EQ(at(file[13], 18, 46), "00000800000200000000000246912");
+    EXPECT_EQ(at(file[14], 18, 35), "000002000015000000");
 }
 
 TEST_F(RemessaTest, WithoutAChargeOrALayoutThereIsNoFile) {
@@ -199,6 +266,10 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     incluiCobranca(10000, vencimento);
     EXPECT_EQ(failure(), "Imóvel 10000: o Nosso Número não cabe no leiaute do banco");
 
+    usaBanco("041");
+    EXPECT_EQ(failure(), "Carteira 17 inválida para o Banrisul: informe o código de um caractere "
+                         "(1 = Cobrança Simples) no Cadastro de Usuário");
+
     usaBanco("237");
     failWritesTo(USU::table);
     EXPECT_EQ(failure(), "Disco cheio");
@@ -213,7 +284,7 @@ TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
 
     clerk.fill("Data do Vencimento, de", "10/01/2027").press("OK");
     EXPECT_EQ(clerk.text("?LOC:Mensagem"), sandbox.path("data/CB261201.REM"));
-    EXPECT_EQ(readFile(sandbox.path("data/CB261201.REM")).size(), 3 * 402);
+    EXPECT_EQ(readFile(sandbox.path("data/CB261201.REM")).size(), 3 * 402 + 1);
 
     usaBanco("033");
     clerk.fill("Código de transmissão", "123400000067890").press("OK");

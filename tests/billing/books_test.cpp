@@ -226,7 +226,7 @@ protected:
         agencia.codigobancocedente = banco;
         agencia.codigocedente = banco == "399" ? "567890" : "67890";
         agencia.codigocedente_dv = "1";
-        agencia.codigocarteira = banco == "341" || banco == "033" ? "109" : "17";
+        agencia.codigocarteira = banco == "341" || banco == "033" ? "109" : banco == "041" ? "1" : "17";
         agencia.codigoconvenio = banco == "104" ? "765432" : "7654321";
         store.update(agencia);
     }

@@ -1,5 +1,8 @@
 #include "bank/rules/cnab/arquivo.h"
 
+#include "base/code_page.h"
+#include "base/text.h"
+
 namespace varenso::cnab {
 
 void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,
@@ -12,6 +15,21 @@ void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,
                         "Imóvel " + QString::number(titulo.cobranca.codigo_adm) + ": " + error.text()};
         }
     }
+}
+
+Decimal totalDe(const Lote& lote) {
+    Decimal total;
+    for (const Titulo& titulo : lote.titulos)
+        total += titulo.cobranca.valor_recibo;
+    return total;
+}
+
+void Linhas::add(const FixedRecord& record) {
+    QString text = toAscii(cp1252::decode(record.bytes())).toUpper();
+    for (QChar& c : text)
+        if (!isDigit(c) && (c < u'A' || c > u'Z') && c != u' ' && !sinais_.contains(c))
+            c = u' ';
+    bytes_ += cp1252::encode(text) + "\r\n";
 }
 
 } // namespace varenso::cnab

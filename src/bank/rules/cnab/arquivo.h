@@ -45,6 +45,29 @@ struct Detalhe : Titulo {
     Date emissao;
 };
 
+/// The amount that a batch registers.
+Decimal totalDe(const Lote& lote);
+
+/// A file's lines as the banks take them: each record ends in CR LF, and its letters are capitals without
+/// accent or cedilla. Any other character but digits, blanks and the bank's few `sinais` becomes a blank,
+/// which keeps every field in its place.
+class Linhas {
+public:
+    explicit Linhas(QStringView sinais) : sinais_{sinais} {}
+
+    void add(const FixedRecord& record);
+    const QByteArray& bytes() const { return bytes_; }
+    /// The byte 1A after the last line, with which some banks want a file to end.
+    void fimDeArquivo() { bytes_ += '\x1A'; }
+
+private:
+    QStringView sinais_;
+    QByteArray bytes_;
+};
+
+/// What most banks' manuals let through, besides letters, digits and blanks.
+inline constexpr QStringView sinaisComuns = u".,-/";
+
 /// 1 for a CPF, 2 for a CNPJ.
 inline int tipoInscricao(const QString& cgccpf) {
     return bareTaxNumber(cgccpf).size() < 12 ? 1 : 2;

@@ -3,7 +3,7 @@
 namespace varenso::cnab {
 namespace {
 
-/// Per cent, both from the day after the due date.
+/// Per cent, both charged after the due date, which is the day that the banks ask for.
 constexpr Decimal juros = 1, multa = 2;
 
 enum TipoRegistro { HeaderArquivo = 0, HeaderLote = 1, Segmento = 3, TrailerLote = 5, TrailerArquivo = 9 };
@@ -13,14 +13,18 @@ struct Layout {
     FixedRecord (*headerArquivo)(const Arquivo&, const Locador&);
     FixedRecord (*headerLote)(const Arquivo&, const Locador&);
     std::array<FixedRecord (*)(const Detalhe&), 3> segmentos;
+    /// Given the batch and the number of its records, header and trailer included.
+    FixedRecord (*trailerLote)(const Lote&, int registros);
+    /// Given the number of batches and of the file's records, trailer included.
+    FixedRecord (*trailerArquivo)(int lotes, int registros);
 };
 
 /// One batch for each landlord, between the file's header and trailer.
 QByteArray cnab240(const Arquivo& arquivo, const Layout& layout) {
-    QByteArray bytes;
+    Linhas linhas{sinaisComuns};
     int registros = 0, lotes = 0;
     const auto add = [&](int lote, TipoRegistro tipo, FixedRecord record) {
-        bytes += record.literal(1, 3, arquivo.convenio.banco).digits(4, 7, lote).digits(8, 8, tipo).line();
+        linhas.add(record.literal(1, 3, arquivo.convenio.banco).digits(4, 7, lote).digits(8, 8, tipo));
         ++registros;
     };
 
@@ -33,19 +37,18 @@ QByteArray cnab240(const Arquivo& arquivo, const Layout& layout) {
             for (const auto layoutOf : layout.segmentos)
                 add(lotes, Segmento, layoutOf(d).digits(9, 13, ++segmentos));
         });
-        add(lotes, TrailerLote, FixedRecord{240}.blanks(9, 17).digits(18, 23, segmentos + 2).blanks(24, 240));
+        add(lotes, TrailerLote, layout.trailerLote(lote, segmentos + 2));
     }
-    add(9999, TrailerArquivo,
-        FixedRecord{240}.blanks(9, 17).digits(18, 23, lotes).digits(24, 29, registros + 1).blanks(30, 240));
-    return bytes;
+    add(9999, TrailerArquivo, layout.trailerArquivo(lotes, registros + 1));
+    return linhas.bytes();
 }
 
 // What the banks have in common.
 
-FixedRecord headerArquivo(const Arquivo& a, const Locador& locador) {
+FixedRecord headerArquivo(const Arquivo& a, const Locador& locador, const char* nomeBanco) {
     return FixedRecord{240}
         .text(73, 102, locador.nomelocado)
-        .text(103, 132, a.convenio.nomeBanco)
+        .text(103, 132, nomeBanco)
         .blanks(133, 142)
         .literal(143, 143, "1")
         .date(144, 151, a.data)
@@ -81,7 +84,7 @@ FixedRecord segmentoP(const Detalhe& d) {
         .literal(109, 109, "N")
         .date(110, 117, d.emissao)
         .literal(118, 118, "2")
-        .date(119, 126, d.cobranca.data_vencim + 1)
+        .date(119, 126, d.cobranca.data_vencim)
         .cents(127, 141, juros)
         .zeros(142, 195)
         .digits(196, 200, d.pagador.codigoimov)
@@ -107,15 +110,23 @@ FixedRecord segmentoR(const Detalhe& d) {
     return segmento("R")
         .zeros(18, 41)
         .literal(66, 66, "2")
-        .date(67, 74, d.cobranca.data_vencim + 1)
+        .date(67, 74, d.cobranca.data_vencim)
         .cents(75, 89, multa)
-        .blanks(90, 240);
+        .blanks(90, 179);
+}
+
+FixedRecord trailerLote(int registros) {
+    return FixedRecord{240}.blanks(9, 17).digits(18, 23, registros);
+}
+
+FixedRecord trailerArquivo(int lotes, int registros) {
+    return FixedRecord{240}.blanks(9, 17).digits(18, 23, lotes).digits(24, 29, registros);
 }
 
 // 033
 
 FixedRecord headerArquivo033(const Arquivo& a, const Locador& locador) {
-    return headerArquivo(a, locador)
+    return headerArquivo(a, locador, "BANCO SANTANDER")
         .blanks(9, 16)
         .digits(17, 17, tipoInscricao(locador.cgccpf))
         .digits(18, 32, locador.cgccpf)
@@ -129,8 +140,8 @@ FixedRecord headerArquivo033(const Arquivo& a, const Locador& locador) {
 FixedRecord headerLote033(const Arquivo& a, const Locador& locador) {
     return headerLote(a, locador)
         .literal(14, 16, "030")
-        .digits(54, 68, a.convenio.numero)
-        .zeros(69, 73)
+        .digits(54, 68, a.codigoTransmissao)
+        .blanks(69, 73)
         .blanks(200, 240);
 }
 
@@ -158,17 +169,25 @@ FixedRecord segmentoP033(const Detalhe& d) {
 }
 
 FixedRecord segmentoQ033(const Detalhe& d) {
-    return segmentoQ(d).literal(114, 128, "CENTROCENTROCEN").zeros(213, 221).blanks(222, 240);
+    return segmentoQ(d).text(114, 128, d.pagador.bairro).zeros(213, 221).blanks(222, 240);
 }
 
 FixedRecord segmentoR033(const Detalhe& d) {
-    return segmentoR(d).blanks(42, 65);
+    return segmentoR(d).blanks(42, 65).blanks(180, 240);
+}
+
+FixedRecord trailerLote033(const Lote&, int registros) {
+    return trailerLote(registros).blanks(24, 240);
+}
+
+FixedRecord trailerArquivo033(int lotes, int registros) {
+    return trailerArquivo(lotes, registros).blanks(30, 240);
 }
 
 // 756
 
 FixedRecord headerArquivo756(const Arquivo& a, const Locador& locador) {
-    return headerArquivo(a, locador)
+    return headerArquivo(a, locador, "SICOOB")
         .blanks(9, 17)
         .digits(18, 18, tipoInscricao(locador.cgccpf))
         .digits(19, 32, locador.cgccpf)
@@ -222,24 +241,50 @@ FixedRecord segmentoP756(const Detalhe& d) {
 }
 
 FixedRecord segmentoQ756(const Detalhe& d) {
-    return segmentoQ(d)
-        .text(114, 128, d.pagador.bairro)
-        .text(213, 232, d.cobranca.nossonumero)
-        .blanks(233, 240);
+    return segmentoQ(d).text(114, 128, d.pagador.bairro).blanks(213, 240); // no correspondent bank
 }
 
 FixedRecord segmentoR756(const Detalhe& d) {
-    return segmentoR(d).zeros(42, 65);
+    return segmentoR(d)
+        .zeros(42, 65)
+        .blanks(180, 199)
+        .zeros(200, 215)
+        .blanks(216, 216)
+        .zeros(217, 228)
+        .blanks(229, 230)
+        .zeros(231, 231)
+        .blanks(232, 240);
+}
+
+/// With the count and sum of the simple collection's slips, and none of the other kinds.
+FixedRecord trailerLote756(const Lote& lote, int registros) {
+    return trailerLote(registros)
+        .digits(24, 29, static_cast<std::int64_t>(lote.titulos.size()))
+        .cents(30, 46, totalDe(lote))
+        .zeros(47, 115)
+        .blanks(116, 240);
+}
+
+FixedRecord trailerArquivo756(int lotes, int registros) {
+    return trailerArquivo(lotes, registros).zeros(30, 35).blanks(36, 240);
 }
 
 } // namespace
 
 QByteArray remessa033(const Arquivo& arquivo) {
-    return cnab240(arquivo, {headerArquivo033, headerLote033, {segmentoP033, segmentoQ033, segmentoR033}});
+    return cnab240(arquivo, {headerArquivo033,
+                             headerLote033,
+                             {segmentoP033, segmentoQ033, segmentoR033},
+                             trailerLote033,
+                             trailerArquivo033});
 }
 
 QByteArray remessa756(const Arquivo& arquivo) {
-    return cnab240(arquivo, {headerArquivo756, headerLote756, {segmentoP756, segmentoQ756, segmentoR756}});
+    return cnab240(arquivo, {headerArquivo756,
+                             headerLote756,
+                             {segmentoP756, segmentoQ756, segmentoR756},
+                             trailerLote756,
+                             trailerArquivo756});
 }
 
 } // namespace varenso::cnab

@@ -6,21 +6,32 @@ namespace {
 
 using Header = FixedRecord (*)(const Arquivo&);
 using Detail = FixedRecord (*)(const Detalhe&);
+using Trailer = FixedRecord (*)(const Arquivo&);
+
+struct Leiaute {
+    Header header;
+    std::vector<Detail> details;
+    Trailer trailer;
+    QStringView sinais = sinaisComuns;
+    bool fimDeArquivo = false;
+};
 
 /// One header, the records of every charge and one trailer, numbered throughout.
-QByteArray cnab400(const Arquivo& arquivo, Header header, std::initializer_list<Detail> details) {
-    QByteArray bytes;
+QByteArray cnab400(const Arquivo& arquivo, const Leiaute& leiaute) {
+    Linhas linhas{leiaute.sinais};
     int sequencia = 0;
-    const auto add = [&](FixedRecord record) { bytes += record.digits(395, 400, ++sequencia).line(); };
+    const auto add = [&](FixedRecord record) { linhas.add(record.digits(395, 400, ++sequencia)); };
 
-    add(header(arquivo));
+    add(leiaute.header(arquivo));
     for (const Lote& lote : arquivo.lotes)
         forEachDetalhe(arquivo, lote, [&](const Detalhe& d) {
-            for (const Detail detail : details)
+            for (const Detail detail : leiaute.details)
                 add(detail(d));
         });
-    add(FixedRecord{400}.literal(1, 1, "9").blanks(2, 394));
-    return bytes;
+    add(leiaute.trailer(arquivo));
+    if (leiaute.fimDeArquivo)
+        linhas.fimDeArquivo();
+    return linhas.bytes();
 }
 
 // What the banks have in common.
@@ -33,6 +44,10 @@ FixedRecord header(const Arquivo& a, const char* servico, const char* nomeBanco)
         .literal(77, 79, a.convenio.banco)
         .text(80, 94, nomeBanco)
         .date(95, 100, a.data);
+}
+
+FixedRecord trailer(const Arquivo&) {
+    return FixedRecord{400}.literal(1, 1, "9").blanks(2, 394);
 }
 
 /// A request to register a slip, without interest, fine or discount.
@@ -90,8 +105,31 @@ FixedRecord header001(const Arquivo& a) {
         .blanks(137, 394);
 }
 
+/// The variation is typed after the portfolio: "17-019".
+QString variacao001(const Convenio& convenio) {
+    return convenio.carteira.section(u'-', 1);
+}
+
+/// The landlord as the slip's drawer, with name and tax number where the bank wants them; a landlord without
+/// a tax number is only named, as a message.
+FixedRecord sacador001(FixedRecord record, const Locador& locador) {
+    const QString cgccpf = bareTaxNumber(locador.cgccpf);
+    if (cgccpf.isEmpty())
+        return record.blanks(88, 88).text(352, 391, locador.nomelocado);
+    record.literal(88, 88, "A");
+    if (tipoInscricao(cgccpf) == 2)
+        return record.text(352, 372, locador.nomelocado)
+            .blanks(373, 373)
+            .literal(374, 377, "CNPJ")
+            .digits(378, 391, cgccpf);
+    return record.text(352, 376, locador.nomelocado)
+        .blanks(377, 377)
+        .literal(378, 380, "CPF")
+        .digits(381, 391, cgccpf);
+}
+
 FixedRecord detail001(const Detalhe& d) {
-    return entradaCompleta(d, "7")
+    return sacador001(entradaCompleta(d, "7"), d.locador)
         .digits(22, 22, d.convenio.agenciaDv)
         .digits(23, 30, d.convenio.conta)
         .digits(31, 31, d.convenio.contaDv)
@@ -100,70 +138,83 @@ FixedRecord detail001(const Detalhe& d) {
         .text(64, 80, d.cobranca.nossonumero)
         .zeros(81, 84)
         .blanks(85, 87)
-        .literal(88, 88, "A")
         .blanks(89, 91)
-        .zeros(92, 101)
+        .digits(92, 94, variacao001(d.convenio))
+        .zeros(95, 101)
         .blanks(102, 106)
-        .digits(107, 108, d.convenio.carteira.left(2)) // without a variation, as in the bar code
+        .digits(107, 108, d.convenio.carteira.left(2)) // without the variation, as in the bar code
         .zeros(143, 146)
         .blanks(147, 147)
         .literal(148, 149, "05")
         .zeros(157, 160)
         .text(235, 271, d.nomePagador())
         .blanks(272, 274)
-        .text(352, 391, d.locador.nomelocado)
         .zeros(392, 393)
         .blanks(394, 394);
 }
 
-// 041
+// 041. Numbers that a record leaves unused are blank, as the bank asks.
 
 FixedRecord header041(const Arquivo& a) {
     return header(a, "", "BANRISUL")
         .digits(27, 30, a.convenio.agencia)
         .digits(31, 39, a.convenio.conta)
         .blanks(40, 46)
-        .blanks(101, 126)
-        .zeros(127, 394);
+        .blanks(101, 394);
+}
+
+/// The bank's portfolios are one character each: "1" is simple collection.
+QString carteira041(const Convenio& convenio) {
+    const QString carteira = convenio.carteira.trimmed();
+    if (carteira.size() != 1)
+        throw Error{Fault::OutOfRange, QString{"Carteira %1 inválida para o Banrisul: informe o código de um "
+                                               "caractere (1 = Cobrança Simples) no Cadastro de Usuário"}
+                                           .arg(carteira)};
+    return carteira;
 }
 
 FixedRecord identificacao041(FixedRecord record, const Detalhe& d) {
-    return record.blanks(2, 17)
+    return record.literal(1, 1, "1")
+        .blanks(2, 17)
         .digits(18, 21, d.convenio.agencia)
         .digits(22, 30, d.convenio.conta)
         .blanks(31, 37)
-        .text(63, 72, d.cobranca.nossonumero)
-        .blanks(73, 107);
+        .digits(63, 72, d.cobranca.nossonumero);
 }
 
 FixedRecord detail041(const Detalhe& d) {
-    return identificacao041(entrada(d, "1"), d)
+    return identificacao041(FixedRecord{400}, d)
         .digits(38, 42, d.pagador.codigoimov)
         .text(43, 62, QString::number(d.pagador.codigoimov))
-        .literal(108, 108, "3")
+        .blanks(73, 107)
+        .text(108, 108, carteira041(d.convenio))
+        .literal(109, 110, "01")
         .literal(111, 120, "VIDE038050")
+        .date(121, 126, d.cobranca.data_vencim)
+        .cents(127, 139, d.cobranca.valor_recibo)
         .literal(140, 142, "041")
         .blanks(143, 147)
         .literal(148, 149, "08")
-        .zeros(157, 160)
+        .literal(150, 150, "N")
+        .date(151, 156, d.emissao)
+        .blanks(157, 218) // no instruction, interest, discount, tax or rebate
+        .digits(219, 220, tipoInscricao(d.pagador.cgccpf))
+        .digits(221, 234, d.pagador.cgccpf)
         .text(235, 269, d.nomePagador())
         .blanks(270, 274)
-        .blanks(315, 321)
-        .zeros(322, 326)
+        .text(275, 314, d.pagador.endereco)
+        .blanks(315, 326) // no fine
+        .digits(327, 334, d.pagador.cep)
         .text(335, 349, d.pagador.cidade)
         .text(350, 351, d.pagador.estado)
-        .zeros(352, 355)
-        .blanks(356, 357)
-        .zeros(358, 371)
-        .blanks(372, 394);
+        .blanks(352, 394); // no discount for early payment, no protest
 }
 
 /// The second record of a charge names the landlord.
 FixedRecord sacador041(const Detalhe& d) {
     return identificacao041(FixedRecord{400}, d)
-        .literal(1, 1, "1")
         .blanks(38, 62)
-        .blanks(108, 108)
+        .blanks(73, 108)
         .literal(109, 110, "14")
         .blanks(111, 147)
         .literal(148, 149, "08")
@@ -174,7 +225,15 @@ FixedRecord sacador041(const Detalhe& d) {
         .text(275, 314, d.locador.endereco)
         .blanks(315, 326)
         .digits(327, 334, d.locador.cep)
-        .zeros(335, 394);
+        .blanks(335, 394);
+}
+
+/// The bank checks the file against the sum of what it registers.
+FixedRecord trailer041(const Arquivo& a) {
+    Decimal total;
+    for (const Lote& lote : a.lotes)
+        total += totalDe(lote);
+    return FixedRecord{400}.literal(1, 1, "9").blanks(2, 27).cents(28, 40, total).blanks(41, 394);
 }
 
 // 104
@@ -184,7 +243,7 @@ FixedRecord header104(const Arquivo& a) {
         .digits(27, 30, a.convenio.agencia)
         .digits(31, 36, a.convenio.numero)
         .blanks(37, 46)
-        .zeros(101, 389)
+        .blanks(101, 389)
         .digits(390, 394, a.numero);
 }
 
@@ -210,7 +269,7 @@ FixedRecord detail104(const Detalhe& d) {
 // 237
 
 FixedRecord header237(const Arquivo& a) {
-    return header(a, "01COBRANCA", "Bradesco")
+    return header(a, "01COBRANCA", "BRADESCO")
         .digits(27, 46, a.convenio.numero)
         .blanks(101, 108)
         .literal(109, 110, "MX")
@@ -243,7 +302,7 @@ FixedRecord detail237(const Detalhe& d) {
         .literal(148, 149, "05")
         .zeros(157, 160)
         .text(235, 274, d.nomePagador())
-        .literal(315, 326, "COBRANÇA REG")
+        .literal(315, 326, "COBRANCA REG")
         .text(335, 394, d.locador.nomelocado);
 }
 
@@ -270,7 +329,7 @@ FixedRecord detail341(const Detalhe& d) {
         .text(63, 70, d.cobranca.nossonumero.mid(4))
         .zeros(71, 83)
         .digits(84, 86, d.convenio.carteira)
-        .text(87, 107, "BOLETOS REGISTRADOS")
+        .blanks(87, 107)
         .literal(108, 108, "I")
         .zeros(143, 147)
         .literal(148, 149, "05")
@@ -287,23 +346,29 @@ FixedRecord detail341(const Detalhe& d) {
 } // namespace
 
 QByteArray remessa001(const Arquivo& arquivo) {
-    return cnab400(arquivo, header001, {detail001});
+    return cnab400(arquivo, {.header = header001, .details = {detail001}, .trailer = trailer});
 }
 
 QByteArray remessa041(const Arquivo& arquivo) {
-    return cnab400(arquivo, header041, {detail041, sacador041});
+    carteira041(arquivo.convenio); // refused before any charge, being the agency's
+    return cnab400(arquivo, {.header = header041,
+                             .details = {detail041, sacador041},
+                             .trailer = trailer041,
+                             .fimDeArquivo = true});
 }
 
+/// The bank takes no signs at all in its texts.
 QByteArray remessa104(const Arquivo& arquivo) {
-    return cnab400(arquivo, header104, {detail104});
+    return cnab400(arquivo, {.header = header104, .details = {detail104}, .trailer = trailer, .sinais = {}});
 }
 
 QByteArray remessa237(const Arquivo& arquivo) {
-    return cnab400(arquivo, header237, {detail237});
+    return cnab400(arquivo,
+                   {.header = header237, .details = {detail237}, .trailer = trailer, .fimDeArquivo = true});
 }
 
 QByteArray remessa341(const Arquivo& arquivo) {
-    return cnab400(arquivo, header341, {detail341});
+    return cnab400(arquivo, {.header = header341, .details = {detail341}, .trailer = trailer});
 }
 
 } // namespace varenso::cnab
