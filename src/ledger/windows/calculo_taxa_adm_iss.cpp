@@ -3,8 +3,9 @@
 #include "billing/windows/partes.h"
 #include "ledger/rules/calculo_taxa_adm_iss.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/memory/last_criteria.h"
+#include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 
@@ -22,6 +23,11 @@ Task<> CalculoTaxaADM_ISS(Activity& activity) {
     last.secondCodes = criteria.imoveis;
     last.period = criteria.periodo;
     last.data3 = criteria.lancamento;
+    if (const auto earlier = criteria.earlierPostings(activity.store()); !earlier.empty()) {
+        if (!co_await confirm(activity, substituiTaxasAnteriores(earlier), "Aviso", Button::No))
+            co_return;
+        criteria.substituiAnteriores = true;
+    }
     co_await runProcess(activity, {"Calculando Taxas. Aguarde..."}, CalculaTaxas, criteria);
 }
 
