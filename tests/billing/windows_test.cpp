@@ -9,6 +9,7 @@
 #include "ledger/windows/seleciona_balancete.h"
 #include "support/window_test.h"
 #include "support/worked_month_test.h"
+#include "tax/windows/gera_dimob.h"
 #include "upkeep/windows/exclusao_lancamentos.h"
 
 namespace varenso {
@@ -136,6 +137,22 @@ TEST_F(MoneyWindows, AFeeRunOverAPeriodAlreadyChargedOnAnotherDayAsksBeforeRepla
     // The same day again replaces without a question, as it always did.
     runOn("04/01/2027");
     EXPECT_EQ(feesOn({4, 1, 2027}), chargedOn31);
+}
+
+TEST_F(MoneyWindows, AWindowNeverOpensWithACodeOfAnotherKind) {
+    books.generate();
+    updateBalances("01/12/2026");
+    clerk.start(CalculoTaxaADM_ISS);
+    EXPECT_EQ(std::tuple(clerk.text("Imóvel, de"), clerk.text("Até")), std::tuple("000000", "000000"));
+    clerk.press("Não");
+
+    clerk.start(GeraDIMOB);
+    EXPECT_EQ(clerk.text("Ano-base"), "2025");
+    clerk.fill("Ano-base", "2024").press("Cancela");
+    clerk.start(Atualiza_saldos);
+    EXPECT_EQ(std::tuple(clerk.text("Cliente, de"), clerk.text("Até")), std::tuple("000001", "000002"));
+    clerk.press("Não").start(GeraDIMOB);
+    EXPECT_EQ(clerk.text("Ano-base"), "2025");
 }
 
 TEST_F(MoneyWindows, AChargeIsSavedForItsOwnTenantAndLooksUpItsAccount) {

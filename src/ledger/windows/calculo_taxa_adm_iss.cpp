@@ -11,7 +11,7 @@ namespace varenso {
 
 Task<> CalculoTaxaADM_ISS(Activity& activity) {
     auto& last = activity.session().remembered<LastCriteria>();
-    CalculoDeTaxas criteria{last.secondCodes, last.period, last.data3};
+    CalculoDeTaxas criteria{last.imoveis, last.period, last.data3};
     ParameterWindow window{activity, {"CalculoTaxaADM_ISS", "Cálculo das Taxas de ADM/ISS/CPMF"}};
     window.codeRange("Imóvel, de:", criteria.imoveis, lookupImovel);
     entradasPeriodo(window, criteria.periodo, [&] { criteria.proposeDates(); });
@@ -20,7 +20,7 @@ Task<> CalculoTaxaADM_ISS(Activity& activity) {
     if (!co_await window.accepted())
         co_return;
 
-    last.secondCodes = criteria.imoveis;
+    last.imoveis = criteria.imoveis;
     last.period = criteria.periodo;
     last.data3 = criteria.lancamento;
     if (const auto earlier = criteria.earlierPostings(activity.store()); !earlier.empty()) {
