@@ -134,19 +134,23 @@ void refuseIfAny(const Selection& children, int warning) {
         throw Error{Fault::Refused, "Registro referenciado"}.as(warning, children.table().label());
 }
 
-void deleteFamily(Store& store, const Row& row) {
+void deleteFamily(Store& store, const Row& row, DeletedRows* deleted = nullptr) {
     store.remove(row);
+    if (deleted)
+        ++(*deleted)[&tableOf(row)];
     for (const Relation& relation : relationsOf(tableOf(row))) {
         if (relation.onDelete == Keep || isShared(store, relation, row))
             continue;
         const Selection children = childrenOf(store, relation, row);
         if (relation.onDelete == Restrict)
             refuseIfAny(children, deleteRefused);
-        else if (relationsOf(relation.child).empty())
-            children.remove();
-        else
+        else if (relationsOf(relation.child).empty()) {
+            const std::int64_t count = children.remove();
+            if (deleted)
+                (*deleted)[&relation.child] += count;
+        } else
             for (const AnyRow& child : children.take())
-                deleteFamily(store, *child);
+                deleteFamily(store, *child, deleted);
     }
 }
 
@@ -206,10 +210,6 @@ void transact(Store& store, const Row& row, const QString& operation, int failur
     }
 }
 
-bool hasLedgerLines(Store& store, int property) {
-    return store.select(BAL::chave_01, property).where({notBalances()}).exists();
-}
-
 } // namespace
 
 void DeleteWithIntegrity(Store& store, const Row& row) {
@@ -232,25 +232,16 @@ void UpdateWithIntegrity(Store& store, Row& row) {
     tableOf(row).assign(row, *written);
 }
 
-bool deleteTakesLedgerLines(Store& store, const Row& row) {
-    const Table* table = &tableOf(row);
-    const AnyRow stored = store.rereadAny(row);
-    if (!stored)
-        return false;
-    if (table == &IMO::table)
-        return hasLedgerLines(store, static_cast<const Imovel&>(*stored).codigoimov);
-
-    Where<Locatario> leaving;
-    if (table == &LOCT::table)
-        leaving = {Condition::ids({row.origin.id, row.origin.id})};
-    else if (table == &LOCD::table)
-        leaving = LOCT::cliente == static_cast<const Locador&>(*stored).codigoloca;
-    else
-        return false;
-    return std::ranges::any_of(store.select<Locatario>().where(leaving).all(), [&](const Locatario& tenant) {
-        return !store.select(LOCT::chave_03, tenant.codigoimov).where(!leaving).exists() &&
-               hasLedgerLines(store, tenant.codigoimov);
-    });
+DeletedRows whatDeleteTakes(Store& store, const Row& row) {
+    // The delete itself counts, in a transaction that is undone, so that the count cannot differ from it.
+    DeletedRows deleted;
+    const Transaction undone{store};
+    if (const AnyRow stored = store.rereadAny(row)) {
+        deleteFamily(store, *stored, &deleted);
+        deleted.erase(&tableOf(row));
+    }
+    std::erase_if(deleted, [](const auto& table) { return table.second == 0; });
+    return deleted;
 }
 
 } // namespace varenso

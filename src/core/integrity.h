@@ -2,6 +2,8 @@
 
 #include "store/store.h"
 
+#include <map>
+
 // Deletes and updates that keep the links between tables. They take a stored row of any table, are all or
 // nothing, and nest inside a caller's transaction. Every failure throws an `Error` with its numbered warning.
 
@@ -16,7 +18,9 @@ void DeleteWithIntegrity(Store& store, const Row& row);
 /// (warning 12) is put back. `Fault::ChangedElsewhere` means that another workstation changed it first.
 void UpdateWithIntegrity(Store& store, Row& row);
 
-/// Whether deleting this property, tenant or landlord would also delete ledger lines. It only reads.
-bool deleteTakesLedgerLines(Store& store, const Row& row);
+/// How many rows of each other table a delete of the row would take with it. It changes nothing, and
+/// throws as the delete would, when that refuses.
+using DeletedRows = std::map<const Table*, std::int64_t>;
+DeletedRows whatDeleteTakes(Store& store, const Row& row);
 
 } // namespace varenso

@@ -2,6 +2,7 @@
 
 #include "core/tables/agency.h"
 #include "core/tables/financial.h"
+#include "core/tables/ledger.h"
 #include "core/tables/people.h"
 #include "core/tables/properties.h"
 
@@ -45,6 +46,10 @@ std::vector<Revision> revisions() {
 
         // This one changed nothing.
         {LOCT::table},
+
+        {.table = TAX::table, .addedField = &TAX::datainicial},
+        {.table = TAX::table, .addedField = &TAX::datafinal},
+        {.table = TAX::table, .addedField = &TAX::datalancamento},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "ledger/windows/seleciona_balancete.h"
 #include "support/window_test.h"
 #include "support/worked_month_test.h"
+#include "tax/windows/gera_dimob.h"
 #include "upkeep/windows/exclusao_lancamentos.h"
 
 namespace varenso {
@@ -104,6 +105,54 @@ TEST_F(MoneyWindows, AClerkWorksThroughOneMonth) {
     updateBalances("01/01/2027");
     EXPECT_THAT(books.balances(WorkedMonth::january), ElementsAre(3750.30_dec, 1186.35_dec));
     EXPECT_THAT(books.balances(), ElementsAre(2750.30_dec, -316.15_dec));
+}
+
+TEST_F(MoneyWindows, AFeeRunOverAPeriodAlreadyChargedOnAnotherDayAsksBeforeReplacingIt) {
+    books.runDecember();
+    const auto once = store.select(TAX::chave_01).take(10);
+    const auto feesOn = [&](Date day) { return store.select(BAL::chave_04, day).count(); };
+    const auto chargedOn31 = feesOn({31, 12, 2026});
+    const auto runOn = [&](const QString& day) -> Clerk& {
+        clerk.start(CalculoTaxaADM_ISS);
+        allProperties().fill("Data inicial do cálculo", "01/12/2026");
+        return clerk.fill("As taxas devem ser incluídas em", day).press("Sim");
+    };
+
+    const auto before = booksOf(store);
+    runOn("04/01/2027").answer("As taxas deste período já foram lançadas em 31/12/2026. Substituir?", "Não");
+    EXPECT_EQ(booksOf(store), before);
+
+    runOn("04/01/2027").answer("As taxas deste período já foram lançadas em 31/12/2026. Substituir?", "Sim");
+    EXPECT_EQ(feesOn({31, 12, 2026}), 0);
+    EXPECT_EQ(feesOn({4, 1, 2027}), chargedOn31);
+    const auto replaced = store.select(TAX::chave_01).take(10);
+    ASSERT_EQ(replaced.size(), once.size());
+    for (std::size_t row = 0; row < once.size(); ++row) {
+        EXPECT_EQ(std::tuple(replaced[row].anomes, replaced[row].datalancamento),
+                  std::tuple(QString{"202701"}, Date{4, 1, 2027}));
+        EXPECT_EQ(std::tuple(replaced[row].codigoimovel, replaced[row].valortaxa, replaced[row].valoriss),
+                  std::tuple(once[row].codigoimovel, once[row].valortaxa, once[row].valoriss));
+    }
+
+    // The same day again replaces without a question, as it always did.
+    runOn("04/01/2027");
+    EXPECT_EQ(feesOn({4, 1, 2027}), chargedOn31);
+}
+
+TEST_F(MoneyWindows, AWindowNeverOpensWithACodeOfAnotherKind) {
+    books.generate();
+    updateBalances("01/12/2026");
+    clerk.start(CalculoTaxaADM_ISS);
+    EXPECT_EQ(std::tuple(clerk.text("Imóvel, de"), clerk.text("Até")), std::tuple("000000", "000000"));
+    clerk.press("Não");
+
+    clerk.start(GeraDIMOB);
+    EXPECT_EQ(clerk.text("Ano-base"), "2025");
+    clerk.fill("Ano-base", "2024").press("Cancela");
+    clerk.start(Atualiza_saldos);
+    EXPECT_EQ(std::tuple(clerk.text("Cliente, de"), clerk.text("Até")), std::tuple("000001", "000002"));
+    clerk.press("Não").start(GeraDIMOB);
+    EXPECT_EQ(clerk.text("Ano-base"), "2025");
 }
 
 TEST_F(MoneyWindows, AChargeIsSavedForItsOwnTenantAndLooksUpItsAccount) {

@@ -63,6 +63,8 @@ protected:
             ContaPagar{.adm = 10, .codigo_da_conta_1 = 2, .codigo_da_conta_2 = 5, .periodo = "202612"});
     }
 
+    bool takesLedgerLines(const Row& row) { return whatDeleteTakes(store, row).contains(&BAL::table); }
+
     template <class R, class T>
     void change(R row, const Column<R, T>& column, std::type_identity_t<T> value) {
         column.of(row) = value;
@@ -74,10 +76,18 @@ protected:
 
 TEST_F(Integrity, APropertyTakesItsHistoryButNoBalanceLine) {
     addBill();
-    EXPECT_TRUE(deleteTakesLedgerLines(store, property()));
+    EXPECT_TRUE(takesLedgerLines(property()));
     Imovel edited = property();
     edited.codigoimov = 1;
+    const auto rowsOf = [&](const Table& table) { return Selection{store, table}.count(); };
+    const DeletedRows counted = whatDeleteTakes(store, edited);
+    std::map<const Table*, std::int64_t> before;
+    for (const auto& [table, count] : counted)
+        before[table] = rowsOf(*table);
     DeleteWithIntegrity(store, edited);
+    for (const auto& [table, count] : counted)
+        EXPECT_EQ(before[table] - rowsOf(*table), count) << table->label().toStdString();
+    EXPECT_THAT(counted, testing::Contains(testing::Key(&LOCT::table)));
 
     EXPECT_THAT(values(IMO::codigoimov), ElementsAre(1));
     EXPECT_THAT(values(LOCT::codigoimov), ElementsAre(1));
@@ -92,25 +102,25 @@ TEST_F(Integrity, APropertyTakesItsHistoryButNoBalanceLine) {
 }
 
 TEST_F(Integrity, OnlyThePropertysLastTenantTakesItsLines) {
-    EXPECT_FALSE(deleteTakesLedgerLines(store, tenant("D")));
+    EXPECT_FALSE(takesLedgerLines(tenant("D")));
     DeleteWithIntegrity(store, tenant("D"));
     EXPECT_THAT(values(BAL::codigoimovel), ElementsAre(10, 1, 10));
     EXPECT_THAT(values(INA::codigo_adm), ElementsAre(10, 1));
 
-    EXPECT_TRUE(deleteTakesLedgerLines(store, tenant()));
+    EXPECT_TRUE(takesLedgerLines(tenant()));
     DeleteWithIntegrity(store, tenant());
     EXPECT_THAT(values(BAL::codigocliente), ElementsAre(8, 8));
     EXPECT_THAT(values(INA::codigo_adm), ElementsAre(1));
-    EXPECT_FALSE(deleteTakesLedgerLines(store, property()));
+    EXPECT_FALSE(takesLedgerLines(property()));
 }
 
 TEST_F(Integrity, ALandlordTakesTheLinesOfPropertiesLeftWithoutTenants) {
     store.insert(Locatario{.codigoimov = 1, .cliente = 9, .situacao = "D"});
-    EXPECT_FALSE(deleteTakesLedgerLines(store, landlord(8)));
+    EXPECT_FALSE(takesLedgerLines(landlord(8)));
     DeleteWithIntegrity(store, landlord(8));
     EXPECT_THAT(values(BAL::codigoimovel), ElementsAre(10, 1, 10));
 
-    EXPECT_TRUE(deleteTakesLedgerLines(store, landlord()));
+    EXPECT_TRUE(takesLedgerLines(landlord()));
     DeleteWithIntegrity(store, landlord());
     EXPECT_THAT(values(BAL::codigocliente), ElementsAre(8, 8));
     EXPECT_THAT(values(LOCT::cliente), ElementsAre(9));

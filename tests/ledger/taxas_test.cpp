@@ -81,6 +81,8 @@ TEST_F(TaxasTest, ARefusedOrFailedRunKeepsTheEarlierFees) {
     EXPECT_EQ(failure(criteria).fault(), Fault::DuplicateKey);
     EXPECT_EQ(failure({everyone, {}, december.lastDay()}).fault(), Fault::Refused);
     EXPECT_EQ(failure({everyone, december.days(), {}}).fault(), Fault::Refused);
+    EXPECT_EQ(failure({everyone, december.days(), {4, 1, 2027}}).text(),
+              "As taxas deste período já foram lançadas em 31/12/2026. Substituir?");
     store.remove(conta(4));
     EXPECT_EQ(failure(criteria).text(), "Conta de CPMF não classificada no Plano de Contas");
     store.remove(conta(1));

@@ -5,6 +5,7 @@
 #include "registers/windows/pesquisa_catalogo.h"
 #include "registers/windows/pesquisa_imoveis.h"
 #include "registers/windows/pesquisa_indices.h"
+#include "support/matchers.h"
 #include "support/outside.h"
 #include "support/window_test.h"
 
@@ -141,7 +142,11 @@ TEST_F(Imoveis, TenantsLedgerLinesAndSlipTotalsFollowTheCodeAndGoWithTheProperty
     EXPECT_THAT(rowsOf(11), ElementsAre(1, 1, 1));
     EXPECT_TRUE(clerk.highlighted("List").startsWith("000011|000010|02|Inquilino 10"));
 
-    clerk.key(Qt::Key_F6).answer("lançamentos");
+    clerk.key(Qt::Key_F6);
+    EXPECT_THAT(clerk.message(),
+                Holds("\n\nSerão excluídos também: 1 locatário, 1 lançamento do balancete e 1 recibo."));
+    EXPECT_THAT(rowsOf(11), ElementsAre(1, 1, 1));
+    clerk.answer("excluir");
     EXPECT_THAT(rowsOf(11), ElementsAre(0, 0, 0));
     EXPECT_TRUE(clerk.lines("List").isEmpty());
     EXPECT_FALSE(clerk.isEnabled("Copia"));

@@ -156,13 +156,23 @@ TEST_F(Pessoas, APropertyHasOneActiveTenant) {
                     Holds("000099 não está cadastrado"));
 }
 
-TEST_F(Pessoas, ADeleteSaysWhenLedgerLinesGoWithIt) {
+TEST_F(Pessoas, ADeleteSaysWhatElseGoesWithIt) {
     store.insert(Lancamento{.codigoimovel = 10, .codigoconta_1 = 1, .codigoconta_2 = 1});
+    store.insert(Lancamento{.codigoimovel = 10, .codigoconta_1 = 1, .codigoconta_2 = 2});
+    store.insert(Inadimplente{.codigo_adm = 10});
     clerk.start(PesquisaLocatarios, std::nullopt).click("Davi").press("F6 Exclui");
-    EXPECT_THAT(clerk.message(), Not(Holds("lançamentos")));
-    clerk.answer("excluir").press("F6 Exclui").answer("lançamentos", "Cancelar");
+    EXPECT_THAT(clerk.message(), Not(Holds("Serão excluídos também")));
+    clerk.answer("excluir").press("F6 Exclui");
+    EXPECT_THAT(clerk.message(), Holds("\n\nSerão excluídos também: 2 lançamentos do balancete e 1 recibo."));
+    clerk.answer("excluir", "Cancelar");
+    EXPECT_EQ(store.select<Lancamento>().count(), 2);
 
-    clerk.start(PesquisaLocadores, std::nullopt).click("Zélia").press("F6 Exclui").answer("lançamentos");
+    clerk.start(PesquisaLocadores, std::nullopt).click("Zélia").press("F6 Exclui");
+    EXPECT_THAT(
+        clerk.message(),
+        Holds(
+            "Serão excluídos também: 1 proprietário adicional, 1 locatário, 2 lançamentos do balancete e 1 recibo."));
+    clerk.answer("excluir");
     EXPECT_FALSE(store.select<Lancamento>().exists());
 }
 

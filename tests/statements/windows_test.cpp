@@ -36,9 +36,9 @@ TEST_F(StatementWindowsTest, EachWindowOpensWithTheCriteriaLastUsed) {
     EXPECT_EQ(clerk.text("Data"), "26/12/2026");
     clerk.press("Não");
 
-    clerk.start(EntregaDeSaldos).fill("Cliente, de", "7");
-    EXPECT_EQ(clerk.text("Até"), "000000");
-    clerk.fill("Até", "7");
+    clerk.start(EntregaDeSaldos);
+    EXPECT_EQ(clerk.text("Cliente, de"), "000007");
+    EXPECT_EQ(clerk.text("Até"), "000007");
     EXPECT_THAT(previewed().lines(), Contains("000007 MARIA SOUZA 529.982.247-25 0000 0000"));
 
     clerk.start(RelacaoDespesas);

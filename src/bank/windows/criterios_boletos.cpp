@@ -3,20 +3,20 @@
 #include "bank/rules/convenio.h"
 #include "base/clock.h"
 #include "core/lookups.h"
-#include "ui/memory/last_criteria.h"
 #include "ui/kit/process.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 
 CriteriosBoletos ultimosCriterios(Session& session) {
     const auto& last = session.remembered<LastCriteria>();
-    return {.faixa = {last.period, last.secondCodes}, .dataDocumento = today()};
+    return {.faixa = {last.period, last.imoveis}, .dataDocumento = today()};
 }
 
 void guardaFaixa(Session& session, const FaixaDeBoletos& faixa) {
     auto& last = session.remembered<LastCriteria>();
     last.period = faixa.vencimentos;
-    last.secondCodes = faixa.imoveis;
+    last.imoveis = faixa.imoveis;
 }
 
 void askDocumento(Panel& panel, CriteriosBoletos& criterios) {

@@ -3,9 +3,9 @@
 #include "bank/rules/remessa.h"
 #include "base/clock.h"
 #include "registers/windows/pesquisa_locadores.h"
-#include "ui/memory/last_criteria.h"
 #include "ui/kit/process.h"
 #include "ui/kit/window.h"
+#include "ui/memory/last_criteria.h"
 
 #include <QTimer>
 
@@ -16,13 +16,13 @@ constexpr std::chrono::milliseconds blinkInterval{500};
 
 CriteriosRemessa criteriosIniciais(const LastCriteria& last) {
     const auto orToday = [](Date date) { return date ? date : today(); };
-    return {.locadores = {last.firstCodes.first, 1},
+    return {.locadores = {last.clientes.first, 1},
             .vencimentos = {orToday(last.period.first), orToday(last.period.last)},
             .codigoTransmissao = ultimoCodigoTransmissao()};
 }
 
 void guarda(LastCriteria& last, const CriteriosRemessa& criterios) {
-    last.firstCodes = criterios.locadores;
+    last.clientes = criterios.locadores;
     last.period = criterios.vencimentos;
 }
 

@@ -3,14 +3,14 @@
 #include "billing/rules/atualiza_saldos.h"
 #include "billing/windows/partes.h"
 #include "registers/windows/pesquisa_locadores.h"
-#include "ui/memory/last_criteria.h"
 #include "ui/kit/process.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 
 Task<> Atualiza_saldos(Activity& activity) {
     auto& last = activity.session().remembered<LastCriteria>();
-    AtualizacaoDeSaldos criteria{last.secondCodes, last.period};
+    AtualizacaoDeSaldos criteria{last.clientes, last.period};
     ParameterWindow window{activity, {"Atualiza_saldos", "Atualização dos Saldos dos Clientes"}};
     window.codeRange("Cliente, de:", criteria.locadores, lookupLocador);
     entradasPeriodo(window, criteria.periodo,
@@ -19,7 +19,7 @@ Task<> Atualiza_saldos(Activity& activity) {
     if (!co_await window.accepted())
         co_return;
 
-    last.secondCodes = criteria.locadores;
+    last.clientes = criteria.locadores;
     last.period = criteria.periodo;
     co_await runProcess(activity, {"Atualiza Saldos. Aguarde..."}, AtualizaSaldosProcesso, criteria);
 }

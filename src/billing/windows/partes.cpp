@@ -4,8 +4,8 @@
 #include "billing/rules/plano_de_contas.h"
 #include "core/warnings.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/memory/last_criteria.h"
 #include "ui/kit/message_window.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 
@@ -50,7 +50,7 @@ void entradasImoveisNoMes(ParameterWindow& window, const QString& promptMes, Imo
     ano.tip("Limite menor").suffix("(MÊS E ANO)");
     auto& last = window.activity().session().remembered<LastCriteria>();
     last.data3 = today();
-    window.onConfirm([&last, &criteria] { last.secondCodes = criteria.imoveis; });
+    window.onConfirm([&last, &criteria] { last.imoveis = criteria.imoveis; });
 }
 
 void entradasPeriodo(Panel& panel, Range<Date>& periodo, Action propose) {

@@ -89,10 +89,14 @@ inline constexpr TableOf<Inadimplente> table{{"INADIMPLENTES", "INA", "INADIMPL"
     FIELD(aluguel, Money)                     \
     FIELD(percentualtaxa, Money)              \
     FIELD(valortaxa, Money)                   \
-    FIELD(valoriss, Money)
+    FIELD(valoriss, Money)                    \
+    FIELD(datainicial, Day)                   \
+    FIELD(datafinal, Day)                     \
+    FIELD(datalancamento, Day)
 // clang-format on
 
-/// The administration fee and ISS of one property in one month.
+/// The administration fee and ISS of one property in one month, with the period that the run calculated them
+/// on and the day it posted them, so that a run over the same period on another day is found.
 VARENSO_ROW(Taxa, TAX, VARENSO_TAXAS)
 
 namespace TAX {

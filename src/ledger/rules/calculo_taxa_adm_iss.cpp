@@ -5,6 +5,8 @@
 #include "core/lookups.h"
 #include "core/tables/properties.h"
 
+#include <set>
+
 namespace varenso {
 namespace {
 
@@ -64,7 +66,8 @@ private:
         Decimal cpmf;
     };
 
-    bool isEarlierFee(const Lancamento& line) const;
+    bool isEarlierFee(const Lancamento& line, Date posted) const;
+    void deleteRun(Date posted, Progress& progress);
     Bases basesOf(const Imovel& imovel) const;
     void charge(const Imovel& imovel, const Locatario& tenant, const Conta& conta, Decimal valor);
 
@@ -79,9 +82,9 @@ private:
 };
 
 /// A tenant's charge on a fee account is not a fee of ours.
-bool FeeRun::isEarlierFee(const Lancamento& line) const {
+bool FeeRun::isEarlierFee(const Lancamento& line, Date posted) const {
     const auto isOn = [&](const QString& role) { return plano_.isClassified(contaOf(line), role); };
-    return line.datareceita == criteria_.lancamento && !isOnSlip(line) &&
+    return line.datareceita == posted && !isOnSlip(line) &&
            (isOn(Classificacao::taxaAdm) || isOn(Classificacao::taxaRenova) || isOn(Classificacao::iss) ||
             isOn(Classificacao::cpmf));
 }
@@ -96,7 +99,7 @@ FeeRun::Bases FeeRun::basesOf(const Imovel& imovel) const {
                 lastRent = line.valor;
         }
         // CPMF falls on the movement, in whichever direction.
-        if (plano_[contaOf(line)].ipmf == "SIM" && !isEarlierFee(line))
+        if (plano_[contaOf(line)].ipmf == "SIM" && !isEarlierFee(line, criteria_.lancamento))
             cpmf += line.valor;
     }
     if (imovel.incidencia == Incidencia::taxaSobreAluguel)
@@ -130,7 +133,10 @@ void FeeRun::calculate(const Imovel& imovel, const Locatario& tenant) {
                           .aluguel = base.taxa,
                           .percentualtaxa = rate,
                           .valortaxa = fee,
-                          .valoriss = iss});
+                          .valoriss = iss,
+                          .datainicial = criteria_.periodo.first,
+                          .datafinal = criteria_.periodo.last,
+                          .datalancamento = criteria_.lancamento});
 }
 
 /// An account of group 0 is how an agency switches a fee off.
@@ -150,12 +156,25 @@ void FeeRun::charge(const Imovel& imovel, const Locatario& tenant, const Conta& 
                       .datapagamento = criteria_.lancamento});
 }
 
-void FeeRun::deleteEarlierRun(Progress& progress) {
-    const auto posted = store_.select(BAL::chave_04, criteria_.lancamento)
-                            .where(within(BAL::codigoimovel, criteria_.imoveis));
-    for (const Lancamento& line : progress.over(posted))
-        if (isEarlierFee(line))
+void FeeRun::deleteRun(Date posted, Progress& progress) {
+    const auto lines =
+        store_.select(BAL::chave_04, posted).where(within(BAL::codigoimovel, criteria_.imoveis));
+    for (const Lancamento& line : progress.over(lines))
+        if (isEarlierFee(line, posted))
             store_.remove(line);
+}
+
+void FeeRun::deleteEarlierRun(Progress& progress) {
+    const std::vector<Date> earlier = criteria_.earlierPostings(store_);
+    if (!earlier.empty() && !criteria_.substituiAnteriores)
+        throw Error::refusal(substituiTaxasAnteriores(earlier), "Aviso");
+    for (const Date posted : earlier) {
+        deleteRun(posted, progress);
+        store_.select(TAX::chave_01, Month{posted}.yearFirst())
+            .where(within(TAX::codigoimovel, criteria_.imoveis) && TAX::datalancamento == posted)
+            .remove();
+    }
+    deleteRun(criteria_.lancamento, progress);
     store_.select(TAX::chave_01, month_.yearFirst())
         .where(within(TAX::codigoimovel, criteria_.imoveis))
         .remove();
@@ -180,6 +199,26 @@ void CalculoDeTaxas::check(Store& store) const {
     if (!lancamento)
         throw Error::refusal("Informe a data em que as taxas devem ser incluídas.", "Aviso");
     [[maybe_unused]] const FeeAccounts accounts{store};
+}
+
+std::vector<Date> CalculoDeTaxas::earlierPostings(Store& store) const {
+    // A period's fees are posted at its end or soon after, so the rows of the months before it are not read.
+    const Month from = Month{periodo.first} - 1;
+    std::set<Date> days;
+    for (const Taxa& taxa : store.select(TAX::chave_01)
+                                .from({from.yearFirst()})
+                                .where(within(TAX::codigoimovel, imoveis) && TAX::datalancamento != Date{} &&
+                                       TAX::datalancamento != lancamento &&
+                                       TAX::datainicial <= periodo.last && TAX::datafinal >= periodo.first))
+        days.insert(taxa.datalancamento);
+    return {days.begin(), days.end()};
+}
+
+QString substituiTaxasAnteriores(const std::vector<Date>& earlier) {
+    QStringList days;
+    for (const Date day : earlier)
+        days << day.toString();
+    return "As taxas deste período já foram lançadas em " + days.join(", ") + ". Substituir?";
 }
 
 void CalculaTaxas(Store& store, const CalculoDeTaxas& criteria, Progress& progress) {

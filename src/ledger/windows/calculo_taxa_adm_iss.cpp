@@ -3,14 +3,15 @@
 #include "billing/windows/partes.h"
 #include "ledger/rules/calculo_taxa_adm_iss.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/memory/last_criteria.h"
+#include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 
 Task<> CalculoTaxaADM_ISS(Activity& activity) {
     auto& last = activity.session().remembered<LastCriteria>();
-    CalculoDeTaxas criteria{last.secondCodes, last.period, last.data3};
+    CalculoDeTaxas criteria{last.imoveis, last.period, last.data3};
     ParameterWindow window{activity, {"CalculoTaxaADM_ISS", "Cálculo das Taxas de ADM/ISS/CPMF"}};
     window.codeRange("Imóvel, de:", criteria.imoveis, lookupImovel);
     entradasPeriodo(window, criteria.periodo, [&] { criteria.proposeDates(); });
@@ -19,9 +20,14 @@ Task<> CalculoTaxaADM_ISS(Activity& activity) {
     if (!co_await window.accepted())
         co_return;
 
-    last.secondCodes = criteria.imoveis;
+    last.imoveis = criteria.imoveis;
     last.period = criteria.periodo;
     last.data3 = criteria.lancamento;
+    if (const auto earlier = criteria.earlierPostings(activity.store()); !earlier.empty()) {
+        if (!co_await confirm(activity, substituiTaxasAnteriores(earlier), "Aviso", Button::No))
+            co_return;
+        criteria.substituiAnteriores = true;
+    }
     co_await runProcess(activity, {"Calculando Taxas. Aguarde..."}, CalculaTaxas, criteria);
 }
 

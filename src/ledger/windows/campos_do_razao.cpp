@@ -8,8 +8,8 @@ void askPeriodo(ParameterWindow& window, const QString& prompt, Range<Date>& per
     window.dateRange(prompt, carriedOver(window, periodo, &LastCriteria::period));
 }
 
-void askClientes(ParameterWindow& window, Range<int>& clientes, Range<int> LastCriteria::* shared) {
-    window.codeRange("Cliente, de:", carriedOver(window, clientes, shared), lookupLocador);
+void askClientes(ParameterWindow& window, Range<int>& clientes) {
+    window.codeRange("Cliente, de:", carriedOver(window, clientes, &LastCriteria::clientes), lookupLocador);
 }
 
 void askReferencia(ParameterWindow& window, MesDeReferencia& referencia) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ledger/rules/criterios_do_razao.h"
-#include "ui/memory/last_criteria.h"
 #include "ui/kit/window.h"
+#include "ui/memory/last_criteria.h"
 
 // The fields that the windows of the ledger's reports share.
 
@@ -17,8 +17,7 @@ T& carriedOver(ParameterWindow& window, T& criterion, T LastCriteria::* shared) 
 }
 
 void askPeriodo(ParameterWindow& window, const QString& prompt, Range<Date>& periodo);
-void askClientes(ParameterWindow& window, Range<int>& clientes,
-                 Range<int> LastCriteria::* shared = &LastCriteria::secondCodes);
+void askClientes(ParameterWindow& window, Range<int>& clientes);
 void askReferencia(ParameterWindow& window, MesDeReferencia& referencia);
 
 /// The three above, and a statement's message.

@@ -6,8 +6,8 @@
 #include "ledger/rules/cadastra_balancete.h"
 #include "ledger/windows/pesquisa_balancete.h"
 #include "registers/windows/pesquisa_locatarios.h"
-#include "ui/memory/last_criteria.h"
 #include "ui/kit/window.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 namespace {
@@ -32,7 +32,7 @@ struct Selecao {
 
 Task<> selecionaDataALancar(Activity& activity, Selecao selecao) {
     auto& last = activity.session().remembered<LastCriteria>();
-    int imovel = last.firstCodes.first;
+    int imovel = last.imoveis.first;
     Date data = last.period.first;
     ParameterWindow window{
         activity, {.procedure = selecao.procedure, .title = "Seleciona Data a Lançar", .guarded = true}};
@@ -45,7 +45,7 @@ Task<> selecionaDataALancar(Activity& activity, Selecao selecao) {
         window.note(selecao.nota);
 
     while (co_await window.accepted()) {
-        last.firstCodes.first = imovel;
+        last.imoveis.first = imovel;
         last.period.first = data;
         if (const auto locacao = selecionaBalancete(activity.store(), imovel, data))
             co_await selecao.browse(activity, *locacao);

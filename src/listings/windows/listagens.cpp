@@ -34,9 +34,10 @@ Task<> listaPorNome(Activity& activity, WindowSpec spec, QString prompt, Pages<Q
     co_await runReport(activity, reportOf(window), pages, nomes);
 }
 
-/// `codigos` is what the window's entries edit.
-Task<> listaPorCodigo(ParameterWindow& window, Range<int>& codigos, Pages<int> pages) {
-    Range<int>& ultimos = window.activity().session().remembered<LastCriteria>().firstCodes;
+/// `codigos` is what the window's entries edit, and `kind` the codes of that kind that windows share.
+Task<> listaPorCodigo(ParameterWindow& window, Range<int>& codigos, Range<int> LastCriteria::* kind,
+                      Pages<int> pages) {
+    Range<int>& ultimos = window.activity().session().remembered<LastCriteria>().*kind;
     codigos = ultimos;
     if (!co_await window.accepted())
         co_return;
@@ -61,7 +62,7 @@ Task<> ListagemImoveis(Activity& activity) {
     ParameterWindow window{activity, {"ListagemImoveis", "Seleciona Imóveis"}};
     window.code("Imóvel, de:", imoveis.first, lookupImovel).tip("Primeiro limite da pesquisa");
     window.code("Até:", imoveis.last, lookupImovel);
-    co_await listaPorCodigo(window, imoveis, ListagemImoveis_1);
+    co_await listaPorCodigo(window, imoveis, &LastCriteria::imoveis, ListagemImoveis_1);
 }
 
 Task<> ClientesComImoveis(Activity& activity) {
@@ -69,7 +70,7 @@ Task<> ClientesComImoveis(Activity& activity) {
     ParameterWindow window{activity, {"ClientesComImoveis", "Seleciona Clientes com Imóveis"}};
     window.code("Cliente, de:", clientes.first, lookupLocador);
     resetOnFocus(window.code("Até:", clientes.last, lookupLocador), 999);
-    co_await listaPorCodigo(window, clientes, ClientesComImoveis_1);
+    co_await listaPorCodigo(window, clientes, &LastCriteria::clientes, ClientesComImoveis_1);
 }
 
 } // namespace varenso

@@ -221,7 +221,7 @@ Task<FormResult> CadastraImoveis(Activity& activity, FormCall call) {
     abasDeFotos(form, NaPastaDoPrograma::SoONome);
 
     form.navigationBar(camposPesquisados());
-    warnOfLedgerLines(form);
+    warnOfWhatGoes(form);
     form.onNewRow([&] { form.row().prioridade = 1; });
     form.onRowShown([&] { partes = partesDe(form.store(), form.row()); });
     offerHistory(form);

@@ -52,7 +52,7 @@ Task<FormResult> CadastraLocadores(Activity& activity, FormCall call) {
     });
     form.describeKey(LOCD::chave_01, "Código do locador");
     form.navigationBar(searchableFields());
-    warnOfLedgerLines(form);
+    warnOfWhatGoes(form);
     offerHistory(form);
     co_return co_await form.run();
 }

@@ -111,7 +111,7 @@ Task<FormResult> CadastraLocatarios(Activity& activity, FormCall call) {
     form.updateWith(gravaLocatario);
     form.describeKey(LOCT::chave_04, "Locador + Imóvel + Situação + Locação");
     form.navigationBar(searchableFields());
-    warnOfLedgerLines(form);
+    warnOfWhatGoes(form);
     offerHistory(form);
     co_return co_await form.run();
 }

@@ -22,7 +22,7 @@ Task<FormResult> ConsultaCatalogo(Activity& activity, FormCall call) {
     abasDeFotos(form, NaPastaDoPrograma::CaminhoCompleto);
 
     form.viewAs("Somente para consulta");
-    warnOfLedgerLines(form);
+    warnOfWhatGoes(form);
     form.insertWith(incluiImovelComNovoCodigo);
     offerHistory(form);
     co_return co_await form.run();

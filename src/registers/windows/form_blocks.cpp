@@ -1,6 +1,9 @@
 #include "registers/windows/form_blocks.h"
 
 #include "core/integrity.h"
+#include "core/tables/ledger.h"
+#include "core/tables/payables.h"
+#include "core/tables/people.h"
 #include "registers/windows/pesquisa_bancos.h"
 
 namespace varenso {
@@ -61,11 +64,39 @@ Entry& percentageEntry(Panel& panel, const QString& prompt, Decimal& percentage)
     return entry;
 }
 
-void warnOfLedgerLines(RecordForm& form) {
-    form.deleteNote([&form] {
-        return deleteTakesLedgerLines(form.store(), form.anyRow())
-                   ? "Os lançamentos do balancete ligados a este registro também serão excluídos."
-                   : "";
+QString whatGoesWith(const DeletedRows& deleted) {
+    struct Name {
+        const Table& table;
+        const char* one;
+        const char* many;
+    };
+    static const Name names[] = {
+        {ADI::table, "proprietário adicional", "proprietários adicionais"},
+        {LOCT::table, "locatário", "locatários"},
+        {BAN::table, "conta bancária", "contas bancárias"},
+        {BAL::table, "lançamento do balancete", "lançamentos do balancete"},
+        {INA::table, "recibo", "recibos"},
+        {PAG::table, "mês de contas a pagar", "meses de contas a pagar"},
+        {CON::table, "conta a pagar", "contas a pagar"},
+    };
+    QStringList parts;
+    for (const Name& name : names)
+        if (const auto found = deleted.find(&name.table); found != deleted.end())
+            parts << QString{"%1 %2"}.arg(found->second).arg(found->second == 1 ? name.one : name.many);
+    if (parts.isEmpty())
+        return {};
+    const QString last = parts.takeLast();
+    return "Serão excluídos também: " + (parts.isEmpty() ? last : parts.join(", ") + " e " + last) + ".";
+}
+
+void warnOfWhatGoes(RecordForm& form) {
+    form.deleteNote([&form]() -> QString {
+        try {
+            return whatGoesWith(whatDeleteTakes(form.store(), form.anyRow()));
+        } catch (const Error&) {
+            // The delete itself will say why it is refused.
+            return {};
+        }
     });
 }
 

@@ -41,7 +41,8 @@ void documentsLine(Panel& panel, QString& cgccpf, QString& identidade,
                    const QString& identidadePrompt = "Identidade:");
 Entry& percentageEntry(Panel& panel, const QString& prompt, Decimal& percentage);
 
-/// Makes the question before a delete say when ledger lines will go with the row.
-void warnOfLedgerLines(RecordForm& form);
+/// Makes the question before a delete say what else goes with the row: its tenants, ledger lines, slips and
+/// payables, each with its count.
+void warnOfWhatGoes(RecordForm& form);
 
 } // namespace varenso

@@ -34,7 +34,7 @@ Task<> ListagemInadimplentesCli(Activity& activity) {
     Range<int> clientes;
     Range<Date> periodo;
     ParameterWindow window{activity, {"ListagemInadimplentesCli", "Balancete"}};
-    window.code("Cliente:", carriedOver(window, clientes, &LastCriteria::secondCodes).first, lookupLocador)
+    window.code("Cliente:", carriedOver(window, clientes, &LastCriteria::clientes).first, lookupLocador)
         .tip("Limite menor")
         .onEdit([&] { clientes.last = clientes.first; });
     askCutOff(window, periodo).sideTip("Seleciona uma data");

@@ -11,8 +11,7 @@ namespace {
 Task<> askAndPrint(Activity& activity, QString procedure, QString title, decltype(&EntregaDeSaldos_1) pages) {
     Range<int> clientes;
     ParameterWindow window{activity, {.procedure = procedure, .title = title, .offersHelp = false}};
-    window.code("Cliente, de:", carriedOver(window, clientes, &LastCriteria::firstCodes).first,
-                lookupLocador);
+    window.code("Cliente, de:", carriedOver(window, clientes, &LastCriteria::clientes).first, lookupLocador);
     window.code("Até:", clientes.last, lookupLocador);
     if (co_await window.accepted())
         co_await runReport(activity, ownersReport(procedure + "_1", procedure + ".PDF"), pages, clientes);

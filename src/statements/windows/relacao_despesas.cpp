@@ -10,7 +10,7 @@ Task<> RelacaoDespesas(Activity& activity) {
     CriteriosDoRazao criteria;
     ParameterWindow window{activity, {"RelacaoDespesas", "Relação de Despesas"}};
     askPeriodo(window, "Emissão, de:", criteria.periodo);
-    askClientes(window, criteria.clientes, &LastCriteria::firstCodes);
+    askClientes(window, criteria.clientes);
     askReferencia(window, criteria.referencia);
     // These start blank, whatever other windows left.
     criteria.clientes = {};
