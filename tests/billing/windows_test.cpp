@@ -155,6 +155,16 @@ TEST_F(MoneyWindows, AWindowNeverOpensWithACodeOfAnotherKind) {
     EXPECT_EQ(clerk.text("Ano-base"), "2025");
 }
 
+TEST_F(MoneyWindows, AChargeRunThatCannotWriteSaysWhy) {
+    database.observe(BAL::table, [](Store&, const Change&) { throw Error{Fault::System, "Disco cheio"}; });
+    clerk.start(Gera_cobranca);
+    allProperties();
+    inDecember("Período inicial a gerar").press("Sim");
+    EXPECT_EQ(clerk.message(), "Erro incluindo Cobrança. Processamento interrompido !\n\nDisco cheio");
+    clerk.answer("Disco cheio");
+    EXPECT_FALSE(store.select<Lancamento>().exists());
+}
+
 TEST_F(MoneyWindows, AChargeIsSavedForItsOwnTenantAndLooksUpItsAccount) {
     books.generate();
     clerk.start(PesquisaRecibos);

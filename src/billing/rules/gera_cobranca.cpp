@@ -69,7 +69,7 @@ void GeraCobrancaProcesso(Store& store, const ImoveisNoMes& criteria, Progress& 
     } catch (const Error& error) {
         if (error.warning().number == readWarning)
             throw;
-        throw Error{error.fault(), "Erro incluindo Cobrança. Processamento interrompido !"};
+        throw Error{error.fault(), "Erro incluindo Cobrança. Processamento interrompido !||" + error.text()};
     }
 }
 
