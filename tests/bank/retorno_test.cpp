@@ -102,11 +102,11 @@ const Banco itau{
                             {395, "000001"}});
     },
     [](const Evento& e) -> QByteArrayList {
-        return {detalhe400(e, {{18, "1234005678900000000"},
+        return {detalhe400(e, {{18, "123400567890"},
                                {63, "00001234"},
                                {83, "109000012345"},
                                {108, "I"},
-                               {166, "341123409"},
+                               {166, "3411234099"},
                                {267, amount(e.multa + e.juros, 13)},
                                {296, e.credito}})};
     },
@@ -198,7 +198,6 @@ const Banco bancoDoBrasil{
                                       {182, QByteArray(7, '0')},
                                       {267, amount(e.juros, 13)}});
         r.replace(38, 25, QByteArray{e.imovel + "0110"}.leftJustified(25));
-        r.replace(37, 1, "0");
         return {r};
     },
     [] { return record(400, {{1, "9201001"}, {395, "000003"}}); },
@@ -238,7 +237,7 @@ const Banco sicoob{
     [] {
         return record(400, {{1, "02RETORNO01COBRAN\xC7"
                                 "A"},
-                            {27, "4327000123456000123"},
+                            {27, "43270001234560000123"},
                             {47, "IMOBILIARIA EXEMPLO"},
                             {77, "756 - BANCOOB S/A"},
                             {95, "1301270000001"},
