@@ -3,6 +3,7 @@
 #include "bank/rules/pix.h"
 #include "bank/rules/processa_retorno_cnab.h"
 #include "bank/rules/remessa.h"
+#include "base/clock.h"
 #include "base/code_page.h"
 #include "base/picture.h"
 #include "billing/rules/atualiza_saldos.h"
@@ -44,12 +45,13 @@ struct Retorno {
     BancoRetorno banco;
     int imovelAt, creditoAt;
     QByteArray paid;
+    const char* detail = "1";
 };
 
 const Retorno retornos[] = {
     {"237", BancoRetorno::Bradesco, 38, 296, "06"}, {"341", BancoRetorno::Itau, 38, 296, "06"},
-    {"104", BancoRetorno::Cef, 32, 294, "21"},      {"001", BancoRetorno::BancoDoBrasil, 39, 176, "05"},
-    {"041", BancoRetorno::Banrisul, 38, 296, "06"}, {"756", BancoRetorno::Sicoob, 38, 296, "05"},
+    {"104", BancoRetorno::Cef, 32, 294, "21"},      {"001", BancoRetorno::BancoDoBrasil, 39, 176, "05", "7"},
+    {"041", BancoRetorno::Banrisul, 38, 296, "06"}, {"756", BancoRetorno::Sicoob, 38, 176, "05"},
 };
 
 /// The agency's bank's own layout; that of 237 for a bank whose files are not read.
@@ -338,8 +340,9 @@ protected:
                 const auto put = [&](int at, const QByteArray& text) {
                     line.replace(at - 1, text.size(), text);
                 };
-                put(1, "1");
+                put(1, layout.detail);
                 put(layout.imovelAt, QByteArray::number(total.codigo_adm).rightJustified(5, '0'));
+                put(254, QByteArray::number(total.valor_recibo.cents()).rightJustified(13, '0'));
                 put(109, layout.paid);
                 put(147, total.data_vencim.toQDate().toString("ddMMyy").toLatin1());
                 put(layout.creditoAt, paid.toQDate().toString("ddMMyy").toLatin1());
@@ -366,8 +369,15 @@ protected:
         }
         if (file.isEmpty())
             return;
+        // The bank writes its file a few days after the month's last payments.
+        const Date written = month.lastDay() + 5;
+        QByteArray header(400, ' '), trailer(400, ' ');
+        header.replace(0, 2, "02").replace(76, 3, layout.codigo);
+        header.replace(94, 6, written.toQDate().toString("ddMMyy").toLatin1());
+        trailer.replace(0, 1, "9");
         const QString path = QDir{sandbox.path("data")}.filePath("RETORNO.RET");
-        writeFile(path, file);
+        writeFile(path, header + "\r\n" + file + trailer + "\r\n");
+        const FixedClock clock{written};
         Progress progress;
         ProcessaRetornoCNAB(store, {path, layout.banco}, progress);
         expectUnchanged([&] { ProcessaRetornoCNAB(store, {path, layout.banco}, progress); });

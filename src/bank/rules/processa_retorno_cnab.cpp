@@ -1,8 +1,12 @@
 #include "bank/rules/processa_retorno_cnab.h"
 
+#include "base/clock.h"
+#include "base/text.h"
 #include "base/text_file.h"
-#include "billing/rules/recibos.h"
+#include "billing/rules/fechamento_mes.h"
 #include "store/batches.h"
+
+#include <set>
 
 namespace varenso {
 namespace {
@@ -17,20 +21,76 @@ QByteArray conteudoDe(const QString& arquivo) {
     }
 }
 
-void baixa(Store& store, const Liquidacao& liquidacao) {
-    if (auto cobranca = totalsOf(store, {liquidacao.imovel, liquidacao.vencimento}).first()) {
-        cobranca->data_pagamento = liquidacao.credito;
-        GravaBaixaRecibos(store, *cobranca);
+/// The owners' statements of a closed month must not change: a payment dated in it would enter them.
+bool caiEmMesFechado(Store& store, const Inadimplente& total, Date credito) {
+    std::set<int> locadores;
+    for (const Lancamento& line : linesOf(store, reciboOf(total)))
+        locadores.insert(static_cast<int>(line.codigocliente));
+    const Month mes{credito};
+    return std::ranges::any_of(
+        locadores, [&](int locador) { return hasClosedMonth(store, {locador, locador}, {mes, mes}); });
+}
+
+void baixa(Store& store, const Liquidacao& paga, ContaDoRetorno& conta) {
+    const Recibo recibo{paga.imovel, paga.vencimento};
+    auto total = totalsOf(store, recibo).first();
+    if (!total)
+        conta.naoEncontradas.push_back(recibo);
+    else if (total->data_pagamento)
+        ++conta.jaBaixadas;
+    else if (caiEmMesFechado(store, *total, paga.credito))
+        conta.emMesFechado.push_back(recibo);
+    else {
+        total->data_pagamento = paga.credito;
+        total->valor_pago = paga.pago;
+        total->multa = paga.multa;
+        total->correcao_monetaria = paga.juros;
+        total->desconto = paga.desconto;
+        GravaBaixaRecibos(store, *total);
+        ++conta.baixadas;
     }
+}
+
+QString titulo(Recibo recibo) {
+    return QString{"    Imóvel %1, vencimento %2"}.arg(zeroPadded(recibo.imovel, 5),
+                                                       recibo.vencimento.toString());
 }
 
 } // namespace
 
-void ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criterios, Progress& progress) {
+QStringList ContaDoRetorno::texto() const {
+    if (lidas == 0)
+        return {"O arquivo não traz nenhum título: não há pagamentos a baixar."};
+    QStringList linhas{
+        QString{"Linhas de detalhe lidas: %1"}.arg(lidas),
+        QString{"Baixadas agora: %1"}.arg(baixadas),
+        QString{"Já estavam baixadas: %1"}.arg(jaBaixadas),
+        QString{"Passadas por não serem pagamentos: %1"}.arg(passadas),
+    };
+    if (baixadas + jaBaixadas + std::ssize(emMesFechado) + std::ssize(naoEncontradas) == 0)
+        linhas << "O arquivo não traz nenhum pagamento.";
+    if (!emMesFechado.empty()) {
+        linhas << QString{"Em mês fechado, nada alterado: %1"}.arg(emMesFechado.size());
+        for (const Recibo recibo : emMesFechado)
+            linhas << titulo(recibo);
+    }
+    if (!naoEncontradas.empty()) {
+        linhas << QString{"Cobranças não encontradas: %1"}.arg(naoEncontradas.size());
+        for (const Recibo recibo : naoEncontradas)
+            linhas << titulo(recibo);
+    }
+    return linhas;
+}
+
+ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criterios, Progress& progress) {
     progress.setText("Baixando Cobrança...");
     progress.ignoreCancel();
-    auto liquidacoes = liquidacoesDe(conteudoDe(criterios.arquivo), criterios.banco);
-    inBatches(store, liquidacoes, progress, [&](const Liquidacao& liquidacao) { baixa(store, liquidacao); });
+    Retorno retorno = leRetorno(conteudoDe(criterios.arquivo), criterios.banco, today());
+    ContaDoRetorno conta{.lidas = retorno.detalhes,
+                         .passadas = retorno.detalhes - static_cast<int>(retorno.liquidacoes.size())};
+    inBatches(store, retorno.liquidacoes, progress,
+              [&](const Liquidacao& paga) { baixa(store, paga, conta); });
+    return conta;
 }
 
 } // namespace varenso

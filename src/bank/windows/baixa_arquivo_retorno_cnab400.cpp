@@ -3,6 +3,7 @@
 #include "bank/rules/processa_retorno_cnab.h"
 #include "ui/kit/file_dialogs.h"
 #include "ui/kit/process.h"
+#include "ui/kit/text_viewer.h"
 #include "ui/kit/window.h"
 
 namespace varenso {
@@ -50,9 +51,17 @@ Task<> BaixaArquivoRetornoCNAB400(Activity& activity) {
 
     const bool confirmed = co_await window.accepted();
     ultimo.arquivo = arquivo;
-    if (confirmed)
-        co_await runProcess(activity, {"Baixando Cobrança..."}, ProcessaRetornoCNAB,
-                            CriteriosRetorno{arquivo, static_cast<BancoRetorno>(banco)});
+    if (!confirmed)
+        co_return;
+    ContaDoRetorno conta;
+    const Job baixa = [&conta, criterios = CriteriosRetorno{arquivo, static_cast<BancoRetorno>(banco)}](
+                          Store& store, Progress& progress) {
+        conta = ProcessaRetornoCNAB(store, criterios, progress);
+    };
+    if (ranToItsEnd(co_await runProcess(activity, {"Baixando Cobrança..."}, baixa)))
+        co_await viewTextFile(activity, {.window = {"ContaDoRetorno", "Baixa pelo arquivo retorno", 8},
+                                         .lines = conta.texto(),
+                                         .note = arquivo});
 }
 
 } // namespace varenso

@@ -118,9 +118,9 @@ private:
             },
             .showsBytes = spec.showsBytes,
         };
-        QStringList lines;
+        QStringList lines = spec.lines;
         const Job read = [&](Store&, Progress& progress) { readInto(lines, spec.fileName, progress); };
-        if (!spec.fileName.isEmpty() && co_await runProcess(activity(), reading, read) != Outcome::Failed)
+        if (spec.fileName.isEmpty() || co_await runProcess(activity(), reading, read) != Outcome::Failed)
             lines_.setStringList(lines);
         list_.setEnabled(lines_.rowCount() > 0);
         list_.setCurrentIndex(lines_.index(0));

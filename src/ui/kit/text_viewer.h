@@ -9,6 +9,8 @@ struct TextViewerSpec {
     WindowSpec window;
     /// A bare name lies in the program folder.
     QString fileName;
+    /// Shown in place of a file's lines when there is no file name.
+    QStringList lines;
     /// What the progress window says while a long file is read.
     QString loadingText;
     /// Whether that window also counts the bytes.
@@ -19,7 +21,8 @@ struct TextViewerSpec {
     QString nextCaption = "Pró&ximo";
 };
 
-/// Shows the lines of a text file, to be searched and printed, until the user closes the window.
+/// Shows the lines of a text file, or the lines given, to be searched and printed, until the user closes the
+/// window.
 Task<> viewTextFile(Activity& activity, TextViewerSpec spec);
 
 /// What the viewer prints: the lines, without a heading.

@@ -86,17 +86,35 @@ TEST_F(Tour, Remessas) {
 TEST_F(Tour, Retorno) {
     const Inadimplente aberta =
         store.select(INA::chave_01).where(INA::data_pagamento == Date{}).first().value();
-    QByteArray linha = QByteArray{"1"}.leftJustified(400);
-    linha.replace(37, 5, QByteArray::number(aberta.codigo_adm).rightJustified(5, '0'));
-    linha.replace(108, 2, "06");
-    linha.replace(146, 6, aberta.data_vencim.toQDate().toString("ddMMyy").toLatin1());
-    linha.replace(295, 6, "231226");
+    const auto registro = [](std::initializer_list<std::pair<int, QByteArray>> campos) {
+        QByteArray linha{400, ' '};
+        for (const auto& [posicao, texto] : campos)
+            linha.replace(posicao - 1, texto.size(), texto);
+        return linha + "\r\n";
+    };
+    const auto valor = [](Decimal valor) {
+        return QByteArray::number(valor.cents()).rightJustified(13, '0');
+    };
+    const auto detalhe = [&](const Inadimplente& cobranca, const char* ocorrencia, Decimal pago) {
+        return registro({{1, "1"},
+                         {38, QByteArray::number(cobranca.codigo_adm).rightJustified(5, '0')},
+                         {109, ocorrencia},
+                         {147, cobranca.data_vencim.toQDate().toString("ddMMyy").toLatin1()},
+                         {153, valor(cobranca.valor_recibo)},
+                         {254, valor(pago)},
+                         {296, "231226"}});
+    };
+    const Inadimplente desconhecida{.codigo_adm = 999, .data_vencim = aberta.data_vencim};
     const QString arquivo = sandbox.path("data/CB231200.RET");
-    writeFile(arquivo, linha + "\r\n");
+    writeFile(arquivo, registro({{1, "02RETORNO01COBRANCA"}, {77, "237BRADESCO"}, {95, "231226"}}) +
+                           detalhe(aberta, "02", 0) + detalhe(aberta, "06", aberta.valor_recibo) +
+                           detalhe(desconhecida, "06", 100) + registro({{1, "9201237"}}));
 
     open("BaixaArquivoRetornoCNAB400").fill("Arquivo a importar", arquivo);
     clerk.choose("Selecione o banco", "BRADESCO").press("OK");
+    clerk.press("Saída");
     EXPECT_EQ(store.reread(aberta)->data_pagamento, Date(23, 12, 2026));
+    EXPECT_EQ(store.reread(aberta)->valor_pago, aberta.valor_recibo);
 }
 
 TEST_F(Tour, BoletosPorEmail) {
