@@ -168,11 +168,15 @@ protected:
 
     /// Reads the bank's return file that says that property 1's slip due on `due` was paid on `credit`, both
     /// DDMMYY.
+    /// An Itaú return file of one payment of 1.920,00, written on the day of the credit.
     void settleByReturn(const QByteArray& due, const QByteArray& credit) {
-        QByteArray paid(400, ' ');
+        QByteArray header(400, ' '), paid(400, ' '), trailer(400, ' ');
+        header.replace(0, 19, "02RETORNO01COBRANCA").replace(76, 3, "341").replace(94, 6, credit);
         paid.replace(0, 1, "1").replace(37, 5, "00001").replace(108, 2, "06").replace(146, 6, due);
+        paid.replace(253, 13, "0000000192000").replace(295, 6, credit);
+        trailer.replace(0, 1, "9");
         const QString file = folder + "/cb1112.ret";
-        writeFile(file, paid.replace(295, 6, credit) + "\r\n");
+        writeFile(file, header + "\r\n" + paid + "\r\n" + trailer + "\r\n");
         cycle("5-Baixas dos Boletos", "1-Baixas dos Boletos pelo Arquivo Retorno CNAB400/240")
             .fill("Arquivo a importar", file)
             .choose("Selecione o banco", "ITAÚ")
