@@ -33,6 +33,11 @@ std::span<const Table* const> programFolderTables() {
     return tables;
 }
 
+std::span<const Table* const> workstationTables() {
+    static constexpr const Table* tables[] = {&WOR_2::table};
+    return tables;
+}
+
 std::span<const Table* const> allTables() {
     static const auto tables = [] {
         std::vector<const Table*> all{

@@ -10,6 +10,9 @@ std::span<const Table* const> dataFolderTables();
 /// The tables of the program folder's own database.
 std::span<const Table* const> programFolderTables();
 
+/// The work tables that a workstation keeps apart from the others, and that the query tool shows.
+std::span<const Table* const> workstationTables();
+
 /// Every declared table, including those of the program folder, work tables and dormant ones.
 std::span<const Table* const> allTables();
 

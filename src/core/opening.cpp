@@ -8,6 +8,7 @@
 #include "core/warnings.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -80,6 +81,12 @@ Database openProgramDatabase() {
     Store store{databaseAt(programFile("PROGRAMA.DB"))};
     createMissing(store, programFolderTables());
     return store.database();
+}
+
+Database openWorkstationDatabase(const Table& table, const QString& computer) {
+    static const QRegularExpression unfitForAName{R"([^A-Za-z0-9_-])"};
+    const QString name = QString{computer}.replace(unfitForAName, "_");
+    return databaseAt(programFile(QString{"%1_%2.DB"}.arg(table.label(), name)));
 }
 
 Need OpenTableChecked(Store& store, const Table& table) {

@@ -31,7 +31,10 @@ double demandOf(const ListingColumn& column) {
     const int characters =
         picture.isValid() ? picture.width() + (picture.kind() == Picture::Kind::Text) : plainTextWidth;
     const Typeface title = TextStyle{}.bold().face;
-    return std::max(characters * usualCharacter, textWidth(column.title, title) / title.em());
+    double widest = 0;
+    for (const QString& line : column.title.split(u'\n'))
+        widest = std::max(widest, textWidth(line, title));
+    return std::max(characters * usualCharacter, widest / title.em());
 }
 
 Decimal amountOf(const Value& value) {
@@ -126,11 +129,24 @@ void Listing::layOutColumns() {
 
 void Listing::addTitles(Band& header) const {
     constexpr double padding = 1;
-    const double top = header.height(), height = lineHeightOf(style_.face) + 2 * padding;
+    const auto linesOf = [](const ListingColumn& column) { return column.title.split(u'\n'); };
+    qsizetype most = 1;
+    for (const ListingColumn& column : columns_)
+        most = std::max(most, linesOf(column).size());
+    const double line = lineHeightOf(style_.face);
+    const double top = header.height(), height = static_cast<double>(most) * line + 2 * padding;
     header.fill({0, top, header.width(), height}, ink::mist);
     header.rule(top + height);
-    for (int column = 0; const ListingColumn& each : columns_)
-        header.text(area(column++, top + padding), each.title, style_.bold().aligned(each.align).whole());
+    for (int column = 0; const ListingColumn& each : columns_) {
+        // A title of fewer lines stands in the middle of the others.
+        const QStringList lines = linesOf(each);
+        double y = top + padding + static_cast<double>(most - lines.size()) * line / 2;
+        for (const QString& text : lines) {
+            header.text(area(column, y), text, style_.bold().aligned(each.align).whole());
+            y += line;
+        }
+        ++column;
+    }
     header.pad(padding);
 }
 

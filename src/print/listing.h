@@ -8,6 +8,7 @@
 namespace varenso {
 
 struct ListingColumn {
+    /// A "\n" starts its next line.
     QString title;
     /// It also gives the column its share of the page's width.
     Picture picture;

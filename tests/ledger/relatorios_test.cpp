@@ -32,6 +32,8 @@ TEST_F(RelatoriosDeTaxasTest, TheCpmfReportTotalsEachLandlord) {
     RelatorioCPMFs_1(store, {.periodo = december.days(), .clientes = everyone}, report, progress);
     const QStringList lines = PdfReader{report.finish()}.lines();
     EXPECT_THAT(lines, Contains("Descrição: CPMF"));
+    // The lines write their cents after a comma, as the totals do.
+    EXPECT_THAT(lines, Contains("000001 Rua das Acácias, 10 3,80"));
     EXPECT_THAT(lines.filter("Total"), ElementsAre("Total Conta: 11,40", "Total Clientes> 11,40",
                                                    "Total Conta: 5,71", "Total Clientes> 5,71"));
 }

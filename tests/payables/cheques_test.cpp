@@ -51,6 +51,22 @@ TEST_F(ChequesTest, OneChequeToAPageForEachPayeeAndTheSameAreMarked) {
     EXPECT_EQ(clerk.procedure(), "EmissaoCheques_2");
 }
 
+TEST_F(ChequesTest, BillsScheduledWithNothingSettledAreNamed) {
+    addBill({.adm = 8, .codigo_da_conta_2 = 115, .valor = 80, .data_cheque = march(20), .favorecido = 9});
+    askMarch().fill("Data, de", "20/03/2026").press("Sim").answer("PREVISÃO", "Sim");
+    EXPECT_EQ(clerk.message(), "Nenhum cheque a emitir. Estes itens têm data do cheque, mas não têm "
+                               "\"Valor da baixa\":\nImóvel 000008, vencimento 10/03/2026, conta 2.115 "
+                               "Reparos, valor 80,00");
+    clerk.press("Ok");
+    EXPECT_EQ(clerk.procedure(), "EmissaoCheques_2");
+
+    // Beside cheques that are printed, they are named all the same.
+    clerk.press("Não");
+    askMarch().press("Sim").answer("PREVISÃO", "Sim");
+    EXPECT_THAT(clerk.message().toStdString(), testing::HasSubstr("ficam fora dos cheques:\nImóvel 000008"));
+    EXPECT_EQ(clerk.press("Ok").previewReport().pages.size(), 2);
+}
+
 TEST_F(ChequesTest, ABlankIssueDatePrintsBlankAndLongNumbersAreKept) {
     askMarch();
     EXPECT_EQ(previewed().lines(2).last(), "Niterói");

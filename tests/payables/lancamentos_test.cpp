@@ -38,8 +38,9 @@ TEST_F(LancamentosTest, AHeaderIsStoredFirstNeedsABillAndTakesItsBillsAlong) {
     const ContaPagar item = *store.find(CON::chave_02, 7, "202603");
     EXPECT_THAT((QStringList{item.emite_doc, item.docum_recebido, item.cheque_emitido, item.periodo_doc}),
                 ElementsAre("NÃO", "SIM", "NÃO", "010005"));
+    EXPECT_THAT(clerk.lines("Browse:1"), ElementsAre("2|115|Reparos|10/03/2026|1.234,50||0,00"));
     clerk.press("OK");
-    EXPECT_THAT(clerk.lines("List:2"), ElementsAre("000007|2.115|Reparos|10/03/2026|1.234,50||0,00"));
+    EXPECT_THAT(clerk.lines("List:2"), ElementsAre("000007|2|115|Reparos|10/03/2026|1.234,50||0,00"));
     clerk.click("TIJUCA", "List");
     EXPECT_THAT(clerk.lines("List:2"), IsEmpty());
     EXPECT_FALSE(clerk.isEnabled("F6 Exclui"));

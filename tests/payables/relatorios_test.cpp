@@ -134,9 +134,10 @@ TEST_F(RelatoriosTest, TheChartIsListedUnderItsGroupsAndSavedAsAPdf) {
 
     clerk.start(ListagemPlanoDeContas).openPreview("PDF").press("Sai sem imprimir");
     const QStringList lines = PdfReader{readFile(programFile("PlanoDeContas.PDF"))}.lines();
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Percentual", "da Taxa"}));
     EXPECT_THAT(lines.mid(lines.indexOf("RECEITAS")),
-                ElementsAre("RECEITAS", "1 001 Aluguel SIM 7.50", "1 002 Multa 0.00", "DESPESAS",
-                            "2 005 Condomínio 0.00", "2 115 Reparos 0.00"));
+                ElementsAre("RECEITAS", "1 001 Aluguel SIM 7,50", "1 002 Multa 0,00", "DESPESAS",
+                            "2 005 Condomínio 0,00", "2 115 Reparos 0,00"));
 }
 
 } // namespace

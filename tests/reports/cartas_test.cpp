@@ -3,9 +3,11 @@
 #include "core/tables/ledger.h"
 #include "core/tables/people.h"
 #include "core/tables/properties.h"
+#include "listings/query/rules/offered_tables.h"
 #include "reports/rtf/text_box.h"
 #include "reports/rules/gera_trabalho_carta.h"
 #include "reports/windows/cartas_de_cobranca.h"
+#include "services/desktop.h"
 #include "support/window_test.h"
 
 namespace varenso {
@@ -41,8 +43,16 @@ protected:
     Work2 devedor(int dias) {
         Work2 carta;
         Progress progress;
-        GeraTrabalhoCarta(store, dias, carta, progress);
+        GeraTrabalhoCarta(store, dias, work, carta, progress);
         return carta;
+    }
+
+    /// Name, first and second date.
+    std::vector<QString> linhas(Store& from) {
+        std::vector<QString> found;
+        for (const Work2& linha : from.select<Work2>())
+            found.push_back(QStringList{linha.nomelocata, linha.debito_1, linha.debito_2}.join(u'|'));
+        return found;
     }
 
     Clerk& openEditor() { return clerk.start(AvisoDeDebito).choose("Dias De Atraso", "30").press("Sim"); }
@@ -51,6 +61,7 @@ protected:
     }
 
     const QString modelo = sandbox.path("program/AvisoDeDebito.rtf");
+    Store work{Database::scratch()};
 };
 
 TEST_F(Cartas, GoesToTheLastTenantWithAnOverdueSlip) {
@@ -67,6 +78,36 @@ TEST_F(Cartas, GoesToTheLastTenantWithAnOverdueSlip) {
     EXPECT_EQ(devedor(60).nomelocata, "Antigo devedor");
     EXPECT_EQ(devedor(60).debito_20, (hoje - 81).toString());
     EXPECT_EQ(devedor(120).nomelocata + devedor(120).administradora, "");
+}
+
+TEST_F(Cartas, TheWorkTableHoldsARowForEachUnpaidSlipUntilTheNextRun) {
+    locatario(2, 9, "Em dia");
+    boleto(2, hoje + 1);
+    boleto(2, hoje - 90, hoje - 80);
+    locatario(3, 9, "Sem boletos");
+    const std::vector<QString> esperadas{nome + "|26/11/2026|", nome + "|26/11/2026|", "Em dia||"};
+
+    Progress cancelled;
+    cancelled.cancelAfter(1);
+    Work2 carta;
+    EXPECT_THROW(GeraTrabalhoCarta(store, 30, work, carta, cancelled), Cancelled);
+    EXPECT_EQ(linhas(work), std::vector(esperadas.begin(), esperadas.begin() + 2));
+    EXPECT_EQ(carta.nomelocata, nome);
+    devedor(0);
+    EXPECT_EQ(linhas(work).size(), 3);
+
+    // The letter's run leaves the table where the query tool finds it.
+    openEditor().press("Saída");
+    OpenTable table{store, WOR_2::table};
+    EXPECT_EQ(linhas(table.store()), esperadas);
+}
+
+TEST_F(Cartas, TheEditorOpensAfterTheWorkTableFails) {
+    QDir{}.mkpath(sandbox.path("program/WORK_2_" + computerName() + ".DB"));
+    clerk.start(CartaDeCobranca).choose("Dias De Atraso", "30").press("Sim");
+    EXPECT_NE(clerk.message(), "");
+    clerk.press("Ok");
+    EXPECT_EQ(clerk.procedure(), "CartaDeCobranca_2");
 }
 
 TEST_F(Cartas, MergeReplacesWholePlaceholdersInAnyCase) {

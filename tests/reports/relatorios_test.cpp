@@ -26,7 +26,7 @@ using testing::IsSupersetOf;
 
 const Month march{3, 2026};
 const Date tenth{10, 3, 2026};
-constexpr CodigoConta iptu{Grupo::receita, 2}, taxa{Grupo::despesa, 1};
+constexpr CodigoConta iptu{Grupo::receita, 2}, taxa{Grupo::despesa, 1}, desconto{Grupo::despesa, 3};
 
 /// Most of these windows ask for a right.
 class OperatorTest : public WindowTest {
@@ -47,6 +47,7 @@ protected:
         store.insert(Imovel{.codigoimov = 2, .enderecoim = "RUA DOIS"});
         store.insert(Conta{.codigoconta_1 = 1, .codigoconta_2 = 1, .descricao = "ALUGUEL"});
         store.insert(Conta{.codigoconta_1 = 1, .codigoconta_2 = 2, .descricao = "IPTU"});
+        store.insert(Conta{.codigoconta_1 = 2, .codigoconta_2 = 3, .descricao = "DESCONTO"});
     }
 
     /// Credits are rent charges. All are booked in February, which no report may mind.
@@ -60,6 +61,16 @@ protected:
                                 .valor = valor,
                                 .datapagamento = paid,
                                 .tipolancamento = conta.grupo == Grupo::receita ? "R" : ""});
+    }
+
+    /// A debit on the tenant's slip, typed as an amount.
+    void addDiscount(int imovel, Date date, Decimal valor) {
+        store.insert(Lancamento{.datareceita = date,
+                                .codigoimovel = imovel,
+                                .codigoconta_1 = desconto.grupo,
+                                .codigoconta_2 = desconto.numero,
+                                .valor = valor,
+                                .tipolancamento = Tipo::recibo});
     }
 
     void addBalance(int cliente, Month month, Decimal saldo) {
@@ -106,15 +117,18 @@ protected:
 
 TEST_F(RelatoriosDeGestaoTest, TheWorkTableHoldsOnlyTheLastRunsCharges) {
     addRents();
+    addDiscount(2, tenth, 30);
     Store work{Database::scratch()};
     for (int run = 0; run < 2; ++run)
         GeraTrabalhoCobranca(store, {{1, 2}, march.days()}, work, progress);
-    EXPECT_EQ(work.select<Work1>().count(), 4);
-    EXPECT_EQ(work.select<Work1>().sum(WOR_1::valor), 2850);
+    EXPECT_EQ(work.select<Work1>().count(), 5);
+    EXPECT_EQ(work.select<Work1>().sum(WOR_1::valor), 2880);
+    EXPECT_EQ(work.select<Work1>().sum(WOR_1::liquido), 2820);
 }
 
 TEST_F(RelatoriosDeGestaoTest, TheFollowUpPrintsItsGridAndKeepsItsSettings) {
     addRents();
+    addDiscount(2, tenth, 30);
     store.remove(*store.find(IMO::chave_01, 1));
     const auto start = [&]() -> Clerk& {
         clerk.start(AcompanhamentoCobranca_2).fill("Até", "2");
@@ -123,8 +137,8 @@ TEST_F(RelatoriosDeGestaoTest, TheFollowUpPrintsItsGridAndKeepsItsSettings) {
     start();
     EXPECT_THAT(previewed().lines(),
                 IsSupersetOf({"Acompanhamento de Cobrança de: 01/03/2026 a 31/03/2026",
-                              "Nome do Imóvel ALUGUEL IPTU Total", "000001- 2.000,00 50,00 2.050,00",
-                              "000002-RUA DOIS 800,00 800,00", "Total 2.800,00 50,00 2.850,00"}));
+                              "Nome do Imóvel ALUGUEL DESCONTO IPTU Total", "000001 2.000,00 50,00 2.050,00",
+                              "000002 RUA DOIS 800,00 30,00 770,00", "Total 2.800,00 30,00 50,00 2.820,00"}));
     EXPECT_FALSE(hasPrinted());
 
     start().choose("Elemento", "Célula vazia").fill("Texto", "nada").choose("Elemento", "Valor");
@@ -133,7 +147,7 @@ TEST_F(RelatoriosDeGestaoTest, TheFollowUpPrintsItsGridAndKeepsItsSettings) {
     QFile::remove(sandbox.path("printer.pdf"));
     start().press("Sim");
     EXPECT_EQ(printed().pageCount(), 2);
-    EXPECT_THAT(printed().lines(), Contains("000002-RUA DOIS 800 nada 800,00"));
+    EXPECT_THAT(printed().lines(), Contains("000002 RUA DOIS 800 30 nada 770,00"));
 
     EXPECT_EQ(start().press("Não").procedure(), "");
     clerk.start(AcompanhamentoCobranca_2).press("Sim").answer("Nenhum registro localizado.");
@@ -231,11 +245,11 @@ TEST_F(RelatoriosDeGestaoTest, ALandlordsDelinquentsCountEachSlipOnce) {
         clerk.fill("Data até onde se deseja apurar os débitos", "10/03/2026");
         return matching(previewed(), "^(Imóvel|../03|Total)");
     };
-    EXPECT_THAT(listOf("1"), ElementsAre("Imóvel: 000001 ATUAL", "09/03/2026 1.000.00", "10/03/2026 1.000.00",
+    EXPECT_THAT(listOf("1"), ElementsAre("Imóvel: 000001 ATUAL", "09/03/2026 1.000,00", "10/03/2026 1.000,00",
                                          "Total do Débito (Principal)> 2.000,00"));
     EXPECT_EQ(listOf("2").first(), "Imóvel: 000001 DE OUTRO");
     EXPECT_THAT(listOf("0"),
-                ElementsAre("Imóvel: 000002", "10/03/2026 70.00", "Total do Débito (Principal)> 70,00"));
+                ElementsAre("Imóvel: 000002", "10/03/2026 70,00", "Total do Débito (Principal)> 70,00"));
 }
 
 TEST_F(RelatoriosDeGestaoTest, ContractsAmendedOnTheFirstDateAreLeftOut) {
@@ -252,21 +266,22 @@ TEST_F(RelatoriosDeGestaoTest, ContractsAmendedOnTheFirstDateAreLeftOut) {
 }
 
 TEST_F(RelatoriosDeGestaoTest, ChargesAreTotalledByPropertyAndDate) {
-    addLine(1, tenth, contaAluguel, 1000);
+    addLine(1, tenth, contaAluguel, 1350);
     addLine(1, tenth, iptu, -50);
+    addDiscount(1, tenth, 50);
     addLine(2, tenth, contaAluguel, 800);
     addLine(2, tenth, taxa, 80);
 
     clerk.start(Cobranca_analitica);
     fillProperties();
-    EXPECT_THAT(
-        previewed().lines().filter("Total"),
-        ElementsAre("Total> 950,00", "Total> 800,00", "Total Data> 1.750,00", "Total Geral> 1.750,00"));
+    EXPECT_THAT(matching(previewed(), "^(Total|2 003)"),
+                ElementsAre("2 003 -50,00", "Total> 1.250,00", "Total> 800,00", "Total Data> 2.050,00",
+                            "Total Geral> 2.050,00"));
     clerk.start(Cobranca_sintetica);
     EXPECT_EQ(clerk.text("Imóvel, de"), "000000");
     fillProperties();
     EXPECT_THAT(previewed().lines().filter("Imóvel:"),
-                ElementsAre("Imóvel: 000001 RUA UM 950,00", "Imóvel: 000002 RUA DOIS 800,00"));
+                ElementsAre("Imóvel: 000001 RUA UM 1.250,00", "Imóvel: 000002 RUA DOIS 800,00"));
 
     clerk.start(Cobranca_analitica);
     fillProperties("Data, de", "").choose("Selecione", "Pago").press("Sim").press("Não");

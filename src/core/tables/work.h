@@ -5,10 +5,11 @@
 namespace varenso {
 
 // clang-format off
-#define VARENSO_WORK_1(FIELD) \
-    FIELD(codigoimov, ULong)  \
-    FIELD(conta, String(20))  \
-    FIELD(valor, Money)
+#define VARENSO_WORK_1(FIELD)                                 \
+    FIELD(codigoimov, ULong)                                  \
+    FIELD(conta, String(20))                                  \
+    FIELD(valor, Money)   /* as typed */                      \
+    FIELD(liquido, Money) /* with the sign that the slip gives it */
 // clang-format on
 
 /// A work row of the collection reports: an amount for a property and account.

@@ -47,7 +47,7 @@ void RelacaoDeLancamentos::print(Store& store, const CriteriosDoRazao& criteria,
                                  Progress& progress) const {
     const std::vector<Lancamento> lines = linesOf(store, *this, criteria);
     const ListingColumn valor{
-        .title = "Valor:", .picture = "@n-14..2", .isSummed = true, .totalPicture = pictures::money};
+        .title = "Valor:", .picture = "@n-14.`2", .isSummed = true, .totalPicture = pictures::money};
     Listing listing{report, heading, {{imovelCaption, pictures::code}, {"", "@s80"}, valor}};
 
     progress.start(std::ssize(lines));

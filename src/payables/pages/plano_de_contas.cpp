@@ -29,7 +29,7 @@ void printPlanoDeContas(Store& store, Report& report, Progress& progress) {
                      {"Transporte ?:", "@s3", TextAlign::Centre},
                      {"Classificação:", "@s20"},
                      {"CPMF ?:", "@s3", TextAlign::Centre},
-                     {"Percentual da Taxa", "@n-13..2"}}};
+                     {"Percentual\nda Taxa", "@n-13.`2"}}};
     Band rodape = report.band(2);
     rodape.rule(1);
     report.setFooter(rodape);

@@ -18,6 +18,16 @@ std::vector<Cheque> chequesOf(const Query<ContaPagar>& contas, const Field& fiel
     return cheques;
 }
 
+bool semValor(const Cheque& cheque) {
+    return cheque.total() <= 0;
+}
+
+/// Those of the bills not yet issued.
+std::vector<Cheque> chequesPendentes(Store& store, Range<Date> datas) {
+    const auto pendentes = contasComData(store, CON::data_cheque, datas).where(CON::cheque_emitido == "NÃO");
+    return chequesOf(pendentes, CON::favorecido);
+}
+
 void marcaEmitido(Store& store, ContaPagar item, std::int64_t numero) {
     item.num_cheque = QString::number(numero);
     item.cheque_emitido = "SIM";
@@ -35,10 +45,16 @@ Decimal Cheque::total() const {
 }
 
 std::vector<Cheque> chequesAEmitir(Store& store, Range<Date> datas) {
-    const auto pendentes = contasComData(store, CON::data_cheque, datas).where(CON::cheque_emitido == "NÃO");
-    std::vector<Cheque> cheques = chequesOf(pendentes, CON::favorecido);
-    std::erase_if(cheques, [](const Cheque& cheque) { return cheque.total() <= 0; });
+    std::vector<Cheque> cheques = chequesPendentes(store, datas);
+    std::erase_if(cheques, semValor);
     return cheques;
+}
+
+std::vector<ContaPagar> contasSemValorDaBaixa(Store& store, Range<Date> datas) {
+    std::vector<ContaPagar> contas;
+    for (const Cheque& cheque : chequesPendentes(store, datas) | std::views::filter(semValor))
+        contas.insert(contas.end(), cheque.itens.begin(), cheque.itens.end());
+    return contas;
 }
 
 std::vector<Cheque> chequesEmitidos(Store& store, Range<Date> datas, Range<int> imoveis) {

@@ -19,6 +19,9 @@ struct Cheque {
 /// One cheque for each date and payee of the bills not yet issued, unless there is nothing to pay. Printing
 /// and marking both start from this, so that the numbers stored are those of the paper.
 std::vector<Cheque> chequesAEmitir(Store& store, Range<Date> datas);
+/// The bills not yet issued whose cheque `chequesAEmitir` leaves out: a date for the cheque, and nothing
+/// settled to pay with it.
+std::vector<ContaPagar> contasSemValorDaBaixa(Store& store, Range<Date> datas);
 
 /// By date and number. Unless the last property is 0, only those that pay a bill of these properties, whole.
 std::vector<Cheque> chequesEmitidos(Store& store, Range<Date> datas, Range<int> imoveis);

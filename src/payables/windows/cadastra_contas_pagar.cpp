@@ -38,7 +38,7 @@ void linhasDoImovel(Form<Pagamento>& form) {
 /// The bills of the header as it is stored. A new header keeps their place empty.
 List<ContaPagar>& listaDeItens(Form<Pagamento>& form) {
     List<ContaPagar>& list = form.list<ContaPagar>("Browse:1");
-    colunasDaConta(list, "Conta:");
+    colunasDaConta(list, "Conta:\n", "Conta:\n");
     list.column("Vencimento:", &ContaPagar::vencimento, pictures::date, fundo(azulDoVencimento))
         .column("Valor:", &ContaPagar::valor, pictures::money, fundo(azulDoVencimento))
         .column("Baixa:\nData:", &ContaPagar::data_baixa, pictures::date, fundo(rosaDaBaixa))

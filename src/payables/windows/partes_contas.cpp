@@ -8,14 +8,13 @@
 
 namespace varenso {
 
-void colunasDaConta(List<ContaPagar>& list, const QString& titulo) {
+void colunasDaConta(List<ContaPagar>& list, const QString& grupo, const QString& numero) {
     const auto descricao = [&list](const ContaPagar& item) {
         return descricaoDaConta(list.window().store(), contaOf(item));
     };
-    const auto codigo = [](const ContaPagar& item) {
-        return accountCode(item.codigo_da_conta_1, item.codigo_da_conta_2);
-    };
-    list.column(titulo, codigo, "@s5").column("Descrição:", descricao, "@s20");
+    list.column(grupo, CON::codigo_da_conta_1, "@n1")
+        .column(numero, CON::codigo_da_conta_2, "@n03")
+        .column("Descrição:", descricao, "@s20");
 }
 
 Task<> recusa(Activity& activity, QString motivo) {

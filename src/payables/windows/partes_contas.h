@@ -5,8 +5,8 @@
 
 namespace varenso {
 
-/// The code of a bill's account, and the name that the chart has for it.
-void colunasDaConta(List<ContaPagar>& list, const QString& titulo);
+/// The group and the number of a bill's account, and the name that the chart has for it.
+void colunasDaConta(List<ContaPagar>& list, const QString& grupo, const QString& numero);
 
 /// Says why something typed will not do, in a message that cannot be overlooked, and throws `Cancelled`.
 Task<> recusa(Activity& activity, QString motivo);

@@ -25,7 +25,7 @@ List<Imovel>& listaDeImoveis(Panel& panel) {
 void listaDeItens(Panel& panel, List<Pagamento>& pagamentos) {
     List<ContaPagar>& list = panel.list<ContaPagar>("List:2");
     list.column("Imóvel:", CON::adm, pictures::code);
-    colunasDaConta(list, "Código\nda Conta");
+    colunasDaConta(list, "Código\nda", "Código\nConta");
     list.column("Vencimento:", CON::vencimento)
         .column("Valor:", CON::valor, pictures::money)
         .column("Data da\nBaixa:", CON::data_baixa)

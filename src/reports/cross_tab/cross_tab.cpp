@@ -23,9 +23,15 @@ Decimal Tally::operator[](Statistic statistic) const {
 }
 
 void CrossTab::add(int row, const QString& column, Decimal value) {
+    add(row, column, value, value);
+}
+
+void CrossTab::add(int row, const QString& column, Decimal value, Decimal counted) {
     Row& line = rows_[row];
-    for (Tally* tally : {&line.cells[column], &line.total, &columns_[column], &total_})
+    for (Tally* tally : {&line.cells[column], &columns_[column]})
         tally->add(value);
+    for (Tally* tally : {&line.total, &total_})
+        tally->add(counted);
 }
 
 } // namespace varenso

@@ -33,6 +33,9 @@ public:
     };
 
     void add(int row, const QString& column, Decimal value);
+    /// A value that shows in its cell and its column as it stands, while the row's total and the grid's
+    /// count it as `counted`: a discount on a slip is typed as an amount, and lowers the slip.
+    void add(int row, const QString& column, Decimal value, Decimal counted);
 
     const std::map<int, Row>& rows() const { return rows_; }
     const Columns& columns() const { return columns_; }

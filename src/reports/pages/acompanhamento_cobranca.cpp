@@ -12,7 +12,7 @@ void printGradeDeCobranca(Store& store, const GradeDeCobranca& grade, Report& re
         .title = titleWithPeriod("Acompanhamento de Cobrança de:", grade.periodo, "a"),
         .rowHeading = "Nome do Imóvel",
         .rowTitle = [&](int imovel) {
-            return pictures::code.show(imovel) + u'-' + enderecoDoImovel(store, imovel);
+            return pictures::code.show(imovel) + u' ' + enderecoDoImovel(store, imovel);
         }};
     printGrid(tableOf(grade.valores, captions, grade.settings), grade.settings, report, progress);
 }

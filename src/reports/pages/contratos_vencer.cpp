@@ -5,6 +5,7 @@
 #include "core/tables/people.h"
 #include "core/tables/properties.h"
 #include "print/listing.h"
+#include "print/typesetting.h"
 #include "store/store.h"
 
 namespace varenso {
@@ -19,10 +20,13 @@ Listing listingOfContracts(Store& store, Report& report) {
     const BandArea start = plain.area(3), end = plain.area(4);
     Band heading = headingBand(
         report, {.title = "Contratos a Vencer/Vencidos", .company = {agency(store).usuarioempresa}});
-    heading.text({start.x, heading.height(), end.x + end.width - start.x}, "Contrato",
+    // It is the first line of the column titles, which stand between two rules.
+    constexpr double padding = 1;
+    const double top = heading.height();
+    heading.rule(top);
+    heading.fill({0, top, heading.width(), lineHeightOf(plain.style().face) + padding}, ink::mist);
+    heading.text({start.x, top + padding, end.x + end.width - start.x}, "Contrato",
                  plain.style().bold().centred());
-    heading.pad(0.5);
-    heading.rule(heading.height());
     return {report, heading, columns};
 }
 

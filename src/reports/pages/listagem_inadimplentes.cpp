@@ -17,7 +17,6 @@ constexpr int dateX = 990, valueX = 2656, valueWidth = 1000;
 struct Relacao {
     ReportHeading heading;
     QColor colour;
-    Picture valuePicture;
     /// Nobody leaves the property out.
     std::function<std::optional<Locatario>(int imovel)> devedor;
 };
@@ -64,11 +63,11 @@ Band propertyBand(const Report& report, int imovel, const Locatario& tenant, QCo
     return band;
 }
 
-void printDebts(Report& report, Debitos debitos, const Picture& valuePicture) {
+void printDebts(Report& report, Debitos debitos) {
     for (const Inadimplente& debito : debitos) {
         Band line = report.band(167, BandUnit::Mils);
         line.field({dateX, 0}, debito.data_vencim, pictures::date);
-        line.field({valueX, 0, valueWidth}, debito.valor_recibo, valuePicture);
+        line.field({valueX, 0, valueWidth}, debito.valor_recibo, pictures::money);
         report.print(line);
     }
     Band total = report.band(354, BandUnit::Mils);
@@ -89,7 +88,7 @@ void print(Store& store, const Relacao& relacao, Date ate, Report& report, Progr
         const int imovel = debitos.front().codigo_adm;
         if (const std::optional<Locatario> devedor = relacao.devedor(imovel)) {
             report.print(propertyBand(report, imovel, *devedor, relacao.colour), KeepWith::Next);
-            printDebts(report, debitos, relacao.valuePicture);
+            printDebts(report, debitos);
         }
     }
 }
@@ -99,7 +98,6 @@ void print(Store& store, const Relacao& relacao, Date ate, Report& report, Progr
 void ListagemInadimplentes_1(Store& store, Date ate, Report& report, Progress& progress) {
     const Relacao relacao{
         .heading = {.title = titleUntil(ate), .company = {agency(store).usuarioempresa}},
-        .valuePicture = pictures::money,
         .devedor = [&](int imovel) { return currentTenant(store, imovel).value_or(Locatario{}); }};
     print(store, relacao, ate, report, progress);
 }
@@ -111,7 +109,6 @@ void ListagemInadimplentesCli_1(Store& store, const DebitosDoCliente& criteria, 
                     .subtitle = "do cliente: " + nomeDoLocador(store, criteria.cliente),
                     .company = {agency(store).usuarioempresa}},
         .colour = ink::blue,
-        .valuePicture = "@n-15..2",
         .devedor = [&](int imovel) { return tenantOfLandlord(store, imovel, criteria.cliente); }};
     print(store, relacao, criteria.ate, report, progress);
 }

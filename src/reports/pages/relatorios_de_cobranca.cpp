@@ -70,7 +70,7 @@ void Cobranca_analitica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
     printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
         listing.beginGroup(propertyTitle(store, property));
         for (const Lancamento& line : property)
-            listing.row({codigoDaConta(line), line.descricao, line.complemento, line.valor});
+            listing.row({codigoDaConta(line), line.descricao, line.complemento, signedValue(line)});
         listing.endGroup("Total>");
     });
 }
@@ -81,7 +81,7 @@ void Cobranca_sintetica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
                     headingOf(store, report, "Cobrança Sintética, de:", criteria),
                     {{"", "@s80"}, summed("Valor:")}};
     printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
-        listing.row({propertyTitle(store, property), sumOf(property, &Lancamento::valor)});
+        listing.row({propertyTitle(store, property), sumOf(property, signedValue)});
     });
 }
 

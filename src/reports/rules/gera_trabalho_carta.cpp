@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "core/lookups.h"
 #include "core/tables/ledger.h"
+#include "store/batches.h"
 
 #include <QRegularExpression>
 #include <QTextCursor>
@@ -20,28 +21,65 @@ constexpr std::array debitos{&Work2::debito_1,  &Work2::debito_2,  &Work2::debit
                              &Work2::debito_17, &Work2::debito_18, &Work2::debito_19, &Work2::debito_20};
 constexpr int larguraDaAdministradora = 40;
 
-std::vector<Inadimplente> boletosVencidos(Store& store, int imovel, Date limite) {
-    return store.select(INA::chave_02, Date{}, imovel)
-        .where(within(INA::data_vencim, Range<Date>{Date::fromNumber(1), limite}))
-        .take(debitos.size());
-}
+/// Rows are written a batch at a time, and those in hand also when the run is cancelled.
+class Linhas {
+public:
+    explicit Linhas(Store& work) : work_{work} {
+        Transaction transaction{work_};
+        work_.drop(WOR_2::table);
+        work_.create(WOR_2::table);
+        transaction.commit();
+    }
+
+    void add(const Work2& linha) {
+        pending_.push_back(linha);
+        if (std::ssize(pending_) >= batches::size)
+            write();
+    }
+
+    void write() {
+        Transaction transaction{work_};
+        for (Work2& linha : pending_)
+            work_.insert(linha);
+        transaction.commit();
+        pending_.clear();
+    }
+
+private:
+    Store& work_;
+    std::vector<Work2> pending_;
+};
 
 } // namespace
 
-void GeraTrabalhoCarta(Store& store, int diasDeAtraso, Work2& carta, Progress& progress) {
-    const Date limite = today() - diasDeAtraso;
+void GeraTrabalhoCarta(Store& store, int diasDeAtraso, Store& work, Work2& carta, Progress& progress) {
+    const Range<Date> vencidos{Date::fromNumber(1), today() - diasDeAtraso};
     const QString administradora = agency(store).usuarioempresa.left(larguraDaAdministradora);
     carta = {};
-    for (const Locatario& locatario : progress.over(store.select(LOCT::chave_01))) {
-        const auto vencidos = boletosVencidos(store, locatario.codigoimov, limite);
-        if (vencidos.empty())
-            continue;
-        carta = {.nomelocata = locatario.nomelocata,
-                 .enderecoim = enderecoDoImovel(store, locatario.codigoimov),
-                 .administradora = administradora};
-        for (std::size_t slot = 0; slot < vencidos.size(); ++slot)
-            carta.*debitos[slot] = vencidos[slot].data_vencim.toString();
+    Linhas linhas{work};
+    try {
+        for (const Locatario& locatario : progress.over(store.select(LOCT::chave_01))) {
+            const std::vector<Inadimplente> boletos =
+                store.select(INA::chave_02, Date{}, locatario.codigoimov).all();
+            if (boletos.empty())
+                continue;
+            Work2 linha{.nomelocata = locatario.nomelocata,
+                        .enderecoim = enderecoDoImovel(store, locatario.codigoimov),
+                        .administradora = administradora};
+            std::size_t atrasados = 0;
+            for (const Inadimplente& boleto : boletos) {
+                if (vencidos.contains(boleto.data_vencim) && atrasados < debitos.size())
+                    linha.*debitos[atrasados++] = boleto.data_vencim.toString();
+                linhas.add(linha);
+            }
+            if (atrasados > 0)
+                carta = linha;
+        }
+    } catch (const Cancelled&) {
+        linhas.write();
+        throw;
     }
+    linhas.write();
 }
 
 bool mesclaCarta(QTextDocument& modelo, const Work2& carta) {

@@ -18,14 +18,16 @@ void GeraTrabalhoCobranca(Store& store, const ImoveisNoPeriodo& criteria, Store&
                    within(BAL::codigoimovel, criteria.imoveis) && BAL::tipolancamento == Tipo::recibo);
     Transaction transaction{work};
     for (const Lancamento& line : progress.over(charges))
-        work.insert(Work1{
-            .codigoimov = line.codigoimovel, .conta = plano[contaOf(line)].descricao, .valor = line.valor});
+        work.insert(Work1{.codigoimov = line.codigoimovel,
+                          .conta = plano[contaOf(line)].descricao,
+                          .valor = line.valor,
+                          .liquido = signedValue(line)});
     transaction.commit();
 }
 
 void carregaGrade(Store& work, CrossTab& grade, Progress& progress) {
     for (const Work1& row : progress.over(work.select<Work1>()))
-        grade.add(row.codigoimov, row.conta, row.valor);
+        grade.add(row.codigoimov, row.conta, row.valor, row.liquido);
 }
 
 } // namespace varenso

@@ -1,7 +1,9 @@
 #include "reports/windows/cartas_de_cobranca.h"
 
+#include "core/opening.h"
 #include "reports/rtf/editor.h"
 #include "reports/rules/gera_trabalho_carta.h"
+#include "services/desktop.h"
 #include "ui/kit/process.h"
 
 namespace varenso {
@@ -59,10 +61,12 @@ Task<> escreveCarta(Activity& activity, Carta carta) {
 
     Work2 devedor;
     const Job procura = [dias, &devedor](Store& store, Progress& progress) {
-        GeraTrabalhoCarta(store, dias, devedor, progress);
+        Store work{openWorkstationDatabase(WOR_2::table, computerName()), store.author()};
+        GeraTrabalhoCarta(store, dias, work, devedor, progress);
     };
-    if (co_await runProcess(activity, {carta.progressText}, procura) != Outcome::Failed)
-        co_await editaCarta(activity, carta, devedor);
+    // Whatever became of the work table, the clerk may still write a letter.
+    co_await runProcess(activity, {carta.progressText}, procura);
+    co_await editaCarta(activity, carta, devedor);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "base/collation.h"
 #include "base/ini_file.h"
-#include "ui/memory/entry_history.h"
 #include "ui/help/help_tips.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/thumb_steps.h"
+#include "ui/memory/entry_history.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTableView>
 
@@ -144,10 +145,70 @@ private:
     std::vector<std::vector<Cell>> lines_;
 };
 
+/// Columns side by side whose titles begin with the same line show that line once, across them, over the
+/// lines of each: "Código\nda" beside "Código\nConta".
+class SharedTitles : public QHeaderView {
+public:
+    SharedTitles() : QHeaderView{Qt::Horizontal} {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
+        const int place = visualIndex(logical);
+        int first = place, last = place;
+        while (first > 0 && sharesWith(place, first - 1))
+            --first;
+        while (last < count() - 1 && sharesWith(place, last + 1))
+            ++last;
+        if (first == last)
+            return QHeaderView::paintSection(painter, rect, logical);
+
+        const QStringList lines = titleAt(place).split(u'\n');
+        const QString rest = lines.mid(1).join(u'\n').trimmed();
+        const int shared = rest.isEmpty() ? rect.height() : rect.height() / static_cast<int>(lines.size());
+        const int left = sectionViewportPosition(logicalIndex(first));
+        const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
+        const QRect across{left, rect.top(), right - left, shared};
+
+        QStyleOptionHeader option;
+        initStyleOptionForIndex(&option, logical);
+        option.rect = rect;
+        option.text.clear();
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        if (!rest.isEmpty()) {
+            option.rect = rect.adjusted(0, shared, 0, 0);
+            option.text = rest;
+            style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+        }
+        // The shared line is drawn as one section across the group, of which each paints its own part.
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+        option.rect = across;
+        option.position = QStyleOptionHeader::Middle;
+        option.text.clear();
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        option.text = lines.first();
+        option.textAlignment = Qt::AlignCenter;
+        style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
+        painter->restore();
+    }
+
+private:
+    QString titleAt(int place) const {
+        return model()->headerData(logicalIndex(place), orientation(), Qt::DisplayRole).toString();
+    }
+
+    bool sharesWith(int place, int other) const {
+        const QString mine = titleAt(place), theirs = titleAt(other);
+        return !isSectionHidden(logicalIndex(other)) && mine.contains(u'\n') && theirs.contains(u'\n') &&
+               mine.section(u'\n', 0, 0) == theirs.section(u'\n', 0, 0);
+    }
+};
+
 /// Shows the page, and turns the mouse and keys into requests to the list.
 class RowList::View : public QTableView {
 public:
     explicit View(RowList& list) : list_{list}, alive_{&list.window().context()} {
+        setHorizontalHeader(new SharedTitles);
         setSelectionBehavior(SelectRows);
         setSelectionMode(SingleSelection);
         setEditTriggers(NoEditTriggers);

@@ -179,7 +179,8 @@ class List : public RowList {
 public:
     using RowList::RowList;
 
-    /// A "\n" in a title starts its second line.
+    /// A "\n" in a title starts its second line. Columns side by side whose titles have the same first line
+    /// show it once, across them: "Código\nda" and "Código\nConta"; "Conta:\n" twice heads both.
     List& column(QString title, const Field& field, Picture picture = {}) {
         addColumn({std::move(title), [&field](const Row& row) { return field.get(row); },
                    picture.isValid() ? std::move(picture) : usualPicture(&field, field.blank())});

@@ -7,6 +7,7 @@
 #include "core/opening.h"
 #include "core/tables/agency.h"
 #include "core/tables/support.h"
+#include "services/desktop.h"
 #include "ui/kit/controls.h"
 
 namespace varenso {
@@ -122,6 +123,8 @@ OpenTable::OpenTable(Store& data, const Table& table) : data_{data} {
         loadLines(own_.emplace(Database::scratch()), resolvePath(folder, table.fileName()));
     } else if (std::ranges::count(programFolderTables(), &table) > 0) {
         own_.emplace(openProgramDatabase(), data.author());
+    } else if (std::ranges::count(workstationTables(), &table) > 0) {
+        ensureTable(own_.emplace(openWorkstationDatabase(table, computerName()), data.author()), table);
     } else {
         ensureTable(data, table);
     }
