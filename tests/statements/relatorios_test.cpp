@@ -83,18 +83,18 @@ TEST_F(RelatoriosTest, ExpensesAreListedByDateLandlordAndDescription) {
     addLine(5, lowerCase, 999, day(5), {});
 
     EXPECT_THAT(linesAfter("Valor:", pagesOf(RelacaoDespesas_1, criteria)),
-                ElementsAre("Cliente: 000007 MARIA SOUZA", "Correio", "000005 RUA DAS FLORES, 5 1.234.56",
-                            "000008 AV. BRASIL, 8 10.00", "Total da Conta: 1.244,56", "DOC", "000009 2.00",
+                ElementsAre("Cliente: 000007 MARIA SOUZA", "Correio", "000005 RUA DAS FLORES, 5 1.234,56",
+                            "000008 AV. BRASIL, 8 10,00", "Total da Conta: 1.244,56", "DOC", "000009 2,00",
                             "Total da Conta: 2,00", "Total do Cliente: 1.246,56", "Cliente: 000009",
-                            "Correio", "000020 3.00", "Total da Conta: 3,00", "Total do Cliente: 3,00",
-                            "Cliente: 000007 MARIA SOUZA", "Correio", "000005 RUA DAS FLORES, 5 4.00",
+                            "Correio", "000020 3,00", "Total da Conta: 3,00", "Total do Cliente: 3,00",
+                            "Cliente: 000007 MARIA SOUZA", "Correio", "000005 RUA DAS FLORES, 5 4,00",
                             "Total da Conta: 4,00", "Total do Cliente: 4,00"));
 
     // The pages of a run that was cancelled show no total of part of a group.
     Report partial;
     progress.cancelAfter(1);
     EXPECT_THROW(RelacaoDespesas_1(store, criteria, partial, progress), Cancelled);
-    EXPECT_EQ(PdfReader{partial.finish()}.lines().last(), "000005 RUA DAS FLORES, 5 1.234.56");
+    EXPECT_EQ(PdfReader{partial.finish()}.lines().last(), "000005 RUA DAS FLORES, 5 1.234,56");
 }
 
 TEST_F(RelatoriosTest, TheDeliverySheetNamesABankOnlyForItsVeryAccount) {
