@@ -123,7 +123,7 @@ TEST_F(EmailsTest, AFailedMailIsShownAndListedAndStopsNoOther) {
     incluiDevedor(324, "CABECALHO", "a@example.com\r\nBcc: b@example.com");
     incluiDevedor(325, "ULTIMO", "ultimo@example.com");
     const QString falhas =
-        "000322 - RECUSADO - Falha no envio: SMTP retornou error. Resposta do servidor: 550 No such user\r\n"
+        "000322 - RECUSADO - Falha no envio: 550 No such user\r\n"
         "000323 - CAIU - Falha no envio: Fim de arquivo (Socket foi fechado).\r\n"
         "000324 - CABECALHO - Endereço recusado: Caracter inválido no endereço do e-mail.\r\n";
 

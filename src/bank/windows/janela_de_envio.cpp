@@ -28,10 +28,7 @@ QString linhaDe(int imovel, const QString& text) {
 QString motivoDe(const MailResult& result) {
     if (result.refusedAddress())
         return "Endereço recusado: " + result.text();
-    QString motivo = "Falha no envio: " + result.text();
-    if (!result.answer.isEmpty())
-        motivo += " Resposta do servidor: " + result.answer;
-    return motivo;
+    return "Falha no envio: " + (result.answer.isEmpty() ? result.text() : result.answer);
 }
 
 /// A window takes its size when it opens, so a line that appears later would squeeze the others.
