@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -44,6 +45,48 @@ QPrinterInfo printerNamed(const QString& name) {
 Error noPrinter(const QString& name) {
     return Error::refusal(name.isEmpty() ? "Nenhuma impressora instalada."
                                          : "Impressora não encontrada: " + name);
+}
+
+/// A text string of PDF in UTF-16, which holds any text and needs no escapes.
+QByteArray pdfString(const QString& text) {
+    QByteArray utf16{"\xFE\xFF"};
+    for (const QChar character : text)
+        utf16.append(char(character.unicode() >> 8)).append(char(character.unicode() & 0xFF));
+    return '<' + utf16.toHex() + '>';
+}
+
+/// The writer gives a PDF a title and a creator but no subject. So the subject is added as the format lets a
+/// file be amended: a new version of the information dictionary, appended with a cross-reference section of
+/// its own that points back to the first. A file that is not laid out as expected is left as it is.
+QByteArray withSubject(QByteArray pdf, const QString& subject) {
+    static const QRegularExpression tail{R"(trailer\s*<<(.*)>>\s*startxref\s*(\d+)\s*%%EOF\s*$)",
+                                         QRegularExpression::DotMatchesEverythingOption};
+    static const QRegularExpression size{R"(/Size (\d+))"}, info{R"(/Info (\d+) 0 R)"},
+        root{R"(/Root (\d+) 0 R)"};
+    constexpr qsizetype tailLength = 512;
+    const QRegularExpressionMatch trailer = tail.match(QString::fromLatin1(pdf.right(tailLength)));
+    const QString entries = trailer.captured(1);
+    const QString infoObject = info.match(entries).captured(1);
+    const QString rootObject = root.match(entries).captured(1);
+    const QString objects = size.match(entries).captured(1);
+    if (infoObject.isEmpty() || rootObject.isEmpty() || objects.isEmpty())
+        return pdf;
+
+    const qsizetype start = pdf.indexOf('\n' + infoObject.toLatin1() + " 0 obj\n<<");
+    const qsizetype end = pdf.indexOf(">>\nendobj", start);
+    if (start < 0 || end < 0)
+        return pdf;
+    const QByteArray dictionary = pdf.sliced(start + 1, end - start - 1);
+
+    const qsizetype amended = pdf.size();
+    pdf += dictionary + "/Subject " + pdfString(subject) + "\n>>\nendobj\n";
+    const qsizetype crossReference = pdf.size();
+    pdf += "xref\n" + infoObject.toLatin1() + " 1\n" + QByteArray::number(amended).rightJustified(10, '0') +
+           " 00000 n \n";
+    pdf += "trailer\n<<\n/Size " + objects.toLatin1() + "\n/Info " + infoObject.toLatin1() + " 0 R\n/Root " +
+           rootObject.toLatin1() + " 0 R\n/Prev " + trailer.captured(2).toLatin1() + "\n>>\nstartxref\n" +
+           QByteArray::number(crossReference) + "\n%%EOF\n";
+    return pdf;
 }
 
 } // namespace
@@ -97,7 +140,7 @@ QByteArray toPdf(const Document& document, Progress* progress) {
     writer.setPageLayout(document.paper.pageLayout());
     if (!paintPages(writer, document, progress))
         throw Error::refusal("Não foi possível gerar o PDF.");
-    return buffer.data();
+    return withSubject(buffer.data(), document.title);
 }
 
 void saveDocument(const Document& document, DocumentFormat format, const QString& path, Progress* progress) {

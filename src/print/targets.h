@@ -27,7 +27,7 @@ void printDocument(const Document& document, const QString& printerName = {});
 /// Whether that printer is installed and takes this paper.
 bool printerTakes(const Paper& paper, const QString& printerName = {});
 
-/// Real text, with its fonts embedded.
+/// Real text, with its fonts embedded. The document's title is the file's title and subject.
 QByteArray toPdf(const Document& document, Progress* progress = nullptr);
 /// One file that needs no other, with links from page to page.
 QString toHtml(const Document& document, Progress* progress = nullptr);

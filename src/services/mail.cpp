@@ -38,6 +38,11 @@ QUrl urlOf(const MailAccount& account, MailRoute route) {
     return url;
 }
 
+bool isRefusal(long reply) {
+    constexpr long firstRefusal = 400;
+    return reply >= firstRefusal;
+}
+
 MailFault faultOf(CURLcode result, long lastReply) {
     switch (result) {
     case CURLE_OK: return MailFault::None;
@@ -52,7 +57,7 @@ MailFault faultOf(CURLcode result, long lastReply) {
     case CURLE_LOGIN_DENIED:
     case CURLE_REMOTE_ACCESS_DENIED:
     case CURLE_WEIRD_SERVER_REPLY: return MailFault::RefusedByServer;
-    case CURLE_SEND_ERROR: return lastReply >= 400 ? MailFault::RefusedByServer : MailFault::WriteFailed;
+    case CURLE_SEND_ERROR: return isRefusal(lastReply) ? MailFault::RefusedByServer : MailFault::WriteFailed;
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING: return MailFault::ConnectionClosed;
     default: return MailFault::Internal;
@@ -66,15 +71,19 @@ void appendToLog(const QString& path, const QByteArray& line) {
         log.write(line.trimmed() + "\r\n");
 }
 
-int onTalk(CURL*, curl_infotype kind, char* bytes, std::size_t size, void* logFile) {
+int onTalk(CURL*, curl_infotype kind, char* bytes, std::size_t size, void* talking) {
     // Of our own lines only the known commands are shown, so no step of a login can slip through.
     static const QRegularExpression harmless{"^(EHLO |HELO |MAIL FROM:|RCPT TO:|(STARTTLS|DATA|QUIT)\r)"};
-    const QString& path = *static_cast<const QString*>(logFile);
+    auto& talk = *static_cast<Mailer::Talk*>(talking);
     const QByteArray line{bytes, static_cast<qsizetype>(size)};
-    if (kind == CURLINFO_HEADER_IN)
-        appendToLog(path, "< " + line);
-    else if (kind == CURLINFO_HEADER_OUT)
-        appendToLog(path, "> " + (QString::fromLatin1(line).contains(harmless) ? line : "***"));
+    if (kind == CURLINFO_HEADER_IN) {
+        // Only the first counts: a refusal ends the mail, and what follows is the goodbye.
+        if (talk.refusal.isEmpty() && isRefusal(line.left(3).toLong()))
+            talk.refusal = line.trimmed();
+        appendToLog(talk.logFile, "< " + line);
+    } else if (kind == CURLINFO_HEADER_OUT) {
+        appendToLog(talk.logFile, "> " + (QString::fromLatin1(line).contains(harmless) ? line : "***"));
+    }
     return 0;
 }
 
@@ -122,14 +131,25 @@ QString MailResult::text() const {
     return "Erro da DLL interno.";
 }
 
+bool MailResult::refusedAddress() const {
+    switch (fault) {
+    case MailFault::BadCharacter:
+    case MailFault::NoAddress:
+    case MailFault::NoAtSign:
+    case MailFault::TooManyAtSigns: return true;
+    default: return false;
+    }
+}
+
 Mailer::Mailer(MailAccount account, QString logFile)
-    : account_{std::move(account)}, logFile_{std::move(logFile)} {}
+    : account_{std::move(account)}, talk_{.logFile = std::move(logFile)} {}
 
 Mailer::~Mailer() = default;
 
 MailResult Mailer::send(const Mail& mail, const Progress& progress,
                         const std::function<void(qint64)>& onBytesSent) {
     try {
+        talk_.refusal.clear();
         MailMessage message{mail, mail.from.isEmpty() ? account_.address : mail.from};
         const auto sendOver = [&](Transfer& connection) {
             message.loadInto(connection);
@@ -143,14 +163,15 @@ MailResult Mailer::send(const Mail& mail, const Progress& progress,
         // A server may end a connection that lay idle, or that has carried its share of mails. When it
         // has done so before any of this mail went, and without refusing it, the mail goes over a new one.
         if (result != CURLE_OK && reused && connection->bytesSent() == 0 && connection->lastReply() < 500) {
-            appendToLog(logFile_, "! " + connection->reason().toUtf8());
+            appendToLog(talk_.logFile, "! " + connection->reason().toUtf8());
+            talk_.refusal.clear();
             connection.reset();
             connection = openConnection();
             result = sendOver(*connection);
         }
         if (result != CURLE_OK) {
-            appendToLog(logFile_, "! " + connection->reason().toUtf8());
-            return {faultOf(result, connection->lastReply())};
+            appendToLog(talk_.logFile, "! " + connection->reason().toUtf8());
+            return {faultOf(result, connection->lastReply()), QString::fromUtf8(talk_.refusal)};
         }
         connection_ = std::move(connection);
         return {};
@@ -171,11 +192,10 @@ std::unique_ptr<Transfer> Mailer::openConnection() {
         connection->set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
     if (const QString trusted = setting("Mail", "TrustedCertificate"); !trusted.isEmpty())
         connection->set(CURLOPT_CAINFO, programFile(trusted));
-    if (!logFile_.isEmpty()) {
-        connection->set(CURLOPT_DEBUGFUNCTION, &onTalk);
-        connection->set(CURLOPT_DEBUGDATA, &logFile_);
-        connection->set(CURLOPT_VERBOSE, 1L);
-    }
+    // Always heard, for the server's answer to a mail that it refuses.
+    connection->set(CURLOPT_DEBUGFUNCTION, &onTalk);
+    connection->set(CURLOPT_DEBUGDATA, &talk_);
+    connection->set(CURLOPT_VERBOSE, 1L);
     return connection;
 }
 

@@ -91,11 +91,15 @@ enum class MailFault {
 
 struct [[nodiscard]] MailResult {
     MailFault fault = MailFault::None;
+    /// The server's own words when it refused the mail: "550 5.1.1 No such user".
+    QString answer;
 
     bool sent() const { return fault == MailFault::None; }
     int number() const { return static_cast<int>(fault); }
     /// The fault in the clerk's words.
     QString text() const;
+    /// Whether the mail was refused before it went, for what its addresses hold.
+    bool refusedAddress() const;
 };
 
 /// Sends mails over one connection, which it opens when needed and opens again after any failure, or when
@@ -115,11 +119,18 @@ public:
     MailResult send(const Mail& mail, const Progress& progress,
                     const std::function<void(qint64)>& onBytesSent = {});
 
+    /// What the server says and what we say to it, as it goes.
+    struct Talk {
+        QString logFile;
+        /// The server's first answer that refused something, in the mail being sent.
+        QByteArray refusal;
+    };
+
 private:
     std::unique_ptr<Transfer> openConnection();
 
     MailAccount account_;
-    QString logFile_;
+    Talk talk_;
     std::unique_ptr<Transfer> connection_;
 };
 

@@ -1,6 +1,7 @@
 #include "bank/agencia_test.h"
 #include "bank/windows/envia_boletos_email.h"
 #include "bank/windows/envia_transf_bancaria.h"
+#include "base/code_page.h"
 #include "print/report.h"
 #include "support/servers.h"
 
@@ -65,7 +66,7 @@ protected:
     }
 
     QString negadosPath() const { return sandbox.path("program/NEGADOS_26-12-2026.TXT"); }
-    QByteArray negados() const { return readFile(negadosPath()); }
+    QString negados() const { return cp1252::decode(readFile(negadosPath())); }
 
     SmtpServer server;
 };
@@ -97,7 +98,8 @@ TEST_F(EmailsTest, EachActiveTenantGetsHisOwnSlipAndTheOthersAreListed) {
     EXPECT_THAT(PdfReader{mails[1].attachments.at(0).content}.text().toStdString(),
                 AllOf(HasSubstr("PEDRO"), Not(HasSubstr("MARIA"))));
 
-    EXPECT_EQ(negados(), "000322 - SEM EMAIL\r\n000324 - \r\n");
+    EXPECT_EQ(negados(),
+              "000322 - SEM EMAIL - Sem endereço de e-mail\r\n000324 - Imóvel sem locatário ativo\r\n");
     EXPECT_EQ(clerk.press("Cancela").procedure(), "MostraNegados");
     clerk.press("Saída");
     EXPECT_FALSE(QFile::exists(negadosPath()));
@@ -120,7 +122,10 @@ TEST_F(EmailsTest, AFailedMailIsShownAndListedAndStopsNoOther) {
     incluiDevedor(323, "CAIU", "drop@example.com");
     incluiDevedor(324, "CABECALHO", "a@example.com\r\nBcc: b@example.com");
     incluiDevedor(325, "ULTIMO", "ultimo@example.com");
-    const QByteArray falhas = "000322 - RECUSADO\r\n000323 - CAIU\r\n000324 - CABECALHO\r\n";
+    const QString falhas =
+        "000322 - RECUSADO - Falha no envio: 550 No such user\r\n"
+        "000323 - CAIU - Falha no envio: Fim de arquivo (Socket foi fechado).\r\n"
+        "000324 - CABECALHO - Endereço recusado: Caracter inválido no endereço do e-mail.\r\n";
 
     askBoletos("325");
     EXPECT_EQ(send("OK").text("Última falha"), "000324 - Caracter inválido no endereço do e-mail.");
@@ -181,7 +186,8 @@ TEST_F(EmailsTest, ThePixMailAsksForTheUnpaidRentOnly) {
 
     askPix("7", "10");
     EXPECT_EQ(send("Sim").text("?LOC:Aviso"), encerrado);
-    EXPECT_EQ(negados(), "000010 - RESPONSAVEL\r\n");
+    EXPECT_EQ(negados(),
+              "000009 - Imóvel sem locatário ativo\r\n000010 - RESPONSAVEL - Sem endereço de e-mail\r\n");
     ASSERT_THAT(reached(), ElementsAre("joao@example.com ana@example.com"));
     const ReceivedMail mail = server.received().front();
     EXPECT_EQ(mail.headers["Subject"], "Dados para pagamento por PIX");

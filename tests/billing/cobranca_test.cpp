@@ -64,6 +64,24 @@ TEST_F(CobrancaTest, DeletingChargesSparesWhatIsPaidEarlierOrTheOwnersAndLeavesN
     EXPECT_THAT(clerk.totals(december - 1), ElementsAre(1000, 2000, 1502.50_dec));
 }
 
+TEST_F(CobrancaTest, DeletingChargesKeepsATotalThatRecordsAnyPartOfASettlement) {
+    // A settlement typed with a value and no date is still the only record of what was paid.
+    for (const auto* typed : {&INA::valor_pago, &INA::multa, &INA::desconto, &INA::correcao_monetaria}) {
+        clerk.generate();
+        clerk.rebuild();
+        Inadimplente settled = totalsOf(store, clerk.slip(2)).first().value();
+        store.set(settled, *typed, 35);
+
+        ExcluiCobrancaProcesso(store, {everyone, december}, progress);
+        EXPECT_FALSE(store.select(BAL::chave_01).exists());
+        const std::vector<Inadimplente> kept = store.select(INA::chave_01).all();
+        ASSERT_EQ(kept.size(), 1) << typed->name;
+        EXPECT_EQ(std::tuple(reciboOf(kept[0]), kept[0].valor_recibo, typed->of(kept[0])),
+                  std::tuple(clerk.slip(2), 0, 35));
+        store.remove(kept[0]);
+    }
+}
+
 TEST_F(CobrancaTest, TheRebuildLeavesOneTrueTotalWithItsPayment) {
     clerk.generate();
     const Recibo slip = clerk.slip(1);

@@ -93,6 +93,17 @@ TEST(Targets, PdfHasTheDocumentsPaperAndItsFonts) {
     EXPECT_TRUE(toPdf(pagesSaying({"a"})).contains("/FontFile2"));
 }
 
+TEST(Targets, PdfIsTitledAndSubjectedAfterTheDocument) {
+    Report report{"Relação_1 <&>"};
+    Band band = report.band();
+    band.text({0, 0}, "página", arial(10));
+    report.print(band);
+    const PdfReader pdf{report.finish()};
+    EXPECT_EQ(std::tuple(pdf.documentInfo("Title"), pdf.documentInfo("Subject"), pdf.documentInfo("Creator")),
+              std::tuple("Relação_1 <&>", "Relação_1 <&>", "varenso"));
+    EXPECT_EQ(pdf.lines(), QStringList{"página"});
+}
+
 TEST(Targets, PrinterGetsTheChosenPagesOnceAndFailuresAreTold) {
     const Sandbox sandbox;
     const Document document = pagesSaying({"um", "dois", "três"});

@@ -136,9 +136,12 @@ TEST_F(Mailing, AFailedMailDoesNotStopTheNext) {
     const SmtpServer server;
     Mailer mailer{server.account()};
     EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
-    EXPECT_EQ(send(mailer, "bia@example.org;refuse@example.org"), MailFault::RefusedByServer);
+    const MailResult refused = mailer.send({.to = "bia@example.org;refuse@example.org"}, progress);
+    EXPECT_EQ(std::tuple(refused.fault, refused.answer),
+              std::tuple(MailFault::RefusedByServer, "550 No such user"));
     EXPECT_EQ(send(mailer, "caio@example.org"), MailFault::None);
-    EXPECT_EQ(send(mailer, "drop@example.org"), MailFault::ConnectionClosed);
+    const MailResult dropped = mailer.send({.to = "drop@example.org"}, progress);
+    EXPECT_EQ(std::tuple(dropped.fault, dropped.answer), std::tuple(MailFault::ConnectionClosed, ""));
     EXPECT_EQ(send(mailer, "davi@example.org"), MailFault::None);
 
     QStringList served;

@@ -41,7 +41,7 @@ TEST_F(BalanceteTest, PrintsThePaidLinesAndBothBalancesInTheLandlordsShare) {
     EXPECT_EQ(colourOf(document, "100,00"), ink::blue);
 }
 
-TEST_F(BalanceteTest, EachLandlordHasHisOwnBalancesAndTotalsOfRoundedLines) {
+TEST_F(BalanceteTest, EachLandlordHasHisOwnBalancesAndLinesThatAddUpToTheirChange) {
     store.insert(Locador{.codigoloca = 9, .nomelocado = "PEDRO", .percentual_rateio = 50});
     addBalance(9, {31, 10, 2026}, -80.01_dec);
     addBalance(9, {30, 11, 2026}, -20.01_dec);
@@ -54,10 +54,30 @@ TEST_F(BalanceteTest, EachLandlordHasHisOwnBalancesAndTotalsOfRoundedLines) {
     const Document document = pagesOf(Balancete_1, criteria);
     EXPECT_THAT(linesAfter("775,00", document),
                 ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: -10,01 DB", "Imóvel: 000020",
-                            "1 002 IPTU 12/2026 0,01", "1 001 Aluguel 11/2026 0,01", "Totais> 0,02",
+                            "1 002 IPTU 12/2026 0,01", "1 001 Aluguel 11/2026", "Totais> 0,01",
                             "Saldo Atual do Cliente> 0,00"));
     EXPECT_EQ(colourOf(document, "-10,01"), ink::red);
     EXPECT_EQ(colourOf(document, "0,00"), ink::black);
+}
+
+TEST_F(BalanceteTest, TheSharesOfTheLinesAddUpToTheShareOfTheirSum) {
+    // Each line alone, at 75%, would be 750,01, 75,01 and 0,02: a cent more than the balances differ.
+    store.insert(Locador{.codigoloca = 9, .nomelocado = "PEDRO", .percentual_rateio = 75});
+    store.insert(
+        Adicional{.codigoloca = 9, .codigoloca_adi = 40, .nomelocado = "ANA", .percentual_rateio = 75});
+    addBalance(9, {30, 11, 2026}, 1000.01_dec);
+    addLine(20, contaAluguel, 1000.01_dec, day(5), day(5), 9);
+    addLine(20, taxa, 100.01_dec, day(6), day(6), 9);
+    addLine(20, iptu, 0.02_dec, day(7), day(7), 9);
+    addBalance(9, day(31), 1900.03_dec);
+
+    const QStringList shares{
+        "Imóvel: 000020",          "1 001 Aluguel 12/2026 750,01", "2 001 Taxa de Adm 12/2026 75,01",
+        "1 002 IPTU 12/2026 0,01", "Totais> 75,01 750,02",         "Saldo Atual do Cliente> 1.425,02 CR"};
+    EXPECT_EQ(linesAfter("775,00", pagesOf(Balancete_1, criteria)),
+              QStringList{"Cliente: 000009 PEDRO Saldo Anterior: 750,01 CR"} + shares);
+    const QStringList adicional = additionalOwners();
+    EXPECT_EQ(adicional.mid(adicional.indexOf("Cliente: 000040 ANA Saldo Anterior: 750,01 CR") + 1), shares);
 }
 
 TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn) {

@@ -14,7 +14,7 @@ protected:
     PaginasHtml pages;
 };
 
-TEST_F(PaginasHtmlTest, TheLandlordsPageHasEveryLineDueInFull) {
+TEST_F(PaginasHtmlTest, TheLandlordsPageHasEveryLineDueInHisShare) {
     Lancamento rent = store.find(BAL::chave_01, 8).value();
     store.set(rent, BAL::complemento, "<b>Sala \"A\" & vaga");
     criteria.mensagem = "Até <logo>";
@@ -29,7 +29,7 @@ TEST_F(PaginasHtmlTest, AnAdditionalOwnersPageHasHisShareOfThePaidLines) {
     GeraBalanceteEmailAdi(GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorImovel, progress),
                           criteria, pages, progress);
     const QString page = cp1252::decode(readFile(pathOf("000031.HTML"))).simplified();
-    for (const char* text : {"Cliente: 000031 JOÃO SOUZA", " 60,00 CR", "Aluguel 300.00",
+    for (const char* text : {"Cliente: 000031 JOÃO SOUZA", " 60,00 CR", "Aluguel 300,00",
                              "Totais: 30,00 300,00", "Totais: 0,00 135,00", " 465,00 CR"})
         EXPECT_TRUE(page.contains(text)) << text;
     EXPECT_FALSE(page.contains("IPTU"));

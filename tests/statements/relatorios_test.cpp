@@ -63,6 +63,12 @@ TEST_F(RelatoriosTest, AccountsAreSummedWithTheirSignUnderTheirGroupsTitle) {
     EXPECT_THAT(linesAfter("Valor:", pagesOf(Acumulado_contas_2, contas)),
                 ElementsAre("1", "001 Aluguel 1.450,00", "002 IPTU 300,00", "2 DESPESAS",
                             "001 Taxa de Adm 100,00", "005 Desconto 70,00"));
+
+    // A period without lines still prints its page, with the headings alone.
+    const PdfReader empty{pagesOf(Acumulado_contas_2, ContasAcumuladas{criteria, {}})};
+    ASSERT_EQ(empty.pageCount(), 1);
+    EXPECT_THAT(empty.lines(), IsSupersetOf({"Contas Acumuladas, de: 01/12/2026 até: 31/12/2026",
+                                             "Ref: Dezembro 2026", "Conta: Valor:"}));
 }
 
 TEST_F(RelatoriosTest, ExpensesAreListedByDateLandlordAndDescription) {

@@ -4,6 +4,7 @@
 #include "ui/kit/text_viewer.h"
 
 #include <QListView>
+#include <QScrollBar>
 
 namespace varenso {
 namespace {
@@ -38,6 +39,15 @@ TEST_F(TextViewerTest, SearchesBothWaysAndAsksAtTheEnds) {
 
     EXPECT_EQ(clerk.press("Procura...").text("Texto"), "");
     EXPECT_FALSE(clerk.press("Cancela").isEnabled("Próximo"));
+}
+
+TEST_F(TextViewerTest, ALineLongerThanTheOthersCanBeScrolledToItsEnd) {
+    const QString longLine = "000002 - " + QString{"JOSÉ DA SILVA "}.repeated(12) + "- FIM";
+    writeLines("LISTA.TXT", {"000001 - ANA", longLine, "000003 - RUI"});
+    view();
+    const int needed = list().fontMetrics().horizontalAdvance(longLine);
+    ASSERT_GT(needed, list().viewport()->width());
+    EXPECT_GE(list().horizontalScrollBar()->maximum() + list().viewport()->width(), needed);
 }
 
 TEST_F(TextViewerTest, AMissingOrEmptyFileIsReported) {

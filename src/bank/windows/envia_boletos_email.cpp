@@ -34,7 +34,11 @@ Task<> enviaBoletos(JanelaDeEnvio& window, CriteriosBoletos criterios) {
         co_return;
     for (int pagina = 0; const Boleto& boleto : lote.boletos) {
         ++pagina;
-        co_await window.envia({boleto.imovel, boleto.locatario.nomelocata, boleto.locatario.email}, [&] {
+        const Destinatario destinatario{.imovel = boleto.imovel,
+                                        .nome = boleto.locatario.nomelocata,
+                                        .email = boleto.locatario.email,
+                                        .temLocatario = boleto.locatario.situacao == "A"};
+        co_await window.envia(destinatario, [&] {
             return emailDoBoleto(window.agencia(), boleto, toPdf(lote.paginas.selection({pagina})));
         });
     }

@@ -10,16 +10,20 @@ namespace varenso {
 namespace {
 
 struct Devedor {
-    Locatario locatario;
+    std::optional<Locatario> locatario;
     Debito debito;
 };
 
-/// The tenants of the range, each with what is owed, which may be nothing.
+/// The properties of the range, each with its tenant and what is owed, which may be nothing. A property
+/// without a tenant is of interest only when it owes something.
 std::vector<Devedor> devedoresDe(Store& store, const FaixaDeBoletos& faixa) {
     std::vector<Devedor> devedores;
-    for (const Imovel& imovel : store.select(IMO::chave_01).where(within(IMO::codigoimov, faixa.imoveis)))
-        if (const auto locatario = currentTenant(store, imovel.codigoimov))
-            devedores.push_back({*locatario, debitoDe(store, imovel.codigoimov, faixa.vencimentos)});
+    for (const Imovel& imovel : store.select(IMO::chave_01).where(within(IMO::codigoimov, faixa.imoveis))) {
+        Devedor devedor{currentTenant(store, imovel.codigoimov),
+                        debitoDe(store, imovel.codigoimov, faixa.vencimentos)};
+        if (devedor.locatario || devedor.debito.valor > 0)
+            devedores.push_back(std::move(devedor));
+    }
     return devedores;
 }
 
@@ -32,12 +36,14 @@ Task<> enviaDados(JanelaDeEnvio& window, FaixaDeBoletos faixa) {
                        [&](Store& store, Progress&) { devedores = devedoresDe(store, faixa); });
 
     for (const auto& [locatario, debito] : devedores) {
-        const Destinatario destinatario{debito.imovel, nomeDoResponsavel(locatario), locatario.email};
-        if (destinatario.email.isEmpty())
-            window.nega(destinatario);
-        else if (debito.valor > 0)
+        const Destinatario destinatario{.imovel = debito.imovel,
+                                        .nome = locatario ? nomeDoResponsavel(*locatario) : QString{},
+                                        .email = locatario ? locatario->email : QString{},
+                                        .temLocatario = locatario.has_value()};
+        // Whoever has no address is listed, whether or not something is owed.
+        if (destinatario.email.trimmed().isEmpty() || debito.valor > 0)
             co_await window.envia(destinatario,
-                                  [&] { return emailDoPix(window.agencia(), locatario, debito); });
+                                  [&] { return emailDoPix(window.agencia(), *locatario, debito); });
     }
 }
 

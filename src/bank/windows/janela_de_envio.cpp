@@ -25,6 +25,12 @@ QString linhaDe(int imovel, const QString& text) {
     return zeroPadded(imovel, 6) + " - " + withoutControls(text);
 }
 
+QString motivoDe(const MailResult& result) {
+    if (result.refusedAddress())
+        return "Endereço recusado: " + result.text();
+    return "Falha no envio: " + (result.answer.isEmpty() ? result.text() : result.answer);
+}
+
 /// A window takes its size when it opens, so a line that appears later would squeeze the others.
 void keepRoomWhileHidden(QWidget& line) {
     QSizePolicy policy = line.sizePolicy();
@@ -61,29 +67,32 @@ Task<bool> JanelaDeEnvio::confirmaEnvio() {
     return confirm(activity(), "Enviar e-mails agora ?", "Aviso");
 }
 
-void JanelaDeEnvio::nega(const Destinatario& destinatario) {
-    AppendLineToFile(negados_, linhaDe(destinatario.imovel, destinatario.nome));
+void JanelaDeEnvio::nega(const Destinatario& destinatario, const QString& motivo) {
+    const QString& who = destinatario.temLocatario ? destinatario.nome.trimmed() : QString{};
+    AppendLineToFile(negados_, linhaDe(destinatario.imovel, who.isEmpty() ? motivo : who + " - " + motivo));
 }
 
 Task<> JanelaDeEnvio::envia(Destinatario destinatario, std::function<Mail()> compose) {
+    if (!destinatario.temLocatario)
+        co_return nega(destinatario, "Imóvel sem locatário ativo");
     if (destinatario.email.trimmed().isEmpty())
-        co_return nega(destinatario);
+        co_return nega(destinatario, "Sem endereço de e-mail");
 
     bytes_ = 0;
     hasSent_ = true;
     aviso_ = "Enviando: " + linhaDe(destinatario.imovel, destinatario.nome);
     refresh();
-    const QString falha = co_await transmit(std::move(compose));
+    const std::optional<Falha> falha = co_await transmit(std::move(compose));
     QApplication::beep();
-    mensagem_ = falha.isEmpty() ? "Mensagem enviada com sucesso" : "Falha ao enviar e-mail";
-    if (!falha.isEmpty()) {
-        ultimaFalha_ = linhaDe(destinatario.imovel, falha);
-        nega(destinatario);
+    mensagem_ = falha ? "Falha ao enviar e-mail" : "Mensagem enviada com sucesso";
+    if (falha) {
+        ultimaFalha_ = linhaDe(destinatario.imovel, falha->texto);
+        nega(destinatario, falha->motivo);
     }
     refresh();
 }
 
-Task<QString> JanelaDeEnvio::transmit(std::function<Mail()> compose) {
+Task<std::optional<JanelaDeEnvio::Falha>> JanelaDeEnvio::transmit(std::function<Mail()> compose) {
     QTimer counter;
     counter.callOnTimeout([this] {
         // An error must not reach the event loop; the refresh after the mail meets it again, and shows it.
@@ -95,14 +104,15 @@ Task<QString> JanelaDeEnvio::transmit(std::function<Mail()> compose) {
     });
     counter.start(counterInterval);
 
-    QString falha;
+    std::optional<Falha> falha;
     co_await runUnseen(activity(), [&](Store&, Progress& progress) {
         try {
             const MailResult result =
                 mailer_.send(compose(), progress, [this](qint64 sent) { bytes_ = static_cast<int>(sent); });
-            falha = result.sent() ? QString{} : result.text();
+            if (!result.sent())
+                falha = Falha{result.text(), motivoDe(result)};
         } catch (const Error& error) {
-            falha = error.text();
+            falha = Falha{error.text(), "Falha no envio: " + error.text()};
         }
     });
     co_return falha;

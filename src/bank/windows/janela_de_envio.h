@@ -11,6 +11,8 @@ struct Destinatario {
     int imovel = 0;
     QString nome;
     QString email;
+    /// Off when the property has no active tenant, whom the other fields would name.
+    bool temLocatario = true;
 };
 
 /// A window that mails tenants. Below its criteria it shows how the job goes, and when it closes it lists
@@ -35,16 +37,23 @@ public:
 
     const Usuario& agencia() const { return agencia_; }
     Task<bool> confirmaEnvio();
-    /// Lists a tenant as not served.
-    void nega(const Destinatario& destinatario);
     /// Builds the mail and sends it, on another thread. A failure is shown and listed, and the job goes on.
+    /// A tenant without an address, and a property without a tenant, are only listed.
     Task<> envia(Destinatario destinatario, std::function<Mail()> compose);
 
 private:
+    /// Why a mail did not go, in the clerk's words and in those of the list.
+    struct Falha {
+        QString texto;
+        QString motivo;
+    };
+
     void completeLayout() override;
     Task<> doJob();
-    /// Why the mail did not go; empty when it did.
-    Task<QString> transmit(std::function<Mail()> compose);
+    /// Lists a tenant as not served, and why: "Sem endereço de e-mail".
+    void nega(const Destinatario& destinatario, const QString& motivo);
+    /// Nothing when the mail went.
+    Task<std::optional<Falha>> transmit(std::function<Mail()> compose);
     void setWorking(bool working);
 
     Spec envio_;

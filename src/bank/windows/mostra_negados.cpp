@@ -15,7 +15,8 @@ Task<> MostraNegados(Activity& activity, QString arquivo) {
                           {.window = {"MostraNegados", "Clientes sem endereço de e-mail cadastrado", 8},
                            .fileName = arquivo,
                            .loadingText = "Registros NEGADOS",
-                           .showsBytes = true});
+                           .showsBytes = true,
+                           .columns = 100});
     DeleteFileByName(arquivo);
 }
 

@@ -36,7 +36,9 @@ void deleteUnpaidLines(Store& store, Recibo recibo) {
         throw error.as(31, "Delete", "Process:View");
     }
     if (!linesOf(store, recibo).exists())
-        totalsOf(store, recibo).where(INA::data_pagamento == Date{}).remove();
+        for (const Inadimplente& total : totalsOf(store, recibo).all())
+            if (!recordsSettlement(total))
+                store.remove(total);
     Retotal(store, recibo);
 }
 

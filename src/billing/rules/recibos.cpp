@@ -39,11 +39,10 @@ Lancamento asRead(Store& store, const Lancamento& line) {
     return *stored;
 }
 
-/// A paid total stays: it is the only record of what the tenant paid, and a line typed again in place of the
-/// lost one must not come back as a debt.
+/// A settled total stays, so that a line typed again in place of the lost one does not come back as a debt.
 void retotalAfterLoss(Store& store, Recibo recibo) {
     const auto total = Retotal(store, recibo);
-    if (total && total->valor_recibo == 0 && !total->data_pagamento && total->valor_pago == 0)
+    if (total && total->valor_recibo == 0 && !recordsSettlement(*total))
         store.remove(*total);
 }
 
@@ -55,6 +54,11 @@ Query<Lancamento> linesOf(Store& store, Recibo recibo) {
 
 Query<Inadimplente> totalsOf(Store& store, Recibo recibo) {
     return store.select(INA::chave_01, recibo.vencimento, recibo.imovel);
+}
+
+bool recordsSettlement(const Inadimplente& total) {
+    return total.data_pagamento || total.valor_pago != 0 || total.multa != 0 || total.desconto != 0 ||
+           total.correcao_monetaria != 0;
 }
 
 std::optional<Inadimplente> Retotal(Store& store, Recibo recibo) {

@@ -26,6 +26,10 @@ Query<Lancamento> linesOf(Store& store, Recibo recibo);
 /// The slip's total. The table admits more than one; the first is the one in use.
 Query<Inadimplente> totalsOf(Store& store, Recibo recibo);
 
+/// Whether the total records anything of a settlement: a payment date, a value paid, a fine, a discount or a
+/// correction. Such a total is the only record of what the tenant paid, so it stays when its lines go.
+bool recordsSettlement(const Inadimplente& total);
+
 /// Sets the slip's total to the credits less the debits of its lines, and leaves its payment and its number
 /// alone. A missing total is created when there are lines. For use inside the transaction that changed them.
 std::optional<Inadimplente> Retotal(Store& store, Recibo recibo);
@@ -34,9 +38,10 @@ std::optional<Inadimplente> Retotal(Store& store, Recibo recibo);
 // nor its argument have changed, so the call can be repeated.
 
 void IncluiRecibo(Store& store, Lancamento& line);
-/// When the line moves to another slip, the total it leaves is removed if it comes to 0 and is unpaid.
+/// When the line moves to another slip, the total it leaves is removed if it comes to 0 and records no
+/// settlement.
 void AlteraRecibo(Store& store, Lancamento& line);
-/// The total is removed if it comes to 0 and is unpaid.
+/// The total is removed if it comes to 0 and records no settlement.
 void ExcluiRecibo(Store& store, const Lancamento& line);
 /// The settlement: writes a total that was read and changed, and stamps its payment date, or the lack of one,
 /// on the slip's rent lines.

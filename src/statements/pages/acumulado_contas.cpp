@@ -24,6 +24,8 @@ void Acumulado_contas_2(Store& store, const ContasAcumuladas& contas, Report& re
         }
         listing.endGroup();
     }
+    if (sums.empty())
+        report.print(report.band()); // a page of headings alone, which says that nothing was summed
 }
 
 } // namespace varenso

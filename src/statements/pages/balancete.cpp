@@ -88,7 +88,7 @@ void SaldosPorCliente_1(Store& store, const CriteriosDoRazao& criteria, Report& 
                     {{"", "@s90"}, {"Saldo:", pictures::money}, markColumn}};
     setMessage(report, criteria.mensagem);
     for (const Demonstrativo& statement :
-         progress.over(demonstrativosPorVencimento(store, criteria, progress))) {
+         progress.over(demonstrativosPorVencimento(store, criteria, Parte::Inteira, progress))) {
         openOwner(listing, statement, saldo);
         closeOwner(report, listing, "Saldo Atual>", statement.saldoAtual, saldo);
     }

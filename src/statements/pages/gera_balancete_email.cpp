@@ -54,15 +54,9 @@ QString amountAndMark(Decimal saldo) {
     return pictures::money.format(saldo) + u' ' + fitted(marcaDoSaldo(saldo), 2);
 }
 
-/// "1,234.56", unlike the totals and balances.
+/// Written as the totals are, and blank when zero.
 QString lineAmount(Decimal amount) {
-    if (amount == 0)
-        return blanks(pictures::money.width());
-    QString text = pictures::money.format(amount);
-    for (QChar& character : text)
-        if (character == u'.' || character == u',')
-            character = character == u'.' ? u',' : u'.';
-    return text;
+    return amount == 0 ? blanks(pictures::money.width()) : pictures::money.format(amount);
 }
 
 QStringList ownerHeader(const Demonstrativo& statement, const CriteriosDoRazao& criteria) {
@@ -143,7 +137,8 @@ void writePages(const Demonstrativos& statements, const CriteriosDoRazao& criter
 void GeraBalanceteEmail(Store& store, const CriteriosDoRazao& criteria, PaginasHtml& pages,
                         Progress& progress) {
     deleteOldPages();
-    writePages(demonstrativosPorVencimento(store, criteria, progress), criteria, pages, progress);
+    writePages(demonstrativosPorVencimento(store, criteria, Parte::DoProprietario, progress), criteria, pages,
+               progress);
 }
 
 void GeraBalanceteEmailAdi(const Demonstrativos& statements, const CriteriosDoRazao& criteria,

@@ -10,8 +10,8 @@ namespace varenso {
 /// the folder, so nobody can get another's page.
 using PaginasHtml = std::map<int, QByteArray>;
 
-/// Replaces the pages in the program folder with one for each landlord. After a cancel or a failure, `pages`
-/// holds those that were finished.
+/// Replaces the pages in the program folder with one for each landlord, in his share. After a cancel or a
+/// failure, `pages` holds those that were finished.
 void GeraBalanceteEmail(Store& store, const CriteriosDoRazao& criteria, PaginasHtml& pages,
                         Progress& progress);
 

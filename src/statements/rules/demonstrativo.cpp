@@ -20,6 +20,23 @@ Where<Lancamento> isPaid() {
     return BAL::datapagamento != Date{};
 }
 
+/// Shares a run of amounts out so that the shares add up to the share of their sum, to the cent: each takes
+/// the share of the running total after it less the share of the running total before it.
+class Partilha {
+public:
+    Partilha(Decimal rateio, Decimal inicio) : rateio_{rateio}, total_{inicio} {}
+
+    Decimal operator()(Decimal valor) {
+        const Decimal before = total_.percent(rateio_);
+        total_ += valor;
+        return total_.percent(rateio_) - before;
+    }
+
+private:
+    Decimal rateio_;
+    Decimal total_;
+};
+
 class Builder {
 public:
     Builder(Store& store, Range<Date> periodo, Selecao selecao)
@@ -42,14 +59,18 @@ private:
             .where(selecao_.filter && (BAL::valor != 0 || BAL::saldoatual != 0));
     }
 
+    /// The lines take their shares from a running total that starts at the whole opening balance, so that
+    /// they add up to the change between the balances that the page shows.
     Demonstrativo statementOf(const Proprietario& owner, const std::vector<Lancamento>& lines) const {
+        const Decimal opening = openingBalance(owner.locador);
         Demonstrativo statement{.cliente = owner.codigo,
                                 .nome = owner.nome,
-                                .saldoAnterior = openingBalance(owner.locador).percent(owner.rateio),
+                                .saldoAnterior = opening.percent(owner.rateio),
                                 .saldoAtual = closingBalance(owner.locador).percent(owner.rateio)};
+        Partilha partilha{owner.rateio, opening};
         for (const Lancamento& line : lines)
             if (line.codigoconta_2 != contaSaldo.numero)
-                add(blockOf(statement, line.codigoimovel), line, owner.rateio);
+                add(blockOf(statement, line.codigoimovel), line, partilha);
         return statement;
     }
 
@@ -71,15 +92,17 @@ private:
         return statement.blocos.back();
     }
 
-    void add(Demonstrativo::Bloco& block, const Lancamento& line, Decimal rateio) const {
+    void add(Demonstrativo::Bloco& block, const Lancamento& line, Partilha& partilha) const {
         Totais full;
         full.add(line);
+        const Decimal share = partilha(full.liquido());
+        const bool isDebit = line.codigoconta_1 == Grupo::despesa;
         block.linhas.push_back({.conta = contaOf(line),
                                 .descricao = plano_[contaOf(line)].descricao,
                                 .complemento = line.complemento,
                                 .periodo = line.periodo,
-                                .debito = full.despesas.percent(rateio),
-                                .credito = full.receitas.percent(rateio)});
+                                .debito = isDebit ? -share : Decimal{},
+                                .credito = isDebit ? Decimal{} : share});
         block.totalDebito += block.linhas.back().debito;
         block.totalCredito += block.linhas.back().credito;
     }
@@ -113,11 +136,12 @@ Demonstrativos demonstrativosPorPagamento(Store& store, const CriteriosDoRazao& 
     return Builder{store, criteria.periodo, selecao}.build(landlords(store, criteria.clientes), progress);
 }
 
-Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao& criteria,
+Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao& criteria, Parte parte,
                                            Progress& progress) {
     Proprietarios owners = landlords(store, criteria.clientes);
-    for (Proprietario& owner : owners)
-        owner.rateio = 100;
+    if (parte == Parte::Inteira)
+        for (Proprietario& owner : owners)
+            owner.rateio = 100;
     const Selecao selecao{BAL::chave_05, within(BAL::datareceita, criteria.periodo), {BAL::codigoimovel}};
     return Builder{store, criteria.periodo, selecao}.build(std::move(owners), progress);
 }

@@ -7,7 +7,8 @@
 namespace varenso {
 
 /// One owner's statement of a period, whether it is printed or mailed. Every amount is the owner's share,
-/// rounded to the cent, so totals are sums of what the owner reads.
+/// rounded to the cent: the balances are the shares of the whole balances, the lines add up to the change
+/// between them, and totals are sums of what the owner reads.
 struct Demonstrativo {
     struct Linha {
         CodigoConta conta;
@@ -44,8 +45,11 @@ QString marcaDoSaldo(Decimal saldo);
 /// The printed statements: the lines paid in the period, in each landlord's own share.
 Demonstrativos demonstrativosPorPagamento(Store& store, const CriteriosDoRazao& criteria, Progress& progress);
 
-/// The lines due in the period, paid or not, in full.
-Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao& criteria,
+/// Whose amounts a statement shows.
+enum class Parte { DoProprietario, Inteira };
+
+/// The lines due in the period, paid or not.
+Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao& criteria, Parte parte,
                                            Progress& progress);
 
 enum class OrdemDasLinhas { PorImovel, PorVencimento };

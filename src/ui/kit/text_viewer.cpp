@@ -10,6 +10,7 @@
 
 #include <QListView>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 
 namespace varenso {
 namespace {
@@ -73,6 +74,27 @@ void readInto(QStringList& lines, const QString& name, Progress& progress) {
     }
 }
 
+/// A list of uniform lines measures one line alone, its last. This one is as wide as the widest, so that the
+/// list scrolls to the end of any line.
+class LineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void measure(const QStringList& lines, const QFontMetrics& metrics) {
+        width_ = 0;
+        for (const QString& line : lines)
+            width_ = std::max(width_, metrics.horizontalAdvance(line));
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {std::max(size.width(), width_ + 2 * option.fontMetrics.averageCharWidth()), size.height()};
+    }
+
+private:
+    int width_ = 0;
+};
+
 WindowSpec asViewer(WindowSpec spec) {
     spec.kind = WindowKind::Viewer;
     spec.followsEnterAsTab = false;
@@ -84,15 +106,17 @@ public:
     TextViewer(Activity& activity, const TextViewerSpec& spec)
         : Window{activity, asViewer(spec.window)},
           list_{add(new QListView, 1)},
-          lines_{*new QStringListModel{&list_}} {
+          lines_{*new QStringListModel{&list_}},
+          widths_{*new LineDelegate{&list_}} {
         list_.setModel(&lines_);
+        list_.setItemDelegate(&widths_);
         list_.setObjectName("AsciiBox");
         list_.setEditTriggers(QListView::NoEditTriggers);
         list_.setUniformItemSizes(true);
         list_.setTextElideMode(Qt::ElideNone);
         list_.setFont(QFont{"Liberation Mono"});
-        list_.setMinimumSize(widthFor("@s50", list_.fontMetrics()) * 4 / 3,
-                             16 * list_.fontMetrics().height());
+        const QFontMetrics metrics = list_.fontMetrics();
+        list_.setMinimumSize((spec.columns + 2) * metrics.horizontalAdvance(u'0'), 16 * metrics.height());
         if (!spec.note.isEmpty())
             note(spec.note.trimmed());
 
@@ -120,8 +144,10 @@ private:
         };
         QStringList lines = spec.lines;
         const Job read = [&](Store&, Progress& progress) { readInto(lines, spec.fileName, progress); };
-        if (spec.fileName.isEmpty() || co_await runProcess(activity(), reading, read) != Outcome::Failed)
+        if (spec.fileName.isEmpty() || co_await runProcess(activity(), reading, read) != Outcome::Failed) {
+            widths_.measure(lines, list_.fontMetrics());
             lines_.setStringList(lines);
+        }
         list_.setEnabled(lines_.rowCount() > 0);
         list_.setCurrentIndex(lines_.index(0));
         list_.setFocus();
@@ -155,6 +181,7 @@ private:
 
     QListView& list_;
     QStringListModel& lines_;
+    LineDelegate& widths_;
     Search search_;
     bool hasSearched_ = false;
 };

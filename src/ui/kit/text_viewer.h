@@ -17,6 +17,8 @@ struct TextViewerSpec {
     bool showsBytes = false;
     /// Words below the list.
     QString note;
+    /// The characters of a line that the list shows across. Longer lines scroll.
+    int columns = 71;
     QString findCaption = "&Procura...";
     QString nextCaption = "Pró&ximo";
 };

@@ -1,3 +1,4 @@
+#include "bank/rules/emails.h"
 #include "core/lookups.h"
 #include "core/tables/ledger.h"
 #include "support/pdf.h"
@@ -129,9 +130,19 @@ TEST_F(Tour, BoletosPorEmail) {
 TEST_F(Tour, PixPorEmail) {
     const SmtpServer server;
     mailThrough(server, store);
+    const Range<Date> december{{1, 12, 2026}, {31, 12, 2026}};
     for (const int imovel : {3, 14, 22}) {
         Locatario unreachable = currentTenant(store, imovel).value();
         store.set(unreachable, LOCT::email, "");
+    }
+    // Of the others who owe, one has an address that the server refuses and one has no address at all.
+    std::vector<const char*> refused{"locatario.example.com", "refuse@example.com"};
+    for (int imovel = 1; imovel <= 30 && !refused.empty(); ++imovel) {
+        std::optional<Locatario> locatario = currentTenant(store, imovel);
+        if (locatario && !locatario->email.isEmpty() && debitoDe(store, imovel, december).valor > 0) {
+            store.set(*locatario, LOCT::email, refused.back());
+            refused.pop_back();
+        }
     }
     open("Envia_transf_bancaria").fill("Imóvel, de", "1").fill("Até", "30");
     clerk.fill("Vencimento, de", "01/12/2026").fill("Até#2", "31/12/2026");

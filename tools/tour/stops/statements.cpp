@@ -50,6 +50,9 @@ TEST_F(Tour, RelatoriosDosProprietarios) {
     postPostage(store);
     fillLandlords(open("RelacaoDespesas"), "Emissão, de").press("Sim").previewReport();
     fillReference(fillNovember(open("Acumulado_contas"), "Vencimento, de")).press("Sim").previewReport();
+    open("Acumulado_contas").fill("Vencimento, de", "01/01/2030").fill("Até", "31/01/2030");
+    fillReference(clerk).press("Sim").previewReport();
+    keepReport("vazio");
     open("DeclaracaoRendimentos").fill("Cliente, de", "2").fill("Ano Base", "2026").fill("Local", "Niterói");
     clerk.press("Sim").previewReport();
 }
