@@ -182,10 +182,15 @@ FixedRecord identificacao041(FixedRecord record, const Detalhe& d) {
         .digits(63, 72, d.cobranca.nossonumero);
 }
 
+/// The document number, which "VIDE038050" at 111-120 sends to 38-50, and which the bank refuses when two
+/// slips share it. The property leads it, where a return file finds it again.
+QString seuNumero041(const Detalhe& d) {
+    return zeroPadded(d.pagador.codigoimov, 5) + d.cobranca.data_vencim.toQDate().toString("ddMMyyyy");
+}
+
 FixedRecord detail041(const Detalhe& d) {
     return identificacao041(FixedRecord{400}, d)
-        .digits(38, 42, d.pagador.codigoimov)
-        .text(43, 62, QString::number(d.pagador.codigoimov))
+        .text(38, 62, seuNumero041(d))
         .blanks(73, 107)
         .text(108, 108, carteira041(d.convenio))
         .literal(109, 110, "01")
@@ -318,6 +323,11 @@ FixedRecord header341(const Arquivo& a) {
         .blanks(101, 394);
 }
 
+/// The slip number's digits, without its portfolio and check digit: "109/03210127-6" gives 03210127.
+QString entreCarteiraEDv(const QString& nossoNumero) {
+    return nossoNumero.section(u'/', 1).section(u'-', 0, 0);
+}
+
 FixedRecord detail341(const Detalhe& d) {
     return entradaCompleta(d, "1")
         .zeros(22, 23)
@@ -326,7 +336,7 @@ FixedRecord detail341(const Detalhe& d) {
         .blanks(30, 33)
         .zeros(34, 37)
         .text(38, 62, usoDaEmpresa(d))
-        .text(63, 70, d.cobranca.nossonumero.mid(4))
+        .digits(63, 70, entreCarteiraEDv(d.cobranca.nossonumero))
         .zeros(71, 83)
         .digits(84, 86, d.convenio.carteira)
         .blanks(87, 107)
