@@ -209,6 +209,30 @@ TEST_F(RemessaTest, Bank001NamesTheLandlordAsDrawerWithTheTaxNumber) {
     EXPECT_EQ(drawer(""), " |JOSE DA CONCEICAO FIGUEIREDO ALBUQUERQUE");
 }
 
+TEST_F(RemessaTest, Bank033NamesOnlyADrawerThatHasATaxNumber) {
+    usaBanco("033");
+    const auto drawer = [&](const QString& cgccpf) {
+        Locador locador = store.find(LOCD::chave_01, 7).value();
+        store.set(locador, LOCD::cgccpf, cgccpf);
+        return at(records().at(3), 154, 209).trimmed();
+    };
+    EXPECT_EQ(drawer("111.444.777-35"), "1000011144477735JOSE DA CONCEICAO FIGUEIREDO ALBUQUERQUE");
+    EXPECT_EQ(drawer(""), "0000000000000000");
+}
+
+TEST_F(RemessaTest, Bank041GivesEverySlipADocumentNumberOfItsOwn) {
+    usaBanco("041");
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
+    incluiCobranca(321, vencimento + 31);
+    QStringList numeros;
+    for (const Date dia : {vencimento, vencimento + 31}) {
+        criterios.vencimentos = {dia, dia};
+        numeros << at(records().at(1), 38, 62).trimmed();
+    }
+    // Printed from 38-50 as the slip's own.
+    EXPECT_THAT(numeros, ElementsAre("0032110012027", "0032110022027"));
+}
+
 TEST_F(RemessaTest, TrailersSumTheChargesWhereTheBankAsks) {
     incluiOutrosLocadores();
     usaBanco("041");
