@@ -144,7 +144,7 @@ TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
     EXPECT_THAT(column(file, 395, 400), ElementsAre("000001", "000002", "000003", "000004", "000005"));
     EXPECT_EQ(at(file[0], 47, 50), "JOSE");
     EXPECT_THAT(column(file.mid(1, 3), 2, 17),
-                ElementsAre("0212ABC34501DE35", "0100011144477735", "0100011144477735"));
+                ElementsAre("0412ABC34501DE35", "0300011144477735", "0300011144477735"));
 }
 
 TEST_F(RemessaTest, EachLandlordWithChargesIsABatchOfACnab240File) {

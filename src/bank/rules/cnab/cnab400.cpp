@@ -74,9 +74,9 @@ FixedRecord entradaNumerada(const Detalhe& d, const char* tipoRegistro) {
 }
 
 /// With the landlord's tax number, the agency and the payer's whole address as well.
-FixedRecord entradaCompleta(const Detalhe& d, const char* tipoRegistro) {
+FixedRecord entradaCompleta(const Detalhe& d, const char* tipoRegistro, int tipoDoLocador) {
     return entradaNumerada(d, tipoRegistro)
-        .digits(2, 3, tipoInscricao(d.locador.cgccpf))
+        .digits(2, 3, tipoDoLocador)
         .digits(4, 17, d.locador.cgccpf)
         .digits(18, 21, d.convenio.agencia)
         .literal(140, 142, d.convenio.banco)
@@ -129,7 +129,7 @@ FixedRecord sacador001(FixedRecord record, const Locador& locador) {
 }
 
 FixedRecord detail001(const Detalhe& d) {
-    return sacador001(entradaCompleta(d, "7"), d.locador)
+    return sacador001(entradaCompleta(d, "7", tipoInscricao(d.locador.cgccpf)), d.locador)
         .digits(22, 22, d.convenio.agenciaDv)
         .digits(23, 30, d.convenio.conta)
         .digits(31, 31, d.convenio.contaDv)
@@ -253,7 +253,7 @@ FixedRecord header104(const Arquivo& a) {
 }
 
 FixedRecord detail104(const Detalhe& d) {
-    return entradaCompleta(d, "1")
+    return entradaCompleta(d, "1", tipoInscricao(d.locador.cgccpf))
         .digits(22, 27, d.convenio.numero)
         .literal(28, 28, "2")
         .zeros(29, 31)
@@ -323,13 +323,16 @@ FixedRecord header341(const Arquivo& a) {
         .blanks(101, 394);
 }
 
+/// The bank reads 01 and 02 as the beneficiary's own CPF and CNPJ, 03 and 04 as the drawer's.
+constexpr int sacadorItau = 2;
+
 /// The slip number's digits, without its portfolio and check digit: "109/03210127-6" gives 03210127.
 QString entreCarteiraEDv(const QString& nossoNumero) {
     return nossoNumero.section(u'/', 1).section(u'-', 0, 0);
 }
 
 FixedRecord detail341(const Detalhe& d) {
-    return entradaCompleta(d, "1")
+    return entradaCompleta(d, "1", tipoInscricao(d.locador.cgccpf) + sacadorItau)
         .zeros(22, 23)
         .digits(24, 28, d.convenio.conta)
         .digits(29, 29, d.convenio.contaDv)
