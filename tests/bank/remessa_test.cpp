@@ -108,6 +108,13 @@ TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
     EXPECT_EQ(ultimoCodigoTransmissao(), criterios.codigoTransmissao);
 }
 
+TEST_F(RemessaTest, BradescosFirstFileIsNumberedOneAndTheNextTwo) {
+    alteraAgencia([](Usuario& agencia) { agencia.numeroremessa = 0; });
+    EXPECT_EQ(at(records().at(0), 111, 117), "0000001");
+    EXPECT_EQ(at(records().at(0), 111, 117), "0000002");
+    EXPECT_EQ(agency(store).numeroremessa, 3);
+}
+
 TEST_F(RemessaTest, TextsGoInCapitalsWithoutAccentsAndWithOnlyTheSignsThatTheBankTakes) {
     Locatario pagador = currentTenant(store, 321).value();
     store.set(pagador, LOCT::nomelocata, "Fábio Peçanha Lourenço");
