@@ -240,6 +240,17 @@ TEST_F(RemessaTest, Bank041GivesEverySlipADocumentNumberOfItsOwn) {
     EXPECT_THAT(numeros, ElementsAre("0032110012027", "0032110022027"));
 }
 
+TEST_F(RemessaTest, Bank041TypesAMissingTaxNumberAsNeitherCpfNorCnpj) {
+    usaBanco("041");
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
+    Locatario pagador = currentTenant(store, 321).value();
+    store.set(pagador, LOCT::cgccpf, "");
+    Locador locador = store.find(LOCD::chave_01, 7).value();
+    store.set(locador, LOCD::cgccpf, "111.444.777-35");
+    const QStringList file = records();
+    EXPECT_THAT(column(file.mid(1, 2), 219, 234), ElementsAre("9900000000000000", "0100011144477735"));
+}
+
 TEST_F(RemessaTest, TrailersSumTheChargesWhereTheBankAsks) {
     incluiOutrosLocadores();
     usaBanco("041");

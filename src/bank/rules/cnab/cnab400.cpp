@@ -173,6 +173,11 @@ QString carteira041(const Convenio& convenio) {
     return carteira;
 }
 
+/// 99 where the bank is given no CPF or CNPJ, which it would otherwise refuse as invalid.
+int tipoInscricao041(const QString& cgccpf) {
+    return bareTaxNumber(cgccpf).isEmpty() ? 99 : tipoInscricao(cgccpf);
+}
+
 FixedRecord identificacao041(FixedRecord record, const Detalhe& d) {
     return record.literal(1, 1, "1")
         .blanks(2, 17)
@@ -203,7 +208,7 @@ FixedRecord detail041(const Detalhe& d) {
         .literal(150, 150, "N")
         .date(151, 156, d.emissao)
         .blanks(157, 218) // no instruction, interest, discount, tax or rebate
-        .digits(219, 220, tipoInscricao(d.pagador.cgccpf))
+        .digits(219, 220, tipoInscricao041(d.pagador.cgccpf))
         .digits(221, 234, d.pagador.cgccpf)
         .text(235, 269, d.nomePagador())
         .blanks(270, 274)
@@ -224,7 +229,7 @@ FixedRecord sacador041(const Detalhe& d) {
         .blanks(111, 147)
         .literal(148, 149, "08")
         .blanks(150, 218)
-        .digits(219, 220, tipoInscricao(d.locador.cgccpf))
+        .digits(219, 220, tipoInscricao041(d.locador.cgccpf))
         .digits(221, 234, d.locador.cgccpf)
         .text(235, 274, d.locador.nomelocado)
         .text(275, 314, d.locador.endereco)
