@@ -1,6 +1,8 @@
 #include "bank/agencia_test.h"
+#include "bank/rules/remessa.h"
 #include "bank/windows/ajusta_bloquetos.h"
 #include "bank/windows/bloquetes.h"
+#include "base/code_page.h"
 #include "base/ini_file.h"
 #include "core/tables/financial.h"
 #include "print/band.h"
@@ -64,6 +66,19 @@ TEST_F(BloquetesTest, TheBarsAndThePixCodeAreReadFromThePrintedPage) {
     EXPECT_THAT(run(BloquetesPlano).barCodes().value(0).toStdString(), HasSubstr(aleatoria.toStdString()));
     usaChave("");
     EXPECT_THAT(run(BloquetesPlano).barCodes(), ElementsAre(barras));
+}
+
+/// Caixa reads the number's first two digits, in the number and in the bars, as registered collection whose
+/// slip the beneficiary prints; the remittance registers that same number.
+TEST_F(BloquetesTest, ACaixaSlipCarriesTheRegisteredNumberThatTheRemittanceSends) {
+    usaBanco("104");
+    EXPECT_THAT(run(BloquetesPlano).barCodes(), ElementsAre("10491168700001234560678902000103241100120271"));
+    EXPECT_EQ(texts().count("10490.67893  02000.103248  11001.202719  1  16870000123456"), 2);
+    EXPECT_EQ(texts().count("14000032110012027-7"), 2);
+
+    const QString remessa =
+        cp1252::decode(readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).value()));
+    EXPECT_EQ(remessa.split("\r\n").at(1).mid(56, 17), "14000032110012027");
 }
 
 TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {

@@ -108,6 +108,13 @@ TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
     EXPECT_EQ(ultimoCodigoTransmissao(), criterios.codigoTransmissao);
 }
 
+TEST_F(RemessaTest, BradescosFirstFileIsNumberedOneAndTheNextTwo) {
+    alteraAgencia([](Usuario& agencia) { agencia.numeroremessa = 0; });
+    EXPECT_EQ(at(records().at(0), 111, 117), "0000001");
+    EXPECT_EQ(at(records().at(0), 111, 117), "0000002");
+    EXPECT_EQ(agency(store).numeroremessa, 3);
+}
+
 TEST_F(RemessaTest, TextsGoInCapitalsWithoutAccentsAndWithOnlyTheSignsThatTheBankTakes) {
     Locatario pagador = currentTenant(store, 321).value();
     store.set(pagador, LOCT::nomelocata, "Fábio Peçanha Lourenço");
@@ -144,7 +151,7 @@ TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
     EXPECT_THAT(column(file, 395, 400), ElementsAre("000001", "000002", "000003", "000004", "000005"));
     EXPECT_EQ(at(file[0], 47, 50), "JOSE");
     EXPECT_THAT(column(file.mid(1, 3), 2, 17),
-                ElementsAre("0212ABC34501DE35", "0100011144477735", "0100011144477735"));
+                ElementsAre("0412ABC34501DE35", "0300011144477735", "0300011144477735"));
 }
 
 TEST_F(RemessaTest, EachLandlordWithChargesIsABatchOfACnab240File) {
@@ -207,6 +214,41 @@ TEST_F(RemessaTest, Bank001NamesTheLandlordAsDrawerWithTheTaxNumber) {
     EXPECT_EQ(drawer("111.444.777-35"), "A|JOSE DA CONCEICAO FIGUEIR CPF11144477735");
     EXPECT_EQ(drawer("11.222.333/0001-81"), "A|JOSE DA CONCEICAO FIG CNPJ11222333000181");
     EXPECT_EQ(drawer(""), " |JOSE DA CONCEICAO FIGUEIREDO ALBUQUERQUE");
+}
+
+TEST_F(RemessaTest, Bank033NamesOnlyADrawerThatHasATaxNumber) {
+    usaBanco("033");
+    const auto drawer = [&](const QString& cgccpf) {
+        Locador locador = store.find(LOCD::chave_01, 7).value();
+        store.set(locador, LOCD::cgccpf, cgccpf);
+        return at(records().at(3), 154, 209).trimmed();
+    };
+    EXPECT_EQ(drawer("111.444.777-35"), "1000011144477735JOSE DA CONCEICAO FIGUEIREDO ALBUQUERQUE");
+    EXPECT_EQ(drawer(""), "0000000000000000");
+}
+
+TEST_F(RemessaTest, Bank041GivesEverySlipADocumentNumberOfItsOwn) {
+    usaBanco("041");
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
+    incluiCobranca(321, vencimento + 31);
+    QStringList numeros;
+    for (const Date dia : {vencimento, vencimento + 31}) {
+        criterios.vencimentos = {dia, dia};
+        numeros << at(records().at(1), 38, 62).trimmed();
+    }
+    // Printed from 38-50 as the slip's own.
+    EXPECT_THAT(numeros, ElementsAre("0032110012027", "0032110022027"));
+}
+
+TEST_F(RemessaTest, Bank041TypesAMissingTaxNumberAsNeitherCpfNorCnpj) {
+    usaBanco("041");
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
+    Locatario pagador = currentTenant(store, 321).value();
+    store.set(pagador, LOCT::cgccpf, "");
+    Locador locador = store.find(LOCD::chave_01, 7).value();
+    store.set(locador, LOCD::cgccpf, "111.444.777-35");
+    const QStringList file = records();
+    EXPECT_THAT(column(file.mid(1, 2), 219, 234), ElementsAre("9900000000000000", "0100011144477735"));
 }
 
 TEST_F(RemessaTest, TrailersSumTheChargesWhereTheBankAsks) {

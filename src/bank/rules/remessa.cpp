@@ -24,6 +24,11 @@ struct BancoRemessa {
     /// What is added to the stored remittance number for the header, and for storing it again.
     int noHeader;
     int aoGravar;
+
+    /// Never 0, which the banks refuse: a first file carries 1.
+    std::int64_t numeroDoHeader(const Usuario& agencia) const {
+        return std::max<std::int64_t>(std::int64_t{agencia.numeroremessa} + noHeader, 1);
+    }
 };
 
 constexpr BancoRemessa bancosComRemessa[] = {
@@ -143,13 +148,13 @@ std::vector<cnab::Lote> lotesDe(Store& store, const Convenio& convenio,
 void gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo, const QString& caminho) {
     Transaction transaction{store};
     Usuario agencia = agency(store);
-    arquivo.numero = std::int64_t{agencia.numeroremessa} + banco.noHeader;
+    arquivo.numero = banco.numeroDoHeader(agencia);
     writeWholeFile(caminho, banco.conteudo(arquivo));
     try {
         if (arquivo.convenio.banco == "033")
             IniFile{arquivoIni}.set(secaoIni, chaveIni, arquivo.codigoTransmissao);
         if (banco.aoGravar)
-            store.set(agencia, USU::numeroremessa, agencia.numeroremessa + banco.aoGravar);
+            store.set(agencia, USU::numeroremessa, arquivo.numero - banco.noHeader + banco.aoGravar);
         transaction.commit();
     } catch (const Error&) {
         DeleteFileByName(caminho);

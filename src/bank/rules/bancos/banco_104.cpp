@@ -7,16 +7,19 @@ QString sequencia(const Titulo& t) {
     return t.imovel(7) + t.data("ddMMyyyy");
 }
 
+/// A registered charge whose slip the beneficiary prints: "1" registered, "4" printed by the beneficiary.
+constexpr QChar registrada{u'1'}, emitidaPeloBeneficiario{u'4'};
+
 QString nossoNumero(const Titulo& t) {
-    const QString numero = "24" + sequencia(t);
+    const QString numero = QString{registrada} + emitidaPeloBeneficiario + sequencia(t);
     return numero + "-" + modulo11(numero, '0');
 }
 
-/// The number's leading 2 and 4 go in between the digits of its sequence.
+/// The number's two leading digits go in between the digits of its sequence.
 QString campoLivre(const Titulo& t) {
     const QString n = sequencia(t);
-    const QString campo =
-        t.conta(6) + contaDv104(t.convenio) + n.left(3) + "2" + n.mid(3, 3) + "4" + n.mid(6);
+    const QString campo = t.conta(6) + contaDv104(t.convenio) + n.left(3) + registrada + n.mid(3, 3) +
+                          emitidaPeloBeneficiario + n.mid(6);
     return campo + modulo11(campo, '0');
 }
 

@@ -100,10 +100,14 @@ FixedRecord segmentoQ(const Detalhe& d) {
         .digits(129, 136, d.pagador.cep)
         .text(137, 151, d.pagador.cidade)
         .text(152, 153, d.pagador.estado)
-        .digits(154, 154, tipoInscricao(d.locador.cgccpf))
-        .digits(155, 169, d.locador.cgccpf)
-        .text(170, 209, d.locador.nomelocado)
         .zeros(210, 212);
+}
+
+/// The landlord as the slip's drawer.
+FixedRecord sacador(FixedRecord record, const Locador& locador) {
+    return record.digits(154, 154, tipoInscricao(locador.cgccpf))
+        .digits(155, 169, locador.cgccpf)
+        .text(170, 209, locador.nomelocado);
 }
 
 FixedRecord segmentoR(const Detalhe& d) {
@@ -168,8 +172,12 @@ FixedRecord segmentoP033(const Detalhe& d) {
         .blanks(230, 240);
 }
 
+/// The bank refuses a slip whose drawer has no valid tax number, so a landlord without one is left out.
 FixedRecord segmentoQ033(const Detalhe& d) {
-    return segmentoQ(d).text(114, 128, d.pagador.bairro).zeros(213, 221).blanks(222, 240);
+    FixedRecord record = segmentoQ(d).text(114, 128, d.pagador.bairro).zeros(213, 221).blanks(222, 240);
+    if (bareTaxNumber(d.locador.cgccpf).isEmpty())
+        return record.zeros(154, 169).blanks(170, 209);
+    return sacador(record, d.locador);
 }
 
 FixedRecord segmentoR033(const Detalhe& d) {
@@ -241,7 +249,8 @@ FixedRecord segmentoP756(const Detalhe& d) {
 }
 
 FixedRecord segmentoQ756(const Detalhe& d) {
-    return segmentoQ(d).text(114, 128, d.pagador.bairro).blanks(213, 240); // no correspondent bank
+    // No correspondent bank at 213-232.
+    return sacador(segmentoQ(d).text(114, 128, d.pagador.bairro).blanks(213, 240), d.locador);
 }
 
 FixedRecord segmentoR756(const Detalhe& d) {

@@ -74,9 +74,9 @@ FixedRecord entradaNumerada(const Detalhe& d, const char* tipoRegistro) {
 }
 
 /// With the landlord's tax number, the agency and the payer's whole address as well.
-FixedRecord entradaCompleta(const Detalhe& d, const char* tipoRegistro) {
+FixedRecord entradaCompleta(const Detalhe& d, const char* tipoRegistro, int tipoDoLocador) {
     return entradaNumerada(d, tipoRegistro)
-        .digits(2, 3, tipoInscricao(d.locador.cgccpf))
+        .digits(2, 3, tipoDoLocador)
         .digits(4, 17, d.locador.cgccpf)
         .digits(18, 21, d.convenio.agencia)
         .literal(140, 142, d.convenio.banco)
@@ -129,7 +129,7 @@ FixedRecord sacador001(FixedRecord record, const Locador& locador) {
 }
 
 FixedRecord detail001(const Detalhe& d) {
-    return sacador001(entradaCompleta(d, "7"), d.locador)
+    return sacador001(entradaCompleta(d, "7", tipoInscricao(d.locador.cgccpf)), d.locador)
         .digits(22, 22, d.convenio.agenciaDv)
         .digits(23, 30, d.convenio.conta)
         .digits(31, 31, d.convenio.contaDv)
@@ -173,6 +173,11 @@ QString carteira041(const Convenio& convenio) {
     return carteira;
 }
 
+/// 99 where the bank is given no CPF or CNPJ, which it would otherwise refuse as invalid.
+int tipoInscricao041(const QString& cgccpf) {
+    return bareTaxNumber(cgccpf).isEmpty() ? 99 : tipoInscricao(cgccpf);
+}
+
 FixedRecord identificacao041(FixedRecord record, const Detalhe& d) {
     return record.literal(1, 1, "1")
         .blanks(2, 17)
@@ -182,10 +187,15 @@ FixedRecord identificacao041(FixedRecord record, const Detalhe& d) {
         .digits(63, 72, d.cobranca.nossonumero);
 }
 
+/// The document number, which "VIDE038050" at 111-120 sends to 38-50, and which the bank refuses when two
+/// slips share it. The property leads it, where a return file finds it again.
+QString seuNumero041(const Detalhe& d) {
+    return zeroPadded(d.pagador.codigoimov, 5) + d.cobranca.data_vencim.toQDate().toString("ddMMyyyy");
+}
+
 FixedRecord detail041(const Detalhe& d) {
     return identificacao041(FixedRecord{400}, d)
-        .digits(38, 42, d.pagador.codigoimov)
-        .text(43, 62, QString::number(d.pagador.codigoimov))
+        .text(38, 62, seuNumero041(d))
         .blanks(73, 107)
         .text(108, 108, carteira041(d.convenio))
         .literal(109, 110, "01")
@@ -198,7 +208,7 @@ FixedRecord detail041(const Detalhe& d) {
         .literal(150, 150, "N")
         .date(151, 156, d.emissao)
         .blanks(157, 218) // no instruction, interest, discount, tax or rebate
-        .digits(219, 220, tipoInscricao(d.pagador.cgccpf))
+        .digits(219, 220, tipoInscricao041(d.pagador.cgccpf))
         .digits(221, 234, d.pagador.cgccpf)
         .text(235, 269, d.nomePagador())
         .blanks(270, 274)
@@ -219,7 +229,7 @@ FixedRecord sacador041(const Detalhe& d) {
         .blanks(111, 147)
         .literal(148, 149, "08")
         .blanks(150, 218)
-        .digits(219, 220, tipoInscricao(d.locador.cgccpf))
+        .digits(219, 220, tipoInscricao041(d.locador.cgccpf))
         .digits(221, 234, d.locador.cgccpf)
         .text(235, 274, d.locador.nomelocado)
         .text(275, 314, d.locador.endereco)
@@ -248,7 +258,7 @@ FixedRecord header104(const Arquivo& a) {
 }
 
 FixedRecord detail104(const Detalhe& d) {
-    return entradaCompleta(d, "1")
+    return entradaCompleta(d, "1", tipoInscricao(d.locador.cgccpf))
         .digits(22, 27, d.convenio.numero)
         .literal(28, 28, "2")
         .zeros(29, 31)
@@ -318,15 +328,23 @@ FixedRecord header341(const Arquivo& a) {
         .blanks(101, 394);
 }
 
+/// The bank reads 01 and 02 as the beneficiary's own CPF and CNPJ, 03 and 04 as the drawer's.
+constexpr int sacadorItau = 2;
+
+/// The slip number's digits, without its portfolio and check digit: "109/03210127-6" gives 03210127.
+QString entreCarteiraEDv(const QString& nossoNumero) {
+    return nossoNumero.section(u'/', 1).section(u'-', 0, 0);
+}
+
 FixedRecord detail341(const Detalhe& d) {
-    return entradaCompleta(d, "1")
+    return entradaCompleta(d, "1", tipoInscricao(d.locador.cgccpf) + sacadorItau)
         .zeros(22, 23)
         .digits(24, 28, d.convenio.conta)
         .digits(29, 29, d.convenio.contaDv)
         .blanks(30, 33)
         .zeros(34, 37)
         .text(38, 62, usoDaEmpresa(d))
-        .text(63, 70, d.cobranca.nossonumero.mid(4))
+        .digits(63, 70, entreCarteiraEDv(d.cobranca.nossonumero))
         .zeros(71, 83)
         .digits(84, 86, d.convenio.carteira)
         .blanks(87, 107)
