@@ -67,9 +67,9 @@ void Listing::row(const Cells& cells) {
     report_.print(std::move(band));
 
     for (std::size_t column = 0; column < cells.size(); ++column)
-        if (columns_[column].isSummed && cells[column].value)
+        if (const ListingCell& cell = cells[column]; columns_[column].isSummed && cell.value)
             for (Sums& sums : sums_)
-                sums[column] += amountOf(*cells[column].value);
+                sums[column] += cell.counted.value_or(amountOf(*cell.value));
 }
 
 void Listing::beginGroup(const QString& title) {

@@ -34,8 +34,17 @@ struct ListingCell {
     template <std::convertible_to<Value> T>
     ListingCell(const T& held, QColor color = {}) : value{held}, color{color} {}
 
+    /// A cell that the totals count otherwise than it shows: a discount is typed as 50,00 and lowers them.
+    static ListingCell counting(Decimal shown, Decimal counted) {
+        ListingCell cell{shown};
+        cell.counted = counted;
+        return cell;
+    }
+
     std::optional<Value> value;
     QColor color;
+    /// What the totals count of it, when not its value.
+    std::optional<Decimal> counted;
 };
 
 /// A report of columns under the common heading. The columns share the page's width, and the type is made

@@ -274,8 +274,9 @@ TEST_F(RelatoriosDeGestaoTest, ChargesAreTotalledByPropertyAndDate) {
 
     clerk.start(Cobranca_analitica);
     fillProperties();
+    // The discount stands as typed, and lowers the totals as it lowers the slip.
     EXPECT_THAT(matching(previewed(), "^(Total|2 003)"),
-                ElementsAre("2 003 -50,00", "Total> 1.250,00", "Total> 800,00", "Total Data> 2.050,00",
+                ElementsAre("2 003 50,00", "Total> 1.250,00", "Total> 800,00", "Total Data> 2.050,00",
                             "Total Geral> 2.050,00"));
     clerk.start(Cobranca_sintetica);
     EXPECT_EQ(clerk.text("Imóvel, de"), "000000");

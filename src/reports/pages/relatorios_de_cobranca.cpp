@@ -70,7 +70,8 @@ void Cobranca_analitica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
     printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
         listing.beginGroup(propertyTitle(store, property));
         for (const Lancamento& line : property)
-            listing.row({codigoDaConta(line), line.descricao, line.complemento, signedValue(line)});
+            listing.row({codigoDaConta(line), line.descricao, line.complemento,
+                         ListingCell::counting(line.valor, signedValue(line))});
         listing.endGroup("Total>");
     });
 }

@@ -1,3 +1,6 @@
+#include "core/tables/work.h"
+#include "listings/query/rules/offered_tables.h"
+#include "listings/query/rules/saved_queries.h"
 #include "tour/tour.h"
 #include "ui/report/report_output.h"
 
@@ -15,6 +18,16 @@ TEST_F(Tour, Cartas) {
         clerk.press("Tabulação").fill("Posição", "40").press("Inclui").press("Cancela");
         clerk.press("Margens do parágrafo").press("Cancela").press("Saída");
     }
+
+    // The letters leave the workstation's work table, a row for each unpaid slip, for the query tool.
+    QbeGrid grid = newQuery(WOR_2::table);
+    for (QbeColumn& column : grid.fields().first(6))
+        column.modes[0] = QbeMode::On;
+    SaveQbeQuery("Cartas de cobrança", grid);
+    photographsWindows = false;
+    open("QbeConsulta").press("Abre QBE gravada").click("Cartas").press("Ok").press("Executa");
+    photograph("QbeVisao.WORK_2");
+    clerk.press("OK").press("Saida");
 }
 
 } // namespace varenso
