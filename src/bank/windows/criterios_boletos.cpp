@@ -20,7 +20,8 @@ void guardaFaixa(Session& session, const FaixaDeBoletos& faixa) {
 }
 
 void askDocumento(Panel& panel, CriteriosBoletos& criterios) {
-    panel.entry("Data do Documento:", criterios.dataDocumento).tip("Data do documento");
+    // Only the due dates have a calendar beside them.
+    panel.entry("Data do Documento:", criterios.dataDocumento).withoutSideButton().tip("Data do documento");
     panel.entry("Espécie Doc:", criterios.especieDoc, "@s5")
         .remembered()
         .tip("Espécie do documento")
