@@ -5,6 +5,8 @@
 #include "core/tables/financial.h"
 #include "print/band.h"
 
+#include <QToolButton>
+
 namespace varenso {
 namespace {
 
@@ -17,7 +19,7 @@ using testing::Not;
 const QString barras = "23795168700001234561234090032101202700678900";
 const QString pix =
     "00020126850014br.gov.bcb.pix0114123456780001950245LOCADOR 0007IMOVEL 0321 VENCIMENTO "
-    "10/01/202752040000530398654071234.565802BR5911123456789096008CURITIBA62070503***6304AF11";
+    "10/01/202752040000530398654071234.565802BR5918IMOBILIARIA MODELO6008CURITIBA62070503***6304AF3D";
 
 class BloquetesTest : public AgenciaTest {
 protected:
@@ -64,6 +66,22 @@ TEST_F(BloquetesTest, TheBarsAndThePixCodeAreReadFromThePrintedPage) {
     EXPECT_THAT(run(BloquetesPlano).barCodes().value(0).toStdString(), HasSubstr(aleatoria.toStdString()));
     usaChave("");
     EXPECT_THAT(run(BloquetesPlano).barCodes(), ElementsAre(barras));
+}
+
+TEST_F(BloquetesTest, AKeyThatNoBankWouldFindIsNamedOnceAndTheSlipsGoWithoutPix) {
+    incluiCobranca(322, vencimento);
+    usaChave("123.456.789-00");
+    for (const auto window : {BloquetesPlano, BloquetesPlanoFV, BloquetesPlanoLocal}) {
+        ask(window, "322").press("Sim").answer("PREVISÃO", "Sim");
+        EXPECT_THAT(clerk.message().toStdString(),
+                    AllOf(HasSubstr("A chave PIX \"123.456.789-00\" não é um CPF"),
+                          HasSubstr("Os boletos sairão sem o código PIX.")));
+        clerk.answer("não é um CPF");
+        const PdfReader pdf{clerk.previewReport()};
+        EXPECT_GE(pdf.pageCount(), 2);
+        for (const QString& code : pdf.barCodes())
+            EXPECT_FALSE(code.contains("br.gov.bcb.pix")) << qPrintable(code);
+    }
 }
 
 TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
@@ -181,6 +199,23 @@ TEST_F(BloquetesTest, AWindowOpensOnTheLastRangeAndTheUsualDocument) {
         .press("Sim")
         .answer("PREVISÃO", "Não")
         .answer("Nada a Imprimir.");
+}
+
+TEST_F(BloquetesTest, TheWindowsShowTheirPromptsWholeAndACalendarOnlyBesideTheDueDates) {
+    for (Task<> (*window)(Activity&) : {Bloquetes, BloquetesPlano, BloquetesPlanoFV, BloquetesPlanoLocal}) {
+        clerk.start(window);
+        const QWidget& shown = clerk.window().widget();
+        QStringList prompts;
+        for (const QLabel* label : shown.findChildren<QLabel*>())
+            if (label->isVisibleTo(&shown))
+                prompts << label->text();
+        EXPECT_THAT(prompts, testing::IsSupersetOf({"Data do Documento:", "Espécie Doc:"}));
+        const auto calendars = std::ranges::count_if(shown.findChildren<QToolButton*>(), [&](auto* button) {
+            return button->isVisibleTo(&shown) && button->toolTip() == "Seleciona data";
+        });
+        EXPECT_EQ(calendars, 2);
+        clerk.press("Não");
+    }
 }
 
 TEST_F(BloquetesTest, CalibrationIsKeptOnlyByItsConfirmationAndMovesThePrint) {

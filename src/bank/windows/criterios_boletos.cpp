@@ -1,10 +1,12 @@
 #include "bank/windows/criterios_boletos.h"
 
 #include "bank/rules/convenio.h"
+#include "bank/rules/pix.h"
 #include "base/clock.h"
 #include "core/lookups.h"
-#include "ui/memory/last_criteria.h"
+#include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 
@@ -33,7 +35,11 @@ void askPrioridade(Panel& panel, CriteriosBoletos& criterios) {
 }
 
 Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa) {
-    exigeConvenioDeBoletos(convenioDe(agency(activity.store())));
+    const Usuario agencia = agency(activity.store());
+    exigeConvenioDeBoletos(convenioDe(agencia));
+    if (!agencia.chave_pix.trimmed().isEmpty() && !chavePix(agencia.chave_pix))
+        co_await tell(activity,
+                      chavePixInutilizavel(agencia.chave_pix) + "|Os boletos sairão sem o código PIX.");
     const Job numera = [faixa](Store& store, Progress& progress) {
         GravaNossoNumero(store, faixa, progress);
     };
