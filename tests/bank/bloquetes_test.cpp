@@ -107,7 +107,7 @@ TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
     expectRefusal("Disco cheio");
 }
 
-TEST_F(BloquetesTest, ASlipShowsEightLinesAndAsksForAllOfThem) {
+TEST_F(BloquetesTest, ASlipShowsEightLinesThatAddUpToWhatItAsksFor) {
     store.select<Lancamento>().remove();
     for (int conta = 1; conta <= 9; ++conta)
         incluiLinha({1, conta}, 100, vencimento);
@@ -120,7 +120,9 @@ TEST_F(BloquetesTest, ASlipShowsEightLinesAndAsksForAllOfThem) {
         {BloquetesPlano, 2}, {BloquetesPlanoLocal, 3}, {Bloquetes, 1}};
     for (const auto& [window, copies] : copiesOnAPage) {
         run(window);
-        EXPECT_EQ(texts().count("100,00"), 8 * copies);
+        EXPECT_EQ(texts().count("100,00"), 7 * copies);
+        EXPECT_EQ(texts().count("Demais lançamentos"), copies);
+        EXPECT_EQ(texts().count("300,00"), copies);
         EXPECT_EQ(texts().count("1.000,00"), copies);
         EXPECT_EQ(texts().count("20/01/2027"), copies);
     }

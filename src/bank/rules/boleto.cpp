@@ -29,16 +29,26 @@ Boleto novoBoleto(Store& store, int imovel, Locatario locatario) {
 }
 
 void incluiLinhas(Boleto& boleto, const Query<Lancamento>& linhas, const PlanoDeContas& plano) {
+    std::optional<ItemDoBoleto> ultimo;
+    Decimal demais;
     for (const Lancamento& linha : linhas) {
         boleto.cliente = linha.codigocliente;
         boleto.vencimento = linha.datareceita;
         boleto.total += signedValue(linha);
-        if (boleto.itens.size() < Boleto::itensImpressos)
-            boleto.itens.push_back({.descricao = plano[contaOf(linha)].descricao,
-                                    .complemento = linha.complemento.left(complementoImpresso),
-                                    .referencia = referenciaDe(linha),
-                                    .valor = linha.valor});
+        ItemDoBoleto item{.descricao = plano[contaOf(linha)].descricao,
+                          .complemento = linha.complemento.left(complementoImpresso),
+                          .referencia = referenciaDe(linha),
+                          .valor = linha.valor};
+        if (boleto.itens.size() + 1 < Boleto::itensImpressos) {
+            boleto.itens.push_back(std::move(item));
+            continue;
+        }
+        // The last line that there is room for stands for the rest, so that the lines add up to the total.
+        demais += signedValue(linha);
+        ultimo = ultimo ? ItemDoBoleto{.descricao = "Demais lançamentos", .valor = demais} : std::move(item);
     }
+    if (ultimo)
+        boleto.itens.push_back(std::move(*ultimo));
 }
 
 } // namespace varenso

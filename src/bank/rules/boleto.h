@@ -36,7 +36,8 @@ struct Boleto {
     /// The landlord's code and the due date on the last line.
     int cliente = 0;
     Date vencimento;
-    /// The first lines; the total is that of all of them.
+    /// The lines as printed: when there are more than there is room for, the last one is "Demais
+    /// lançamentos", with the sum of the lines that it stands for.
     std::vector<ItemDoBoleto> itens;
     Decimal total;
 };
