@@ -179,6 +179,27 @@ TEST_F(BloquetesTest, EachBackIsAddressedToTheTenantOfItsFront) {
     }
 }
 
+/// The agency holds the agreement with the bank; the landlord, whose rent it is, stands behind it.
+TEST_F(BloquetesTest, TheAgencyIsTheBeneficiaryAndTheLandlordTheDrawer) {
+    alteraAgencia([](Usuario& agencia) { agencia.usuariocgc = "11222333000181"; });
+    const QString landlord = "JOSÉ DA CONCEIÇÃO FIGUEIREDO ALBUQUERQUE", taxNumber = "12.ABC.345/01DE-35";
+    run(BloquetesPlano);
+    EXPECT_EQ(texts().count("11.222.333/0001-81"), 1);
+    EXPECT_EQ(texts().count("CNPJ/CPF: " + taxNumber), 2);
+    EXPECT_EQ(texts().count(taxNumber), 0);
+    EXPECT_EQ(texts().count(landlord), 2);
+    run(BloquetesPlanoLocal);
+    EXPECT_EQ(texts().count("CNPJ/CPF: " + taxNumber), 3);
+    EXPECT_EQ(texts().count(landlord), 3);
+}
+
+TEST_F(BloquetesTest, TheFrontAndBackSlipsWriteThePlainSlipsPdf) {
+    ask(BloquetesPlanoFV).press("Sim").openPreview("PDF").press("Sai sem imprimir");
+    const PdfReader pdf{readFile(sandbox.path("program/BloquetesPlano_1.PDF"))};
+    EXPECT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(pdf.title(), "BloquetesPlano_1");
+}
+
 TEST_F(BloquetesTest, TheLocalSlipHasThreeCopiesAndNoBarsWhateverTheBank) {
     usaChave("12.345.678/0001-95");
     for (const char* banco : {"237", "999"}) {

@@ -54,6 +54,10 @@ int PdfReader::pageCount() const {
     return info(pdf_, R"(Pages: +(\d+))").captured(1).toInt();
 }
 
+QString PdfReader::title() const {
+    return info(pdf_, R"(Title: +([^\n]*))").captured(1).trimmed();
+}
+
 QSize PdfReader::pageSize() const {
     const QRegularExpressionMatch size = info(pdf_, R"(Page size: +([\d.]+) x ([\d.]+))");
     return (QSizeF{size.captured(1).toDouble(), size.captured(2).toDouble()} * millimetresPerPoint).toSize();

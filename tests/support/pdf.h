@@ -19,6 +19,8 @@ public:
     /// The lines that hold text, with single blanks between words: "Totais> 50,00 500,00".
     QStringList lines(int page = 0) const;
     int pageCount() const;
+    /// What a reader shows as the document's title.
+    QString title() const;
     /// In whole millimetres.
     QSize pageSize() const;
     /// What a scanner reads from the page printed at 300 dpi, sorted.

@@ -35,11 +35,13 @@ public:
     /// Where texts start inside the frame, and the gap that they keep from a rule.
     static constexpr double indent = 6, inset = 1.5;
 
-    /// The banks renamed the parties; the counter's slip keeps the older words.
+    /// The banks renamed the parties; the counter's slip keeps the older words, and its portfolio box further
+    /// right.
     struct Terms {
         const char* agenciaCedente;
         const char* pagador;
         Picture cep;
+        double carteira = 34;
     };
 
     /// Draws all but the first row, the second row's left box, the instructions and the bottom rule.
@@ -62,7 +64,9 @@ private:
     void columnBox(int row, const QString& caption, const QString& value, const TextStyle& style = {});
     void columnValue(int row, const QString& value, const TextStyle& style = {});
     void tellersBoxes();
-    void payer(const Locatario& locatario, const Terms& terms);
+    void payer(const Boleto& boleto, const Terms& terms);
+
+    double carteira_;
 };
 
 inline const Picture valorDoItem = "@n-14.`2b";

@@ -112,6 +112,12 @@ Task<> sayNothingCameOut(Activity& activity, const ReportSpec& spec, const Displ
     co_await ask(activity, note, texts.buttonOk);
 }
 
+Document titled(Document document, const QString& title) {
+    if (!title.isEmpty())
+        document.title = title;
+    return document;
+}
+
 /// Gives the numbers of the pages that were printed.
 Task<QList<int>> deliver(Activity& activity, const ReportSpec& spec, Plan plan, Document document) {
     std::optional<PrinterSetup> ownPrinter = spec.printer;
@@ -119,12 +125,15 @@ Task<QList<int>> deliver(Activity& activity, const ReportSpec& spec, Plan plan, 
 
     std::optional<PrintOrder> order = everyPage(document);
     if (plan.previewing) {
-        const PreviewSpec preview{
-            .zoom = spec.zoom, .offersFiles = spec.offersFiles, .pdfName = spec.pdfName, .printer = &printer};
+        const PreviewSpec preview{.zoom = spec.zoom,
+                                  .offersFiles = spec.offersFiles,
+                                  .pdfName = spec.pdfName,
+                                  .fileTitle = spec.fileTitle,
+                                  .printer = &printer};
         order = co_await ReportPreview(activity, document, preview);
     }
     if (plan.file)
-        co_await savePages(activity, document, *plan.file,
+        co_await savePages(activity, titled(document, spec.fileTitle), *plan.file,
                            plan.file == DocumentFormat::Pdf ? spec.pdfName : "");
     if (order && co_await printPages(activity, document.selection(order->pages, order->copies), printer))
         co_return order->pages;
