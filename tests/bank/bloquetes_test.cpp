@@ -91,7 +91,7 @@ TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
         EXPECT_FALSE(hasPrinted());
     };
     alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = ""; });
-    expectRefusal("Falta informação referente ao convênio");
+    expectRefusal("Em branco: Carteira nº.");
     EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
 
     usaBanco("237");
