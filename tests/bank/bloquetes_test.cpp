@@ -107,6 +107,22 @@ TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
     expectRefusal("Disco cheio");
 }
 
+TEST_F(BloquetesTest, ARunWithoutSlipsSaysWhy) {
+    const auto expectNote = [&](const QString& why) {
+        clerk.press("Sim").answer("PREVISÃO", "Não");
+        EXPECT_EQ(clerk.message(), "Nada a Imprimir.\n" + why);
+        clerk.answer("Nada a Imprimir.");
+    };
+    ask(BloquetesPlano).fill("Imóvel, de", "0").fill("Até#2", "0");
+    expectNote("Nenhum imóvel tem código de 0 a 0.");
+    ask(BloquetesPlano).choose("Prioridade", "Prioridade 2");
+    expectNote("Nenhum imóvel de 321 a 321 tem a prioridade 2.");
+    ask(BloquetesPlano).fill("Vencimento, de", "01/02/2027").fill("Até", "28/02/2027");
+    expectNote("Nenhum imóvel de 321 a 321 com a prioridade 1 tem aluguel com vencimento de 01/02/2027 a "
+               "28/02/2027.\nOs aluguéis são lançados em \"Cobrança de Alugueis\", \"Gera Cobrança por "
+               "Período\".");
+}
+
 TEST_F(BloquetesTest, ASlipShowsEightLinesThatAddUpToWhatItAsksFor) {
     store.select<Lancamento>().remove();
     for (int conta = 1; conta <= 9; ++conta)

@@ -58,6 +58,8 @@ std::vector<Boleto> BloquetesPlano_1(Store& store, const CriteriosBoletos& crite
         print(report, {emissao, boleto, codigoDe(convenio, boleto, modelo), pixDe(agencia, boleto)}, modelo);
         impressos.push_back(std::move(boleto));
     }
+    if (impressos.empty())
+        report.explainNothing(semBoletos(store, criterios));
     return impressos;
 }
 

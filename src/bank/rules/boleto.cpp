@@ -23,6 +23,22 @@ Query<Lancamento> linhasDoRecibo(Store& store, int imovel, Range<Date> venciment
         .where(within(BAL::datareceita, vencimentos) && BAL::tipolancamento == Tipo::recibo);
 }
 
+QString semBoletos(Store& store, const CriteriosBoletos& criterios) {
+    const auto [primeiro, ultimo] = criterios.faixa.imoveis;
+    const auto [de, ate] = criterios.faixa.vencimentos;
+    if (!store.select(IMO::chave_01).where(within(IMO::codigoimov, criterios.faixa.imoveis)).exists())
+        return QString{"Nenhum imóvel tem código de %1 a %2."}.arg(primeiro).arg(ultimo);
+    if (!imoveisDe(store, criterios).exists())
+        return QString{"Nenhum imóvel de %1 a %2 tem a prioridade %3."}.arg(primeiro).arg(ultimo).arg(
+            criterios.prioridade);
+    return QString{"Nenhum imóvel de %1 a %2 com a prioridade %3 tem aluguel com vencimento de %4 a %5.|Os "
+                   "aluguéis são lançados em \"Cobrança de Alugueis\", \"Gera Cobrança por Período\"."}
+        .arg(primeiro)
+        .arg(ultimo)
+        .arg(criterios.prioridade)
+        .arg(de.toString(), ate.toString());
+}
+
 Boleto novoBoleto(Store& store, int imovel, Locatario locatario) {
     Locador locador = store.find(LOCD::chave_01, locatario.cliente).value_or(Locador{});
     return {.imovel = imovel, .locatario = std::move(locatario), .locador = std::move(locador)};

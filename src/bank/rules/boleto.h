@@ -47,6 +47,9 @@ Query<Imovel> imoveisDe(Store& store, const CriteriosBoletos& criterios);
 /// A property's rent lines, paid or not, by due date and account.
 Query<Lancamento> linhasDoRecibo(Store& store, int imovel, Range<Date> vencimentos);
 
+/// Why no property of the criteria has a slip: none in the range, none of the priority, or no rent due.
+QString semBoletos(Store& store, const CriteriosBoletos& criterios);
+
 /// A slip without lines.
 Boleto novoBoleto(Store& store, int imovel, Locatario locatario);
 void incluiLinhas(Boleto& boleto, const Query<Lancamento>& linhas, const PlanoDeContas& plano);

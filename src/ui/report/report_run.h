@@ -40,6 +40,8 @@ struct ReportOutcome {
     QList<int> printedPages;
     /// Whether a page was begun, also in a run that was cancelled.
     bool begun = false;
+    /// What the run said of having printed nothing.
+    QString whyNothing;
 
     bool printed() const { return !printedPages.isEmpty(); }
 };
