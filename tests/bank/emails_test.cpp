@@ -197,9 +197,16 @@ TEST_F(EmailsTest, ThePixMailAsksForTheUnpaidRentOnly) {
                     "52040000530398654071350.005802BR5916SILVA & <FILHOS>6008CURITIBA62070503***63043C13"));
 }
 
-TEST_F(EmailsTest, WithoutAKeyNoPixMailIsSent) {
-    alteraAgencia([](Usuario& agencia) { agencia.chave_pix = ""; });
-    EXPECT_EQ(askPix("321", "321").press("Sim").answer("chave PIX").text("?LOC:Aviso"), "");
+TEST_F(EmailsTest, WithoutAUsableKeyNoPixMailIsSent) {
+    const std::pair<QString, QString> cases[] = {
+        {"", "Falta uma chave PIX válida"},
+        {"12.345.678/0001-00", "A chave PIX \"12.345.678/0001-00\" não é um CPF"},
+    };
+    for (const auto& [chave, aviso] : cases) {
+        alteraAgencia([&](Usuario& agencia) { agencia.chave_pix = chave; });
+        EXPECT_EQ(askPix("321", "321").press("Sim").answer(aviso).text("?LOC:Aviso"), "");
+        clerk.closeWindow();
+    }
     EXPECT_THAT(reached(), IsEmpty());
 }
 
