@@ -201,10 +201,12 @@ TEST_F(BloquetesTest, TheAgencyIsTheBeneficiaryAndTheLandlordTheDrawer) {
     const QString landlord = "JOSÉ DA CONCEIÇÃO FIGUEIREDO ALBUQUERQUE", taxNumber = "12.ABC.345/01DE-35";
     run(BloquetesPlano);
     EXPECT_EQ(texts().count("11.222.333/0001-81"), 1);
+    EXPECT_EQ(texts().count("CNPJ/CPF: 11.222.333/0001-81"), 1);
     EXPECT_EQ(texts().count("CNPJ/CPF: " + taxNumber), 2);
     EXPECT_EQ(texts().count(taxNumber), 0);
     EXPECT_EQ(texts().count(landlord), 2);
     run(BloquetesPlanoLocal);
+    EXPECT_EQ(texts().count("CNPJ/CPF: 11.222.333/0001-81"), 3);
     EXPECT_EQ(texts().count("CNPJ/CPF: " + taxNumber), 3);
     EXPECT_EQ(texts().count(landlord), 3);
 }

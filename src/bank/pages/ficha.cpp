@@ -43,9 +43,18 @@ Ficha::Ficha(const Impresso& impresso, const Terms& terms) : carteira_{terms.car
     payer(boleto, terms);
 }
 
-void Ficha::box(int row, double x, double width, const QString& caption, const QString& value) {
+void Ficha::box(int row, double x, double width, const QString& caption, const QString& value,
+                const TextStyle& style) {
     band.text({x, row * rowHeight + captionDrop, width}, caption, captionStyle());
-    band.text({x, row * rowHeight + valueDrop, width}, value);
+    band.text({x, row * rowHeight + valueDrop, width}, value, style);
+}
+
+void Ficha::beneficiario(int row, const QString& caption, const Usuario& agencia, double width) {
+    constexpr double cnpjWidth = 43;
+    box(row, indent, width - cnpjWidth - inset, caption, agencia.usuarioempresa, arial(8).whole());
+    if (!agencia.usuariocgc.trimmed().isEmpty())
+        box(row, indent + width - cnpjWidth, cnpjWidth, {},
+            "CNPJ/CPF: " + formattedTaxNumber(agencia.usuariocgc), arial(8).whole());
 }
 
 void Ficha::wideBox(int row, const QString& caption, const QString& value) {

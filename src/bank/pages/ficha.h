@@ -48,7 +48,10 @@ public:
     Ficha(const Impresso& impresso, const Terms& terms);
 
     /// A box of the rows counted from 0: a small caption over its value.
-    void box(int row, double x, double width, const QString& caption, const QString& value = {});
+    void box(int row, double x, double width, const QString& caption, const QString& value = {},
+             const TextStyle& style = {});
+    /// The agency, who holds the agreement with the bank, with its tax number: every bank asks for both.
+    void beneficiario(int row, const QString& caption, const Usuario& agencia, double width);
     void wideBox(int row, const QString& caption, const QString& value);
     /// The two codes of "Nº Documento".
     void numeroDocumento(int first, int second);

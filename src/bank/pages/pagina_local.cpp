@@ -21,7 +21,7 @@ Band via(const Impresso& impresso, QPointF shift) {
     const Usuario& agencia = impresso.emissao.agencia;
     Ficha ficha{impresso, {"Agência/Código Cedente", "Sacado", "@p#####.###p", 39}};
     ficha.wideBox(0, "Local de Pagamento", agencia.mensagem_1);
-    ficha.wideBox(1, "Cedente", agencia.usuarioempresa);
+    ficha.beneficiario(1, "Cedente", agencia, Ficha::column - Ficha::indent - Ficha::inset);
     ficha.numeroDocumento(impresso.boleto.imovel, impresso.boleto.imovel);
     instrucoes(ficha.band, impresso, shift);
     ficha.close();

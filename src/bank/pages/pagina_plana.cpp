@@ -139,7 +139,7 @@ Band compensacao(const Impresso& impresso, const Ficha::Terms& words) {
     const Usuario& agencia = impresso.emissao.agencia;
     Ficha ficha = fichaDoBanco(impresso, words);
     ficha.wideBox(0, "Local de Pagamento", agencia.mensagem_1);
-    ficha.wideBox(1, "Beneficiário", agencia.usuarioempresa);
+    ficha.beneficiario(1, "Beneficiário", agencia, Ficha::column - Ficha::indent - Ficha::inset);
     if (impresso.pix.isNull()) {
         ficha.close();
         title(ficha.band, Ficha::bottom, "FICHA DE COMPENSAÇÃO");
