@@ -16,6 +16,33 @@ bool isCnpj(QStringView typed) {
     return bareTaxNumber(typed).size() == 14;
 }
 
+namespace {
+
+/// The digit that follows `body`, weighed from its right by the weights that repeat.
+int checkDigit(QStringView body, int highestWeight) {
+    int sum = 0;
+    for (qsizetype place = 0; place < body.size(); ++place)
+        sum += (body[body.size() - 1 - place].unicode() - u'0') * (2 + place % (highestWeight - 1));
+    return sum % 11 < 2 ? 0 : 11 - sum % 11;
+}
+
+bool endsInItsCheckDigits(QStringView bare, int highestWeight) {
+    const qsizetype length = bare.size();
+    if (!isDigits(bare.right(2)))
+        return false;
+    return checkDigit(bare.left(length - 2), highestWeight) == bare[length - 2].digitValue() &&
+           checkDigit(bare.left(length - 1), highestWeight) == bare[length - 1].digitValue();
+}
+
+} // namespace
+
+bool hasValidCheckDigits(QStringView typed) {
+    const QString bare = bareTaxNumber(typed);
+    if (isCpf(bare))
+        return isDigits(bare) && bare.count(bare[0]) != bare.size() && endsInItsCheckDigits(bare, 11);
+    return isCnpj(bare) && endsInItsCheckDigits(bare, 9);
+}
+
 QString formattedTaxNumber(QStringView typed) {
     QString bare = bareTaxNumber(typed);
     if (isCpf(bare))

@@ -45,6 +45,9 @@ public:
     double room();
 
     bool isEmpty() const { return document_.pages.isEmpty() && waiting_.isEmpty(); }
+    /// Why a run that prints nothing has nothing to print, for the note that says so.
+    void explainNothing(QString why) { whyNothing_ = std::move(why); }
+    const QString& whyNothing() const { return whyNothing_; }
     /// Whether a page has been begun. Any thread may ask, while another is printing.
     bool hasBegun() const { return std::atomic_ref{begun_}.load(); }
     /// Numbers the pages and hands them over. There are none if nothing was printed.
@@ -66,6 +69,7 @@ private:
     QList<Band> waiting_;
     bool nextJoins_ = false;
 
+    QString whyNothing_;
     mutable bool begun_ = false;
     bool pageIsOpen_ = false;
     double y_ = 0;

@@ -7,6 +7,8 @@
 #include "core/tables/financial.h"
 #include "print/band.h"
 
+#include <QToolButton>
+
 namespace varenso {
 namespace {
 
@@ -19,7 +21,7 @@ using testing::Not;
 const QString barras = "23795168700001234561234090032101202700678900";
 const QString pix =
     "00020126850014br.gov.bcb.pix0114123456780001950245LOCADOR 0007IMOVEL 0321 VENCIMENTO "
-    "10/01/202752040000530398654071234.565802BR5911123456789096008CURITIBA62070503***6304AF11";
+    "10/01/202752040000530398654071234.565802BR5918IMOBILIARIA MODELO6008CURITIBA62070503***6304AF3D";
 
 class BloquetesTest : public AgenciaTest {
 protected:
@@ -81,6 +83,22 @@ TEST_F(BloquetesTest, ACaixaSlipCarriesTheRegisteredNumberThatTheRemittanceSends
     EXPECT_EQ(remessa.split("\r\n").at(1).mid(56, 17), "14000032110012027");
 }
 
+TEST_F(BloquetesTest, AKeyThatNoBankWouldFindIsNamedOnceAndTheSlipsGoWithoutPix) {
+    incluiCobranca(322, vencimento);
+    usaChave("123.456.789-00");
+    for (const auto window : {BloquetesPlano, BloquetesPlanoFV, BloquetesPlanoLocal}) {
+        ask(window, "322").press("Sim").answer("PREVISÃO", "Sim");
+        EXPECT_THAT(clerk.message().toStdString(),
+                    AllOf(HasSubstr("A chave PIX \"123.456.789-00\" não é um CPF"),
+                          HasSubstr("Os boletos sairão sem o código PIX.")));
+        clerk.answer("não é um CPF");
+        const PdfReader pdf{clerk.previewReport()};
+        EXPECT_GE(pdf.pageCount(), 2);
+        for (const QString& code : pdf.barCodes())
+            EXPECT_FALSE(code.contains("br.gov.bcb.pix")) << qPrintable(code);
+    }
+}
+
 TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
     const auto expectRefusal = [&](const QString& text) {
         ask(BloquetesPlano).press("Sim").answer("PREVISÃO", "Não").answer(text);
@@ -88,7 +106,7 @@ TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
         EXPECT_FALSE(hasPrinted());
     };
     alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = ""; });
-    expectRefusal("Falta informação referente ao convênio");
+    expectRefusal("Em branco: Carteira nº.");
     EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
 
     usaBanco("237");
@@ -104,7 +122,23 @@ TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
     expectRefusal("Disco cheio");
 }
 
-TEST_F(BloquetesTest, ASlipShowsEightLinesAndAsksForAllOfThem) {
+TEST_F(BloquetesTest, ARunWithoutSlipsSaysWhy) {
+    const auto expectNote = [&](const QString& why) {
+        clerk.press("Sim").answer("PREVISÃO", "Não");
+        EXPECT_EQ(clerk.message(), "Nada a Imprimir.\n" + why);
+        clerk.answer("Nada a Imprimir.");
+    };
+    ask(BloquetesPlano).fill("Imóvel, de", "0").fill("Até#2", "0");
+    expectNote("Nenhum imóvel tem código de 0 a 0.");
+    ask(BloquetesPlano).choose("Prioridade", "Prioridade 2");
+    expectNote("Nenhum imóvel de 321 a 321 tem a prioridade 2.");
+    ask(BloquetesPlano).fill("Vencimento, de", "01/02/2027").fill("Até", "28/02/2027");
+    expectNote("Nenhum imóvel de 321 a 321 com a prioridade 1 tem aluguel com vencimento de 01/02/2027 a "
+               "28/02/2027.\nOs aluguéis são lançados em \"Cobrança de Alugueis\", \"Gera Cobrança por "
+               "Período\".");
+}
+
+TEST_F(BloquetesTest, ASlipShowsEightLinesThatAddUpToWhatItAsksFor) {
     store.select<Lancamento>().remove();
     for (int conta = 1; conta <= 9; ++conta)
         incluiLinha({1, conta}, 100, vencimento);
@@ -117,7 +151,9 @@ TEST_F(BloquetesTest, ASlipShowsEightLinesAndAsksForAllOfThem) {
         {BloquetesPlano, 2}, {BloquetesPlanoLocal, 3}, {Bloquetes, 1}};
     for (const auto& [window, copies] : copiesOnAPage) {
         run(window);
-        EXPECT_EQ(texts().count("100,00"), 8 * copies);
+        EXPECT_EQ(texts().count("100,00"), 7 * copies);
+        EXPECT_EQ(texts().count("Demais lançamentos"), copies);
+        EXPECT_EQ(texts().count("300,00"), copies);
         EXPECT_EQ(texts().count("1.000,00"), copies);
         EXPECT_EQ(texts().count("20/01/2027"), copies);
     }
@@ -174,6 +210,29 @@ TEST_F(BloquetesTest, EachBackIsAddressedToTheTenantOfItsFront) {
     }
 }
 
+/// The agency holds the agreement with the bank; the landlord, whose rent it is, stands behind it.
+TEST_F(BloquetesTest, TheAgencyIsTheBeneficiaryAndTheLandlordTheDrawer) {
+    alteraAgencia([](Usuario& agencia) { agencia.usuariocgc = "11222333000181"; });
+    const QString landlord = "JOSÉ DA CONCEIÇÃO FIGUEIREDO ALBUQUERQUE", taxNumber = "12.ABC.345/01DE-35";
+    run(BloquetesPlano);
+    EXPECT_EQ(texts().count("11.222.333/0001-81"), 1);
+    EXPECT_EQ(texts().count("CNPJ/CPF: 11.222.333/0001-81"), 1);
+    EXPECT_EQ(texts().count("CNPJ/CPF: " + taxNumber), 2);
+    EXPECT_EQ(texts().count(taxNumber), 0);
+    EXPECT_EQ(texts().count(landlord), 2);
+    run(BloquetesPlanoLocal);
+    EXPECT_EQ(texts().count("CNPJ/CPF: 11.222.333/0001-81"), 3);
+    EXPECT_EQ(texts().count("CNPJ/CPF: " + taxNumber), 3);
+    EXPECT_EQ(texts().count(landlord), 3);
+}
+
+TEST_F(BloquetesTest, TheFrontAndBackSlipsWriteThePlainSlipsPdf) {
+    ask(BloquetesPlanoFV).press("Sim").openPreview("PDF").press("Sai sem imprimir");
+    const PdfReader pdf{readFile(sandbox.path("program/BloquetesPlano_1.PDF"))};
+    EXPECT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(pdf.title(), "BloquetesPlano_1");
+}
+
 TEST_F(BloquetesTest, TheLocalSlipHasThreeCopiesAndNoBarsWhateverTheBank) {
     usaChave("12.345.678/0001-95");
     for (const char* banco : {"237", "999"}) {
@@ -196,6 +255,23 @@ TEST_F(BloquetesTest, AWindowOpensOnTheLastRangeAndTheUsualDocument) {
         .press("Sim")
         .answer("PREVISÃO", "Não")
         .answer("Nada a Imprimir.");
+}
+
+TEST_F(BloquetesTest, TheWindowsShowTheirPromptsWholeAndACalendarOnlyBesideTheDueDates) {
+    for (Task<> (*window)(Activity&) : {Bloquetes, BloquetesPlano, BloquetesPlanoFV, BloquetesPlanoLocal}) {
+        clerk.start(window);
+        const QWidget& shown = clerk.window().widget();
+        QStringList prompts;
+        for (const QLabel* label : shown.findChildren<QLabel*>())
+            if (label->isVisibleTo(&shown))
+                prompts << label->text();
+        EXPECT_THAT(prompts, testing::IsSupersetOf({"Data do Documento:", "Espécie Doc:"}));
+        const auto calendars = std::ranges::count_if(shown.findChildren<QToolButton*>(), [&](auto* button) {
+            return button->isVisibleTo(&shown) && button->toolTip() == "Seleciona data";
+        });
+        EXPECT_EQ(calendars, 2);
+        clerk.press("Não");
+    }
 }
 
 TEST_F(BloquetesTest, CalibrationIsKeptOnlyByItsConfirmationAndMovesThePrint) {

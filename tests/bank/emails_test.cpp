@@ -200,12 +200,19 @@ TEST_F(EmailsTest, ThePixMailAsksForTheUnpaidRentOnly) {
     EXPECT_THAT(
         codesIn(mail.pictures[0].content),
         ElementsAre("00020126730014br.gov.bcb.pix0114112223330001810233IMOVEL 0007 VENCIMENTO 05/03/2024"
-                    "52040000530398654071350.005802BR5914529.982.247-256007NITEROI62070503***6304A189"));
+                    "52040000530398654071350.005802BR5916SILVA & <FILHOS>6008CURITIBA62070503***63043C13"));
 }
 
-TEST_F(EmailsTest, WithoutAKeyNoPixMailIsSent) {
-    alteraAgencia([](Usuario& agencia) { agencia.chave_pix = ""; });
-    EXPECT_EQ(askPix("321", "321").press("Sim").answer("chave PIX").text("?LOC:Aviso"), "");
+TEST_F(EmailsTest, WithoutAUsableKeyNoPixMailIsSent) {
+    const std::pair<QString, QString> cases[] = {
+        {"", "Falta uma chave PIX válida"},
+        {"12.345.678/0001-00", "A chave PIX \"12.345.678/0001-00\" não é um CPF"},
+    };
+    for (const auto& [chave, aviso] : cases) {
+        alteraAgencia([&](Usuario& agencia) { agencia.chave_pix = chave; });
+        EXPECT_EQ(askPix("321", "321").press("Sim").answer(aviso).text("?LOC:Aviso"), "");
+        clerk.closeWindow();
+    }
     EXPECT_THAT(reached(), IsEmpty());
 }
 

@@ -7,7 +7,7 @@ namespace {
 using Fields = std::map<QString, QString>;
 
 const RecebedorPix agencia{"12.345.678/0001-95", "Imobiliária Açores e Irmãos Ltda", "Maringá"};
-const CobrancaPix aluguel{descricaoPix(7, 321, {10, 1, 2027}), 1234.56_dec, "12345678909", "CURITIBA"};
+const CobrancaPix aluguel{descricaoPix(7, 321, {10, 1, 2027}), 1234.56_dec};
 
 /// Takes a code apart by its lengths, as a payment app does.
 Fields fieldsOf(QString text) {
@@ -29,20 +29,40 @@ TEST(Pix, GivesTheKnownCode) {
     EXPECT_EQ(
         codigoPix(agencia, aluguel),
         "00020126850014br.gov.bcb.pix0114123456780001950245LOCADOR 0007IMOVEL 0321 VENCIMENTO 10/01/2027"
-        "52040000530398654071234.565802BR5911123456789096008CURITIBA62070503***6304AF11");
+        "52040000530398654071234.565802BR5925Imobiliaria Acores e Irma6007Maringa62070503***630459AD");
     EXPECT_EQ(descricaoPix(12345, {5, 3, 2024}), "IMOVEL 12345 VENCIMENTO 05/03/2024");
 }
 
 TEST(Pix, AKeyLosesNothingButItsPunctuation) {
     const std::pair<QString, QString> cases[] = {
         {"contas.a-receber@exemplo.com.br", "contas.a-receber@exemplo.com.br"},
+        {"Contas@Exemplo.com.BR", "contas@exemplo.com.br"},
         {"123e4567-e89b-12d3-a456-426614174000", "123e4567-e89b-12d3-a456-426614174000"},
+        {"123E4567-E89B-12D3-A456-426614174000", "123e4567-e89b-12d3-a456-426614174000"},
         {" +55 (41) 99876-5432", "+5541998765432"},
+        {"+55 41 3333-4444", "+554133334444"},
         {"123.456.789-09", "12345678909"},
+        {"12.345.678/0001-95", "12345678000195"},
         {"12.ABC.345/01DE-35", "12ABC34501DE35"},
     };
-    for (const auto& [typed, chave] : cases)
+    for (const auto& [typed, chave] : cases) {
+        EXPECT_EQ(chavePix(typed), chave);
         EXPECT_EQ(contaOf(typed)["01"], chave);
+    }
+}
+
+TEST(Pix, AKeyThatNoBankWouldFindGivesNoCode) {
+    for (const QString chave :
+         {"", " ./- ", "joão@exemplo.com.br", "contas@", "a b@exemplo.com", "123.456.789-00",
+          "111.111.111-11", "12.345.678/0001-96", "12.ABC.345/01DE-36", "(41) 99876-5432", "+1 212 555 0100",
+          "+55 41 9987", "123e4567-e89b-12d3-a456-42661417400", "chave-da-imobiliaria", "12345678909123"}) {
+        EXPECT_FALSE(chavePix(chave)) << qPrintable(chave);
+        EXPECT_FALSE(codigoPix({chave, "A", "B"}, aluguel)) << qPrintable(chave);
+    }
+    EXPECT_EQ(
+        chavePixInutilizavel(" 123.456.789-00 "),
+        "A chave PIX \"123.456.789-00\" não é um CPF, um CNPJ, um telefone (+55 e o DDD), um e-mail nem "
+        "uma chave aleatória.");
 }
 
 TEST(Pix, TheDescriptionGivesWayToALongKey) {
@@ -55,19 +75,21 @@ TEST(Pix, TheDescriptionGivesWayToALongKey) {
     EXPECT_FALSE(codigoPix({email(78), "A", "B"}, aluguel));
 }
 
-TEST(Pix, NameAndCityAreShortAsciiAndNeverEmpty) {
-    Fields own = fieldsOf(codigoPix(agencia, {"", 12345678.9_dec, "", "São José dos Pinhais"}).value());
+/// The receiver is the agency, who owns the key, never the payer.
+TEST(Pix, NameAndCityAreTheAgencysShortAsciiAndNeverEmpty) {
+    const RecebedorPix longo{agencia.chave, agencia.nome, "São José dos Pinhais"};
+    Fields own = fieldsOf(codigoPix(longo, {"", 12345678.9_dec}).value());
     EXPECT_EQ(own["54"], "12345678.90");
     EXPECT_EQ(own["59"], "Imobiliaria Acores e Irma");
     EXPECT_EQ(own["60"], "Sao Jose dos Pi");
-    EXPECT_EQ(fieldsOf(codigoPix(agencia, {"", 1, "X", " "}).value())["60"], "Maringa");
+    const Fields blank = fieldsOf(codigoPix({agencia.chave, " ", ""}, aluguel).value());
+    EXPECT_EQ(blank.at("59"), "BRASIL");
+    EXPECT_EQ(blank.at("60"), "BRASIL");
 }
 
-TEST(Pix, ThereIsNoCodeWithoutAKeyOrAnAmount) {
-    for (const QString chave : {"", " ./- ", "joão@exemplo.com.br"})
-        EXPECT_FALSE(codigoPix({chave, "A", "B"}, aluguel));
+TEST(Pix, ThereIsNoCodeWhenNothingIsToBePaid) {
     for (const Decimal valor : {0, -5})
-        EXPECT_FALSE(codigoPix(agencia, {"", valor, "A", "B"}));
+        EXPECT_FALSE(codigoPix(agencia, {"", valor}));
 }
 
 TEST(CrcPix, AgreesWithOtherCalculators) {

@@ -279,6 +279,36 @@ TEST_F(RemessaTest, WithoutAChargeOrALayoutThereIsNoFile) {
     EXPECT_EQ(agency(store).numeroremessa, 5);
 }
 
+TEST_F(RemessaTest, ARunWithoutAFileSaysWhy) {
+    incluiLocador(5, "SEM IMÓVEL", "111.444.777-35");
+    incluiLinha({1, 1}, 100, {20, 1, 2027});
+    store.insert(Inadimplente{.codigo_adm = 321, .data_vencim = {25, 1, 2027}, .valor_recibo = 100});
+    const struct {
+        Range<int> locadores;
+        Date dia;
+        QString banco, motivo;
+    } cases[] = {
+        {{50, 60}, vencimento, "237", "Nenhum locador tem código de 50 a 60."},
+        {{5, 5}, vencimento, "237", "Os locadores de 5 a 5 não têm imóvel com locatário."},
+        {{1, 9},
+         vencimento - 1,
+         "237",
+         "Nenhuma cobrança dos imóveis dos locadores de 1 a 9 vence em 09/01/2027."},
+        {{1, 9}, {20, 1, 2027}, "237", "Os aluguéis com vencimento em 20/01/2027 ainda não têm os totais"},
+        {{1, 9}, {25, 1, 2027}, "237", "As cobranças com vencimento em 25/01/2027 não têm Nosso Número"},
+        {{1, 9}, vencimento, "356", "O banco \"356\" não tem leiaute de arquivo remessa."},
+    };
+    for (const auto& [locadores, dia, banco, motivo] : cases) {
+        usaBanco(banco);
+        criterios = {locadores, {dia, dia}};
+        EXPECT_FALSE(run());
+        EXPECT_THAT(semRemessa(store, criterios).toStdString(), testing::StartsWith(motivo.toStdString()));
+    }
+    usaBanco("001");
+    alteraAgencia([](Usuario& agencia) { agencia.codigoconvenio = "12345"; });
+    EXPECT_EQ(semRemessa(store, criterios), "O Código do Convênio do banco 001 deve ter 6 ou 7 caracteres.");
+}
+
 TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     const auto failure = [&] {
         const Error error = errorOf([&] { run(); });
@@ -321,8 +351,11 @@ using JanelaDaRemessa = AgenciaTest;
 
 TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
     EXPECT_EQ(clerk.start(GeraRemessaCNAB400).text("Data do Vencimento, de"), "26/12/2026");
-    clerk.fill("Locador, de", "7").fill("Até", "7");
-    EXPECT_EQ(clerk.press("OK").text("?LOC:Mensagem"), remessaNaoGerada);
+    clerk.fill("Locador, de", "7").fill("Até", "7").press("OK");
+    EXPECT_EQ(clerk.message(),
+              remessaNaoGerada + QString{"\n"} +
+                  "Nenhuma cobrança dos imóveis dos locadores de 7 a 7 vence em 26/12/2026.");
+    EXPECT_EQ(clerk.answer("não foi gerado").text("?LOC:Mensagem"), remessaNaoGerada);
 
     clerk.fill("Data do Vencimento, de", "10/01/2027").press("OK");
     EXPECT_EQ(clerk.text("?LOC:Mensagem"), sandbox.path("data/CB261201.REM"));

@@ -265,9 +265,7 @@ protected:
             const auto pix =
                 codigoPix(recebedorPix(agencia),
                           {.descricao = descricaoPix(boleto.cliente, boleto.imovel, boleto.vencimento),
-                           .valor = boleto.total,
-                           .nome = boleto.locatario.cgccpf,
-                           .cidade = agencia.usuariocidade});
+                           .valor = boleto.total});
             if (total.valor_recibo > 0)
                 EXPECT_EQ(Decimal::parse(pixField(pix.value(), "54")), total.valor_recibo);
             toRegister[boleto.vencimento].insert(total.valor_recibo);

@@ -44,6 +44,14 @@ TEST_F(Agency, TheOneRecordIsEnteredWithItsBankAndMailAccount) {
     EXPECT_EQ(clerk.press("Sim").procedure(), "Pesquisa_usuarios");
 }
 
+TEST_F(Agency, APixKeyThatNoBankWouldFindIsToldWhenTyped) {
+    fillNewRecord().fill("Chave PIX", "123.456.789-00").answer("não é um CPF, um CNPJ");
+    clerk.fill("Chave PIX", "529.982.247-25");
+    EXPECT_EQ(clerk.message(), "");
+    clerk.press("OK");
+    EXPECT_EQ(agency(store).chave_pix, "529.982.247-25");
+}
+
 TEST_F(Agency, TheSecondOfTwoWorkstationsYields) {
     fillNewRecord();
     Usuario theirs = store.insert(Usuario{});

@@ -58,6 +58,10 @@ QString PdfReader::documentInfo(const QString& key) const {
     return info(pdf_, "(?m)^" + QRegularExpression::escape(key) + ": +(.*)$").captured(1);
 }
 
+QString PdfReader::title() const {
+    return documentInfo("Title").trimmed();
+}
+
 QSize PdfReader::pageSize() const {
     const QRegularExpressionMatch size = info(pdf_, R"(Page size: +([\d.]+) x ([\d.]+))");
     return (QSizeF{size.captured(1).toDouble(), size.captured(2).toDouble()} * millimetresPerPoint).toSize();

@@ -21,6 +21,8 @@ public:
     int pageCount() const;
     /// An entry of the document information: "Title".
     QString documentInfo(const QString& key) const;
+    /// What a reader shows as the document's title.
+    QString title() const;
     /// In whole millimetres.
     QSize pageSize() const;
     /// What a scanner reads from the page printed at 300 dpi, sorted.

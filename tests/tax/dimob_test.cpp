@@ -141,7 +141,10 @@ TEST_F(DimobTest, TheYearIsDeclaredUnderTheTenantWhoHadTheLease) {
 TEST_F(DimobTest, TheOldFileIsReplacedOnlyByAWholeNewOne) {
     store.insert(vendaDe(2026, 1));
     generate().fill("Caminho", pasta).press("Cancela");
-    generate().fill("Caminho", arquivo).press("OK").answer("O arquivo não foi gerado. Verifique.");
+    generate().fill("Caminho", arquivo).press("OK");
+    EXPECT_EQ(clerk.message(), "O arquivo não foi gerado. Verifique.\nNão foi possível gravar o arquivo " +
+                                   arquivo + "/DIMOB.TXT (Not a directory)");
+    clerk.answer("não foi gerado");
     EXPECT_EQ(readFile(arquivo), "antigo");
 
     clerk.fill("Caminho", "").pressBeside("Caminho").chooseFile(pasta).press("OK");
@@ -166,7 +169,11 @@ TEST_F(DimobTest, ARunThatStopsGivesNoDeclaration) {
 
 TEST_F(DimobTest, WithoutAnAgencyNoFileIsLeft) {
     store.select<Usuario>().remove();
-    generate().fill("Caminho", pasta + u'\\').press("OK").answer("O arquivo não foi gerado. Verifique.");
+    generate().fill("Caminho", pasta + u'\\').press("OK");
+    EXPECT_EQ(clerk.message(),
+              "O arquivo não foi gerado. Verifique.\nFalta o cadastro da Administradora, que "
+              "declara (A-Dados -> 0-Administradora).");
+    clerk.answer("não foi gerado");
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_EQ(clerk.procedure(), "");
 }

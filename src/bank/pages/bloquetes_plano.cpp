@@ -20,12 +20,10 @@ CodigoBoleto codigoDe(const Convenio& convenio, const Boleto& boleto, ModeloDeBo
     return codigoBoleto(convenio, boleto.imovel, boleto.vencimento, boleto.total);
 }
 
-BarCode pixDe(const Usuario& agencia, const Imovel& imovel, const Boleto& boleto) {
+BarCode pixDe(const Usuario& agencia, const Boleto& boleto) {
     const CobrancaPix cobranca{.descricao =
                                    descricaoPix(boleto.locador.codigoloca, boleto.imovel, boleto.vencimento),
-                               .valor = boleto.total,
-                               .nome = boleto.locatario.cgccpf,
-                               .cidade = imovel.cidade};
+                               .valor = boleto.total};
     const std::optional<QString> codigo = codigoPix(recebedorPix(agencia), cobranca);
     return codigo ? BarCode::qr(*codigo) : BarCode{};
 }
@@ -57,10 +55,11 @@ std::vector<Boleto> BloquetesPlano_1(Store& store, const CriteriosBoletos& crite
         incluiLinhas(boleto, linhasDoRecibo(store, codigo, criterios.faixa.vencimentos), plano);
         if (boleto.itens.empty())
             continue;
-        print(report, {emissao, boleto, codigoDe(convenio, boleto, modelo), pixDe(agencia, imovel, boleto)},
-              modelo);
+        print(report, {emissao, boleto, codigoDe(convenio, boleto, modelo), pixDe(agencia, boleto)}, modelo);
         impressos.push_back(std::move(boleto));
     }
+    if (impressos.empty())
+        report.explainNothing(semBoletos(store, criterios));
     return impressos;
 }
 

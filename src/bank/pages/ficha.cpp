@@ -1,5 +1,7 @@
 #include "bank/pages/ficha.h"
 
+#include "base/tax_number.h"
+
 namespace varenso {
 namespace {
 
@@ -12,37 +14,47 @@ TextStyle captionStyle() {
 
 } // namespace
 
-Ficha::Ficha(const Impresso& impresso, const Terms& terms) {
+Ficha::Ficha(const Impresso& impresso, const Terms& terms) : carteira_{terms.carteira} {
     const CriteriosBoletos& criterios = impresso.emissao.criterios;
     const Boleto& boleto = impresso.boleto;
     rules();
 
     box(2, indent, 20.5, "Data Documento", criterios.dataDocumento.toString());
     box(2, 28.5, 42, "Nº Documento");
-    box(2, 73.5, 18, "Esp. Doc.", criterios.especieDoc);
+    box(2, 77, 15, "Esp. Doc.");
+    box(2, 78, 14, {}, criterios.especieDoc);
     box(2, 94.5, 10, "Aceite");
     box(2, 106.5, 30, "Data Processamento", criterios.dataDocumento.toString());
 
     box(3, indent, 24, "Uso Banco");
-    box(3, 32.5, 18, "Carteira");
+    box(3, carteira_, 50.5 - carteira_, "Carteira");
     box(3, 52.5, 14, "Espécie", "R$");
     box(3, 68.5, 30, "Quantidade");
     band.text({105, 3 * rowHeight + 1}, "x", arial(10).centred());
     box(3, 108, 28, "Valor");
 
-    columnBox(0, "Vencimento", boleto.vencimento.toString(), arial(8).bold());
+    columnBox(0, "Vencimento", boleto.vencimento.toString());
     columnBox(1, terms.agenciaCedente, {});
     columnBox(2, "Nosso Número", {});
-    columnBox(3, "(=) Valor do Documento", pictures::money.show(boleto.total), arial(8).bold());
+    columnBox(3, "(=) Valor do Documento", pictures::money.show(boleto.total));
 
     band.text({indent, instructionsTop + 0.4}, "Instruções", captionStyle());
     tellersBoxes();
-    payer(boleto.locatario, terms);
+    payer(boleto, terms);
 }
 
-void Ficha::box(int row, double x, double width, const QString& caption, const QString& value) {
+void Ficha::box(int row, double x, double width, const QString& caption, const QString& value,
+                const TextStyle& style) {
     band.text({x, row * rowHeight + captionDrop, width}, caption, captionStyle());
-    band.text({x, row * rowHeight + valueDrop, width}, value);
+    band.text({x, row * rowHeight + valueDrop, width}, value, style);
+}
+
+void Ficha::beneficiario(int row, const QString& caption, const Usuario& agencia, double width) {
+    constexpr double cnpjWidth = 43;
+    box(row, indent, width - cnpjWidth - inset, caption, agencia.usuarioempresa, arial(8).whole());
+    if (!agencia.usuariocgc.trimmed().isEmpty())
+        box(row, indent + width - cnpjWidth, cnpjWidth, {},
+            "CNPJ/CPF: " + formattedTaxNumber(agencia.usuariocgc), arial(8).whole());
 }
 
 void Ficha::wideBox(int row, const QString& caption, const QString& value) {
@@ -57,7 +69,7 @@ void Ficha::numeroDocumento(int first, int second) {
 void Ficha::dadosDoBanco(const Impresso& impresso) {
     columnValue(1, impresso.codigo.agenciaCedente);
     columnValue(2, impresso.codigo.nossoNumero);
-    box(3, 32.5, 18, {}, impresso.emissao.agencia.codigocarteira);
+    box(3, carteira_, 50.5 - carteira_, {}, impresso.emissao.agencia.codigocarteira);
 }
 
 void Ficha::close(double end) {
@@ -103,11 +115,13 @@ void Ficha::tellersBoxes() {
     }
 }
 
-void Ficha::payer(const Locatario& locatario, const Terms& terms) {
+/// The landlord, whose rent it is, stands behind the agency as the drawer.
+void Ficha::payer(const Boleto& boleto, const Terms& terms) {
     constexpr double x = 17;
+    const Locatario& locatario = boleto.locatario;
     const auto line = [](int number) { return payerTop + 0.3 + 3 * number; };
     band.text({indent, line(0) + 0.3}, terms.pagador, captionStyle());
-    band.text({x, line(0), 95}, locatario.nomelocata, arial(8).bold());
+    band.text({x, line(0), 95}, locatario.nomelocata);
     band.text({x, line(1), 95}, locatario.endereco);
     band.text({x, line(2), 37}, locatario.bairro);
     band.text({56, line(2), 39}, locatario.cidade);
@@ -117,6 +131,10 @@ void Ficha::payer(const Locatario& locatario, const Terms& terms) {
     if (locatario.cep != 0)
         band.field({67, line(3)}, locatario.cep, terms.cep);
     band.text({indent, line(4) + 0.5}, "Sacador/Avalista", captionStyle());
+    band.text({26, line(4), 50}, boleto.locador.nomelocado, arial(8).whole());
+    if (!boleto.locador.cgccpf.trimmed().isEmpty())
+        band.text({77, line(4), 35}, "CNPJ/CPF: " + formattedTaxNumber(boleto.locador.cgccpf),
+                  arial(8).whole());
     band.text({114, line(4) + 0.5}, "Cód. Baixa", captionStyle());
 }
 

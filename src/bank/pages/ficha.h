@@ -35,18 +35,23 @@ public:
     /// Where texts start inside the frame, and the gap that they keep from a rule.
     static constexpr double indent = 6, inset = 1.5;
 
-    /// The banks renamed the parties; the counter's slip keeps the older words.
+    /// The banks renamed the parties; the counter's slip keeps the older words, and its portfolio box further
+    /// right.
     struct Terms {
         const char* agenciaCedente;
         const char* pagador;
         Picture cep;
+        double carteira = 34;
     };
 
     /// Draws all but the first row, the second row's left box, the instructions and the bottom rule.
     Ficha(const Impresso& impresso, const Terms& terms);
 
     /// A box of the rows counted from 0: a small caption over its value.
-    void box(int row, double x, double width, const QString& caption, const QString& value = {});
+    void box(int row, double x, double width, const QString& caption, const QString& value = {},
+             const TextStyle& style = {});
+    /// The agency, who holds the agreement with the bank, with its tax number: every bank asks for both.
+    void beneficiario(int row, const QString& caption, const Usuario& agencia, double width);
     void wideBox(int row, const QString& caption, const QString& value);
     /// The two codes of "Nº Documento".
     void numeroDocumento(int first, int second);
@@ -62,7 +67,9 @@ private:
     void columnBox(int row, const QString& caption, const QString& value, const TextStyle& style = {});
     void columnValue(int row, const QString& value, const TextStyle& style = {});
     void tellersBoxes();
-    void payer(const Locatario& locatario, const Terms& terms);
+    void payer(const Boleto& boleto, const Terms& terms);
+
+    double carteira_;
 };
 
 inline const Picture valorDoItem = "@n-14.`2b";

@@ -1,5 +1,7 @@
 #include "bank/pages/pagina_plana.h"
 
+#include "base/tax_number.h"
+
 namespace varenso {
 namespace {
 
@@ -7,6 +9,28 @@ constexpr double reciboTop = 86, compensacaoTop = 179;
 constexpr double bankHeadingHeight = 10;
 
 const Ficha::Terms terms{"Agência/Código Beneficiário", "Pagador", "@p#####-###p"};
+
+/// Where the first two rows of the payer's receipt put the beneficiary and the landlord's address. The
+/// front-and-back page moves them by a millimetre here and there, and its state a little less, for Arial is
+/// wider than the font that it was drawn for.
+struct Recibo {
+    double nomeWidth, cnpjCaption, cnpj, enderecoDrop, cidade, estado, cep;
+};
+
+constexpr Recibo reciboPlano{.nomeWidth = 66,
+                             .cnpjCaption = 81,
+                             .cnpj = 74,
+                             .enderecoDrop = 0,
+                             .cidade = 93,
+                             .estado = 117,
+                             .cep = 121};
+constexpr Recibo reciboFrenteEVerso{.nomeWidth = 65,
+                                    .cnpjCaption = 75,
+                                    .cnpj = 73,
+                                    .enderecoDrop = 0.3,
+                                    .cidade = 94,
+                                    .estado = 119,
+                                    .cep = 123};
 
 void mensagens(Band& page, const Emissao& emissao) {
     page.box({Ficha::left, 0, Ficha::right - Ficha::left, 73});
@@ -33,7 +57,7 @@ Band bankHeading(const Impresso& impresso) {
     band.image({5, 0.3, wide.value_or(9), 9}, emissao.logoDoBanco);
     if (!wide) {
         const double x = emissao.logoDoBanco.isNull() ? Ficha::indent : 15;
-        band.text({x, 5, 53 - x}, emissao.agencia.bancocedente, arial(10).bold().whole());
+        band.text({x, 5, 53 - x}, emissao.agencia.bancocedente, arial(10).whole());
     }
     for (const int x : {54, 68})
         band.line({x, 0.5, 0, bankHeadingHeight - 0.5}, {.width = 0.4});
@@ -75,16 +99,25 @@ void title(Band& band, double y, const QString& text) {
     band.text({Ficha::right, y + 1.2}, text, arial(8).bold().right());
 }
 
-Band recibo(const Impresso& impresso) {
+/// The beneficiary is the agency, who holds the agreement with the bank; the address is the landlord's, who
+/// stands behind it as drawer.
+Band recibo(const Impresso& impresso, const Recibo& at) {
+    const Usuario& agencia = impresso.emissao.agencia;
     const Locador& locador = impresso.boleto.locador;
     Ficha ficha = fichaDoBanco(impresso, terms);
-    ficha.box(0, Ficha::indent, 92, "Beneficiário", impresso.emissao.agencia.usuarioempresa);
-    ficha.box(0, 101, 35, "CNPJ/CPF", locador.cgccpf);
-    ficha.box(1, Ficha::indent, 62, "Endereço do Beneficiário / Sacador  Avalista", locador.endereco);
-    ficha.box(1, 69, 23.5, {}, locador.bairro);
-    ficha.box(1, 93.5, 23.5, {}, locador.cidade);
-    ficha.box(1, 118, 4.5, {}, locador.estado);
-    ficha.box(1, 123, 14, {}, locador.cep != 0 ? terms.cep.show(locador.cep) : QString{});
+    ficha.box(0, Ficha::indent, at.nomeWidth, "Beneficiário", agencia.usuarioempresa);
+    ficha.box(0, at.cnpjCaption, 15, "CNPJ/CPF");
+    ficha.box(0, at.cnpj, Ficha::column - Ficha::inset - at.cnpj, {}, formattedTaxNumber(agencia.usuariocgc));
+    ficha.box(1, Ficha::indent, 62, "Endereço do Beneficiário / Sacador  Avalista");
+    const auto endereco = [&](double x, double width, const QString& text) {
+        ficha.band.text({x, Ficha::rowHeight + 2.7 + at.enderecoDrop, width}, text);
+    };
+    endereco(Ficha::indent, 63, locador.endereco);
+    endereco(70, at.cidade - 70.5, locador.bairro);
+    endereco(at.cidade, at.estado - at.cidade - 0.5, locador.cidade);
+    ficha.band.text({at.estado, Ficha::rowHeight + 2.7 + at.enderecoDrop}, locador.estado);
+    endereco(at.cep, Ficha::column - Ficha::inset - at.cep,
+             locador.cep != 0 ? terms.cep.show(locador.cep) : "");
     ficha.close();
     title(ficha.band, Ficha::bottom, "RECIBO DO PAGADOR");
     return ficha.band;
@@ -106,8 +139,7 @@ Band compensacao(const Impresso& impresso, const Ficha::Terms& words) {
     const Usuario& agencia = impresso.emissao.agencia;
     Ficha ficha = fichaDoBanco(impresso, words);
     ficha.wideBox(0, "Local de Pagamento", agencia.mensagem_1);
-    ficha.wideBox(1, "Beneficiário", agencia.usuarioempresa);
-    ficha.band.text({27, 71.5, 85}, impresso.boleto.locador.nomelocado);
+    ficha.beneficiario(1, "Beneficiário", agencia, Ficha::column - Ficha::indent - Ficha::inset);
     if (impresso.pix.isNull()) {
         ficha.close();
         title(ficha.band, Ficha::bottom, "FICHA DE COMPENSAÇÃO");
@@ -119,11 +151,14 @@ Band compensacao(const Impresso& impresso, const Ficha::Terms& words) {
     return ficha.band;
 }
 
-Band frente(const Impresso& impresso, const Ficha::Terms& words) {
+Band frente(const Impresso& impresso, const Ficha::Terms& words, const Recibo& at) {
     Band page{Ficha::right};
     mensagens(page, impresso.emissao);
     cutLine(page, 75);
-    page.insert({0, reciboTop}, recibo(impresso));
+    // The frame of the messages runs on round the receipt's bank heading.
+    for (const double x : {Ficha::left, Ficha::right})
+        page.line({x, 73, 0, reciboTop - 73});
+    page.insert({0, reciboTop}, recibo(impresso, at));
     cutLine(page, 167.5);
     page.insert({0, compensacaoTop}, compensacao(impresso, words));
     return page;
@@ -158,11 +193,12 @@ Band verso(const Report& report, const Locatario& locatario, const Usuario& agen
 } // namespace
 
 void printPaginaPlana(Report& report, const Impresso& impresso) {
-    report.printAt({}, frente(impresso, terms));
+    report.printAt({}, frente(impresso, terms, reciboPlano));
 }
 
 void printFrenteEVerso(Report& report, const Impresso& impresso) {
-    report.printAt({10, 0}, frente(impresso, {"Agência/Código Beneficiáio", terms.pagador, terms.cep}));
+    report.printAt({10, 0}, frente(impresso, {"Agência/Código Beneficiáio", terms.pagador, terms.cep},
+                                   reciboFrenteEVerso));
     report.newPage();
     report.printAt({}, verso(report, impresso.boleto.locatario, impresso.emissao.agencia));
 }

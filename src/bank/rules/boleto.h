@@ -36,7 +36,8 @@ struct Boleto {
     /// The landlord's code and the due date on the last line.
     int cliente = 0;
     Date vencimento;
-    /// The first lines; the total is that of all of them.
+    /// The lines as printed: when there are more than there is room for, the last one is "Demais
+    /// lançamentos", with the sum of the lines that it stands for.
     std::vector<ItemDoBoleto> itens;
     Decimal total;
 };
@@ -45,6 +46,9 @@ Query<Imovel> imoveisDe(Store& store, const CriteriosBoletos& criterios);
 
 /// A property's rent lines, paid or not, by due date and account.
 Query<Lancamento> linhasDoRecibo(Store& store, int imovel, Range<Date> vencimentos);
+
+/// Why no property of the criteria has a slip: none in the range, none of the priority, or no rent due.
+QString semBoletos(Store& store, const CriteriosBoletos& criterios);
 
 /// A slip without lines.
 Boleto novoBoleto(Store& store, int imovel, Locatario locatario);

@@ -6,10 +6,22 @@
 namespace varenso {
 namespace {
 
-void exige(const QStringList& campos) {
-    if (campos.contains(QString{}))
+/// A blank field, by the prompt that the agency's form gives it.
+struct Campo {
+    const char* prompt;
+    const QString& valor;
+};
+
+/// Says which fields are blank, so that the clerk knows where to look.
+void exige(std::initializer_list<Campo> campos) {
+    QStringList faltam;
+    for (const Campo& campo : campos)
+        if (campo.valor.trimmed().isEmpty())
+            faltam << campo.prompt;
+    if (!faltam.isEmpty())
         throw Error::refusal(
-            "Falta informação referente ao convênio: Banco, agência etc. Preencha essas informações no Cadastro de Usuário",
+            "Falta informação referente ao convênio: Banco, agência etc. Preencha essas informações no Cadastro de Usuário|Em branco: " +
+                faltam.join(", ") + ".",
             "Interrupção");
 }
 
@@ -29,12 +41,19 @@ Convenio convenioDe(const Usuario& agencia) {
 }
 
 void exigeConvenio(const Convenio& convenio) {
-    exige({convenio.nomeBanco, convenio.banco, convenio.agencia, convenio.conta});
+    exige({{"Banco Do Cedente", convenio.nomeBanco},
+           {"Código do Banco", convenio.banco},
+           {"Codigo Agência", convenio.agencia},
+           {"Conta/Cedente", convenio.conta}});
 }
 
 void exigeConvenioDeBoletos(const Convenio& convenio) {
-    exigeConvenio(convenio);
-    exige({convenio.contaDv, convenio.carteira});
+    exige({{"Banco Do Cedente", convenio.nomeBanco},
+           {"Código do Banco", convenio.banco},
+           {"Codigo Agência", convenio.agencia},
+           {"Conta/Cedente", convenio.conta},
+           {"dígito da Conta/Cedente", convenio.contaDv},
+           {"Carteira nº", convenio.carteira}});
 }
 
 } // namespace varenso

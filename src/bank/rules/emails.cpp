@@ -107,6 +107,9 @@ Assim que fizer a transferência nos envie o comprovante para que possamos provi
 QString codigoDe(const Usuario& agencia, const CobrancaPix& cobranca) {
     if (const std::optional<QString> codigo = codigoPix(recebedorPix(agencia), cobranca))
         return *codigo;
+    if (!agencia.chave_pix.trimmed().isEmpty() && !chavePix(agencia.chave_pix))
+        throw Error::refusal(chavePixInutilizavel(agencia.chave_pix) + "|Corrija-a no Cadastro de Usuário",
+                             "Interrupção");
     throw Error::refusal("Falta uma chave PIX válida. Preencha essa informação no Cadastro de Usuário",
                          "Interrupção");
 }
@@ -152,10 +155,8 @@ void exigeChavePix(const Usuario& agencia) {
 }
 
 Mail emailDoPix(const Usuario& agencia, const Locatario& locatario, const Debito& debito) {
-    const QString codigo = codigoDe(agencia, {.descricao = descricaoPix(debito.imovel, debito.vencimento),
-                                              .valor = debito.valor,
-                                              .nome = locatario.cgccpf,
-                                              .cidade = locatario.cidade});
+    const QString codigo = codigoDe(
+        agencia, {.descricao = descricaoPix(debito.imovel, debito.vencimento), .valor = debito.valor});
     return {.to = locatario.email,
             .subject = "Dados para pagamento por PIX",
             .html = htmlDoPix(agencia, locatario, debito),

@@ -18,19 +18,31 @@ QString field(const char* id, const QString& value) {
     return id + zeroPadded(value.size(), 2) + value;
 }
 
-/// The key as the banks know it. Only tax and telephone numbers are typed with punctuation of no meaning.
-QString chavePix(const QString& typed) {
-    static const QRegularExpression random{"^[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}$"};
-    const QString chave = typed.trimmed();
-    if (chave.contains('@') || chave.contains(random))
-        return chave;
-    return chave.startsWith('+') ? "+" + digitsOf(chave) : bareTaxNumber(chave);
+/// The banks' directory keeps e-mail addresses and random keys in small letters, and addresses of at most
+/// 77 characters.
+constexpr int longestEmail = 77;
+
+bool isEmail(const QString& chave) {
+    static const QRegularExpression email{
+        R"(^[a-z0-9.!#$&'*+/=?^_`{|}~-]+@[a-z0-9]([a-z0-9-]*[a-z0-9])?(\.[a-z0-9]([a-z0-9-]*[a-z0-9])?)+$)"};
+    return chave.size() <= longestEmail && email.match(chave).hasMatch();
+}
+
+bool isRandomKey(const QString& chave) {
+    static const QRegularExpression random{"^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$"};
+    return random.match(chave).hasMatch();
+}
+
+/// "+55", a two-digit area code and eight or nine digits.
+bool isPhone(const QString& chave) {
+    static const QRegularExpression phone{R"(^\+55[1-9][0-9][0-9]{8,9}$)"};
+    return phone.match(chave).hasMatch();
 }
 
 /// The description gives way to the key, which must go in whole.
 std::optional<QString> contaPix(const QString& chave, const QString& descricao) {
     const QString conta = field("00", "br.gov.bcb.pix") + field("01", chave);
-    if (chave.isEmpty() || chave == "+" || chave != toAscii(chave) || conta.size() > longestValue)
+    if (conta.size() > longestValue)
         return {};
     const auto room = std::max<qsizetype>(longestValue - conta.size() - fieldHead, 0);
     const QString texto = toAscii(descricao).left(room).trimmed();
@@ -38,17 +50,34 @@ std::optional<QString> contaPix(const QString& chave, const QString& descricao) 
 }
 
 /// Payment apps refuse a code whose name or city is empty.
-QString firstFilled(const QString& own, const QString& agency, int width) {
-    for (const QString& text : {toAscii(own).trimmed(), toAscii(agency).trimmed()})
-        if (!text.isEmpty())
-            return text.left(width).trimmed();
-    return "BRASIL";
+QString filled(const QString& text, int width) {
+    const QString ascii = toAscii(text).trimmed().left(width).trimmed();
+    return ascii.isEmpty() ? QString{"BRASIL"} : ascii;
 }
 
 } // namespace
 
 RecebedorPix recebedorPix(const Usuario& agencia) {
     return {agencia.chave_pix, agencia.usuarioempresa, agencia.usuariocidade};
+}
+
+std::optional<QString> chavePix(const QString& typed) {
+    const QString chave = typed.trimmed(), lower = chave.toLower();
+    if (chave.contains(u'@'))
+        return isEmail(lower) ? std::optional{lower} : std::nullopt;
+    if (isRandomKey(lower))
+        return lower;
+    if (chave.startsWith(u'+')) {
+        const QString phone = "+" + digitsOf(chave);
+        return isPhone(phone) ? std::optional{phone} : std::nullopt;
+    }
+    return hasValidCheckDigits(chave) ? std::optional{bareTaxNumber(chave)} : std::nullopt;
+}
+
+QString chavePixInutilizavel(const QString& typed) {
+    return QString{"A chave PIX \"%1\" não é um CPF, um CNPJ, um telefone (+55 e o DDD), um e-mail nem uma "
+                   "chave aleatória."}
+        .arg(typed.trimmed());
 }
 
 QString descricaoPix(int imovel, Date vencimento) {
@@ -60,7 +89,8 @@ QString descricaoPix(int locador, int imovel, Date vencimento) {
 }
 
 std::optional<QString> codigoPix(const RecebedorPix& recebedor, const CobrancaPix& cobranca) {
-    const auto conta = contaPix(chavePix(recebedor.chave), cobranca.descricao);
+    const std::optional<QString> chave = chavePix(recebedor.chave);
+    const auto conta = chave ? contaPix(*chave, cobranca.descricao) : std::nullopt;
     if (!conta || cobranca.valor.cents() <= 0)
         return {};
     const QStringList fields{
@@ -70,8 +100,8 @@ std::optional<QString> codigoPix(const RecebedorPix& recebedor, const CobrancaPi
         field("53", "986"),  // reais
         field("54", cobranca.valor.toString(2)),
         field("58", "BR"),
-        field("59", firstFilled(cobranca.nome, recebedor.nome, 25)),
-        field("60", firstFilled(cobranca.cidade, recebedor.cidade, 15)),
+        field("59", filled(recebedor.nome, 25)),
+        field("60", filled(recebedor.cidade, 15)),
         field("62", field("05", "***")), // no reference
         "6304",                          // the check code covers its own id and length
     };

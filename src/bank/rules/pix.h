@@ -9,7 +9,7 @@ namespace varenso {
 
 struct Usuario;
 
-/// The agency: it owns the key, and its name and city stand in for blank ones of a charge.
+/// The agency, who owns the key: the payer's app shows its name and city as the receiver's.
 struct RecebedorPix {
     QString chave;
     QString nome;
@@ -21,10 +21,13 @@ RecebedorPix recebedorPix(const Usuario& agencia);
 struct CobrancaPix {
     QString descricao;
     Decimal valor;
-    /// Slips and mails put the tenant's tax number here.
-    QString nome;
-    QString cidade;
 };
+
+/// The key as the banks keep it: a CPF or CNPJ with right check digits, a telephone "+55" with its area
+/// code, an e-mail address or a random key. Nothing for any other text, since no bank would find it.
+std::optional<QString> chavePix(const QString& typed);
+/// What is wrong with a key that is none of those.
+QString chavePixInutilizavel(const QString& typed);
 
 /// "IMOVEL 0321 VENCIMENTO 10/01/2027", as the payment mail has it.
 QString descricaoPix(int imovel, Date vencimento);

@@ -191,6 +191,42 @@ std::optional<QString> GravaRemessa(Store& store, const CriteriosRemessa& criter
     return caminho;
 }
 
+QString semRemessa(Store& store, const CriteriosRemessa& criterios) {
+    const Convenio convenio = convenioDe(agency(store));
+    if (!bancoDe(convenio))
+        return QString{"O banco \"%1\" não tem leiaute de arquivo remessa."}.arg(convenio.banco);
+    if (!temRegraDeBoleto(convenio))
+        return "O Código do Convênio do banco 001 deve ter 6 ou 7 caracteres.";
+
+    const auto [primeiro, ultimo] = criterios.locadores;
+    const auto carteiras = carteirasDe(store, criterios.locadores);
+    if (carteiras.empty())
+        return QString{"Nenhum locador tem código de %1 a %2."}.arg(primeiro).arg(ultimo);
+    if (std::ranges::all_of(carteiras, [](const Carteira& carteira) { return carteira.pagadores.empty(); }))
+        return QString{"Os locadores de %1 a %2 não têm imóvel com locatário."}.arg(primeiro).arg(ultimo);
+
+    const Date dia = criterios.vencimentos.first;
+    if (cobrancasDe(store, carteiras, {dia, dia}).empty()) {
+        const bool temAluguel = std::ranges::any_of(carteiras, [&](const Carteira& carteira) {
+            return std::ranges::any_of(carteira.pagadores, [&](const Locatario& pagador) {
+                return linhasDoRecibo(store, pagador.codigoimov, {dia, dia}).exists();
+            });
+        });
+        return temAluguel ? QString{"Os aluguéis com vencimento em %1 ainda não têm os totais dos seus "
+                                    "boletos.|Faça-os em \"Outras Rotinas\", \"Reconstitui Arquivo de "
+                                    "Baixas\", e gere a remessa outra vez."}
+                                .arg(dia.toString())
+                          : QString{"Nenhuma cobrança dos imóveis dos locadores de %1 a %2 vence em %3."}
+                                .arg(primeiro)
+                                .arg(ultimo)
+                                .arg(dia.toString());
+    }
+    return QString{
+        "As cobranças com vencimento em %1 não têm Nosso Número: só o têm as que têm aluguel lançado "
+        "no balancete."}
+        .arg(dia.toString());
+}
+
 QString ultimoCodigoTransmissao() {
     return IniFile{arquivoIni}.text(secaoIni, chaveIni, "0");
 }

@@ -27,6 +27,10 @@ inline constexpr const char* remessaNaoGerada = "O arquivo Remessa não foi gera
 /// could be sent by mistake.
 std::optional<QString> GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& progress);
 
+/// Why `GravaRemessa` gave no path: the bank has no layout, its agreement is of no use, there is no landlord
+/// in range, or no charge of the day that the bank could register, and then what the clerk can do about it.
+QString semRemessa(Store& store, const CriteriosRemessa& criterios);
+
 /// The code in this user's last file for bank 033; "0" at first.
 QString ultimoCodigoTransmissao();
 

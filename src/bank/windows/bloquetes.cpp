@@ -37,6 +37,7 @@ Task<> emPapelPlano(Activity& activity, ModeloDeBoleto modelo, QString procedure
 
     const ReportSpec spec{.name = procedure + "_1",
                           .pdfName = "BloquetesPlano_1.PDF",
+                          .fileTitle = "BloquetesPlano_1",
                           .questionIcon = Icon::Question,
                           .prepare = [&] { return numeraBoletos(activity, criterios.faixa); }};
     co_await runReport(activity, spec, [criterios, modelo](Store& store, Report& report, Progress& progress) {

@@ -1,8 +1,10 @@
 #include "bank/windows/criterios_boletos.h"
 
 #include "bank/rules/convenio.h"
+#include "bank/rules/pix.h"
 #include "base/clock.h"
 #include "core/lookups.h"
+#include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 #include "ui/memory/last_criteria.h"
 
@@ -20,7 +22,8 @@ void guardaFaixa(Session& session, const FaixaDeBoletos& faixa) {
 }
 
 void askDocumento(Panel& panel, CriteriosBoletos& criterios) {
-    panel.entry("Data do Documento:", criterios.dataDocumento).tip("Data do documento");
+    // Only the due dates have a calendar beside them.
+    panel.entry("Data do Documento:", criterios.dataDocumento).withoutSideButton().tip("Data do documento");
     panel.entry("Espécie Doc:", criterios.especieDoc, "@s5")
         .remembered()
         .tip("Espécie do documento")
@@ -32,7 +35,11 @@ void askPrioridade(Panel& panel, CriteriosBoletos& criterios) {
 }
 
 Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa) {
-    exigeConvenioDeBoletos(convenioDe(agency(activity.store())));
+    const Usuario agencia = agency(activity.store());
+    exigeConvenioDeBoletos(convenioDe(agencia));
+    if (!agencia.chave_pix.trimmed().isEmpty() && !chavePix(agencia.chave_pix))
+        co_await tell(activity,
+                      chavePixInutilizavel(agencia.chave_pix) + "|Os boletos sairão sem o código PIX.");
     const Job numera = [faixa](Store& store, Progress& progress) {
         GravaNossoNumero(store, faixa, progress);
     };

@@ -15,7 +15,7 @@ void askDocumento(Panel& panel, CriteriosBoletos& criterios);
 void askPrioridade(Panel& panel, CriteriosBoletos& criterios);
 
 /// Checks the bank agreement and stores the slips' numbers, as is done before any slip is printed on plain
-/// paper. It throws when the run may not go on.
+/// paper. It says when the agency's PIX key is of no use, and throws when the run may not go on.
 Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa);
 
 } // namespace varenso

@@ -3,6 +3,7 @@
 #include "bank/rules/remessa.h"
 #include "base/clock.h"
 #include "registers/windows/pesquisa_locadores.h"
+#include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 #include "ui/kit/window.h"
 #include "ui/memory/last_criteria.h"
@@ -37,14 +38,21 @@ void blink(QWidget& widget) {
     timer->start(blinkInterval);
 }
 
-/// The file's path, or the news that there is none.
+/// The file's path, or the news that there is none, and why.
 Task<QString> gera(Activity& activity, CriteriosRemessa criterios) {
     std::optional<QString> caminho;
+    QString motivo;
     co_await runProcess(activity, {.quiet = true}, [&](Store& store, Progress& progress) {
         caminho = GravaRemessa(store, criterios, progress);
+        if (!caminho)
+            motivo = semRemessa(store, criterios);
     });
     QApplication::beep();
-    co_return caminho ? QDir::toNativeSeparators(*caminho) : remessaNaoGerada;
+    if (caminho)
+        co_return QDir::toNativeSeparators(*caminho);
+    if (!motivo.isEmpty())
+        co_await tell(activity, remessaNaoGerada + QString{"|"} + motivo);
+    co_return remessaNaoGerada;
 }
 
 } // namespace

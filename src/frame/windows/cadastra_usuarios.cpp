@@ -1,10 +1,12 @@
 #include "frame/windows/cadastra_usuarios.h"
 
+#include "bank/rules/pix.h"
 #include "base/folders.h"
 #include "base/settings.h"
 #include "core/tables/agency.h"
 #include "registers/windows/avisa_limita_registros.h"
 #include "ui/kit/file_dialogs.h"
+#include "ui/kit/message_window.h"
 
 namespace varenso {
 namespace {
@@ -166,7 +168,12 @@ void agreementTab(AgencyForm& form) {
         .tip("Indica se vai haver bloqueio do pagamento fora do vencimento");
     panel.entry("Chave PIX:", agency.chave_pix)
         .remembered()
-        .tip("Chave PIX que irá receber o crédito do pagamento");
+        .tip("Chave PIX que irá receber o crédito do pagamento")
+        .onEdit([&form, &agency]() -> Task<> {
+            if (!agency.chave_pix.trimmed().isEmpty() && !chavePix(agency.chave_pix))
+                co_await tell(form.activity(), chavePixInutilizavel(agency.chave_pix) +
+                                                   "|Com ela os boletos sairão sem o código PIX.");
+        });
 
     side.image([&agency] { return agency.imagemdir; }, {120, 80}).widget().setMaximumHeight(80);
     explain(form, side,

@@ -10,6 +10,8 @@ namespace varenso {
 namespace {
 
 const QString naoFoiGerado = QStringLiteral("O arquivo não foi gerado. Verifique.");
+const QString semDeclarante =
+    QStringLiteral("Falta o cadastro da Administradora, que declara (A-Dados -> 0-Administradora).");
 
 Task<> GeraDIMOB_2(Activity& activity, QByteArray declaracao) {
     QString pasta;
@@ -27,10 +29,12 @@ Task<> GeraDIMOB_2(Activity& activity, QByteArray declaracao) {
         })
         .named("?LOC:CaminhoArquivo");
     window.onConfirm([&]() -> Task<> {
-        const bool failed = (co_await failureOf([&] { gravaDIMOB(pasta, declaracao); })).has_value();
-        if (failed || declaracao.isEmpty())
-            co_await tell(activity, naoFoiGerado);
-        if (failed)
+        const std::optional<Error> failure = co_await failureOf([&] { gravaDIMOB(pasta, declaracao); });
+        if (failure)
+            co_await tell(activity, naoFoiGerado + u'|' + failure->text());
+        else if (declaracao.isEmpty())
+            co_await tell(activity, naoFoiGerado + u'|' + semDeclarante);
+        if (failure)
             throw Cancelled{};
     });
     co_await window.accepted();

@@ -2,8 +2,8 @@
 
 #include "base/code_page.h"
 #include "base/folders.h"
-#include "ui/memory/entry_history.h"
 #include "ui/kit/window.h"
+#include "ui/memory/entry_history.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -204,6 +204,12 @@ Entry& Entry::sideButton(Action action, const QString& tip, const char* iconName
 Entry& Entry::sideTip(const QString& tip) {
     if (side_)
         side_->setToolTip(tip);
+    return *this;
+}
+
+Entry& Entry::withoutSideButton() {
+    if (side_)
+        side_->hide();
     return *this;
 }
 

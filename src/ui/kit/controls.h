@@ -39,6 +39,8 @@ public:
     Entry& sideButton(Action action, const QString& tip = {}, const char* iconName = nullptr);
     /// Gives the small button beside it, such as a date's calendar, a tip of the window's own.
     Entry& sideTip(const QString& tip);
+    /// Takes away the small button that the picture brought, such as a date's calendar.
+    Entry& withoutSideButton();
     /// When the entry is accepted, is not blank and `exists` fails, `choose` opens a lookup that sets the
     /// variable, or throws `Cancelled`. A "..." button opens it too.
     Entry& lookup(Predicate exists, Action choose);

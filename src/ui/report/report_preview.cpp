@@ -1,9 +1,9 @@
 #include "ui/report/report_preview.h"
 
 #include "base/ini_file.h"
+#include "ui/kit/window.h"
 #include "ui/report/page_marks.h"
 #include "ui/report/page_view.h"
-#include "ui/kit/window.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -195,7 +195,10 @@ private:
         const auto exportButton = [&](const char* name, const char* iconName, DocumentFormat format) {
             tool(row, name, iconName, nameOf(format), [this, format] {
                 const QString file = format == DocumentFormat::Pdf ? options_.pdfName : QString{};
-                return savePages(activity(), document_.selection(marks_.pages()), format, file);
+                Document marked = document_.selection(marks_.pages());
+                if (!options_.fileTitle.isEmpty())
+                    marked.title = options_.fileTitle;
+                return savePages(activity(), std::move(marked), format, file);
             });
         };
         exportButton("?ExportButton1", "text-html", DocumentFormat::Html);

@@ -17,6 +17,8 @@ struct PreviewSpec {
     bool offersFiles = true;
     /// Without one, the PDF button asks for the file.
     QString pdfName;
+    /// The title inside the files written; empty keeps the document's.
+    QString fileTitle;
     /// The set-up that the printer dialog changes; null is the session's.
     PrinterSetup* printer = nullptr;
 };

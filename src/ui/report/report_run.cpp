@@ -105,11 +105,18 @@ QString menuProcedure(const Activity& activity, const ReportSpec& spec) {
 }
 
 Task<> sayNothingCameOut(Activity& activity, const ReportSpec& spec, const DisplayStrings& texts,
-                         bool previewing) {
-    const Message note = previewing
-                             ? Message{texts.nothingToPrvwText, texts.nothingToPrvwTitle, spec.noteIcon}
-                             : Message{texts.nothingToPrntText, texts.nothingToPrntTitle, spec.noteIcon};
+                         bool previewing, const QString& why) {
+    Message note = previewing ? Message{texts.nothingToPrvwText, texts.nothingToPrvwTitle, spec.noteIcon}
+                              : Message{texts.nothingToPrntText, texts.nothingToPrntTitle, spec.noteIcon};
+    if (!why.isEmpty())
+        note.text += u'|' + why;
     co_await ask(activity, note, texts.buttonOk);
+}
+
+Document titled(Document document, const QString& title) {
+    if (!title.isEmpty())
+        document.title = title;
+    return document;
 }
 
 /// Gives the numbers of the pages that were printed.
@@ -119,12 +126,15 @@ Task<QList<int>> deliver(Activity& activity, const ReportSpec& spec, Plan plan, 
 
     std::optional<PrintOrder> order = everyPage(document);
     if (plan.previewing) {
-        const PreviewSpec preview{
-            .zoom = spec.zoom, .offersFiles = spec.offersFiles, .pdfName = spec.pdfName, .printer = &printer};
+        const PreviewSpec preview{.zoom = spec.zoom,
+                                  .offersFiles = spec.offersFiles,
+                                  .pdfName = spec.pdfName,
+                                  .fileTitle = spec.fileTitle,
+                                  .printer = &printer};
         order = co_await ReportPreview(activity, document, preview);
     }
     if (plan.file)
-        co_await savePages(activity, document, *plan.file,
+        co_await savePages(activity, titled(document, spec.fileTitle), *plan.file,
                            plan.file == DocumentFormat::Pdf ? spec.pdfName : "");
     if (order && co_await printPages(activity, document.selection(order->pages, order->copies), printer))
         co_return order->pages;
@@ -155,6 +165,7 @@ Task<ReportOutcome> composeReport(Activity& activity, ReportSpec spec, Composer 
 
     ReportOutcome result{co_await runProcess(activity, process, job)};
     result.begun = work.report.hasBegun();
+    result.whyNothing = work.report.whyNothing();
     if (result.outcome == Outcome::Failed)
         co_return result;
     // The job goes on behind the questions, and may have ended before the user's "Sim".
@@ -183,7 +194,7 @@ Task<ReportOutcome> runReport(Activity& activity, ReportSpec spec, Composer comp
     // going to be printed are dropped without a word.
     const bool cancelledEmpty = result.outcome == Outcome::Cancelled && plan->previewing && !result.begun;
     if (result.outcome == Outcome::NothingSelected || cancelledEmpty)
-        co_await sayNothingCameOut(activity, spec, texts, plan->previewing);
+        co_await sayNothingCameOut(activity, spec, texts, plan->previewing, result.whyNothing);
     if (result.document.pages.isEmpty())
         co_return result;
     if (spec.onComposed &&

@@ -12,6 +12,8 @@ struct ReportSpec {
     QString name;
     /// The file that the PDF target writes: "SaldosPorCliente.PDF". Without one the user is asked.
     QString pdfName;
+    /// The title inside the files written, where it is not `name`: a twin of a report may write the other's.
+    QString fileTitle;
     /// Off, nothing is asked at the start and the report is always previewed.
     bool asksPreview = true;
     /// Off, there is no output chooser and the preview has no export buttons.
@@ -38,6 +40,8 @@ struct ReportOutcome {
     QList<int> printedPages;
     /// Whether a page was begun, also in a run that was cancelled.
     bool begun = false;
+    /// What the run said of having printed nothing.
+    QString whyNothing;
 
     bool printed() const { return !printedPages.isEmpty(); }
 };

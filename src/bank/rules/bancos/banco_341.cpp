@@ -11,8 +11,11 @@ QString agenciaEConta(const Titulo& t) {
     return t.agencia() + asTyped(t.convenio.conta, 5);
 }
 
+/// A few portfolios check the number without the agency and account.
 QChar dv(const Titulo& t) {
-    return modulo10(agenciaEConta(t) + t.carteira(3) + numero(t));
+    static const QStringList semConta{"126", "131", "146", "150", "168"};
+    const QString carteira = t.carteira(3);
+    return modulo10((semConta.contains(carteira) ? QString{} : agenciaEConta(t)) + carteira + numero(t));
 }
 
 QString campoLivre(const Titulo& t) {

@@ -1,5 +1,7 @@
 #include "bank/rules/bancos/regra.h"
 
+#include <QRegularExpression>
+
 namespace varenso::bancos {
 namespace {
 
@@ -7,15 +9,27 @@ QString numero(const Titulo& t) {
     return digits(t.vencimento.month() + t.vencimento.year() % 100, 2) + t.imovel(5);
 }
 
+/// The client code of the bank's cover sheet, kept where other banks keep the account.
+QString cliente(const Titulo& t, int width) {
+    return t.conta(width);
+}
+
+/// The portfolio is typed as the bank lists it, "1/01", with the modality after the portfolio. Simple
+/// registered collection, "01", is the one that a bare "1" means.
+QString modalidade(const Titulo& t) {
+    static const QRegularExpression separator{"[/-]"};
+    const QString typed = t.convenio.carteira.section(separator, 1).trimmed();
+    return typed.isEmpty() ? QString{"01"} : digits(typed, 2);
+}
+
 /// The bank gives the weights as 3, 1, 9, 7 from the left of these 21 digits.
 QChar dv(const Titulo& t) {
-    return complement11(weightedSum(t.agencia() + digits(t.convenio.numero, 10) + numero(t), {3, 7, 9, 1}),
-                        '0');
+    return complement11(weightedSum(t.agencia() + cliente(t, 10) + numero(t), {3, 7, 9, 1}), '0');
 }
 
 QString campoLivre(const Titulo& t) {
-    const QString modalidade = "02", parcela = "001";
-    return t.carteira(1) + t.agencia() + modalidade + t.conta(7) + numero(t) + dv(t) + parcela;
+    const QString parcela = "001";
+    return t.carteira(1) + t.agencia() + modalidade(t) + cliente(t, 7) + numero(t) + dv(t) + parcela;
 }
 
 } // namespace
