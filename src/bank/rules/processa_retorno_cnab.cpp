@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "billing/rules/fechamento_mes.h"
-#include "store/batches.h"
+#include "store/store.h"
 
 #include <set>
 
@@ -88,8 +88,15 @@ ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criteri
     Retorno retorno = leRetorno(conteudoDe(criterios.arquivo), criterios.banco, today());
     ContaDoRetorno conta{.lidas = retorno.detalhes,
                          .passadas = retorno.detalhes - static_cast<int>(retorno.liquidacoes.size())};
-    inBatches(store, retorno.liquidacoes, progress,
-              [&](const Liquidacao& paga) { baixa(store, paga, conta); });
+    // A day's file is written in one transaction, a moment's work: a run that fails leaves every charge as it
+    // was, and the clerk reads the same file again.
+    progress.start(std::ssize(retorno.liquidacoes));
+    Transaction transaction{store};
+    for (const Liquidacao& paga : retorno.liquidacoes) {
+        baixa(store, paga, conta);
+        progress.step();
+    }
+    transaction.commit();
     return conta;
 }
 
