@@ -359,7 +359,7 @@ TEST(Retorno, OnlyTheManualsSettlementsSettle) {
                                                                           {&santander, {6, 17}},
                                                                           {&cef, {21, 22}},
                                                                           {&bancoDoBrasil, {5, 6, 7, 8, 15}},
-                                                                          {&banrisul, {6, 7, 8, 15}},
+                                                                          {&banrisul, {4, 6, 7, 8, 15}},
                                                                           {&sicoob, {5, 6, 15}},
                                                                           {&sicoob240, {6, 17}}};
     for (const auto& [b, codigos] : liquidacoes) {

@@ -70,7 +70,7 @@ const Layout bradesco     {"BRADESCO",        "237", 400, u'1', {38, 42},   {147
 const Layout santander    {"SANTANDER",       "033", 240, u'3', {101, 105}, {70, 77},   {16, 17},   {146, 153}, {6, 17},          cnab240};
 const Layout cef          {"CEF",             "104", 400, u'1', {32, 36},   {147, 152}, {109, 110}, {294, 299}, {21, 22},         with(cnab400, {280, 292}, {267, 279})};
 const Layout bancoDoBrasil{"BANCO DO BRASIL", "001", 400, u'7', {39, 43},   {147, 152}, {109, 110}, {176, 181}, {5, 6, 7, 8, 15}, with(cnab400, {280, 292}, {267, 279})};
-const Layout banrisul     {"BANRISUL",        "041", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {6, 7, 8, 15},    with(cnab400, {280, 292}, {267, 279}, true)};
+const Layout banrisul     {"BANRISUL",        "041", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {4, 6, 7, 8, 15}, with(cnab400, {280, 292}, {267, 279}, true)};
 const Layout sicoob       {"SICOOB",          "756", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {176, 181}, {5, 6, 15},       with(cnab400, {280, 292}, {267, 279})};
 const Layout sicoob240    {"SICOOB",          "756", 240, u'3', {106, 110}, {74, 81},   {16, 17},   {146, 153}, {6, 17},          cnab240};
 // clang-format on
