@@ -517,6 +517,18 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
                 HasSubstr("Em mês fechado, nada alterado: 1\n    Imóvel 00322, vencimento 10/01/2027"));
 }
 
+TEST_F(ProcessaRetornoTest, ATitleThatTheBankNeverRegisteredIsListedAsNotFound) {
+    // Bradesco's payment of such a title fills only the fields that its manual marks: no property, no due
+    // date.
+    QByteArray arquivo =
+        bradesco.arquivo({Evento{"17", "120127", 1234.56_dec, 0, 0, 0, "     "}, Evento{"06"}});
+    arquivo.replace(402 + 146, 6, "000000");
+    const ContaDoRetorno conta = run(bradesco, arquivo);
+    EXPECT_EQ(conta.baixadas, 1);
+    EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{0, {}}));
+    EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 00000, sem vencimento"));
+}
+
 TEST_F(ProcessaRetornoTest, ARefusedFileWritesNothing) {
     QByteArray arquivo = bradesco.arquivo({Evento{"06"}, Evento{"06", "120127", 1.00_dec, 0, 0, 0, "00322"}});
     arquivo.chop(5);

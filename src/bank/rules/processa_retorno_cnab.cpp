@@ -33,7 +33,7 @@ bool caiEmMesFechado(Store& store, const Inadimplente& total, Date credito) {
 
 void baixa(Store& store, const Liquidacao& paga, ContaDoRetorno& conta) {
     const Recibo recibo{paga.imovel, paga.vencimento};
-    auto total = totalsOf(store, recibo).first();
+    auto total = recibo.vencimento ? totalsOf(store, recibo).first() : std::nullopt;
     if (!total)
         conta.naoEncontradas.push_back(recibo);
     else if (total->data_pagamento)
@@ -52,8 +52,8 @@ void baixa(Store& store, const Liquidacao& paga, ContaDoRetorno& conta) {
 }
 
 QString titulo(Recibo recibo) {
-    return QString{"    Imóvel %1, vencimento %2"}.arg(zeroPadded(recibo.imovel, 5),
-                                                       recibo.vencimento.toString());
+    const QString imovel = QString{"    Imóvel %1, "}.arg(zeroPadded(recibo.imovel, 5));
+    return imovel + (recibo.vencimento ? "vencimento " + recibo.vencimento.toString() : "sem vencimento");
 }
 
 } // namespace

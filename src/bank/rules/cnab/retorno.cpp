@@ -234,7 +234,9 @@ private:
         if (paga.credito > dataDoArquivo_ || paga.credito > hoje_)
             recusa(numero, QString{"o crédito de %1 é posterior à data do arquivo (%2) ou a hoje (%3)"}.arg(
                                paga.credito.toString(), dataDoArquivo_.toString(), hoje_.toString()));
-        paga.vencimento = dataExigida(titulo, layout_.vencimento, numero, "data de vencimento");
+        // A title that the bank never registered may come back without its due date, and matches no charge.
+        if (!isEmpty(texto(titulo, layout_.vencimento)))
+            paga.vencimento = dataExigida(titulo, layout_.vencimento, numero, "data de vencimento");
         const QString imovel = texto(titulo, layout_.imovel).trimmed();
         paga.imovel = isDigits(imovel) ? imovel.toInt() : 0;
         retorno_.liquidacoes.push_back(paga);

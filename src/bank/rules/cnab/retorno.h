@@ -21,6 +21,7 @@ QStringList bancosDeRetorno();
 /// discount holds the abatement too.
 struct Liquidacao {
     int imovel = 0;
+    /// None when the bank gives none, as for a title that it never registered.
     Date vencimento;
     Date credito;
     Decimal pago;
