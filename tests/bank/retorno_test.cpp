@@ -344,6 +344,9 @@ TEST(Retorno, FilesWrittenFromTheManualsAreReadWhole) {
             leRetorno(b->arquivo({pagamento, Evento{"02", "000000", 0}, semDinheiro}), b->banco, hoje);
         EXPECT_EQ(lido.detalhes, 3);
         EXPECT_THAT(lido.liquidacoes, ElementsAre(b->esperado(pagamento)));
+        // A settlement that gives no credit date is paid on the day of the event in the bank.
+        EXPECT_THAT(leRetorno(b->arquivo({Evento{b->liquidacao, ""}}), b->banco, hoje).liquidacoes,
+                    ElementsAre(b->esperado(pagamento)));
 
         if (!b->cartorio.isEmpty()) {
             const Evento emCartorio{b->cartorio};

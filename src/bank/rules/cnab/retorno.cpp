@@ -18,6 +18,7 @@ struct Campo {
 
     int width() const { return last - first + 1; }
     explicit operator bool() const { return first > 0; }
+    bool operator==(const Campo&) const = default;
 };
 
 /// Where a detail line gives the amounts of a payment.
@@ -124,6 +125,11 @@ Campo dataDoArquivo(const Layout& layout) {
     return layout.largura == 400 ? Campo{95, 100} : Campo{144, 151};
 }
 
+/// Where a detail line, in CNAB-240 its segment U, gives the day of the event in the bank.
+Campo dataDaOcorrencia(const Layout& layout) {
+    return layout.largura == 400 ? Campo{111, 116} : Campo{138, 145};
+}
+
 bool isCabecalho(const Layout& layout, const QString& linha) {
     if (layout.largura == 400)
         return linha.startsWith("02") && texto(linha, {77, 79}) == QLatin1StringView{layout.banco};
@@ -226,11 +232,17 @@ private:
                         .multa = valor(evento, v.multa, numero),
                         .juros = valor(evento, v.juros, numero),
                         .desconto = valor(evento, v.desconto, numero) + valor(evento, v.abatimento, numero)};
-        if (paga.pago == 0 || isEmpty(texto(evento, layout_.credito)))
+        // Banco do Brasil, for one, gives no credit date with a settlement of a title without registration:
+        // it is paid on the day that the bank settled it.
+        Campo credito = layout_.credito;
+        if (isEmpty(texto(evento, credito)))
+            credito = dataDaOcorrencia(layout_);
+        if (paga.pago == 0 || isEmpty(texto(evento, credito)))
             return;
         if (v.pagoSemJuros)
             paga.pago += paga.juros;
-        paga.credito = dataExigida(evento, layout_.credito, numero, "data de crédito");
+        paga.credito = dataExigida(evento, credito, numero,
+                                   credito == layout_.credito ? "data de crédito" : "data da ocorrência");
         if (paga.credito > dataDoArquivo_ || paga.credito > hoje_)
             recusa(numero, QString{"o crédito de %1 é posterior à data do arquivo (%2) ou a hoje (%3)"}.arg(
                                paga.credito.toString(), dataDoArquivo_.toString(), hoje_.toString()));
