@@ -59,11 +59,11 @@ Valores with(Valores valores, Campo multa, Campo juros, bool pagoSemJuros = fals
     return valores;
 }
 
-// The Itaú reports interest and fine as one amount and the Bradesco as interest. The Caixa gives the fine a
-// field of its own; Banco do Brasil, Banrisul and Sicoob give interest, and the rest that the payer paid
-// over the slip as "outros recebimentos", which is the fine. Banrisul's paid amount is, unless the client
-// asked the bank for another, the slip less discounts and abatements plus those other receipts: without the
-// interest.
+// The Itaú reports interest and fine as one amount, kept as the fine; the Bradesco as one too, under
+// interest. The Caixa gives the fine a field of its own; Banco do Brasil, Banrisul and Sicoob give interest,
+// and the rest that the payer paid over the slip as "outros recebimentos", which is the fine. Banrisul's paid
+// amount is, unless the client asked the bank for another, the slip less discounts and abatements plus those
+// other receipts: without the interest.
 // clang-format off
 //                     caption            bank   width type  property    due date    occurrence  credit      settlements       amounts
 const Layout itau         {"ITAÚ",            "341", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {6, 7, 8, 10},    with(cnab400, {267, 279}, {})};
