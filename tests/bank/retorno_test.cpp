@@ -2,7 +2,9 @@
 #include "bank/rules/processa_retorno_cnab.h"
 #include "bank/windows/baixa_arquivo_retorno_cnab400.h"
 #include "base/clock.h"
+#include "base/code_page.h"
 #include "billing/rules/fechamento_mes.h"
+#include "billing/rules/pesquisa_baixas.h"
 
 #include <QListView>
 
@@ -135,11 +137,11 @@ const Banco bradesco{
                                {71, "000000012345"},
                                {105, "0009"},
                                {166, "23701234"},
-                               {267, amount(e.juros, 13)},
+                               {267, amount(e.multa + e.juros, 13)},
                                {296, e.credito}})};
     },
     [] { return record(400, {{1, "9201237"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, 0, e.juros); },
+    [](const Evento& e) { return paga(e, 0, e.multa + e.juros); },
 };
 
 const Banco cef{
@@ -196,12 +198,13 @@ const Banco bancoDoBrasil{
                                       {166, "0011234X01"},
                                       {176, e.credito},
                                       {182, QByteArray(7, '0')},
-                                      {267, amount(e.juros, 13)}});
+                                      {267, amount(e.juros, 13)},
+                                      {280, amount(e.multa, 13)}});
         r.replace(38, 25, QByteArray{e.imovel + "0110"}.leftJustified(25));
         return {r};
     },
     [] { return record(400, {{1, "9201001"}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, 0, e.juros); },
+    [](const Evento& e) { return paga(e, e.multa, e.juros); },
 };
 
 const Banco banrisul{
@@ -222,12 +225,14 @@ const Banco banrisul{
                                {63, "0000012345"},
                                {108, "1"},
                                {166, "04101000"},
+                               {254, amount(e.pago - e.juros, 13)},
                                {267, amount(e.juros, 13)},
+                               {280, amount(e.multa, 13)},
                                {296, e.credito},
                                {343, "13"}})};
     },
     [] { return record(400, {{1, "9"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, 0, e.juros); },
+    [](const Evento& e) { return paga(e, e.multa, e.juros); },
 };
 
 const Banco sicoob{
@@ -252,10 +257,11 @@ const Banco sicoob{
                                {166, "75643270"},
                                {176, e.credito},
                                {182, "0000150"},
-                               {267, amount(e.juros, 13)}})};
+                               {267, amount(e.juros, 13)},
+                               {280, amount(e.multa, 13)}})};
     },
     [] { return record(400, {{1, "902756"}, {156, "1301202700000001"}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, 0, e.juros); },
+    [](const Evento& e) { return paga(e, e.multa, e.juros); },
 };
 
 /// Both CNAB-240 banks send segment T, for the slip, then segment U, for its amounts.
@@ -333,11 +339,14 @@ TEST(Retorno, FilesWrittenFromTheManualsAreReadWhole) {
             if (!line.isEmpty())
                 EXPECT_EQ(line.size(), b->banco == BancoRetorno::Santander || b == &sicoob240 ? 241 : 401);
 
-        const Evento pagamento{b->liquidacao}, semDinheiro{b->liquidacao, "120127", 0};
+        const Evento pagamento{b->liquidacao}, semDinheiro{b->liquidacao, "120127", 0, 0, 0};
         const Retorno lido =
             leRetorno(b->arquivo({pagamento, Evento{"02", "000000", 0}, semDinheiro}), b->banco, hoje);
         EXPECT_EQ(lido.detalhes, 3);
         EXPECT_THAT(lido.liquidacoes, ElementsAre(b->esperado(pagamento)));
+        // A settlement that gives no credit date is paid on the day of the event in the bank.
+        EXPECT_THAT(leRetorno(b->arquivo({Evento{b->liquidacao, ""}}), b->banco, hoje).liquidacoes,
+                    ElementsAre(b->esperado(pagamento)));
 
         if (!b->cartorio.isEmpty()) {
             const Evento emCartorio{b->cartorio};
@@ -353,7 +362,7 @@ TEST(Retorno, OnlyTheManualsSettlementsSettle) {
                                                                           {&santander, {6, 17}},
                                                                           {&cef, {21, 22}},
                                                                           {&bancoDoBrasil, {5, 6, 7, 8, 15}},
-                                                                          {&banrisul, {6, 7, 8, 15}},
+                                                                          {&banrisul, {4, 6, 7, 8, 15}},
                                                                           {&sicoob, {5, 6, 15}},
                                                                           {&sicoob240, {6, 17}}};
     for (const auto& [b, codigos] : liquidacoes) {
@@ -409,6 +418,22 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
     EXPECT_THAT(recusaDe(remessa, BancoRetorno::Bradesco).toStdString(), HasSubstr("não é o cabeçalho"));
 }
 
+TEST(Retorno, AFileEndsAndIsEncodedAsItsBankWritesIt) {
+    for (const Banco* b : bancos) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b)));
+        const QByteArray arquivo = b->arquivo(b->liquidacao);
+        for (const QByteArray& sound : {arquivo + "\x1A", arquivo.chopped(2) + "\x1A", arquivo + "\r\n"})
+            EXPECT_EQ(leRetorno(sound, b->banco, hoje).liquidacoes.size(), 1);
+
+        const QString texto = cp1252::decode(arquivo);
+        const QByteArray utf16{reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2};
+        EXPECT_THAT(recusaDe(utf16, b->banco).toStdString(), HasSubstr("UTF-16"));
+    }
+    // Sicoob's header says "COBRANÇA", whose cedilla takes two bytes in UTF-8.
+    const QByteArray utf8 = sicoob.arquivo(sicoob.liquidacao).replace("\xC7", "\xC3\x87");
+    EXPECT_EQ(leRetorno(utf8, BancoRetorno::Sicoob, hoje).liquidacoes.size(), 1);
+}
+
 TEST(Retorno, TheCaixasHeaderAloneSaysThatThereWasNothing) {
     QByteArray vazio = cef.cabecalho();
     vazio.replace(100, 35, "Nao houve Retorno na Data Indicada ");
@@ -450,7 +475,7 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
 
         const Evento pagamento{b->liquidacao};
         const ContaDoRetorno conta =
-            run(*b, b->arquivo({Evento{"02"}, Evento{b->liquidacao, "120127", 0}, pagamento,
+            run(*b, b->arquivo({Evento{"02"}, Evento{b->liquidacao, "120127", 0, 0, 0}, pagamento,
                                 Evento{b->liquidacao, "110127", 1.00_dec, 0, 0, 0, "00999"}, pagamento}));
         EXPECT_EQ(conta.lidas, 5);
         EXPECT_EQ(conta.baixadas, 1);
@@ -465,6 +490,7 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         EXPECT_EQ(baixada.multa, esperada.multa);
         EXPECT_EQ(baixada.correcao_monetaria, esperada.juros);
         EXPECT_EQ(baixada.desconto, esperada.desconto);
+        EXPECT_TRUE(isPagamentoAceito(baixada)) << "paid less fine and interest is not the slip";
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
     }
 }
@@ -494,6 +520,18 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
                 HasSubstr("Em mês fechado, nada alterado: 1\n    Imóvel 00322, vencimento 10/01/2027"));
 }
 
+TEST_F(ProcessaRetornoTest, ATitleThatTheBankNeverRegisteredIsListedAsNotFound) {
+    // Bradesco's payment of such a title fills only the fields that its manual marks: no property, no due
+    // date.
+    QByteArray arquivo =
+        bradesco.arquivo({Evento{"17", "120127", 1234.56_dec, 0, 0, 0, "     "}, Evento{"06"}});
+    arquivo.replace(402 + 146, 6, "000000");
+    const ContaDoRetorno conta = run(bradesco, arquivo);
+    EXPECT_EQ(conta.baixadas, 1);
+    EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{0, {}}));
+    EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 00000, sem vencimento"));
+}
+
 TEST_F(ProcessaRetornoTest, ARefusedFileWritesNothing) {
     QByteArray arquivo = bradesco.arquivo({Evento{"06"}, Evento{"06", "120127", 1.00_dec, 0, 0, 0, "00322"}});
     arquivo.chop(5);
@@ -515,11 +553,27 @@ TEST_F(ProcessaRetornoTest, AFileThatCannotBeReadIsAWarningAndIsNotCreated) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(ProcessaRetornoTest, AFailedSettlementStopsTheRunAndLeavesTheChargeOpen) {
-    failWritesTo(BAL::table);
-    EXPECT_EQ(errorOf([&] { run(bradesco, bradesco.arquivo("06")); }).text(),
+TEST_F(ProcessaRetornoTest, AFailedSettlementUndoesTheWholeRun) {
+    // A month's file of a large agency, whose last settlement fails.
+    std::vector<Evento> pagamentos{Evento{"06"}};
+    {
+        Transaction transaction{store};
+        for (int imovel = 1000; imovel < 1600; ++imovel) {
+            incluiCobranca(imovel, vencimento);
+            pagamentos.push_back(
+                {"06", "120127", 1234.56_dec, 0, 0, 0, QByteArray::number(imovel).rightJustified(5, '0')});
+        }
+        transaction.commit();
+    }
+    database.observe(BAL::table, [writes = std::ssize(pagamentos)](Store&, const Change&) mutable {
+        if (--writes == 0)
+            throw Error{Fault::System, "Disco cheio"};
+    });
+    EXPECT_EQ(errorOf([&] { run(bradesco, bradesco.arquivo(pagamentos)); }).text(),
               "Erro na transação - Disco cheio");
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
+    EXPECT_EQ(cobranca(1000, vencimento).data_pagamento, Date{});
 }
 
 class JanelaDoRetorno : public AgenciaTest {

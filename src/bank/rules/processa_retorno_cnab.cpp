@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "billing/rules/fechamento_mes.h"
-#include "store/batches.h"
+#include "store/store.h"
 
 #include <set>
 
@@ -33,7 +33,7 @@ bool caiEmMesFechado(Store& store, const Inadimplente& total, Date credito) {
 
 void baixa(Store& store, const Liquidacao& paga, ContaDoRetorno& conta) {
     const Recibo recibo{paga.imovel, paga.vencimento};
-    auto total = totalsOf(store, recibo).first();
+    auto total = recibo.vencimento ? totalsOf(store, recibo).first() : std::nullopt;
     if (!total)
         conta.naoEncontradas.push_back(recibo);
     else if (total->data_pagamento)
@@ -52,8 +52,8 @@ void baixa(Store& store, const Liquidacao& paga, ContaDoRetorno& conta) {
 }
 
 QString titulo(Recibo recibo) {
-    return QString{"    Imóvel %1, vencimento %2"}.arg(zeroPadded(recibo.imovel, 5),
-                                                       recibo.vencimento.toString());
+    const QString imovel = QString{"    Imóvel %1, "}.arg(zeroPadded(recibo.imovel, 5));
+    return imovel + (recibo.vencimento ? "vencimento " + recibo.vencimento.toString() : "sem vencimento");
 }
 
 } // namespace
@@ -88,8 +88,15 @@ ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criteri
     Retorno retorno = leRetorno(conteudoDe(criterios.arquivo), criterios.banco, today());
     ContaDoRetorno conta{.lidas = retorno.detalhes,
                          .passadas = retorno.detalhes - static_cast<int>(retorno.liquidacoes.size())};
-    inBatches(store, retorno.liquidacoes, progress,
-              [&](const Liquidacao& paga) { baixa(store, paga, conta); });
+    // A day's file is written in one transaction, a moment's work: a run that fails leaves every charge as it
+    // was, and the clerk reads the same file again.
+    progress.start(std::ssize(retorno.liquidacoes));
+    Transaction transaction{store};
+    for (const Liquidacao& paga : retorno.liquidacoes) {
+        baixa(store, paga, conta);
+        progress.step();
+    }
+    transaction.commit();
     return conta;
 }
 

@@ -30,8 +30,8 @@ struct ContaDoRetorno {
 };
 
 /// Settles each open charge that the bank's return file reports as paid, with the bank's credit date and the
-/// amounts paid. A damaged or foreign file is refused before anything is written. It cannot be cancelled;
-/// after a failure the same file may simply be read again.
+/// amounts paid. A damaged or foreign file is refused before anything is written, and a write that fails
+/// undoes the whole run. It cannot be cancelled; after a failure the same file may simply be read again.
 ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criterios, Progress& progress);
 
 } // namespace varenso

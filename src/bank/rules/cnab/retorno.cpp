@@ -18,6 +18,7 @@ struct Campo {
 
     int width() const { return last - first + 1; }
     explicit operator bool() const { return first > 0; }
+    bool operator==(const Campo&) const = default;
 };
 
 /// Where a detail line gives the amounts of a payment.
@@ -27,6 +28,8 @@ struct Valores {
     Campo juros;
     Campo desconto;
     Campo abatimento;
+    /// The bank's paid amount leaves the interest out, which the payer paid too.
+    bool pagoSemJuros = false;
 };
 
 struct Layout {
@@ -49,22 +52,27 @@ struct Layout {
 const Valores cnab400{.pago = {254, 266}, .desconto = {241, 253}, .abatimento = {228, 240}};
 const Valores cnab240{.pago = {78, 92}, .multa = {18, 32}, .desconto = {33, 47}, .abatimento = {48, 62}};
 
-Valores with(Valores valores, Campo multa, Campo juros) {
+Valores with(Valores valores, Campo multa, Campo juros, bool pagoSemJuros = false) {
     valores.multa = multa;
     valores.juros = juros;
+    valores.pagoSemJuros = pagoSemJuros;
     return valores;
 }
 
-// The Itaú reports interest and fine as one amount, the Caixa each on its own, the others interest alone.
+// The Itaú reports interest and fine as one amount, kept as the fine; the Bradesco as one too, under
+// interest. The Caixa gives the fine a field of its own; Banco do Brasil, Banrisul and Sicoob give interest,
+// and the rest that the payer paid over the slip as "outros recebimentos", which is the fine. Banrisul's paid
+// amount is, unless the client asked the bank for another, the slip less discounts and abatements plus those
+// other receipts: without the interest.
 // clang-format off
 //                     caption            bank   width type  property    due date    occurrence  credit      settlements       amounts
 const Layout itau         {"ITAÚ",            "341", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {6, 7, 8, 10},    with(cnab400, {267, 279}, {})};
 const Layout bradesco     {"BRADESCO",        "237", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {6, 15, 17},      with(cnab400, {}, {267, 279})};
 const Layout santander    {"SANTANDER",       "033", 240, u'3', {101, 105}, {70, 77},   {16, 17},   {146, 153}, {6, 17},          cnab240};
 const Layout cef          {"CEF",             "104", 400, u'1', {32, 36},   {147, 152}, {109, 110}, {294, 299}, {21, 22},         with(cnab400, {280, 292}, {267, 279})};
-const Layout bancoDoBrasil{"BANCO DO BRASIL", "001", 400, u'7', {39, 43},   {147, 152}, {109, 110}, {176, 181}, {5, 6, 7, 8, 15}, with(cnab400, {}, {267, 279})};
-const Layout banrisul     {"BANRISUL",        "041", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {6, 7, 8, 15},    with(cnab400, {}, {267, 279})};
-const Layout sicoob       {"SICOOB",          "756", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {176, 181}, {5, 6, 15},       with(cnab400, {}, {267, 279})};
+const Layout bancoDoBrasil{"BANCO DO BRASIL", "001", 400, u'7', {39, 43},   {147, 152}, {109, 110}, {176, 181}, {5, 6, 7, 8, 15}, with(cnab400, {280, 292}, {267, 279})};
+const Layout banrisul     {"BANRISUL",        "041", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {4, 6, 7, 8, 15}, with(cnab400, {280, 292}, {267, 279}, true)};
+const Layout sicoob       {"SICOOB",          "756", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {176, 181}, {5, 6, 15},       with(cnab400, {280, 292}, {267, 279})};
 const Layout sicoob240    {"SICOOB",          "756", 240, u'3', {106, 110}, {74, 81},   {16, 17},   {146, 153}, {6, 17},          cnab240};
 // clang-format on
 
@@ -117,6 +125,11 @@ Campo dataDoArquivo(const Layout& layout) {
     return layout.largura == 400 ? Campo{95, 100} : Campo{144, 151};
 }
 
+/// Where a detail line, in CNAB-240 its segment U, gives the day of the event in the bank.
+Campo dataDaOcorrencia(const Layout& layout) {
+    return layout.largura == 400 ? Campo{111, 116} : Campo{138, 145};
+}
+
 bool isCabecalho(const Layout& layout, const QString& linha) {
     if (layout.largura == 400)
         return linha.startsWith("02") && texto(linha, {77, 79}) == QLatin1StringView{layout.banco};
@@ -138,21 +151,36 @@ bool isSegmento(const QString& linha, const char* letra) {
     return texto(linha, {8, 8}) == "3" && texto(linha, {14, 14}) == letra;
 }
 
-QStringList linhasDe(const QByteArray& arquivo) {
+/// Text of digits and capitals in UTF-16 has every other byte zero, with or without the byte order mark.
+bool isUtf16(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    const QByteArrayView inicio = bytes.first(std::min<qsizetype>(bytes.size(), 800));
+    std::array<qsizetype, 2> zeros{};
+    for (qsizetype i = 0; i < inicio.size(); ++i)
+        zeros.at(i % 2) += inicio[i] == '\0' ? 1 : 0;
+    return inicio.size() >= 2 &&
+           std::ranges::any_of(zeros, [&](qsizetype n) { return n * 20 >= inicio.size() * 9; });
+}
+
+QStringList linhasDe(QByteArray arquivo) {
+    if (isUtf16(arquivo))
+        recusa(0, "o arquivo está em UTF-16, e não em texto simples");
+    // Some banks end a file with the byte 1A after the trailer's line end.
+    while (arquivo.endsWith('\n') || arquivo.endsWith('\r') || arquivo.endsWith('\x1A'))
+        arquivo.chop(1);
     if (arquivo.trimmed().isEmpty())
         recusa(0, "o arquivo está vazio");
-    if (arquivo.startsWith("\xFF\xFE") || arquivo.startsWith("\xFE\xFF"))
-        recusa(0, "o arquivo está em UTF-16, e não em texto simples");
     const auto controle = std::ranges::find_if(
         arquivo, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n'; });
     if (controle != arquivo.end())
         recusa(static_cast<int>(arquivo.left(controle - arquivo.begin()).count('\n')) + 1,
                "o arquivo não é de texto (tem caracteres de controle)");
+    // The banks write code page 1252, but a file that is sound UTF-8 comes from a system that writes that: an
+    // accented letter of its header is then one character, and the line keeps its width.
+    QString texto = arquivo.isValidUtf8() ? QString::fromUtf8(arquivo) : cp1252::decode(arquivo);
     // Lines may end in CR LF, LF or CR alone.
-    QStringList linhas = cp1252::decode(arquivo).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');
-    if (linhas.last().isEmpty())
-        linhas.removeLast();
-    return linhas;
+    return texto.replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');
 }
 
 class Leitura {
@@ -204,13 +232,23 @@ private:
                         .multa = valor(evento, v.multa, numero),
                         .juros = valor(evento, v.juros, numero),
                         .desconto = valor(evento, v.desconto, numero) + valor(evento, v.abatimento, numero)};
-        if (paga.pago == 0 || isEmpty(texto(evento, layout_.credito)))
+        // Banco do Brasil, for one, gives no credit date with a settlement of a title without registration:
+        // it is paid on the day that the bank settled it.
+        Campo credito = layout_.credito;
+        if (isEmpty(texto(evento, credito)))
+            credito = dataDaOcorrencia(layout_);
+        if (paga.pago == 0 || isEmpty(texto(evento, credito)))
             return;
-        paga.credito = dataExigida(evento, layout_.credito, numero, "data de crédito");
+        if (v.pagoSemJuros)
+            paga.pago += paga.juros;
+        paga.credito = dataExigida(evento, credito, numero,
+                                   credito == layout_.credito ? "data de crédito" : "data da ocorrência");
         if (paga.credito > dataDoArquivo_ || paga.credito > hoje_)
             recusa(numero, QString{"o crédito de %1 é posterior à data do arquivo (%2) ou a hoje (%3)"}.arg(
                                paga.credito.toString(), dataDoArquivo_.toString(), hoje_.toString()));
-        paga.vencimento = dataExigida(titulo, layout_.vencimento, numero, "data de vencimento");
+        // A title that the bank never registered may come back without its due date, and matches no charge.
+        if (!isEmpty(texto(titulo, layout_.vencimento)))
+            paga.vencimento = dataExigida(titulo, layout_.vencimento, numero, "data de vencimento");
         const QString imovel = texto(titulo, layout_.imovel).trimmed();
         paga.imovel = isDigits(imovel) ? imovel.toInt() : 0;
         retorno_.liquidacoes.push_back(paga);

@@ -16,10 +16,12 @@ enum class BancoRetorno { Itau = 1, Bradesco, Santander, Cef, BancoDoBrasil, Ban
 /// Their captions, in that order.
 QStringList bancosDeRetorno();
 
-/// A slip that was paid, and what the payer paid on it. The fine holds what a bank reports as interest and
-/// fine together; the discount holds the abatement too.
+/// A slip that was paid, and what the payer paid on it: the slip's value plus fine and interest, less the
+/// discount. The fine holds what a bank reports as interest and fine together, or as other receipts; the
+/// discount holds the abatement too.
 struct Liquidacao {
     int imovel = 0;
+    /// None when the bank gives none, as for a title that it never registered.
     Date vencimento;
     Date credito;
     Decimal pago;
