@@ -15,6 +15,7 @@
 #include "support/outside.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -72,14 +73,15 @@ protected:
 TEST_F(Program, TheFolderListOffersToCreateAMissingFolder) {
     EXPECT_EQ(launch().procedure(), "SelectPath");
     clerk.press("Inclui").fill("Caminho", sandbox.path("program/a/b/c")).tick("Caminho relativo");
-    clerk.press("Mapear em").answer("Erro conectando drive !");
+    clerk.press("Mapear em").answer("O mapeamento de drives não está disponível nesta área de trabalho");
+    clerk.press("Desmapear").answer("O mapeamento de drives não está disponível nesta área de trabalho");
     EXPECT_EQ(clerk.text("Mapeando"), "");
     clerk.press("Cancela").press("Sim").press("Inclui").fill("Caminho", "./Settings.ini/x").press("OK");
     EXPECT_THAT(clerk.lines(), ElementsAre("./a/b/c|", "./Settings.ini/x|"));
 
-    clerk.press("Seleciona")
-        .answer("Caminho não encontrado, criar ?", "Sim")
-        .answer("Erro criando caminho !");
+    EXPECT_THAT(clerk.press("Seleciona").message().remove(u'\r').split(u'\n'),
+                ElementsAre("Caminho não encontrado, criar ?", sandbox.path("program/Settings.ini/x")));
+    clerk.answer("Caminho não encontrado, criar ?", "Sim").answer("Erro criando caminho !");
     clerk.answer("Caminho não encontrado, criar ?", "Não");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(QFile::exists(programFile("preferences.ini")));
@@ -88,7 +90,7 @@ TEST_F(Program, TheFolderListOffersToCreateAMissingFolder) {
     clerk.key(Qt::Key_Up).press("Seleciona").answer("criar ?", "Sim");
     logIn();
     EXPECT_EQ(frame().statusBar()->findChildren<QLabel*>().back()->text(),
-              "Usando base de dados em: " + sandbox.path("program/a/b/c"));
+              "Usando base de dados em: ./a/b/c/");
 }
 
 TEST_F(Program, ASecondCopyWarnsAndEnds) {
@@ -120,7 +122,14 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     EXPECT_EQ(clerk.procedure(), "OperatorForm");
     command("Close").answer("abandonar?", "Sim");
     EXPECT_EQ(clerk.procedure(), "Avisa_backup");
-    clerk.key(Qt::Key_Return).answer("Fendrimo.exe");
+    QString notes;
+    for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
+        notes += label->text();
+    EXPECT_TRUE(notes.contains("chave Backup da seção [Programs]"));
+    EXPECT_TRUE(notes.contains("Copie o arquivo de dados " + sandbox.path("data/VARENSO.DB")))
+        << notes.toStdString();
+    clerk.key(Qt::Key_Return);
+    EXPECT_EQ(clerk.message(), "");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(loggedIn(store).exists());
     EXPECT_EQ(IniFile{"./SETUP_"}.text("Sistema", "Versao"), "034.0030.03");
@@ -130,6 +139,7 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), sandbox.path("data"));
 
     const RecordingProgram backup{programFile("Fendrimo.exe")};
+    setSetting("Programs", "Backup", "Fendrimo.exe");
     beginWork();
     command("ProgramSetup").fill("Caminho padrão", "").press("OK");
     command("Close").press("Sim");
