@@ -9,6 +9,8 @@
 #include "core/tables/financial.h"
 #include "core/tables/people.h"
 #include "frame/frame.h"
+#include "frame/windows/ticker.h"
+#include "services/access.h"
 #include "services/desktop.h"
 #include "services/presence.h"
 #include "support/data_test.h"
@@ -93,6 +95,31 @@ TEST_F(Program, TheFolderListOffersToCreateAMissingFolder) {
               "Usando base de dados em: ./a/b/c/");
 }
 
+TEST_F(Program, TheLoginHintShowsTheFirstPasswordOnlyWhileItIsUnchanged) {
+    const auto hint = [this] {
+        for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
+            if (const auto* ticker = dynamic_cast<const Ticker*>(label))
+                return ticker->line();
+        return QString{};
+    };
+    EXPECT_EQ(launchOnData().procedure(), "SplashLogin");
+    EXPECT_EQ(hint(), "Login: VYX e Senha: VYX, ambos em maiúsculas");
+    clerk.press("Cancela");
+
+    setSetting("Access", "FirstPassword", "Mudar já");
+    changePassword(store, 1, "VYX", "Mudar já", "Mudar já");
+    launchOnData();
+    EXPECT_EQ(hint(), "Login: VYX e Senha: Mudar já");
+    clerk.press("Cancela");
+
+    changePassword(store, 1, "Mudar já", "SEGREDO", "SEGREDO");
+    launchOnData();
+    EXPECT_EQ(hint(), "Login: VYX, em maiúsculas");
+    EXPECT_FALSE(hint().contains("SEGREDO"));
+    logIn("VYX", "SEGREDO");
+    EXPECT_TRUE(session.area);
+}
+
 TEST_F(Program, ASecondCopyWarnsAndEnds) {
     const InstanceGuard firstCopy;
     launchOnData().answer("Este programa já está ativo");
@@ -151,7 +178,7 @@ TEST_F(Program, TheDefaultFolderIsTakenByEnterEvenWhereEnterMovesOn) {
     beginWork();
     session.enterAsTab = true;
     command("ProgramSetup").focus("Caminho padrão").key(QKeySequence::SelectAll).type("/outra\n");
-    command("Close").press("Não");
+    command("Close").press("OK");
     EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/outra");
 }
 
@@ -188,7 +215,7 @@ TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     command("ChangeLogin");
     logIn("ANA").answer("permissão").answer("abandonar?", "Não");
     command("CurrentlyLoggedIn").answer("permissão");
-    command("Close").answer("abandonar?", "Sim").press("Não");
+    command("Close").answer("abandonar?", "Sim").press("OK");
     EXPECT_TRUE(ended);
     launchOnData();
     logIn("ANA").answer("permissão");
@@ -230,7 +257,7 @@ TEST_F(Program, TheDataFolderHoldsNoPasswordAndNoNameInClear) {
     Store working{session.data.value()};
     working.insert(Locatario{.nomelocata = "Zuleica Pimentel"});
     working.insert(Usuario{.senha_usuario = "Goiabada"});
-    command("Close").press("Não");
+    command("Close").press("OK");
 
     QDirIterator files{sandbox.path("data"), QDir::Files, QDirIterator::Subdirectories};
     ASSERT_TRUE(files.hasNext());
