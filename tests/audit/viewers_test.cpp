@@ -390,9 +390,13 @@ TEST_F(AuditViewers, PicturesMessagesAndRecoveriesOfARowAreShown) {
     store.insert(AuditRecovery{.id = 1, .internalnumber = 2, .user = 3, .forced = 1});
 
     clerk.start(BrowseAUDIT).tick("Mostra campos BLOB como imagens");
-    EXPECT_TRUE(std::ranges::any_of(clerk.window().widget().findChildren<QLabel*>(), [](const QLabel* label) {
-        return label->isVisible() && label->pixmap().size() == QSize{150, 75};
-    }));
+    // Scaled down to 120 dialog units, a quarter of the average character each.
+    const int side = 120 * clerk.window().widget().fontMetrics().averageCharWidth() / 4;
+    ASSERT_LT(side, 600);
+    EXPECT_TRUE(
+        std::ranges::any_of(clerk.window().widget().findChildren<QLabel*>(), [&](const QLabel* label) {
+            return label->isVisible() && label->pixmap().size() == QSize{side, side / 2};
+        }));
     EXPECT_THAT(clerk.lines("List"), IsEmpty());
     EXPECT_THAT(cells(clerk.click("Message").lines("List"), {0, 3, 4}), ElementsAre("3|1|0"));
     clerk.press("Consulta Registro").answer("Respondido: Sim (botão 02)");
