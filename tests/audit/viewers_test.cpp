@@ -6,6 +6,7 @@
 #include "audit/windows/browse_audit.h"
 #include "audit/windows/clean_audit.h"
 #include "base/clock.h"
+#include "base/ini_file.h"
 #include "billing/windows/pesquisa_baixas.h"
 #include "billing/windows/pesquisa_recibos.h"
 #include "core/tables/agency.h"
@@ -416,6 +417,7 @@ TEST_F(AuditViewers, APurgeMovesOldRowsAndKeepsEachChangeWithItsOriginal) {
     clerk.start(RangCleanAudit).press("OK");
     EXPECT_EQ(trail(AUD::table).size(), 4);
     clerk.start(RangCleanAudit).fill("Exclui Até", "26122026").press("OK");
+    EXPECT_TRUE(IniFile{R"(.\varenso.INI)"}.sections().contains("CleanAudit"));
     EXPECT_THAT(trail(AUD::table), ElementsAre("3LE", "4AL"));
     EXPECT_THAT(trail(AUDB::table), ElementsAre("10IN", "11LE", "12AL"));
 
@@ -451,6 +453,9 @@ TEST_F(AuditViewers, SearchKeysAreRebuiltPastADamagedRow) {
     EXPECT_EQ(store.select(AUDB::table).last().value().searchkey + last().searchkey, " 000042?");
     clerk.start(ReprocessExposedKey).answer("danificado");
     EXPECT_EQ(numbered(1).searchkey + numbered(2).searchkey, "? 000042");
+    EXPECT_THAT(IniFile{R"(.\varenso.INI)"}.sections(),
+                testing::IsSupersetOf({"ReprocessExposedKey", "ReprocessExposedKeyBck"}))
+        << "their progress windows remember their places";
 }
 
 } // namespace
