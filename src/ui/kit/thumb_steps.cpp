@@ -15,6 +15,10 @@ const QString digits = "0123456789";
 const QString punctuation = "`!\"£$%^&*()'-=_+][#;~@:/.,?\\| ";
 const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+bool sortsBefore(QChar a, QChar b) {
+    return collate(QStringView{&a, 1}, QStringView{&b, 1}) < 0;
+}
+
 /// Letters, and the digits and the punctuation (the blank among it) where the keys hold them, in the order
 /// of the keys. Steps spent on characters that no key holds would leave a stretch of the bar dead.
 QString characterSetFor(const QString& keys) {
@@ -27,8 +31,7 @@ QString characterSetFor(const QString& keys) {
         set += digits;
     if (holds(punctuation))
         set += punctuation;
-    std::ranges::stable_sort(
-        set, [](QChar a, QChar b) { return collate(QStringView{&a, 1}, QStringView{&b, 1}) < 0; });
+    std::ranges::stable_sort(set, sortsBefore);
     return set;
 }
 
@@ -66,8 +69,7 @@ private:
 
     /// A character that is not in the set counts as the highest one below it.
     qint64 digitOf(QChar c) const {
-        const auto after = std::ranges::upper_bound(
-            set_, c, [](QChar a, QChar b) { return collate(QStringView{&a, 1}, QStringView{&b, 1}) < 0; });
+        const auto after = std::ranges::upper_bound(set_, c, sortsBefore);
         return std::max<qint64>(after - set_.begin() - 1, 0);
     }
 
