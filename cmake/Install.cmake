@@ -13,6 +13,16 @@ foreach(name ${shipped})
     cmake_path(GET place PARENT_PATH folder)
     if(name MATCHES "(\\.py|\\.tip|guia\\.html)$")
         install(FILES ${shipped_folder}/${name} DESTINATION ./${folder})
+    elseif(name STREQUAL "Settings.ini")
+        # It holds the database key and passwords: a new one is its owner's alone, and one that is there
+        # keeps its owner's and its group's rights but none for others.
+        install(CODE "
+            set(settings \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${place}\")
+            if(NOT EXISTS \"\${settings}\")
+                file(INSTALL \"${shipped_folder}/${name}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${folder}\"
+                     FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
+            endif()
+            execute_process(COMMAND chmod o= \"\${settings}\" COMMAND_ERROR_IS_FATAL ANY)")
     else()
         # Settings, models and pictures belong to the agency once they are installed.
         install(CODE "

@@ -12,8 +12,8 @@
 #include "frame/windows/select_path.h"
 #include "services/desktop.h"
 #include "services/hook_switches.h"
-#include "ui/look/appearance.h"
 #include "ui/kit/message_window.h"
+#include "ui/look/appearance.h"
 
 #include <QScopeGuard>
 
@@ -64,6 +64,7 @@ Task<> workOn(Activity& activity, const DataPathClass& dataPath) {
 
     session.data = database;
     session.dataFolder = dataPath.folder();
+    session.dataPath = dataPath.GetPath();
     const auto release = qScopeGuard([&] { session.data.reset(); });
     co_await Main(activity, commandTable());
 }

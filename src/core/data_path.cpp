@@ -29,8 +29,9 @@ const Message DataPathClass::askToCreate{
 const Message DataPathClass::notFound{"Caminho não encontrado, saindo do programa !", "Atenção",
                                       Icon::Information};
 const Message DataPathClass::notCreated{"Erro criando caminho !", "Atenção", Icon::Information};
-const Message DataPathClass::notMapped{"Erro conectando drive !", "Atenção", Icon::Information};
-const Message DataPathClass::notUnmapped{"Erro desconectando drive !", "Atenção", Icon::Information};
+const Message DataPathClass::noDriveMapping{
+    "O mapeamento de drives não está disponível nesta área de trabalho: use o caminho da pasta compartilhada.",
+    "Atenção", Icon::Information};
 
 QString DataPathClass::GetPath() const {
     const QString path = path_.isEmpty() ? QDir::toNativeSeparators(programFolder()) : clipped(path_);

@@ -12,8 +12,8 @@ public:
     /// The program ends after it.
     static const Message notFound;
     static const Message notCreated;
-    static const Message notMapped;
-    static const Message notUnmapped;
+    /// Where the desktop has no drive letters to map.
+    static const Message noDriveMapping;
     static constexpr const char* selectPathTitle = "Select path";
 
     /// Until one is set, the data folder is the program folder.

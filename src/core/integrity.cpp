@@ -74,6 +74,10 @@ const std::vector<Relation>& relations() {
         {PLA::table, CON::table,
             {{CON::codigo_da_conta_1, PLA::codigoconta_1}, {CON::codigo_da_conta_2, PLA::codigoconta_2}},
             Restrict, Restrict, &CON::chave_03},
+        // No ledger line may be left with an account that is not in the chart.
+        {PLA::table, BAL::table,
+            {{BAL::codigoconta_1, PLA::codigoconta_1}, {BAL::codigoconta_2, PLA::codigoconta_2}},
+            Restrict, Keep, &BAL::chave_08},
 
         {PAG::table, CON::table, {{CON::adm, PAG::adm}, {CON::periodo, PAG::periodo}},
             Cascade, Restrict, &CON::chave_02},

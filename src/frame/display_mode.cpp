@@ -18,6 +18,13 @@ Task<> MudaResolucaoVideo(Activity& activity, QSize display) {
     const QString title = "Modifica Resolução do Vídeo";
     if (display != tooSmall)
         co_return;
+    // A clerk is not asked to agree to what cannot be done.
+    if (!canSetDisplaySize())
+        co_return co_await tell(
+            activity,
+            "O monitor está em 640 x 480, e as janelas do programa pedem 800 x 600.|Mude a "
+            "resolução nas configurações de tela do computador.",
+            title);
     if (!co_await confirm(activity,
                           "O programa vai mudar a resolução do seu monitor para 800 x 600. Ao encerrar, a "
                           "configuração original será restaurada||  Continua?",

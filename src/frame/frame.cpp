@@ -159,7 +159,7 @@ void Frame::buildToolBar() {
 void Frame::buildStatusBar() {
     // Hints of menu items take the place of the first zone while they show.
     statusBar()->addWidget(new QLabel{" F1=Ajuda"}, 1);
-    auto* folder = new QLabel{"Usando base de dados em: " + session_.dataFolder};
+    auto* folder = new QLabel{"Usando base de dados em: " + session_.dataPath};
     folder->setTextFormat(Qt::PlainText);
     folder->setMinimumWidth(1);
     statusBar()->addPermanentWidget(folder);

@@ -85,6 +85,15 @@ void ensureFirstOperator(Store& store) {
     transaction.commit();
 }
 
+FirstCredentials firstCredentials(Store& store) {
+    const QString login = setting("Access", "FirstLogin").trimmed();
+    const QString password = setting("Access", "FirstPassword");
+    const auto row = store.find(OPE::bylogin, login);
+    if (login.isEmpty() || !row)
+        return {};
+    return {row->login, hasPassword(*row, password) ? clipped(password) : QString{}};
+}
+
 std::optional<Operator> authenticate(Store& store, const QString& login, const QString& password) {
     const auto row = store.find(OPE::bylogin, login.trimmed());
     return row && hasPassword(*row, password) ? std::optional{operatorOf(*row)} : std::nullopt;

@@ -56,13 +56,32 @@ std::optional<QString> findProgram(const QString& name) {
     return namesFolder ? std::nullopt : findOnPath(name);
 }
 
-bool startProgram(const QString& command) {
+namespace {
+
+struct ProgramCall {
+    QString program;
+    QStringList arguments;
+};
+
+std::optional<ProgramCall> callOf(const QString& command) {
     // A setting often holds just a path, blanks and all, without quotes.
     if (const auto whole = findProgram(command.trimmed()))
-        return QProcess::startDetached(*whole, {}, programFolder());
+        return ProgramCall{*whole, {}};
     const QStringList words = QProcess::splitCommand(command);
-    const auto program = findProgram(words.value(0));
-    return program && QProcess::startDetached(*program, words.mid(1), programFolder());
+    if (const auto program = findProgram(words.value(0)))
+        return ProgramCall{*program, words.mid(1)};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool startProgram(const QString& command) {
+    const auto call = callOf(command);
+    return call && QProcess::startDetached(call->program, call->arguments, programFolder());
+}
+
+bool canStartProgram(const QString& command) {
+    return callOf(command).has_value();
 }
 
 bool ShellOpenFile(const QString& fileOrAddress) {
@@ -100,6 +119,10 @@ DesktopAnswer unmapDrive(const QString&, bool) {
 
 DesktopAnswer setDisplaySize(QSize) {
     return DesktopAnswer::NotAvailable;
+}
+
+bool canSetDisplaySize() {
+    return false;
 }
 
 DesktopAnswer setFullWindowDragging(bool) {

@@ -21,6 +21,8 @@ std::optional<QString> findProgram(const QString& name);
 /// Starts "program argument ..." in the program folder and does not wait for it. Double quotes keep words
 /// together; no other character is special, since there is no shell. False when nothing was started.
 [[nodiscard]] bool startProgram(const QString& command);
+/// Whether `startProgram` finds the program of `command`.
+bool canStartProgram(const QString& command);
 
 /// Hands a web address, or a file (relative to the program folder), to the desktop's default program. False
 /// when the text is blank, the file is missing or the desktop refuses.
@@ -49,6 +51,8 @@ enum class DesktopAnswer { Done, NotAvailable };
                                      const QString& password = {});
 [[nodiscard]] DesktopAnswer unmapDrive(const QString& name, bool force);
 [[nodiscard]] DesktopAnswer setDisplaySize(QSize size);
+/// Whether `setDisplaySize` can be tried at all on this desktop.
+bool canSetDisplaySize();
 [[nodiscard]] DesktopAnswer setFullWindowDragging(bool on);
 /// Nothing when the desktop has no such switch.
 std::optional<bool> fullWindowDragging();

@@ -64,6 +64,26 @@ MailFault faultOf(CURLcode result, long lastReply) {
     }
 }
 
+/// What the clerk or the agency's provider can act on; libcurl's own words go to the log.
+QString causeOf(CURLcode result, const QString& reason, const QString& server, MailRoute route) {
+    switch (result) {
+    case CURLE_COULDNT_CONNECT:
+        return QString{"O servidor %1 não atende na porta %2."}.arg(server.trimmed()).arg(route.port);
+    case CURLE_USE_SSL_FAILED:
+        return "O servidor não oferece conexão segura (STARTTLS): a senha não foi enviada.";
+    case CURLE_SSL_CONNECT_ERROR:
+        return QString{
+            "A conexão segura falhou na porta %1: veja se o servidor usa TLS implícito ou STARTTLS."}
+            .arg(route.port);
+    case CURLE_SSL_CACERT_BADFILE: return "O arquivo de certificado confiável não pôde ser lido.";
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return reason.contains("name")
+                   ? QString{"O certificado do servidor não é do nome %1."}.arg(server.trimmed())
+                   : QString{"O certificado do servidor não é confiável."};
+    default: return {};
+    }
+}
+
 /// The log is an aid: a mail does not fail because it cannot be written.
 void appendToLog(const QString& path, const QByteArray& line) {
     QFile log{path};
@@ -87,30 +107,7 @@ int onTalk(CURL*, curl_infotype kind, char* bytes, std::size_t size, void* talki
     return 0;
 }
 
-} // namespace
-
-MailAccount mailAccountOf(const Usuario& agency) {
-    return {.server = agency.smtp,
-            .address = agency.seu_email,
-            .user = agency.nome_usuario,
-            .password = agency.senha_usuario,
-            // The check box writes "1"; a stored file may hold another value, and any but blank or 0 asks for
-            // TLS, so that nothing odd sends the password in the clear.
-            .tls = !std::ranges::all_of(agency.modem_paridade.trimmed(), [](QChar c) { return c == u'0'; })};
-}
-
-MailRoute routeOf(const MailAccount& account) {
-    const bool wantsImplicitTls = account.tls && providerWantsImplicitTls(account.address);
-    int port = setting("Mail", "Port").toInt();
-    if (port <= 0)
-        port = wantsImplicitTls ? implicitTlsPort : submissionPort;
-    if (!account.tls)
-        return {port, MailSecurity::None};
-    const bool implicit = port == implicitTlsPort || (wantsImplicitTls && port != submissionPort);
-    return {port, implicit ? MailSecurity::ImplicitTls : MailSecurity::StartTls};
-}
-
-QString MailResult::text() const {
+const char* textOf(MailFault fault) {
     switch (fault) {
     case MailFault::None: return "Sem erro.";
     case MailFault::ConnectionClosed: return "Fim de arquivo (Socket foi fechado).";
@@ -129,6 +126,35 @@ QString MailResult::text() const {
     case MailFault::Internal: break;
     }
     return "Erro da DLL interno.";
+}
+
+} // namespace
+
+MailAccount mailAccountOf(const Usuario& agency) {
+    return {.server = agency.smtp,
+            .address = agency.seu_email,
+            .user = agency.nome_usuario,
+            .password = agency.senha_usuario,
+            // The check box writes "1"; a stored file may hold another value, and any but blank or 0 asks for
+            // TLS, so that nothing odd sends the password in the clear.
+            .tls = !std::ranges::all_of(agency.modem_paridade.trimmed(), [](QChar c) { return c == u'0'; })};
+}
+
+MailRoute routeOf(const MailAccount& account) {
+    const bool wantsImplicitTls = account.tls && providerWantsImplicitTls(account.address);
+    int port = setting("Mail", "Port").toInt();
+    if (port <= 0)
+        port = wantsImplicitTls ? implicitTlsPort : submissionPort;
+    const bool implicit = port == implicitTlsPort || setting("Mail", "ImplicitTls").trimmed() == "1" ||
+                          (wantsImplicitTls && port != submissionPort);
+    if (implicit)
+        return {port, MailSecurity::ImplicitTls};
+    return {port, account.tls ? MailSecurity::StartTls : MailSecurity::None};
+}
+
+QString MailResult::text() const {
+    const QString text = textOf(fault);
+    return cause.isEmpty() ? text : text + u' ' + cause;
 }
 
 bool MailResult::refusedAddress() const {
@@ -171,7 +197,9 @@ MailResult Mailer::send(const Mail& mail, const Progress& progress,
         }
         if (result != CURLE_OK) {
             appendToLog(talk_.logFile, "! " + connection->reason().toUtf8());
-            return {faultOf(result, connection->lastReply()), QString::fromUtf8(talk_.refusal)};
+            return {.fault = faultOf(result, connection->lastReply()),
+                    .answer = QString::fromUtf8(talk_.refusal),
+                    .cause = causeOf(result, connection->reason(), account_.server, routeOf(account_))};
         }
         connection_ = std::move(connection);
         return {};
@@ -188,8 +216,12 @@ std::unique_ptr<Transfer> Mailer::openConnection() {
         connection->set(CURLOPT_USERNAME, account_.user);
         connection->set(CURLOPT_PASSWORD, account_.password);
     }
-    if (route.security != MailSecurity::None)
+    // Without the TLS switch, STARTTLS is still used where the server offers it; a password goes only over
+    // it.
+    if (route.security == MailSecurity::StartTls || !account_.user.isEmpty())
         connection->set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
+    else if (route.security == MailSecurity::None)
+        connection->set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
     if (const QString trusted = setting("Mail", "TrustedCertificate"); !trusted.isEmpty())
         connection->set(CURLOPT_CAINFO, programFile(trusted));
     // Always heard, for the server's answer to a mail that it refuses.

@@ -32,6 +32,8 @@ struct MailAccount {
 /// As the agency's record gives it.
 MailAccount mailAccountOf(const Usuario& agency);
 
+/// `None` still asks for STARTTLS where the server offers it, and logs in only over TLS: without it the
+/// mailer refuses to send the password.
 enum class MailSecurity { None, StartTls, ImplicitTls };
 
 struct MailRoute {
@@ -41,7 +43,8 @@ struct MailRoute {
     bool operator==(const MailRoute&) const = default;
 };
 
-/// Port 587, except for the providers that want TLS on 465. The setting [Mail] Port replaces the port.
+/// Port 587, except for the providers that want TLS on 465. The setting [Mail] Port replaces the port, and
+/// [Mail] ImplicitTls 1 says that the server speaks TLS from the first byte on it, as it always does on 465.
 MailRoute routeOf(const MailAccount& account);
 
 struct MailAttachment {
@@ -93,10 +96,12 @@ struct [[nodiscard]] MailResult {
     MailFault fault = MailFault::None;
     /// The server's own words when it refused the mail: "550 5.1.1 No such user".
     QString answer;
+    /// Why the connection failed, in the clerk's words: the certificate, the name or the port. Often blank.
+    QString cause;
 
     bool sent() const { return fault == MailFault::None; }
     int number() const { return static_cast<int>(fault); }
-    /// The fault in the clerk's words.
+    /// The fault in the clerk's words, followed by its cause.
     QString text() const;
     /// Whether the mail was refused before it went, for what its addresses hold.
     bool refusedAddress() const;

@@ -299,10 +299,10 @@ TEST_F(Looks, WithoutATrayTheFrameIsNeverHidden) {
 
 TEST_F(Looks, ADisplayThatCannotBeSwitchedIsReported) {
     EXPECT_EQ(clerk->start(MudaResolucaoVideo, QSize{800, 600}).message(), "");
-    EXPECT_EQ(clerk->start(MudaResolucaoVideo, QSize{640, 480}).answer("800 x 600", "Não").message(), "");
-    clerk->start(MudaResolucaoVideo, QSize{640, 480})
-        .answer("800 x 600", "Sim")
-        .answer("Não foi possível mudar");
+    const QString message = clerk->start(MudaResolucaoVideo, QSize{640, 480}).message();
+    EXPECT_TRUE(message.contains("Mude a resolução nas configurações de tela")) << message.toStdString();
+    EXPECT_FALSE(message.contains("Continua?"));
+    EXPECT_EQ(clerk->press("Ok").message(), "");
 }
 
 } // namespace varenso

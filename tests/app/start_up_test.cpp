@@ -9,12 +9,15 @@
 #include "core/tables/financial.h"
 #include "core/tables/people.h"
 #include "frame/frame.h"
+#include "frame/windows/ticker.h"
+#include "services/access.h"
 #include "services/desktop.h"
 #include "services/presence.h"
 #include "support/data_test.h"
 #include "support/outside.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -72,14 +75,15 @@ protected:
 TEST_F(Program, TheFolderListOffersToCreateAMissingFolder) {
     EXPECT_EQ(launch().procedure(), "SelectPath");
     clerk.press("Inclui").fill("Caminho", sandbox.path("program/a/b/c")).tick("Caminho relativo");
-    clerk.press("Mapear em").answer("Erro conectando drive !");
+    clerk.press("Mapear em").answer("O mapeamento de drives não está disponível nesta área de trabalho");
+    clerk.press("Desmapear").answer("O mapeamento de drives não está disponível nesta área de trabalho");
     EXPECT_EQ(clerk.text("Mapeando"), "");
     clerk.press("Cancela").press("Sim").press("Inclui").fill("Caminho", "./Settings.ini/x").press("OK");
     EXPECT_THAT(clerk.lines(), ElementsAre("./a/b/c|", "./Settings.ini/x|"));
 
-    clerk.press("Seleciona")
-        .answer("Caminho não encontrado, criar ?", "Sim")
-        .answer("Erro criando caminho !");
+    EXPECT_THAT(clerk.press("Seleciona").message().remove(u'\r').split(u'\n'),
+                ElementsAre("Caminho não encontrado, criar ?", sandbox.path("program/Settings.ini/x")));
+    clerk.answer("Caminho não encontrado, criar ?", "Sim").answer("Erro criando caminho !");
     clerk.answer("Caminho não encontrado, criar ?", "Não");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(QFile::exists(programFile("preferences.ini")));
@@ -88,7 +92,32 @@ TEST_F(Program, TheFolderListOffersToCreateAMissingFolder) {
     clerk.key(Qt::Key_Up).press("Seleciona").answer("criar ?", "Sim");
     logIn();
     EXPECT_EQ(frame().statusBar()->findChildren<QLabel*>().back()->text(),
-              "Usando base de dados em: " + sandbox.path("program/a/b/c"));
+              "Usando base de dados em: ./a/b/c/");
+}
+
+TEST_F(Program, TheLoginHintShowsTheFirstPasswordOnlyWhileItIsUnchanged) {
+    const auto hint = [this] {
+        for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
+            if (const auto* ticker = dynamic_cast<const Ticker*>(label))
+                return ticker->line();
+        return QString{};
+    };
+    EXPECT_EQ(launchOnData().procedure(), "SplashLogin");
+    EXPECT_EQ(hint(), "Login: VYX e Senha: VYX, ambos em maiúsculas");
+    clerk.press("Cancela");
+
+    setSetting("Access", "FirstPassword", "Mudar já");
+    changePassword(store, 1, "VYX", "Mudar já", "Mudar já");
+    launchOnData();
+    EXPECT_EQ(hint(), "Login: VYX e Senha: Mudar já");
+    clerk.press("Cancela");
+
+    changePassword(store, 1, "Mudar já", "SEGREDO", "SEGREDO");
+    launchOnData();
+    EXPECT_EQ(hint(), "Login: VYX, em maiúsculas");
+    EXPECT_FALSE(hint().contains("SEGREDO"));
+    logIn("VYX", "SEGREDO");
+    EXPECT_TRUE(session.area);
 }
 
 TEST_F(Program, ASecondCopyWarnsAndEnds) {
@@ -120,7 +149,14 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     EXPECT_EQ(clerk.procedure(), "OperatorForm");
     command("Close").answer("abandonar?", "Sim");
     EXPECT_EQ(clerk.procedure(), "Avisa_backup");
-    clerk.key(Qt::Key_Return).answer("Fendrimo.exe");
+    QString notes;
+    for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
+        notes += label->text();
+    EXPECT_TRUE(notes.contains("chave Backup da seção [Programs]"));
+    EXPECT_TRUE(notes.contains("Copie o arquivo de dados " + sandbox.path("data/VARENSO.DB")))
+        << notes.toStdString();
+    clerk.key(Qt::Key_Return);
+    EXPECT_EQ(clerk.message(), "");
     EXPECT_TRUE(ended);
     EXPECT_FALSE(loggedIn(store).exists());
     EXPECT_EQ(IniFile{"./SETUP_"}.text("Sistema", "Versao"), "034.0030.03");
@@ -130,6 +166,7 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), sandbox.path("data"));
 
     const RecordingProgram backup{programFile("Fendrimo.exe")};
+    setSetting("Programs", "Backup", "Fendrimo.exe");
     beginWork();
     command("ProgramSetup").fill("Caminho padrão", "").press("OK");
     command("Close").press("Sim");
@@ -141,7 +178,7 @@ TEST_F(Program, TheDefaultFolderIsTakenByEnterEvenWhereEnterMovesOn) {
     beginWork();
     session.enterAsTab = true;
     command("ProgramSetup").focus("Caminho padrão").key(QKeySequence::SelectAll).type("/outra\n");
-    command("Close").press("Não");
+    command("Close").press("OK");
     EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/outra");
 }
 
@@ -178,7 +215,7 @@ TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     command("ChangeLogin");
     logIn("ANA").answer("permissão").answer("abandonar?", "Não");
     command("CurrentlyLoggedIn").answer("permissão");
-    command("Close").answer("abandonar?", "Sim").press("Não");
+    command("Close").answer("abandonar?", "Sim").press("OK");
     EXPECT_TRUE(ended);
     launchOnData();
     logIn("ANA").answer("permissão");
@@ -220,7 +257,7 @@ TEST_F(Program, TheDataFolderHoldsNoPasswordAndNoNameInClear) {
     Store working{session.data.value()};
     working.insert(Locatario{.nomelocata = "Zuleica Pimentel"});
     working.insert(Usuario{.senha_usuario = "Goiabada"});
-    command("Close").press("Não");
+    command("Close").press("OK");
 
     QDirIterator files{sandbox.path("data"), QDir::Files, QDirIterator::Subdirectories};
     ASSERT_TRUE(files.hasNext());

@@ -6,6 +6,7 @@
 #include "audit/windows/browse_audit.h"
 #include "audit/windows/clean_audit.h"
 #include "base/clock.h"
+#include "base/ini_file.h"
 #include "billing/windows/pesquisa_baixas.h"
 #include "billing/windows/pesquisa_recibos.h"
 #include "core/tables/agency.h"
@@ -151,15 +152,16 @@ TEST_F(AuditViewers, AChangeShowsInRedBesideWhatWasThere) {
     store.update(imovel);
 
     clerk.start(BrowseAUDIT).press("Consulta Registro");
-    EXPECT_THAT(clerk.lines(),
-                testing::IsSupersetOf({"CEP: (CEP:)|24020-005", "ALUGUELATU: (Aluguel Atual:)|1.000.00",
-                                       "TELEFONE: (Telefone:)|(  21)2620-1234"}));
+    EXPECT_THAT(clerk.lines(), testing::IsSupersetOf(
+                                   {"CEP: (CEP:)|24020-005", "ALUGUELATU: (Aluguel Atual:)|       1.000.00",
+                                    "TELEFONE: (Telefone:)|(  21)2620-1234", "CEPADM: (CEP:)|00000-000",
+                                    "VAGASGARAG: (Vagas na Garagem:)|  0"}));
     EXPECT_THAT(redLines(), IsEmpty());
     EXPECT_FALSE(clerk.isEnabled("Exibir Histórico"));
 
     clerk.press("Fechar").key(Qt::Key_Down).press("Consulta Registro");
     EXPECT_EQ(clerk.lines().size(), 63);
-    EXPECT_THAT(redLines(), ElementsAre("ALUGUELATU: (Aluguel Atual:)|1.200.00|1.000.00",
+    EXPECT_THAT(redLines(), ElementsAre("ALUGUELATU: (Aluguel Atual:)|       1.200.00|       1.000.00",
                                         "OBSERVACAO: (OBS:)|" + QString{120, u'x'} + "|Sem garagem"));
     for (int line = 1; line < 40; ++line)
         clerk.key(Qt::Key_Down);
@@ -389,9 +391,13 @@ TEST_F(AuditViewers, PicturesMessagesAndRecoveriesOfARowAreShown) {
     store.insert(AuditRecovery{.id = 1, .internalnumber = 2, .user = 3, .forced = 1});
 
     clerk.start(BrowseAUDIT).tick("Mostra campos BLOB como imagens");
-    EXPECT_TRUE(std::ranges::any_of(clerk.window().widget().findChildren<QLabel*>(), [](const QLabel* label) {
-        return label->isVisible() && label->pixmap().size() == QSize{150, 75};
-    }));
+    // Scaled down to 120 dialog units, a quarter of the average character each.
+    const int side = 120 * clerk.window().widget().fontMetrics().averageCharWidth() / 4;
+    ASSERT_LT(side, 600);
+    EXPECT_TRUE(
+        std::ranges::any_of(clerk.window().widget().findChildren<QLabel*>(), [&](const QLabel* label) {
+            return label->isVisible() && label->pixmap().size() == QSize{side, side / 2};
+        }));
     EXPECT_THAT(clerk.lines("List"), IsEmpty());
     EXPECT_THAT(cells(clerk.click("Message").lines("List"), {0, 3, 4}), ElementsAre("3|1|0"));
     clerk.press("Consulta Registro").answer("Respondido: Sim (botão 02)");
@@ -411,6 +417,7 @@ TEST_F(AuditViewers, APurgeMovesOldRowsAndKeepsEachChangeWithItsOriginal) {
     clerk.start(RangCleanAudit).press("OK");
     EXPECT_EQ(trail(AUD::table).size(), 4);
     clerk.start(RangCleanAudit).fill("Exclui Até", "26122026").press("OK");
+    EXPECT_TRUE(IniFile{R"(.\varenso.INI)"}.sections().contains("CleanAudit"));
     EXPECT_THAT(trail(AUD::table), ElementsAre("3LE", "4AL"));
     EXPECT_THAT(trail(AUDB::table), ElementsAre("10IN", "11LE", "12AL"));
 
@@ -446,6 +453,9 @@ TEST_F(AuditViewers, SearchKeysAreRebuiltPastADamagedRow) {
     EXPECT_EQ(store.select(AUDB::table).last().value().searchkey + last().searchkey, " 000042?");
     clerk.start(ReprocessExposedKey).answer("danificado");
     EXPECT_EQ(numbered(1).searchkey + numbered(2).searchkey, "? 000042");
+    EXPECT_THAT(IniFile{R"(.\varenso.INI)"}.sections(),
+                testing::IsSupersetOf({"ReprocessExposedKey", "ReprocessExposedKeyBck"}))
+        << "their progress windows remember their places";
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST_F(EmailsTest, NothingGoesWithoutATrustedServerAndALogin) {
 
     mailThrough(server, store);
     setSetting("Mail", "TrustedCertificate", "");
-    expectFailure("Erro tentando se conectar.");
+    expectFailure("Erro tentando se conectar. O certificado do servidor não é confiável.");
 
     alteraAgencia([](Usuario& agencia) { agencia.smtp = ""; });
     EXPECT_EQ(clerk.start(Envia_boletos_email).answer("7-Internet").procedure(), "");

@@ -199,6 +199,22 @@ TEST_F(Integrity, BillsKeepTheirAccountAndTheirPropertysCode) {
     EXPECT_EQ(property().bairro, "Centro");
 }
 
+TEST_F(Integrity, AnAccountThatLedgerLinesUseStays) {
+    store.insert(Conta{.codigoconta_1 = 1});
+    store.insert(Conta{.codigoconta_1 = 9, .codigoconta_2 = 999});
+    const Conta used = *store.find(PLA::chave_01, 1, 0);
+    EXPECT_EQ(warningOf([&] { DeleteWithIntegrity(store, used); }), "13 LBALANCETE");
+    store.insert(Lancamento{.flagsaldo = "S", .codigocliente = 7, .codigoconta_1 = 9, .codigoconta_2 = 999});
+    EXPECT_EQ(warningOf([&] { DeleteWithIntegrity(store, *store.find(PLA::chave_01, 9, 999)); }),
+              "13 LBALANCETE");
+    EXPECT_EQ(store.select<Conta>().count(), 2);
+
+    store.insert(Conta{.codigoconta_1 = 2, .codigoconta_2 = 7});
+    DeleteWithIntegrity(store, *store.find(PLA::chave_01, 2, 7));
+    EXPECT_FALSE(store.find(PLA::chave_01, 2, 7));
+    EXPECT_EQ(store.select<Lancamento>().count(), 4);
+}
+
 TEST_F(Integrity, ARefusedSaveCanBeTriedAgain) {
     store.insert(Lancamento{.codigoimovel = 2, .codigoconta_1 = 1});
     Imovel edited = property();

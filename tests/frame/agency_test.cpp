@@ -52,6 +52,14 @@ TEST_F(Agency, APixKeyThatNoBankWouldFindIsToldWhenTyped) {
     EXPECT_EQ(agency(store).chave_pix, "529.982.247-25");
 }
 
+TEST_F(Agency, TheAuthorsNumbersShowInTheirPictures) {
+    setSetting("Author", "CNPJ", "12ABC34501DE35");
+    setSetting("Author", "MunicipalRegistration", "12345678");
+    fillNewRecord().tab("&2-Autor");
+    EXPECT_EQ(clerk.text("CNPJ#2"), "12.ABC.345/01DE-35");
+    EXPECT_EQ(clerk.text("Inscrição Municipal"), "12.345.678");
+}
+
 TEST_F(Agency, TheSecondOfTwoWorkstationsYields) {
     fillNewRecord();
     Usuario theirs = store.insert(Usuario{});

@@ -1,5 +1,6 @@
 #include "app/commands.h"
 #include "base/clock.h"
+#include "billing/rules/atualiza_saldos.h"
 #include "core/tables/properties.h"
 #include "frame/frame.h"
 #include "frame/help/guide.h"
@@ -53,6 +54,19 @@ TEST_F(FrameTest, EveryBoundCommandHasItsPlaceInTheFrame) {
     const Frame frame{session, commandTable()};
     for (const Command& command : commandTable())
         EXPECT_TRUE(frame.action(command.name)) << command.name.toStdString();
+}
+
+TEST_F(FrameTest, TheClosedMonthRefusalNamesTheRealMenuItem) {
+    QStringList way;
+    for (const MenuItem& item : mainMenu()) {
+        if (!item.text)
+            continue;
+        way.resize(item.depth);
+        way << QString{item.text}.remove(u'&');
+        if (item.command == QString{"Fechamento_mes"})
+            break;
+    }
+    EXPECT_EQ(way.join(" -> "), caminhoDoFechamento);
 }
 
 /// The real program on the sample agency, where each command is started by the road that a clerk takes to it.

@@ -239,6 +239,11 @@ TEST_F(Help, TheAboutPageIsWrittenAnewAndOtherPagesCanBeVisited) {
     writeLines("outra.html", {"<html><title>Outra</title>Locação</html>"});
     command("SobreOSistema");
     EXPECT_PRED2(holds, page(), "Versão: " + version::text());
+    const auto labels = clerk.window().widget().findChildren<QLabel*>();
+    const auto loading = std::ranges::find(labels, "Carregando o formulário. Aguarde...", &QLabel::text);
+    ASSERT_NE(loading, labels.end());
+    EXPECT_FALSE((*loading)->isVisible()) << "the page has loaded";
+    EXPECT_TRUE(clerk.window().widget().findChild<QLabel*>("?LOC:MENSAGEM"));
     EXPECT_FALSE(page().contains("Suporte")) << "no support is set";
     EXPECT_EQ(readLines("sobreosistema.html").size(), 1);
     setSetting("Author", "Support", "ajuda@kvt.example");
@@ -248,6 +253,9 @@ TEST_F(Help, TheAboutPageIsWrittenAnewAndOtherPagesCanBeVisited) {
     EXPECT_EQ(clerk.fill("?LOC:URL", "outra.html").press("Ir").title(), "Outra");
     EXPECT_EQ(page().trimmed(), QString{"Locação"});
     EXPECT_EQ(clerk.press("Volta").title(), "Sobre o Sistema");
+    clerk.press("Sair");
+    EXPECT_FALSE(IniFile{R"(.\varenso.INI)"}.sections().contains("SobreOSistema"))
+        << "it always opens centred";
 }
 
 TEST_F(Help, TheUpdateCheckSpeaksOnlyWhenItLearnsAVersion) {

@@ -36,20 +36,29 @@ TEST_F(Mailing, ChoosesPortAndSecurity) {
         {"a@GMAIL.com", true, "", {587, StartTls}},
         {"a@example.org", true, "465", {465, ImplicitTls}},
         {"a@gmail.com", true, "587", {587, StartTls}},
+        {"a@example.org", false, "465", {465, ImplicitTls}},
     };
     for (const auto& [address, tls, portSetting, route] : cases) {
         setSetting("Mail", "Port", portSetting);
         EXPECT_EQ(routeOf({.address = address, .tls = tls}), route) << address << ' ' << portSetting;
     }
+    setSetting("Mail", "Port", "2465");
+    EXPECT_EQ(routeOf({.address = "a@example.org", .tls = true}), (MailRoute{2465, StartTls}));
+    setSetting("Mail", "ImplicitTls", "1");
+    EXPECT_EQ(routeOf({.address = "a@example.org", .tls = true}), (MailRoute{2465, ImplicitTls}));
     for (const auto& [stored, tls] :
          {std::pair{"1", true}, {"2", true}, {"S", true}, {" 0 ", false}, {"00", false}, {"", false}})
         EXPECT_EQ(mailAccountOf(Usuario{.modem_paridade = stored}).tls, tls) << stored;
 }
 
 TEST_F(Mailing, LogsInOnceUnderEverySecurityAndLogsNoSecret) {
-    for (MailSecurity security : {MailSecurity::None, StartTls, ImplicitTls}) {
+    // Without the TLS switch, a server that offers STARTTLS still gets it.
+    for (const auto [security, tlsSwitch] :
+         {std::pair{StartTls, false}, {StartTls, true}, {ImplicitTls, true}}) {
         const SmtpServer server{security};
-        Mailer mailer{server.account(), sandbox.path("program/log.txt")};
+        MailAccount account = server.account();
+        account.tls = tlsSwitch;
+        Mailer mailer{account, sandbox.path("program/log.txt")};
         EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
         EXPECT_EQ(send(mailer, "bia@example.org"), MailFault::None);
 
@@ -57,7 +66,7 @@ TEST_F(Mailing, LogsInOnceUnderEverySecurityAndLogsNoSecret) {
         ASSERT_EQ(mails.size(), 2);
         EXPECT_THAT(mails[1].recipients, ElementsAre("bia@example.org"));
         EXPECT_EQ(mails[0].connection, mails[1].connection);
-        EXPECT_EQ(mails[0].encrypted, security != MailSecurity::None);
+        EXPECT_TRUE(mails[0].encrypted);
     }
     const QByteArray log = readFile(sandbox.path("program/log.txt"));
     EXPECT_TRUE(log.contains("> RCPT TO:<bia@example.org>\r\n< 250 OK"));
@@ -150,9 +159,24 @@ TEST_F(Mailing, AFailedMailDoesNotStopTheNext) {
     EXPECT_THAT(served, ElementsAre("ana@example.org", "caio@example.org", "davi@example.org"));
 }
 
+TEST_F(Mailing, NeverSendsThePasswordInTheClear) {
+    const SmtpServer withLogin{MailSecurity::None};
+    Mailer mailer{withLogin.account()};
+    const MailResult refused = mailer.send({.to = "ana@example.org", .text = "Olá"}, progress);
+    EXPECT_EQ(refused.fault, MailFault::CannotConnect);
+    EXPECT_EQ(refused.text(),
+              "Erro tentando se conectar. O servidor não oferece conexão segura (STARTTLS): a "
+              "senha não foi enviada.");
+    EXPECT_TRUE(withLogin.received().empty());
+
+    const SmtpServer withoutLogin{MailSecurity::None, ""};
+    EXPECT_EQ(sendOnce(withoutLogin.account()), MailFault::None);
+    EXPECT_FALSE(withoutLogin.received().at(0).encrypted);
+}
+
 TEST_F(Mailing, AMailAfterTheServerHungUpGoesOverANewConnection) {
     for (MailSecurity security : {MailSecurity::None, StartTls, ImplicitTls}) {
-        const SmtpServer server{security};
+        const SmtpServer server{security, security == MailSecurity::None ? "" : "agencia"};
         Mailer mailer{server.account()};
         EXPECT_EQ(send(mailer, "close@example.org"), MailFault::None);
         EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
@@ -165,20 +189,25 @@ TEST_F(Mailing, AMailAfterTheServerHungUpGoesOverANewConnection) {
     }
 }
 
-TEST_F(Mailing, SendsNothingToAServerItCannotTrustOrEnter) {
+TEST_F(Mailing, SendsNothingToAServerItCannotTrustOrEnterAndSaysWhy) {
     for (MailSecurity security : {StartTls, ImplicitTls}) {
         const SmtpServer server{security};
         const auto sendWith = [&](QString MailAccount::* field, const char* value) {
             MailAccount account = server.account();
             account.*field = value;
-            return sendOnce(account);
+            Mailer mailer{account};
+            return mailer.send({.to = "ana@example.org", .text = "Olá"}, progress);
         };
-        EXPECT_EQ(sendWith(&MailAccount::password, "errada"), MailFault::RefusedByServer);
-        EXPECT_EQ(sendWith(&MailAccount::server, "localhost"), MailFault::CannotConnect)
-            << "another's certificate";
-        EXPECT_EQ(sendWith(&MailAccount::server, "x@127.0.0.1"), MailFault::BadServerName);
+        EXPECT_EQ(sendWith(&MailAccount::password, "errada").fault, MailFault::RefusedByServer);
+        const MailResult otherName = sendWith(&MailAccount::server, "localhost");
+        EXPECT_EQ(otherName.fault, MailFault::CannotConnect);
+        EXPECT_EQ(otherName.text(),
+                  "Erro tentando se conectar. O certificado do servidor não é do nome localhost.");
+        EXPECT_EQ(sendWith(&MailAccount::server, "x@127.0.0.1").fault, MailFault::BadServerName);
         setSetting("Mail", "TrustedCertificate", "");
-        EXPECT_EQ(sendOnce(server.account()), MailFault::CannotConnect);
+        const MailResult untrusted = sendWith(&MailAccount::user, "agencia");
+        EXPECT_EQ(untrusted.fault, MailFault::CannotConnect);
+        EXPECT_EQ(untrusted.cause, "O certificado do servidor não é confiável.");
         EXPECT_TRUE(server.received().empty());
     }
 
@@ -186,6 +215,21 @@ TEST_F(Mailing, SendsNothingToAServerItCannotTrustOrEnter) {
     MailAccount account = withoutTls.account();
     account.tls = true;
     EXPECT_EQ(sendOnce(account), MailFault::CannotConnect);
+
+    const int closedPort = SmtpServer{}.port();
+    setSetting("Mail", "Port", QString::number(closedPort));
+    const MailResult noOneThere = Mailer{account}.send({.to = "ana@example.org"}, progress);
+    EXPECT_EQ(noOneThere.fault, MailFault::CannotConnect);
+    EXPECT_EQ(noOneThere.cause, QString{"O servidor 127.0.0.1 não atende na porta %1."}.arg(closedPort));
+}
+
+TEST_F(Mailing, ImplicitTlsCanBeSetForAnyPort) {
+    const SmtpServer server{ImplicitTls};
+    MailAccount account = server.account();
+    account.address = "agencia@example.org";
+    setSetting("Mail", "ImplicitTls", "1");
+    EXPECT_EQ(sendOnce(account), MailFault::None);
+    EXPECT_TRUE(server.received().at(0).encrypted);
 }
 
 TEST_F(Mailing, ASilentServerTimesOutOrIsCancelled) {

@@ -39,6 +39,16 @@ TEST_F(VendasTest, ASaleIsEnteredWithUnformattedTaxNumbers) {
     EXPECT_EQ(store.find(VEN::chave_01, 2026, 1)->tipo_imovel, "R");
 }
 
+TEST_F(VendasTest, ThreeEntriesHaveAStatusTextAndNoTip) {
+    clerk.start(Pesquisa_vendas).press("F2 Inclui");
+    QStringList texts;
+    for (const QWidget* widget : clerk.window().widget().findChildren<QWidget*>())
+        if (!widget->statusTip().isEmpty())
+            texts << widget->statusTip() + (widget->toolTip().isEmpty() ? "" : " with a tip");
+    EXPECT_THAT(texts,
+                testing::UnorderedElementsAre("Qtde de locações", "CEP residencial", "Estado residencial"));
+}
+
 TEST_F(VendasTest, AContractOfAnotherYearIsRefusedByOkAndByTheToolBar) {
     store.insert(vendaDe(2025, 1));
     const QString refusal = "A data do contrato não pode ter um ano diferente do Ano do lançamento.";

@@ -18,6 +18,9 @@ TEST(ThumbSteps, NumbersAndDatesSpreadEvenly) {
 TEST(ThumbSteps, TextsAscendAndSpread) {
     const std::tuple<QString, QString, int> cases[] = {
         {"ANA MARIA", "ANA PAULA", 90},
+        {"ANA", "ANA MARIA", 90},
+        {"ANA MARIA", "BIA", 90},
+        {"Rua 7", "Rua 7 de Setembro, 1200", 90},
         {"Ávila", "zuleica", 90},
         {"", "Rua 7", 90},
         {"000010", "004500", 90},

@@ -26,6 +26,8 @@ struct ContasPagarTest : PayablesTest {
         return clerk.start(TransfereLancamentos)
             .choose("Do período", "Janeiro")
             .fill("Ano", "2027")
+            .choose("Para o período", "Fevereiro")
+            .fill("Ano#2", "2027")
             .press("Sim");
     }
 
@@ -66,6 +68,16 @@ TEST_F(ContasPagarTest, AFailedCarryOverLeavesNothingToRefuseTheNext) {
 }
 
 TEST_F(ContasPagarTest, ABlankMonthOrAShortYearGetsTheFocusAndNothingRuns) {
+    clerk.start(TransfereLancamentos);
+    const auto target = [this] { return clerk.text("Para o período") + '|' + clerk.text("Ano#2"); };
+    EXPECT_EQ(clerk.text("Do período") + '|' + clerk.text("Ano"), "|0000");
+    EXPECT_EQ(target(), "|0000");
+    clerk.choose("Do período", "Janeiro").fill("Ano", "2027");
+    EXPECT_EQ(target(), "|0000") << "the target is not proposed";
+    clerk.press("Sim").answer("Informe o mês");
+    EXPECT_EQ(clerk.focused(), "Para o período:");
+    clerk.press("Não");
+
     clerk.start(TransfereLancamentos).fill("Ano", "27").press("Sim").answer("Informe o mês");
     EXPECT_EQ(clerk.focused(), "Do período:");
     clerk.choose("Do período", "Janeiro").press("Sim").answer("Informe o mês");

@@ -185,8 +185,8 @@ std::span<const Line> linesOf(const Table& table) {
 QString textOf(const Line& line, const Value& value) {
     if (!line.picture)
         return withoutControls(toText(value));
-    const Picture picture{line.picture};
-    return picture.kind() == Picture::Kind::Pattern && isBlank(value) ? QString{} : picture.show(value);
+    // Padded as the picture says, so that numbers stand right-aligned and a zero postal code shows in full.
+    return Picture{line.picture}.format(value);
 }
 
 } // namespace
@@ -201,7 +201,8 @@ std::vector<InspectedField> InspectRecord(const Table& table, const Row& previou
         fields.push_back({.caption = line.caption,
                           .current = shown(current),
                           .original = changed ? shown(previous) : QString{},
-                          .changed = changed});
+                          .changed = changed,
+                          .isNumber = line.picture && Picture{line.picture}.kind() == Picture::Kind::Number});
         if (line.field.type.kind == FieldType::Memo)
             fields.back().memo = toText(line.field.get(current));
     }

@@ -14,6 +14,8 @@ struct InspectedField {
     /// Blank unless the field changed.
     QString original;
     bool changed = false;
+    /// Numbers stand right-aligned in their picture's width.
+    bool isNumber = false;
     /// The whole text of a memo, of which `current` is the beginning.
     std::optional<QString> memo;
 };

@@ -12,24 +12,33 @@ namespace varenso {
 namespace {
 
 constexpr QRgb rowColour = 0x80FFFF;
-constexpr QSize pictureRoom{150, 80};
+
+/// A field's value, as text or as a picture, has a square of 120 dialog units: a quarter of the average
+/// character's width across, an eighth of a line's height down.
+QSize valueRoom(const QFontMetrics& metrics) {
+    constexpr int side = 120;
+    return {side * metrics.averageCharWidth() / 4, side * metrics.height() / 8};
+}
 
 /// A picture that is held in memory, scaled down when it is larger than its room.
 class BlobPicture : public Control {
 public:
     BlobPicture(Window& window, std::function<QByteArray()> bytes)
-        : Control{window, new QLabel}, bytes_{std::move(bytes)} {
-        widget().setFixedSize(pictureRoom);
+        : Control{window, new QLabel},
+          room_{valueRoom(window.widget().fontMetrics())},
+          bytes_{std::move(bytes)} {
+        widget().setFixedSize(room_);
     }
 
 private:
     void update() override {
         QImage image = QImage::fromData(bytes_());
-        if (image.width() > pictureRoom.width() || image.height() > pictureRoom.height())
-            image = image.scaled(pictureRoom, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (image.width() > room_.width() || image.height() > room_.height())
+            image = image.scaled(room_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         static_cast<QLabel&>(widget()).setPixmap(QPixmap::fromImage(image));
     }
 
+    QSize room_;
     std::function<QByteArray()> bytes_;
 };
 
@@ -51,8 +60,8 @@ public:
 
     QString nameOf(const Field& field) const { return u'?' + trail_.labelOf(field); }
 
-    void listWholeTrail(const QString& compressionTitle, const QString& tip) {
-        auto& list = mainList();
+    void listWholeTrail(Panel& panel, const QString& compressionTitle, const QString& tip, int lines) {
+        auto& list = mainList(&panel);
         list.column("ID", AUD::internalnumber, "@n8").column("Nome Arquivo", AUD::filename, "@s20");
         list.column("Data", AUD::date, "@d06b").column("Hora", AUD::time, "@t4");
         list.column("Usuário", AUD::user, "@n6").column("Operação", AUD::operation);
@@ -60,8 +69,8 @@ public:
         list.column("Procedure", AUD::procedurename).column("Chave de Pesquisa", AUD::searchkey, "@s20");
         list.tip(tip);
         list.setRowColour(rowColour);
-        list.setWidth(140);
-        list.setLines(10);
+        list.setWidth(76);
+        list.setLines(lines);
 
         order("Número Interno", AUD::byintnumber, "Nº Interno:", "@n8b").tip("Número interno");
         order("Nome do Arquivo", AUD::byfilenamedatetime, "Nome do Arquivo:")
@@ -137,12 +146,14 @@ private:
                            [](const Value&) {}};
         Control& memo = box.memo({}, text, 3).readOnly().named("?LOC:" + age + "Value");
         memo.visibleWhen([this, asPicture] { return isAboutOneField(current()) && !asPicture(); });
+        const QSize room = valueRoom(widget().fontMetrics());
+        memo.widget().setFixedSize(room);
         const auto bytes = [this, &column, asPicture] {
             return asPicture() ? column.of(current()) : QByteArray{};
         };
         box.add(std::make_unique<BlobPicture>(*this, bytes)).named("?Image" + age).visibleWhen(asPicture);
-        // The box keeps its size while it is empty, so that the list does not jump from row to row.
-        box.host().setFixedHeight(pictureRoom.height() + 2 * widget().fontMetrics().height() + 16);
+        // The box keeps its size while it is empty, so that nothing jumps from row to row.
+        box.host().setFixedHeight(room.height() + 2 * widget().fontMetrics().height() + 16);
     }
 
     const TableOf<AuditRow>& trail_;
@@ -174,11 +185,14 @@ Task<> BrowseAUDIT(Activity& activity) {
                         .number = 10,
                         .followsEnterAsTab = false},
                        AUD::table};
-    viewer.listWholeTrail("Compressão", "Pesquisando Registros");
-    auto [recoveries, values, legend] = viewer.columns(0, 1, 0);
+    // The rows with their recoveries and the legend below them; the field's values to their right.
+    auto [rows, values] = viewer.columns(1, 0);
+    viewer.listWholeTrail(rows, "Compressão", "Pesquisando Registros", 10);
+    auto [recoveries, legend, space] = rows.columns(0, 0, 1);
     viewer.listRecoveries(recoveries, "List", "Pesquisando Registros");
-    viewer.showFieldValues(values);
     showLegend(legend);
+    viewer.showFieldValues(values);
+    values.add(new QWidget, 1);
     showAdvice(viewer);
     co_await viewer.run();
 }
@@ -190,9 +204,12 @@ Task<> BrowseAUDITBck(Activity& activity) {
                         .number = 9,
                         .followsEnterAsTab = false},
                        AUDB::table};
-    viewer.listWholeTrail("Status de\ncompressão", "Pesquisando registros");
-    auto [values, legend] = viewer.columns(1, 0);
+    // Without the recoveries the rows take the whole height, and the legend stands at the lower right.
+    auto [rows, values] = viewer.columns(1, 0);
+    viewer.listWholeTrail(rows, "Status de\ncompressão", "Pesquisando registros", 16);
     viewer.showFieldValues(values);
+    values.add(new QWidget, 1);
+    auto [space, legend] = values.columns(1, 0);
     showLegend(legend);
     showAdvice(viewer);
     co_await viewer.run();
@@ -201,10 +218,12 @@ Task<> BrowseAUDITBck(Activity& activity) {
 Task<> BrowseAuditRecord(Activity& activity, AuditKey key) {
     int number = 0;
     AuditViewer viewer{activity, {"BrowseAuditRecord", "Tela de Inspeção de Registros", 8}, AUD::table};
-    viewer.display("Nome do Arquivo:", [&] { return key.table->label(); }, "@s20").named("?LOC:FileName");
-    viewer.sameLine().display("ID do Registro:", [&] { return key.text; }, "@s20").named("?LOC:SearchKey");
+    // The rows with their recoveries below them; the field's values to their right.
+    auto [rows, values] = viewer.columns(1, 0);
+    rows.display("Nome do Arquivo:", [&] { return key.table->label(); }, "@s20").named("?LOC:FileName");
+    rows.sameLine().display("ID do Registro:", [&] { return key.text; }, "@s20").named("?LOC:SearchKey");
 
-    auto& list = viewer.mainList();
+    auto& list = viewer.mainList(&rows);
     list.column("Nº Interno", AUD::internalnumber, "@n8").column("Data", AUD::date, "@d06b");
     list.column("Hora", AUD::time, "@t4").column("Usuário", AUD::user, "@n6").column("Op.", AUD::operation);
     list.column("Estação", AUD::station)
@@ -219,9 +238,10 @@ Task<> BrowseAuditRecord(Activity& activity, AuditKey key) {
     viewer.onRefresh([&] { number = list.current().internalnumber; });
     viewer.onOpen([&] { entry.focus(); });
 
-    auto [recoveries, values] = viewer.columns(0, 1);
+    auto [recoveries, space] = rows.columns(0, 1);
     viewer.listRecoveries(recoveries, "List:2", "Pesquisando registros");
     viewer.showFieldValues(values);
+    values.add(new QWidget, 1);
     co_await viewer.run();
 }
 

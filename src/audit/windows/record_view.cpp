@@ -59,6 +59,8 @@ private:
             auto* cell = new QTableWidgetItem{texts[column]};
             cell->setForeground(colourOf(field));
             cell->setBackground(Qt::white);
+            if (column > 0 && field.isNumber)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_.setItem(line, column, cell);
         }
     }

@@ -123,7 +123,7 @@ void JanelaDeEnvio::completeLayout() {
     Panel& status = group("Envio");
     status.display("Andamento:", [this] { return aviso_; }, "@s60").bold().named("?LOC:Aviso");
     status.display("Resultado:", [this] { return mensagem_; }, "@s60").named("?LOC:Mensagem");
-    status.display("Última falha:", [this] { return ultimaFalha_; }, "@s60");
+    status.display("Última falha:", [this] { return ultimaFalha_; }, "@s100");
     Display& counter = status.display("Qtde de bytes enviada:", [this] { return bytes_.load(); }, "@n13.");
     counter.visibleWhen([this] { return hasSent_; });
     keepRoomWhileHidden(*counter.widget().parentWidget());

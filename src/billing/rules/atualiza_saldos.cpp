@@ -88,11 +88,11 @@ void AtualizacaoDeSaldos::check(Store& store) const {
     checkPeriod(periodo);
     if (hasClosedMonth(store, locadores, {Month{periodo.first}, Month{periodo.last}}))
         throw Error::refusal(
-            "Este período tem mes(es) fechado(s).\n"
-            "Você pode reabri-lo(s) em \"A-Dados -> 1-Varenso -> 6-Balancete -> 3-Fechamento do Mês\", mas "
-            "faça-o com cuidado, atualização de saldos em meses anteriores a meses já atualizados, fará com que "
-            "os saldos a partir do período informado sejam excluídos. Havendo necessidade de vir atualizando "
-            "esses saldos a partir desse período",
+            "Este período tem mes(es) fechado(s).\nVocê pode reabri-lo(s) em \"" +
+                QString{caminhoDoFechamento} +
+                "\", mas faça-o com cuidado, atualização de saldos em meses anteriores a meses já atualizados, fará com que "
+                "os saldos a partir do período informado sejam excluídos. Havendo necessidade de vir atualizando "
+                "esses saldos a partir desse período",
             "Aviso");
 }
 

@@ -6,6 +6,10 @@
 
 namespace varenso {
 
+/// Where a closed month is opened again, as the closed-month refusal names it.
+inline constexpr const char* caminhoDoFechamento =
+    "A-Dados -> 1-Varenso -> 6-Balancete -> 4-Fechamento do Mês";
+
 struct AtualizacaoDeSaldos {
     Range<int> locadores;
     /// Of payment dates.

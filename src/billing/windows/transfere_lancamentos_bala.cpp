@@ -32,12 +32,15 @@ MesEAno mesPorNome(Panel& panel, const QString& prompt, Month& month) {
 
 } // namespace
 
-void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria,
-                           VerificaTransporte verifica) {
-    const Action propose = [&criteria] { criteria.proposeDestino(); };
+void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria, VerificaTransporte verifica,
+                           Proposta proposta) {
     const MesEAno origem = mesPorNome(window, "Do período:", criteria.origem);
-    origem.mes.onEdit(propose);
-    origem.ano.onEdit(propose).tip("Limite menor");
+    origem.ano.tip("Limite menor");
+    if (proposta == Proposta::MesSeguinte) {
+        const Action propose = [&criteria] { criteria.proposeDestino(); };
+        origem.mes.onEdit(propose);
+        origem.ano.onEdit(propose);
+    }
     mesPorNome(window, "Para o período:", criteria.destino).ano.tip("Limite superior");
     checkOnConfirm(window, Icon::Stop, [&window, &criteria, verifica] {
         Progress unseen;

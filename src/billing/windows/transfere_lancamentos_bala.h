@@ -10,9 +10,11 @@ Task<> TransfereLancamentosBala(Activity& activity);
 
 using VerificaTransporte = void (*)(Store&, Month destino, Progress&);
 
-/// The source and the target of a transfer. A change of the source proposes the month after it, and
+enum class Proposta { MesSeguinte, Nenhuma };
+
+/// The source and the target of a transfer. A change of the source may propose the month after it, and
 /// confirming verifies the target.
-void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria,
-                           VerificaTransporte verifica);
+void entradasTransferencia(ParameterWindow& window, TransferenciaDeMes& criteria, VerificaTransporte verifica,
+                           Proposta proposta = Proposta::MesSeguinte);
 
 } // namespace varenso

@@ -1,9 +1,13 @@
 #include "frame/windows/avisa_backup.h"
 
+#include "base/settings.h"
 #include "frame/windows/artwork.h"
 #include "frame/windows/gradient_background.h"
 #include "frame/windows/ticker.h"
+#include "services/desktop.h"
 #include "ui/kit/window.h"
+
+#include <QDir>
 
 using namespace std::chrono_literals;
 
@@ -25,6 +29,24 @@ Task<bool> Avisa_backup(Activity& activity) {
         "de backup. Ex.: SISTEMA_09_01_2017 SISTEMA_10_01_2017");
     text.setForegroundRole(QPalette::WindowText);
     text.setFixedWidth(widthFor("@s24", text.fontMetrics()));
+
+    // Where no backup program can be started, the clerk is told what to copy instead of being offered it.
+    const QString program = setting("Programs", "Backup");
+    if (!canStartProgram(program)) {
+        const std::optional<Database>& data = activity.session().data;
+        QLabel& instead = window.note(
+            (program.trimmed().isEmpty()
+                 ? QString{"Nenhum programa de backup está indicado na chave Backup da seção [Programs] de "
+                           "Settings.ini."}
+                 : QString{"O programa de backup \"%1\" não foi encontrado."}.arg(program.trimmed())) +
+            (data ? "\nCopie o arquivo de dados " + QDir::toNativeSeparators(data->path()) + " para o backup."
+                  : QString{}));
+        instead.setWordWrap(true);
+        instead.setForegroundRole(QPalette::WindowText);
+        window.setDefault(window.closeCommand({"&OK", "dialog-ok-apply", "Fecha a tela"}));
+        co_await window.run();
+        co_return false;
+    }
 
     bool wanted = false;
     window.setDefault(window.command(faces::yes, [&] {

@@ -3,6 +3,7 @@
 #include "bank/rules/pix.h"
 #include "base/folders.h"
 #include "base/settings.h"
+#include "base/tax_number.h"
 #include "core/tables/agency.h"
 #include "registers/windows/avisa_limita_registros.h"
 #include "ui/kit/file_dialogs.h"
@@ -109,9 +110,10 @@ void authorTab(AgencyForm& form) {
     panel.entry("Cidade:", agency.autorcidade).readOnly();
     panel.entry("Estado:", agency.autorestado).readOnly();
     panel.entry("CEP:", agency.autorcep, pictures::cep).readOnly();
-    panel.display("CNPJ:", [text = ofAuthor("CNPJ")] { return text; }, "@s20");
+    // A CNPJ may hold letters, which a picture of digits would drop.
+    panel.display("CNPJ:", [text = formattedTaxNumber(ofAuthor("CNPJ"))] { return text; }, "@s20");
     panel.display(
-        "Inscrição Municipal:", [text = ofAuthor("MunicipalRegistration")] { return text; }, "@s20");
+        "Inscrição Municipal:", [text = ofAuthor("MunicipalRegistration")] { return text; }, "@p##.###.###p");
     if (const QString support = ofAuthor("Support"); !support.isEmpty())
         panel.note("Suporte: " + support);
 }

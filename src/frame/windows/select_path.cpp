@@ -1,6 +1,8 @@
 #include "frame/windows/select_path.h"
 
+#include "base/folders.h"
 #include "base/ini_file.h"
+#include "base/text.h"
 #include "core/tables/support.h"
 #include "frame/windows/folder_entry.h"
 #include "frame/windows/open_tables.h"
@@ -8,6 +10,7 @@
 #include "ui/kit/browse.h"
 #include "ui/kit/message_window.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 namespace varenso {
@@ -28,14 +31,14 @@ void addDriveMapping(Form<DataFolderRow>& form, Mapping& mapping) {
         if (mapDrive(mapping.drive, path) == DesktopAnswer::Done)
             mapping.shown = mapping.drive + " = " + path;
         else
-            co_await MessageWindow(form.activity(), DataPathClass::notMapped);
+            co_await MessageWindow(form.activity(), DataPathClass::noDriveMapping);
     });
     line.sameLine().dropList("Drive:", mapping.drive, {"X:", "Y:", "Z:"}).named("?LOC:Path");
     line.sameLine().button({"Desmapear", "network-disconnect"}, [&]() -> Task<> {
         if (unmapDrive(path, true) == DesktopAnswer::Done)
             mapping.shown.clear();
         else
-            co_await MessageWindow(form.activity(), DataPathClass::notUnmapped);
+            co_await MessageWindow(form.activity(), DataPathClass::noDriveMapping);
     });
 }
 
@@ -109,8 +112,10 @@ Task<> SelectPath(Activity& activity, DataPathClass& dataPath) {
 }
 
 Task<> adoptFolder(Activity& activity, DataPathClass& dataPath, QString path) {
+    Message askToCreate = DataPathClass::askToCreate;
+    askToCreate.text += u'|' + QDir::toNativeSeparators(programFile(clipped(path)));
     while (!DataPathClass::PathExists(path)) {
-        if (co_await MessageWindow(activity, DataPathClass::askToCreate) != Button::Yes)
+        if (co_await MessageWindow(activity, askToCreate) != Button::Yes)
             co_return;
         if (!DataPathClass::CreatePath(path))
             co_await MessageWindow(activity, DataPathClass::notCreated);

@@ -117,15 +117,22 @@ Task<> SobreOSistema(Activity& activity, Frame& frame) {
                   {.procedure = "SobreOSistema",
                    .title = "Sobre o Sistema",
                    .resizable = true,
-                   .followsEnterAsTab = false}};
+                   .followsEnterAsTab = false,
+                   .remembersPosition = false}};
     auto* browser = new PageBrowser;
     addToolBar(window, *browser, address);
+    QLabel& loading = window.note("Carregando o formulário. Aguarde...");
     window.add(browser, 1);
+    // LOC:MENSAGEM: a line that the window keeps for a word to the clerk, blank as it opens.
+    QLabel& message = window.note({});
+    message.setObjectName("?LOC:MENSAGEM");
+    message.setMinimumWidth(widthFor("@s80", message.fontMetrics()));
     PushButton& leave = window.closeCommand({"&Sair", faces::close.iconName});
     leave.widget().setFocusPolicy(Qt::StrongFocus);
     window.startAt(leave);
 
     QObject::connect(browser, &QTextBrowser::sourceChanged, &window.context(), [&](const QUrl& url) {
+        loading.hide();
         address = url.toLocalFile();
         window.setTitle(browser->documentTitle().isEmpty() ? url.fileName() : browser->documentTitle());
     });

@@ -95,6 +95,18 @@ private:
     LoginRound outcome_ = LoginRound::Abandoned;
 };
 
+/// Names the first login, and its password only while that operator has not changed it.
+QString loginHint(Store& store) {
+    const auto [login, password] = firstCredentials(store);
+    if (login.isEmpty())
+        return "Digite o seu Login e a sua Senha";
+    const auto isUpper = [](const QString& text) { return text == text.toUpper(); };
+    if (password.isEmpty())
+        return "Login: " + login + (isUpper(login) ? ", em maiúsculas" : "");
+    return "Login: " + login + " e Senha: " + password +
+           (isUpper(login) && isUpper(password) ? ", ambos em maiúsculas" : "");
+}
+
 } // namespace
 
 Task<LoginRound> SplashLogin(Activity& activity) {
@@ -112,7 +124,7 @@ Task<LoginRound> SplashLogin(Activity& activity) {
 
     const GradientBackgroundClass background;
     LoginWindow window{activity, {"SplashLogin", "VARENSO"}};
-    window.add(new Ticker{"Login: VYX e Senha: VYX, ambos em maiúsculas", 200ms});
+    window.add(new Ticker{loginHint(activity.store()), 200ms});
     co_return co_await window.round();
 }
 

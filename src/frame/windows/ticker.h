@@ -12,6 +12,8 @@ public:
     Ticker(QString line, std::chrono::milliseconds pace);
 
     void advance(int steps = 1);
+    /// The whole of it.
+    const QString& line() const { return line_; }
 
 private:
     QString line_;

@@ -134,7 +134,8 @@ private:
             result = envio.send(owner, page->second, progress);
         });
         show(aviso_, result.sent() ? "Mensagem enviada com sucesso"
-                                   : "Falha, erro nº: " + QString::number(result.number()));
+                                   : "Falha, erro nº: " + QString::number(result.number()) +
+                                         (result.cause.isEmpty() ? QString{} : u' ' + result.cause));
         QApplication::beep();
         co_return result.sent();
     }

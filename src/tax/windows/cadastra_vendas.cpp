@@ -46,7 +46,7 @@ void taxNumberEntry(Panel& panel, const QString& prompt, QString& number) {
 
 void dadosTab(Activity& activity, Panel& tab, Venda& venda) {
     tab.entry("Ano da Venda:", venda.ano_venda, "@n04").required().tip("Ano da realização da venda");
-    tab.entry("Sequência:", venda.sequenciai, "@n02").required();
+    tab.entry("Sequência:", venda.sequenciai, "@n02").required().statusText("Qtde de locações");
     taxNumberEntry(tab, "CNPJ/CPF do comprador:", venda.cgccpf);
     textEntry(tab, "Nome do Comprador:", venda.nome_comprador);
     taxNumberEntry(tab, "CNPJ/CPF do Vendedor:", venda.cnpj_cpf);
@@ -69,11 +69,11 @@ void dadosTab(Activity& activity, Panel& tab, Venda& venda) {
 void imovelTab(RecordForm& form, Panel& tab, Venda& venda) {
     described(tab.options("Tipo do Imóvel:", venda.tipo_imovel, {{"Rural", "R"}, {"Urbano", "U"}}));
     textEntry(tab, "Endereço:", venda.endereco);
-    tab.entry("CEP:", venda.cep, pictures::cep).required();
+    tab.entry("CEP:", venda.cep, pictures::cep).required().statusText("CEP residencial");
     form.mayLeaveBlank(tab.entry("Código do Município:", venda.codigo_municipio, "@n04")
                            .required()
                            .tip("Código do Município do Imóvel"));
-    tab.entry("Estado:", venda.estado).remembered().required();
+    tab.entry("Estado:", venda.estado).remembered().required().statusText("Estado residencial");
 }
 
 } // namespace

@@ -49,6 +49,11 @@ Control& Control::tip(const QString& text) {
     return *this;
 }
 
+Control& Control::statusText(const QString& text) {
+    widget_->setStatusTip(text);
+    return *this;
+}
+
 Control& Control::suffix(const QString& text) {
     auto* label = new QLabel{text};
     label->setTextFormat(Qt::PlainText);

@@ -57,6 +57,8 @@ public:
     Control& visibleWhen(Predicate condition);
     virtual Control& readOnly();
     Control& tip(const QString& text);
+    /// What the frame's status bar says while the mouse is over it, for a control without a tip.
+    Control& statusText(const QString& text);
     /// Words after the control: "meses".
     Control& suffix(const QString& text);
     /// What help and the entry history call it. A form's controls are named after their fields.

@@ -27,6 +27,8 @@ struct ProcessSpec {
     QString percentText = "% Completados";
     bool cancellable = true;
     QString procedure = "Progresso";
+    /// Its window opens where it was last left, as remembered under its procedure.
+    bool remembersPosition = false;
 };
 
 /// Runs on a thread of its own, with a connection of its own. It must not touch a window.

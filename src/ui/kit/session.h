@@ -81,6 +81,8 @@ public:
     /// None until a data folder is open.
     std::optional<Database> data;
     QString dataFolder;
+    /// The data folder as the clerk named it, with a separator at its end: "./DADOS/". For showing.
+    QString dataPath;
     Operator user;
     bool enterAsTab = false;
     /// The switch "MessageHook": off, messages are plain and are not counted.

@@ -1,8 +1,8 @@
 #include "ui/kit/window.h"
 
 #include "base/ini_file.h"
-#include "ui/memory/entry_history.h"
 #include "ui/kit/message_window.h"
+#include "ui/memory/entry_history.h"
 #include "ui/memory/placement.h"
 #include "ui/memory/window_memory.h"
 
@@ -254,7 +254,7 @@ void Window::putOnScreen() {
     if (spec_.anchor) {
         const QPoint below = spec_.anchor->mapToGlobal(QPoint{0, spec_.anchor->height() + 2});
         host_->move(area ? area->viewport()->mapFromGlobal(below) : below);
-    } else if (!RestoreWindowPosition(*host_, spec_.procedure)) {
+    } else if (!spec_.remembersPosition || !RestoreWindowPosition(*host_, spec_.procedure)) {
         const QRect room = area ? area->viewport()->rect() : host_->screen()->availableGeometry();
         host_->move(room.center() - host_->rect().center());
     }
@@ -301,8 +301,13 @@ void Window::close() {
 }
 
 void Window::savePreferences() {
-    if (spec_.kind == WindowKind::Progress || spec_.anchor)
+    if (spec_.anchor)
         return;
+    if (spec_.kind == WindowKind::Progress) {
+        if (spec_.remembersPosition)
+            SaveWindowPosition(*host_, spec_.procedure);
+        return;
+    }
     IniChanges changes;
     for (const auto& [tabs, name] : tabs_)
         changes.set(preferences, preferenceKey("ktSelectedTab", name), tabs->currentIndex() + 1);
@@ -313,7 +318,8 @@ void Window::savePreferences() {
     } catch (const Error&) {
         // In a read-only program folder windows simply open as designed.
     }
-    SaveWindowPosition(*host_, spec_.procedure);
+    if (spec_.remembersPosition)
+        SaveWindowPosition(*host_, spec_.procedure);
     if (history_ && savesHistoryOnClose())
         history_->save();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/look/look.h"
 #include "ui/kit/panel.h"
 #include "ui/kit/session.h"
+#include "ui/look/look.h"
 
 #include <deque>
 
@@ -56,6 +56,8 @@ struct WindowSpec {
     QString area;
     /// Opens below this widget, and not where it was last left.
     QWidget* anchor = nullptr;
+    /// Off, it opens in the middle of its area every time. A progress window has it only when asked.
+    bool remembersPosition = true;
     /// Off, there is no "Ajuda" button and no quick help.
     bool offersHelp = true;
 };

@@ -13,7 +13,8 @@ Task<> TransfereLancamentos(Activity& activity) {
                             .title = "Transfere Lançamentos do Contas a Pagar",
                             .number = 6,
                             .guarded = true}};
-    entradasTransferencia(window, criteria, VerificaTransporteContas);
+    // Both months start blank, and the clerk names the target.
+    entradasTransferencia(window, criteria, VerificaTransporteContas, Proposta::Nenhuma);
     while (co_await window.accepted())
         co_await runProcess(activity, {"Transferindo Lançamentos"}, TransfereContasPeriodo, criteria);
 }

@@ -72,9 +72,12 @@ TEST_F(Tour, PagamentosDeContas) {
 }
 
 TEST_F(Tour, ManutencaoDeContas) {
-    open("TransfereLancamentos")
-        .choose("Do período", "Dezembro")
+    open("TransfereLancamentos");
+    photograph();
+    clerk.choose("Do período", "Dezembro")
         .fill("Ano", "2026")
+        .choose("Para o período", "Janeiro")
+        .fill("Ano#2", "2027")
         .press("Sim")
         .press("Não");
     open("ExclusaoContasPagar")

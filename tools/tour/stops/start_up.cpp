@@ -21,7 +21,7 @@ TEST_F(Tour, ClosingAndStartingAgain) {
     open("ProgramSetup").press("OK");
     open("Close");
     fillTicker(clerk.window());
-    clerk.press("Não");
+    clerk.press("OK");
 
     const Table& oldLayout = olderLayouts(FAV::table).front();
     store.drop(FAV::table);
