@@ -120,21 +120,21 @@ TEST_F(QueryRules, RowsAreAlternativesAndColumnsSort) {
 
     EXPECT_THAT(BuildQueryFilter(grid, QbePurpose::Reading, texts), IsEmpty());
     EXPECT_THAT(BuildQueryOrder(grid, QbePurpose::Reading, texts), IsEmpty());
-    EXPECT_EQ(texts.filter, "    ((Codigoimov > 5) AND (Estado = 'RJ'))\r\n OR ((Estado = 'SP'))\r\n ");
-    EXPECT_EQ(texts.order, " + Sequenciai\r\n - Estado\r\n");
+    EXPECT_EQ(texts.filter, "    ((Código do Imóvel > 5) AND (UF = 'RJ'))\r\n OR ((UF = 'SP'))\r\n ");
+    EXPECT_EQ(texts.order, " + Sequência do Locatário\r\n - UF\r\n");
 }
 
 TEST_F(QueryRules, FaultsOfTheGridAreNamed) {
     ask("IMO:ESTADO", "'RJ");
     grid.rows = 2;
     EXPECT_THAT(BuildQueryFilter(grid, QbePurpose::Execution, texts),
-                ElementsAre(QString{"Erro no filtro em Estado linha nº 1"}));
+                ElementsAre(QString{"Erro no filtro em UF linha nº 1"}));
     column("IMO:ESTADO").modes = {OnUp, OffDown};
     EXPECT_THAT(BuildQueryOrder(grid, QbePurpose::Execution, texts),
-                ElementsAre("    A ordem de 'Estado' na linha 2 tem um erro."));
+                ElementsAre("    A ordem de 'UF' na linha 2 tem um erro."));
     column("IMO:ESTADO").modes = {OffDown, OnUp};
     EXPECT_THAT(BuildQueryOrder(grid, QbePurpose::Execution, texts),
-                ElementsAre("    A ordem de 'Estado' na linha 2 tem um error.",
+                ElementsAre("    A ordem de 'UF' na linha 2 tem um error.",
                             QString{"    Você não selecionou nenhuma coluna para mostrar."}));
 }
 
@@ -202,6 +202,22 @@ TEST_F(QueryRules, TheMailPasswordReadsAsEmpty) {
     EXPECT_EQ(view(), "");
 }
 
+TEST_F(QueryRules, TheShippedFieldListOffersEveryFieldUnderAClerksHeading) {
+    for (const Table* table : offeredTables()) {
+        const QbeGrid offered = newQuery(*table);
+        const std::span<const Field* const> fields = recordFields(*table);
+        ASSERT_EQ(std::ssize(offered.fields()), std::ssize(fields)) << table->label().toStdString();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const QbeColumn& column = offered.fields()[i];
+            EXPECT_EQ(column.name, table->labelOf(*fields[i]));
+            EXPECT_TRUE(Picture{column.picture}.isValid()) << column.name.toStdString();
+            EXPECT_FALSE(column.header.isEmpty()) << column.name.toStdString();
+        }
+    }
+    EXPECT_EQ(newQuery(BAL::table).columns.at(3).header, "Data da Receita");
+    EXPECT_EQ(newQuery(LOCD::table).columns.at(1).header, "Código do Cliente");
+}
+
 TEST_F(QueryRules, EveryOfferedTableOpensWhereItLies) {
     writeLines(sandbox.path("data/IMPORTA"), {"02RETORNO"});
     Store{openProgramDatabase()}.insert(DataFolderRow{.path = "../data"});
@@ -246,7 +262,7 @@ TEST_F(QueryRules, ATotalRestartsOnlyWithABreakInItsRow) {
     setup.layout.pageAtBreak = 1;
     const PdfReader pdf = report();
     EXPECT_EQ(pdf.pageCount(), 3);
-    EXPECT_THAT(pdf.lines(3), testing::IsSupersetOf({"Datareceita: 01/03/2003", "Soma"}));
+    EXPECT_THAT(pdf.lines(3), testing::IsSupersetOf({"Data da Receita: 01/03/2003", "Soma"}));
     EXPECT_THAT(pdf.lines(3), Contains("-30,00").Times(2));
 }
 
