@@ -4,6 +4,7 @@
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -292,6 +293,17 @@ TEST_F(Kit, AProcessCountsItsRowsAndOffersTheRightsOfItsArea) {
     });
     EXPECT_THAT(edited, ElementsAre("PrintDynaLabels_3"));
     EXPECT_EQ(shown, "3 Registros Lidos");
+}
+
+TEST_F(Kit, AQuestionClosesTheMenuThatWasLeftOpen) {
+    QMenu menu;
+    menu.addAction("Sair");
+    menu.popup(area.mapToGlobal(QPoint{20, 20}));
+    clerk.settle();
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    clerk.start([](Activity& activity) -> Task<> { co_await tell(activity, "Você fez modificações."); });
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    clerk.answer("Você fez modificações.");
 }
 
 } // namespace varenso
