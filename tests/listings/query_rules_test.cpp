@@ -165,6 +165,13 @@ TEST_F(QueryRules, NamesAndPicturesFromFilesAreCheckedBeforeTheyFilter) {
         BuildQueryFilter(grid, QbePurpose::Execution, texts),
         ElementsAre(testing::Truly([](const QString& fault) { return fault.contains("não é de IMOVEIS"); })));
 
+    // A name of the table is still refused under the heading and values of another of its fields.
+    ask("IMO:ESTADO", "'RJ'");
+    column("IMO:ESTADO").name = "IMO:BAIRRO";
+    EXPECT_THAT(
+        BuildQueryFilter(grid, QbePurpose::Execution, texts),
+        ElementsAre(testing::Truly([](const QString& fault) { return fault.contains("não é de IMOVEIS"); })));
+
     ask("IMO:ESTADO", "");
     column("IMO:ESTADO").modes[0] = OnUp;
     column("IMO:ESTADO").name = "IMO:ESTADO,-IMO:CODIGOIMOV";

@@ -57,8 +57,11 @@ QString cellText(const QbeColumn& column, const QString& criterion, QbePurpose p
 /// The field list and saved queries are files that anyone may edit: what they say of a column must hold
 /// before it is written into an expression.
 std::optional<QString> faultOf(const Table& table, const QbeColumn& column, bool convertsDates) {
-    const Field* field = table.field(column.name);
-    if (!field || std::ranges::count(recordFields(table), field) == 0)
+    // The name must be that of the field whose values the column shows.
+    const std::span<const Field* const> fields = recordFields(table);
+    const bool isItsOwn = column.number >= 1 && column.number <= std::ssize(fields) &&
+                          table.field(column.name) == fields[column.number - 1];
+    if (!isItsOwn)
         return "    O campo '" + column.name + "' da coluna '" + column.header + "' não é de " +
                table.label() + ".";
     if (convertsDates && !Picture{column.picture}.isValid())
