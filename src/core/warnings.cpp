@@ -127,7 +127,7 @@ const Warning warnings[] = {
     {35, "Erro de Acesso ao Registro",
         "Erro: ({error}) tentando acessar um registro do arquivo {name}.  Retornando para janela anterior."},
     {36, "Erro de Abertura de 'View'",
-        "Erro: ({error}) tentando abrir a 'VIEW' corrente . Filtro e Limites ignorados."},
+        "Erro: ({error}) tentando abrir a 'VIEW' corrente . Nada foi executado."},
     {37, "Registro Incluído", "Este registro foi incluído no arquivo. Você deseja incluir outro registro?",
         ask({Yes, No}, Yes)},
     {38, "Registro Não Foi Atualizado",

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "services/access.h"
+
 #include <QString>
 
 #include <span>
 
 namespace varenso {
-
-/// The area whose rights open the frame and its menus, and their bits.
-inline const QString mainArea = "Menu Principal";
-enum MenuRight : unsigned {
-    Dados = 0x02,
-    Relatorios = 0x04,
-    ExcluiLancamentos = 0x08,
-    LancaAtrasados = 0x10
-};
 
 /// One line of the menu. The lines that follow it at a greater depth are its submenu.
 struct MenuItem {

@@ -49,6 +49,16 @@ std::optional<Operator> findOperator(Store& store, int operatorNumber);
 inline constexpr unsigned accessRight = 1;
 inline constexpr unsigned allRights = ~0U;
 
+/// The area whose rights open the frame and its menus, and their bits. Other procedures that do what a menu
+/// item does ask for its bit too.
+inline const QString mainArea = "Menu Principal";
+enum MenuRight : unsigned {
+    Dados = 0x02,
+    Relatorios = 0x04,
+    ExcluiLancamentos = 0x08,
+    LancaAtrasados = 0x10
+};
+
 /// An area is open to an operator until a supervisor restricts it. A removed operator has no rights.
 unsigned rightsOf(Store& store, int operatorNumber, const QString& area);
 

@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTableView>
 
 using testing::ElementsAre;
 
@@ -74,7 +75,12 @@ protected:
 
 TEST_F(Program, TheFolderListOffersToCreateAMissingFolder) {
     EXPECT_EQ(launch().procedure(), "SelectPath");
-    clerk.press("Inclui").fill("Caminho", sandbox.path("program/a/b/c")).tick("Caminho relativo");
+    const QWidget& list = *clerk.window().widget().findChild<QTableView*>();
+    const QRect listed{list.mapToGlobal(QPoint{}), list.size()};
+    clerk.press("Inclui");
+    const QWidget& form = *clerk.window().widget().window();
+    EXPECT_FALSE(listed.intersects(form.frameGeometry())) << "the form leaves the list in sight";
+    clerk.fill("Caminho", sandbox.path("program/a/b/c")).tick("Caminho relativo");
     clerk.press("Mapear em").answer("O mapeamento de drives não está disponível nesta área de trabalho");
     clerk.press("Desmapear").answer("O mapeamento de drives não está disponível nesta área de trabalho");
     EXPECT_EQ(clerk.text("Mapeando"), "");

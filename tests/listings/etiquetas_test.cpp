@@ -1,5 +1,6 @@
 #include "core/tables/agency.h"
 #include "core/tables/people.h"
+#include "listings/pages/etiquetas.h"
 #include "listings/rules/folha_de_etiquetas.h"
 #include "listings/windows/etiquetas.h"
 #include "print/report.h"
@@ -52,6 +53,12 @@ TEST_F(EtiquetasTest, CopiesFillTheSheetFromTheChosenCellInStorageOrder) {
     const QPointF off = labels.pages[0].texts()[0].origin - expected.finish().pages[0].texts()[0].origin;
     EXPECT_LT(off.manhattanLength(), 0.01);
     EXPECT_EQ(clerk.procedure(), "");
+
+    // Blank labels and copies count in the progress window as the labels that they are.
+    Report report;
+    Progress progress;
+    printEtiquetas(store, {etiquetaDeCliente, carta, {.inicio = 3, .copias = 2}}, report, progress);
+    EXPECT_EQ(progress.done(), 2 + 10 * 2);
 }
 
 TEST_F(EtiquetasTest, OwnPaperAndShiftsComeFromTheLayout) {

@@ -99,7 +99,7 @@ TEST(CamposExportaveis, PropertiesGoOutWholeByDefault) {
     };
     EXPECT_EQ(exported(4), "IMO:Especificacao=\"\"");
     EXPECT_EQ(exported(6), "IMO:CEP=\"01310-100\"");
-    EXPECT_EQ(exported(12), "IMO:TELEFONE=\"21 2555-0140\"");
+    EXPECT_EQ(exported(12), "IMO:TELEFONE=\"(  21)2555-0140\"");
     EXPECT_EQ(exported(37), "IMO:ALUGUELATU=-0.4");
     EXPECT_EQ(exported(40), "IMO:OBSERVACAO=\"a\nb\"");
     EXPECT_EQ(csvField(Date{1, 1, 1801}, "@n06"), "4");

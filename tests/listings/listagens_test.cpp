@@ -27,8 +27,10 @@ TEST_F(ListagensTest, NamesAreListedInOrderWhateverTheirCaseAndAccents) {
     for (int code = 0; const char* nome : {"Maria", "ÉRICA", "M", "ÂNGELA", "bruno"})
         store.insert(Locador{.codigoloca = ++code, .nomelocado = nome});
     clerk.start(ListagemClientes);
-    EXPECT_THAT(listed(),
+    const QStringList lines = previewed().lines();
+    EXPECT_THAT(lines.filter(QRegularExpression{R"(^\d{6})"}),
                 ElementsAre("000004 ÂNGELA", "000005 bruno", "000002 ÉRICA", "000003 M", "000001 Maria"));
+    EXPECT_EQ(lines.count(QString{94, u'.'}), 5) << "each card ends with its cutting line";
 
     clerk.start(ListagemClientes).fill("Cliente, de", "érica").fill("Até", "m");
     EXPECT_THAT(listed(), ElementsAre("000002 ÉRICA", "000003 M"));

@@ -3,15 +3,21 @@
 #include "base/text_file.h"
 #include "core/opening.h"
 #include "core/tables/agency.h"
+#include "core/tables/financial.h"
 #include "core/tables/ledger.h"
+#include "core/tables/payables.h"
+#include "core/tables/people.h"
 #include "core/tables/properties.h"
 #include "core/tables/support.h"
+#include "core/warnings.h"
 #include "listings/query/pages/qbe_relatorio.h"
 #include "listings/query/rules/offered_tables.h"
 #include "listings/query/rules/query_lines.h"
 #include "listings/query/rules/saved_queries.h"
+#include "services/access.h"
 #include "support/data_test.h"
 #include "support/pdf.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {
@@ -114,32 +120,72 @@ TEST_F(QueryRules, RowsAreAlternativesAndColumnsSort) {
 
     EXPECT_THAT(BuildQueryFilter(grid, QbePurpose::Reading, texts), IsEmpty());
     EXPECT_THAT(BuildQueryOrder(grid, QbePurpose::Reading, texts), IsEmpty());
-    EXPECT_EQ(texts.filter, "    ((Codigoimov > 5) AND (Estado = 'RJ'))\r\n OR ((Estado = 'SP'))\r\n ");
-    EXPECT_EQ(texts.order, " + Sequenciai\r\n - Estado\r\n");
+    EXPECT_EQ(texts.filter, "    ((Código do Imóvel > 5) AND (UF = 'RJ'))\r\n OR ((UF = 'SP'))\r\n ");
+    EXPECT_EQ(texts.order, " + Sequência do Locatário\r\n - UF\r\n");
 }
 
 TEST_F(QueryRules, FaultsOfTheGridAreNamed) {
     ask("IMO:ESTADO", "'RJ");
     grid.rows = 2;
     EXPECT_THAT(BuildQueryFilter(grid, QbePurpose::Execution, texts),
-                ElementsAre(QString{"Erro no filtro em Estado linha nº 1"}));
+                ElementsAre(QString{"Erro no filtro em UF linha nº 1"}));
     column("IMO:ESTADO").modes = {OnUp, OffDown};
     EXPECT_THAT(BuildQueryOrder(grid, QbePurpose::Execution, texts),
-                ElementsAre("    A ordem de 'Estado' na linha 2 tem um erro."));
+                ElementsAre("    A ordem de 'UF' na linha 2 tem um erro."));
     column("IMO:ESTADO").modes = {OffDown, OnUp};
     EXPECT_THAT(BuildQueryOrder(grid, QbePurpose::Execution, texts),
-                ElementsAre("    A ordem de 'Estado' na linha 2 tem um error.",
+                ElementsAre("    A ordem de 'UF' na linha 2 tem um error.",
                             QString{"    Você não selecionou nenhuma coluna para mostrar."}));
 }
 
-TEST_F(QueryRules, WhatIsOutsideTheGrammarIsRefused) {
+TEST_F(QueryRules, ACellIsAnExpressionOfItsOwn) {
     for (const char* criterion :
-         {"1; DROP TABLE x", "'31/02/2003'", "'abc'", "IMO:ESTADO", "random()", "1 OR", "1)", "1 + 1"}) {
+         {"1; DROP TABLE x", "'31/02/2003'", "'abc'", "IMO:ESTADO", "random()", "1 OR", "1)", "1 + 1",
+          "=100))OR((BAL:VALOR<>0", "= 100) OR (BAL:VALOR <> 0", "(= 1"}) {
         ask("BAL:DATARECEITA", criterion);
-        EXPECT_THAT([&] { run(); }, testing::Throws<Error>(testing::Truly(
-                                        [](const Error& error) { return error.warning().number == 36; })))
+        texts.filter = "kept";
+        EXPECT_THAT(BuildQueryFilter(grid, QbePurpose::Execution, texts),
+                    ElementsAre("Erro no filtro em " + column("BAL:DATARECEITA").header + " linha nº 1"))
             << criterion;
+        EXPECT_EQ(texts.filter, "kept");
     }
+
+    // What a filter text may still hold that the rows cannot take runs nothing, and says so.
+    texts = {"((BAL:VALOR = 1", ""};
+    EXPECT_THAT(
+        [&] { (void)QueryRun(grid, texts); }, testing::Throws<Error>(testing::Truly([](const Error& error) {
+            return error.warning().number == 36 && messageFor(error).text.endsWith("Nada foi executado.");
+        })));
+}
+
+TEST_F(QueryRules, NamesAndPicturesFromFilesAreCheckedBeforeTheyFilter) {
+    ask("IMO:ESTADO", "'RJ'");
+    column("IMO:ESTADO").name = "IMO:CODIGOIMOV > 0 OR IMO:ESTADO";
+    EXPECT_THAT(
+        BuildQueryFilter(grid, QbePurpose::Execution, texts),
+        ElementsAre(testing::Truly([](const QString& fault) { return fault.contains("não é de IMOVEIS"); })));
+
+    // A name of the table is still refused under the heading and values of another of its fields.
+    ask("IMO:ESTADO", "'RJ'");
+    column("IMO:ESTADO").name = "IMO:BAIRRO";
+    EXPECT_THAT(
+        BuildQueryFilter(grid, QbePurpose::Execution, texts),
+        ElementsAre(testing::Truly([](const QString& fault) { return fault.contains("não é de IMOVEIS"); })));
+
+    ask("IMO:ESTADO", "");
+    column("IMO:ESTADO").modes[0] = OnUp;
+    column("IMO:ESTADO").name = "IMO:ESTADO,-IMO:CODIGOIMOV";
+    EXPECT_THAT(
+        BuildQueryOrder(grid, QbePurpose::Execution, texts),
+        ElementsAre(testing::Truly([](const QString& fault) { return fault.contains("não é de IMOVEIS"); })));
+
+    ask("BAL:DATARECEITA", "'01/02/2003'");
+    column("BAL:DATARECEITA").picture = "@d06) OR (BAL:VALOR <> 0";
+    EXPECT_THAT(
+        BuildQueryFilter(grid, QbePurpose::Execution, texts),
+        ElementsAre(testing::Truly([](const QString& fault) { return fault.contains("não é válido"); })));
+    column("BAL:DATARECEITA").picture = "@d06";
+    EXPECT_EQ(view(), "01/02/2003");
 }
 
 TEST_F(QueryRules, TotalsOfNegativeValuesAndOfDates) {
@@ -161,6 +207,22 @@ TEST_F(QueryRules, TheMailPasswordReadsAsEmpty) {
     EXPECT_EQ(view(), "B;A");
     column("USU:SENHA_USUARIO").criteria = {"> 'a'"};
     EXPECT_EQ(view(), "");
+}
+
+TEST_F(QueryRules, TheShippedFieldListOffersEveryFieldUnderAClerksHeading) {
+    for (const Table* table : offeredTables()) {
+        const QbeGrid offered = newQuery(*table);
+        const std::span<const Field* const> fields = recordFields(*table);
+        ASSERT_EQ(std::ssize(offered.fields()), std::ssize(fields)) << table->label().toStdString();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const QbeColumn& column = offered.fields()[i];
+            EXPECT_EQ(column.name, table->labelOf(*fields[i]));
+            EXPECT_TRUE(Picture{column.picture}.isValid()) << column.name.toStdString();
+            EXPECT_FALSE(column.header.isEmpty()) << column.name.toStdString();
+        }
+    }
+    EXPECT_EQ(newQuery(BAL::table).columns.at(3).header, "Data da Receita");
+    EXPECT_EQ(newQuery(LOCD::table).columns.at(1).header, "Código do Cliente");
 }
 
 TEST_F(QueryRules, EveryOfferedTableOpensWhereItLies) {
@@ -207,7 +269,7 @@ TEST_F(QueryRules, ATotalRestartsOnlyWithABreakInItsRow) {
     setup.layout.pageAtBreak = 1;
     const PdfReader pdf = report();
     EXPECT_EQ(pdf.pageCount(), 3);
-    EXPECT_THAT(pdf.lines(3), testing::IsSupersetOf({"Datareceita: 01/03/2003", "Soma"}));
+    EXPECT_THAT(pdf.lines(3), testing::IsSupersetOf({"Data da Receita: 01/03/2003", "Soma"}));
     EXPECT_THAT(pdf.lines(3), Contains("-30,00").Times(2));
 }
 
@@ -217,7 +279,7 @@ TEST_F(QueryRules, ADeleteSparesRowsThatCameOrChangedAfterTheCount) {
     store.insert(Lancamento{.valor = -40});
     store.setField(*counted[0], BAL::valor, Decimal{5});
     store.remove(*counted[1]);
-    deleteQueriedRows(store, run(), counted, progress);
+    deleteQueriedRows(store, 0, run(), counted, progress);
     ask("BAL:VALOR", "");
     EXPECT_EQ(view(), "5,00;-40,00");
 }
@@ -227,7 +289,7 @@ TEST_F(QueryRules, ADeleteThatCannotBeDoneNamesItsTableAndDeletesNothingMore) {
     const std::vector<AnyRow> counted = rows();
     Store otherWorkstation{database};
     std::optional<Transaction> busy{std::in_place, otherWorkstation};
-    EXPECT_THAT([&] { deleteQueriedRows(store, run(), counted, progress); },
+    EXPECT_THAT([&] { deleteQueriedRows(store, 0, run(), counted, progress); },
                 testing::Throws<Error>(testing::Truly([](const Error& error) {
                     return error.warning().number == 17 && error.warning().name == "LBALANCETE";
                 })));
@@ -249,6 +311,74 @@ TEST_F(QueryRules, ASavedQueryOutlivesAChangedFieldListAndAHostileName) {
     ASSERT_EQ(grid.columns.size(), 5);
     EXPECT_EQ(grid.columns[1].criteria[0], "'RESID'");
     EXPECT_EQ(grid.columns[3].name, "IMO:CODIGOIMOV");
+}
+
+TEST_F(QueryRules, ADeleteGoesAsTheRegistersOwnAndAllAtOnce) {
+    const Date due{10, 1, 2027};
+    store.insert(Locatario{.codigoimov = 99, .sequenciai = 1, .situacao = "A"});
+    for (const auto& [conta, valor] : {std::pair{1, 100}, {2, 50}})
+        store.insert(Lancamento{.datareceita = due,
+                                .codigoimovel = 99,
+                                .codigoconta_1 = 1,
+                                .codigoconta_2 = conta,
+                                .valor = valor,
+                                .tipolancamento = "R"});
+    store.insert(Inadimplente{.codigo_adm = 99, .data_vencim = due, .valor_recibo = 150});
+
+    ask("BAL:VALOR", "= 50");
+    deleteQueriedRows(store, 0, run(), rows(), progress);
+    EXPECT_EQ(store.select<Inadimplente>().first()->valor_recibo, 100);
+
+    ask("IMO:CODIGOIMOV", "99");
+    deleteQueriedRows(store, 0, run(), rows(), progress);
+    EXPECT_EQ(store.select<Locatario>().count(), 0);
+    EXPECT_EQ(store.select<Inadimplente>().count(), 0);
+    EXPECT_EQ(store.select<Lancamento>().where(BAL::codigoimovel == 99).count(), 0);
+
+    // An account that a payable still names holds back the delete of every account.
+    store.insert(Conta{.codigoconta_1 = 1, .codigoconta_2 = 1});
+    store.insert(Conta{.codigoconta_1 = 2, .codigoconta_2 = 7});
+    store.insert(ContaPagar{.codigo_da_conta_1 = 2, .codigo_da_conta_2 = 7});
+    grid = newQuery(PLA::table);
+    grid.setMode(0, 0, On);
+    EXPECT_THAT([&] { deleteQueriedRows(store, 0, run(), rows(), progress); },
+                testing::Throws<Error>(testing::Truly([](const Error& error) {
+                    return error.warning().number == 13 && error.warning().name == "CONTPAG";
+                })));
+    EXPECT_EQ(store.select<Conta>().count(), 2);
+}
+
+TEST_F(QueryRules, OnlyWhoMayDeleteInTheProgramsOwnWindowsDeletesHere) {
+    ensureFirstOperator(store);
+    const int supervisor = operators(store).front().number;
+    Supervision supervision{store, supervisor};
+    const int clerk = supervision.add({.login = "ANA", .name = "Ana"}).number;
+    const auto allows = [&](const char* label, int who) {
+        try {
+            checkMayDelete(store, who, *offeredTable(label));
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    };
+
+    supervision.setRights(clerk, mainArea, MayOpen | unsigned{Relatorios});
+    for (const char* label : {"LBALANCETE", "INADIMPLENTES", "IMOVEIS", "TAXAS", "WORK_1"})
+        EXPECT_FALSE(allows(label, clerk)) << label;
+    for (const char* label : {"LBALANCETE", "TAXAS", "WORK_1"})
+        EXPECT_TRUE(allows(label, supervisor)) << label;
+    for (const char* label : {"Audit", "AuditBck", "AuditNew", "AuditRec", "RunTimeF", "IMPORTA"})
+        EXPECT_FALSE(allows(label, supervisor)) << label;
+
+    supervision.setRights(clerk, mainArea, MayOpen | unsigned{ExcluiLancamentos});
+    EXPECT_TRUE(allows("LBALANCETE", clerk));
+    EXPECT_TRUE(allows("INADIMPLENTES", clerk));
+    EXPECT_FALSE(allows("LOCATARIO", clerk));
+
+    supervision.setRights(clerk, mainArea, MayOpen | unsigned{Dados});
+    ask("BAL:VALOR", "< 0");
+    EXPECT_THAT([&] { deleteQueriedRows(store, clerk, run(), rows(), progress); }, testing::Throws<Error>());
+    EXPECT_EQ(store.select<Lancamento>().count(), 3);
 }
 
 } // namespace

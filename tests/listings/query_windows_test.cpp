@@ -106,7 +106,9 @@ TEST_F(QueryWindows, TheViewFollowsTheGridAndLocates) {
     EXPECT_THAT(clerk.lines(), ElementsAre("ANA|1", "BENTO|1", "CARLA|1"));
     EXPECT_EQ(clerk.type("c").highlighted(), "CARLA|1");
 
-    clerk.press("OK").choose("Arquivo", "BANCOS").answer("Você fez modificações", "Cancelar");
+    clerk.press("OK")
+        .choose("Arquivo", "BANCOS")
+        .answer("Você fez modificações em nova consulta.", "Cancelar");
     EXPECT_EQ(clerk.text("Arquivo"), "LOCATARIO");
     EXPECT_EQ(status(), "|Alterado");
     clerk.choose("Arquivo", "BANCOS").answer("Você fez modificações", "Não");
@@ -138,20 +140,25 @@ TEST_F(QueryWindows, AnUnsortedViewReadsOnToTheLastRow) {
 
 TEST_F(QueryWindows, ADeleteAsksTwiceAndIsAudited) {
     auditRegisters(database, [](const QString&) { ADD_FAILURE(); });
+    std::vector<Icon> sounds;
+    session.hooks.sounded = [&](Icon icon) { sounds.push_back(icon); };
     open(LOCT::table);
     setMode(LOCT::nomelocata, QbeMode::On);
     setCriterion(LOCT::situacao, "1; DROP TABLE x");
     setAction(QbeAction::Delete);
-    clerk.press("Executa").answer("Filtro e Limites ignorados");
+    clerk.press("Executa").answer("Erro no filtro em");
     EXPECT_EQ(store.select<Locatario>().count(), 3);
+    EXPECT_THAT(sounds, ElementsAre(Icon::Exclamation));
 
     setCriterion(LOCT::situacao, "'D'");
     setAction(QbeAction::Delete);
     clerk.press("Executa").answer("Você está para excluir", "Sim").press("Sai sem imprimir");
     clerk.answer("(2 registros de LOCATARIO)", "Sim");
+    EXPECT_THAT(sounds, ElementsAre(Icon::Exclamation, Icon::Exclamation, Icon::Exclamation));
     EXPECT_EQ(store.select<Locatario>().count(), 1);
     EXPECT_EQ(store.select<Locatario>().first()->nomelocata, "ANA");
-    EXPECT_EQ(store.select<Lancamento>().count(), 3);
+    // As the tenants' register deletes them: the lines of a property left with no tenant go with them.
+    EXPECT_EQ(store.select<Lancamento>().count(), 1);
     EXPECT_EQ(store.select(AUD::table).where(AUD::operation == QString{"EX"}).count(), 2);
     EXPECT_EQ(part<QComboBox>("action").currentIndex(), 0);
 }

@@ -4,6 +4,10 @@
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
 using testing::ElementsAre;
 using testing::Ne;
 
@@ -256,6 +260,50 @@ TEST_F(Kit, AProcessThatEndsAtOnceStillShowsItsLastWords) {
         });
     });
     EXPECT_EQ(shown, "Registros Processados 1 de 1");
+}
+
+TEST_F(Kit, AProcessCountsItsRowsAndOffersTheRightsOfItsArea) {
+    QStringList edited;
+    std::atomic<bool> released = false;
+    session.hooks.editRights = [&](Activity&, QString area, QStringList) -> Task<> {
+        edited << area;
+        released = true;
+        co_return;
+    };
+    QString shown;
+    session.hooks.opening.emplace_back([&](Window& window) {
+        if (window.spec().kind == WindowKind::Progress)
+            QTimer::singleShot(100, &window.context(), [&window] {
+                QTest::keyClick(window.widget().focusWidget(), Qt::Key_F8, Qt::ControlModifier);
+            });
+    });
+    session.hooks.closing.emplace_back([&](Window& window) {
+        if (window.spec().kind == WindowKind::Progress)
+            shown = window.widget().findChildren<QLabel*>().back()->text();
+    });
+    clerk.start([&](Activity& activity) -> Task<> {
+        const ProcessSpec spec{
+            .text = "Etiquetas", .quiet = true, .countText = "Registros Lidos", .area = "PrintDynaLabels_3"};
+        co_await runProcess(activity, spec, [&](Store&, Progress& progress) {
+            progress.start(10);
+            progress.step(3);
+            for (int wait = 0; !released && wait < 500; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        });
+    });
+    EXPECT_THAT(edited, ElementsAre("PrintDynaLabels_3"));
+    EXPECT_EQ(shown, "3 Registros Lidos");
+}
+
+TEST_F(Kit, AQuestionClosesTheMenuThatWasLeftOpen) {
+    QMenu menu;
+    menu.addAction("Sair");
+    menu.popup(area.mapToGlobal(QPoint{20, 20}));
+    clerk.settle();
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    clerk.start([](Activity& activity) -> Task<> { co_await tell(activity, "Você fez modificações."); });
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    clerk.answer("Você fez modificações.");
 }
 
 } // namespace varenso

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QTableView>
 
 namespace varenso {
 namespace {
@@ -52,11 +53,14 @@ Task<> offerToSave(Form<DataFolderRow>& form) {
         throw Cancelled{};
 }
 
-Task<FormResult> UpdatePaths(Activity& activity, FormCall call) {
+/// Opens below the list, which stays in sight.
+Task<FormResult> UpdatePaths(Activity& activity, FormCall call, QWidget* list) {
     bool relative = false;
     Mapping mapping;
     Form<DataFolderRow> form{
-        activity, {.procedure = "UpdatePaths", .number = preferenceNumber, .followsEnterAsTab = false}, call};
+        activity,
+        {.procedure = "UpdatePaths", .number = preferenceNumber, .followsEnterAsTab = false, .anchor = list},
+        call};
     form.note(form.isInserting() ? "Registro será Incluído" : "Registro será Alterado");
     folderEntry(form, "Caminho:", form.row().path, "Caminho relativo", relative).required();
     form.display("Mapeando:", [&] { return mapping.shown; }, "@s255");
@@ -79,7 +83,9 @@ Task<std::optional<DataFolderRow>> browseFolders(Activity& activity) {
     list.column("Caminho", PAT::path).column("Observações", PAT::comments);
     list.order({}, PAT::keysort, Finder::step(PAT::path));
     list.setLines(7);
-    browse.form(UpdatePaths);
+    browse.form([&list](Activity& caller, FormCall call) {
+        return UpdatePaths(caller, std::move(call), &list.view());
+    });
     browse.selectFace.text = "&Seleciona";
     browse.insertFace.text = "&Inclui";
     browse.changeFace.text = "&Altera";

@@ -74,6 +74,10 @@ const ModeloDeEtiqueta etiquetaDeRemetente{
 void printEtiquetas(Store& store, const PedidoDeEtiquetas& pedido, Report& report, Progress& progress) {
     const FolhaDeEtiquetas folha{pedido.layout};
     report.setPaper(papelDe(pedido.layout), {});
+    const std::vector<AnyRow> rows = pedido.modelo.rows(store).take();
+    const int brancas = std::max(pedido.tiragem.inicio - 1, 0), copias = std::max(pedido.tiragem.copias, 1);
+    // Blank labels and copies count as labels; without a row, there is nothing to print.
+    progress.start(rows.empty() ? 0 : brancas + std::ssize(rows) * copias);
     int impressas = 0;
     const auto print = [&](const Band& etiqueta, int vezes) {
         for (int vez = 0; vez < vezes; ++vez) {
@@ -81,12 +85,13 @@ void printEtiquetas(Store& store, const PedidoDeEtiquetas& pedido, Report& repor
             if (celula == 0)
                 report.newPage();
             report.printAt(folha.origem(celula), etiqueta);
+            progress.step();
         }
     };
 
-    print(Band{}, pedido.tiragem.inicio - 1);
-    for (const AnyRow& row : progress.over(pedido.modelo.rows(store).take()))
-        print(etiquetaDe(*row, pedido, report), std::max(pedido.tiragem.copias, 1));
+    print(Band{}, brancas);
+    for (const AnyRow& row : rows)
+        print(etiquetaDe(*row, pedido, report), copias);
 }
 
 } // namespace varenso

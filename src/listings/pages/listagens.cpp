@@ -61,7 +61,8 @@ void printFicha(Report& report, const Ficha& ficha) {
         }
         y += lineHeight;
     }
-    band.rule(y + gap / 2.0, {.color = ink::grey, .dashed = true});
+    // The clerks cut the cards apart along this line.
+    band.text({0, y, 6865}, QString{94, u'.'}, courier(8.5));
     report.print(std::move(band));
 }
 

@@ -16,18 +16,28 @@ const QStringList mixedCaseLabels{
     "LOCD:DataUltimaAtua",   "LOCD:EmiteEtiqueta",      "LOCD:Percentual_rateio"};
 
 /// The fields whose picture does not follow from their type.
-const std::map<const Field*, const char*> ownPictures{
-    {&IMO::sequenciai, "@n02"},         {&IMO::cep, "@P#####-###P"},
-    {&IMO::taxacomerc, "@n-10..2"},     {&IMO::taxarenova, "@n-10..2"},
-    {&IMO::taxaadmini, "@n-10..2"},     {&IMO::aluguelant, "@n-15..2"},
-    {&IMO::aluguelatu, "@n-15..2"},     {&IMO::observacao, "@s255"},
-    {&IMO::vencordina, "@n2"},          {&IMO::prioridade, "@n1"},
-    {&IMO::codigo_municipio, "@n04"},   {&LOCT::sequenciai, "@n02"},
-    {&LOCT::codigobanc, "@n04"},        {&LOCT::codigoagen, "@n04"},
-    {&LOCT::data_contrato, "@D06"},     {&LOCD::codigobanc, "@n04"},
-    {&LOCD::codigoagen, "@n04"},        {&LOCD::saldoatual, "@n-14.`2"},
-    {&LOCD::saldoanterior, "@n-14.`2"}, {&LOCD::dataultimaatua, "@n06"},
-    {&LOCD::percentual_rateio, "@n6.2"}};
+const std::map<const Field*, const char*> ownPictures{{&IMO::sequenciai, "@n02"},
+                                                      {&IMO::cep, "@P#####-###P"},
+                                                      {&IMO::telefone, "@P(>>>>)>>>>->>>#P"},
+                                                      {&IMO::taxacomerc, "@n-10..2"},
+                                                      {&IMO::taxarenova, "@n-10..2"},
+                                                      {&IMO::taxaadmini, "@n-10..2"},
+                                                      {&IMO::aluguelant, "@n-15..2"},
+                                                      {&IMO::aluguelatu, "@n-15..2"},
+                                                      {&IMO::observacao, "@s255"},
+                                                      {&IMO::vencordina, "@n2"},
+                                                      {&IMO::prioridade, "@n1"},
+                                                      {&IMO::codigo_municipio, "@n04"},
+                                                      {&LOCT::sequenciai, "@n02"},
+                                                      {&LOCT::codigobanc, "@n04"},
+                                                      {&LOCT::codigoagen, "@n04"},
+                                                      {&LOCT::data_contrato, "@D06"},
+                                                      {&LOCD::codigobanc, "@n04"},
+                                                      {&LOCD::codigoagen, "@n04"},
+                                                      {&LOCD::saldoatual, "@n-14.`2"},
+                                                      {&LOCD::saldoanterior, "@n-14.`2"},
+                                                      {&LOCD::dataultimaatua, "@n06"},
+                                                      {&LOCD::percentual_rateio, "@n6.2"}};
 
 QString spelled(const QString& label) {
     const auto mixed = std::ranges::find_if(mixedCaseLabels, [&](const QString& other) {

@@ -5,9 +5,9 @@
 #include "listings/rules/folha_de_etiquetas.h"
 #include "listings/windows/browse_dyna_lbls.h"
 #include "ui/kit/message_window.h"
+#include "ui/kit/window.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_run.h"
-#include "ui/kit/window.h"
 
 #include <QFontDatabase>
 #include <QPrinterInfo>
@@ -98,6 +98,8 @@ Task<> PrintDynaLabels(Activity& activity, const ModeloDeEtiqueta& modelo, Tirag
     const ReportSpec spec{.name = modelo.procedure,
                           .pdfName = modelo.pdfName,
                           .asksPreview = false,
+                          .countsRecords = !modelo.guarded,
+                          .area = modelo.guarded ? modelo.procedure : QString{},
                           .printer = printer,
                           .prepare = setUpPage};
     co_await runReport(activity, spec, [&pedido](Store& store, Report& report, Progress& progress) {

@@ -6,6 +6,7 @@
 #include "core/warnings.h"
 #include "ui/kit/window.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QTimer>
 
@@ -138,7 +139,16 @@ Task<int> show(Activity& activity, Box box) {
     co_return answer;
 }
 
+void sound(Activity& activity, Icon icon) {
+    if (!activity.soundsMessages)
+        return;
+    QApplication::beep();
+    if (const auto& sounded = activity.session().hooks.sounded)
+        sounded(icon);
+}
+
 Task<int> showAndCount(Activity& activity, Box box) {
+    sound(activity, box.icon);
     const bool own = activity.session().ownMessages;
     box.text = prepared(box.text, box.style);
     if (!own)

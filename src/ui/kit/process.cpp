@@ -66,13 +66,16 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
     Window window{activity,
                   {.procedure = spec.procedure,
                    .title = spec.title,
+                   .guarded = !spec.area.isEmpty(),
                    .kind = WindowKind::Progress,
                    .closeBox = spec.cancellable,
                    .isProcedure = false,
+                   .area = spec.area,
                    .remembersPosition = spec.remembersPosition}};
     QLabel& text = window.add(new QLabel{spec.text});
     QProgressBar& bar = window.add(new QProgressBar);
-    QLabel& percent = window.add(new QLabel{u'0' + spec.percentText});
+    QLabel& percent =
+        window.add(new QLabel{spec.countText.isEmpty() ? u'0' + spec.percentText : "0 " + spec.countText});
     for (QLabel* label : {&text, &percent}) {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
@@ -96,7 +99,9 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
         const Progress& progress = worker.progress;
         bar.setValue(progress.percent());
         const QString bytes = spec.showsBytes ? QString{" (%1) bytes"}.arg(progress.done()) : QString{};
-        percent.setText(QString::number(progress.percent()).rightJustified(3) + spec.percentText + bytes);
+        percent.setText(spec.countText.isEmpty()
+                            ? QString::number(progress.percent()).rightJustified(3) + spec.percentText + bytes
+                            : QString::number(progress.done()) + u' ' + spec.countText);
         if (const QString now = progress.text(); !now.isEmpty())
             text.setText(now);
     };

@@ -25,6 +25,10 @@ struct ProcessSpec {
     /// The job counts bytes, and says how many after the percentage.
     bool showsBytes = false;
     QString percentText = "% Completados";
+    /// When not empty, the window counts the rows done, followed by this, in place of the percentage.
+    QString countText;
+    /// The area whose rights Ctrl+F8 edits while the window is open, for a job that the area guards.
+    QString area;
     bool cancellable = true;
     QString procedure = "Progresso";
     /// Its window opens where it was last left, as remembered under its procedure.

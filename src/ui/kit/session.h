@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/message.h"
 #include "services/access.h"
 #include "store/store.h"
 #include "ui/kit/action.h"
@@ -40,6 +41,8 @@ struct Hooks {
     std::function<Task<>(Activity&, QString area, QStringList rights)> editRights;
     /// The active window, or what its tool-bar buttons can do, has changed.
     std::function<void()> toolsChanged;
+    /// A message has sounded the system's sound for its icon.
+    std::function<void(Icon)> sounded;
     /// A report has made its pages, in the chain that this procedure began.
     std::function<void(const QString& procedure, const Document&)> composed;
     /// The program is over: every activity has ended, by a fatal warning or at shut-down.
@@ -144,6 +147,8 @@ public:
 
     /// The text last searched for in a form of this chain.
     QString lastSearch;
+    /// Every message of this chain sounds the system's sound for its icon as it opens.
+    bool soundsMessages = false;
     /// While it is set, `store()` works on this instead of the data folder.
     std::optional<Database> ownData;
 

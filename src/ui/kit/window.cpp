@@ -223,6 +223,11 @@ int Window::scrollBody() {
 void Window::putOnScreen() {
     const bool modal =
         std::ranges::any_of(activity_.chain_, [](const Window* link) { return link->spec_.modal; });
+    // A menu left open would keep every click from a question that waits for one.
+    if (modal || spec_.kind == WindowKind::Message)
+        while (QWidget* popup = QApplication::activePopupWidget())
+            if (!popup->close())
+                break;
     QMdiArea* area = modal ? nullptr : activity_.session().area.data();
     const bool resizable = isResizable(spec_);
     Qt::WindowFlags buttons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -157,7 +157,9 @@ Task<ReportOutcome> composeReport(Activity& activity, ReportSpec spec, Composer 
         .title = previewing ? texts.progWinTitlePrvw : texts.progWinTitlePrnt,
         .quiet = true,
         .confirmCancel = [&] { return confirmCancel(activity, spec, work, previewing); },
-        .percentText = texts.progWinPctText};
+        .percentText = texts.progWinPctText,
+        .countText = spec.countsRecords ? texts.progWinRecText : QString{},
+        .area = spec.area};
     const Job job = [&](Store& store, Progress& progress) {
         composer(store, work.report, progress);
         work.document = work.report.finish();

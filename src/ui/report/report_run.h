@@ -23,6 +23,10 @@ struct ReportSpec {
     Icon noteIcon = Icon::Information;
     /// The second line of the progress window.
     QString progressText;
+    /// The progress window counts the rows read, in place of the percentage.
+    bool countsRecords = false;
+    /// The area whose rights Ctrl+F8 edits in the progress window, for a report that the area guards.
+    QString area;
     int zoom = fitHeight;
     /// A printer for this run alone, in place of the session's.
     std::optional<PrinterSetup> printer;

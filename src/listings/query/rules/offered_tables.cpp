@@ -21,7 +21,7 @@ QString fieldKey(qsizetype number) {
     return "FIELD" + QString::number(number);
 }
 
-/// "IMO:DIA_COBRANCA,Dia cobranca,@n3,R"
+/// "IMO:DIA_COBRANCA,Dia cobranca,@n3,R", as a stand-in for the headings of the shipped field list.
 QString describe(const Table& table, const Field& field) {
     const QString heading = field.label().front() + field.label().mid(1).toLower().replace(u'_', u' ');
     const bool isCep = field.name.starts_with("cep") && !field.type.isText();
@@ -38,26 +38,11 @@ QStringList describe(const Table& table) {
     return lines;
 }
 
-void writeFieldLists() {
-    IniChanges changes;
-    for (const Table* table : offeredTables()) {
-        const QStringList lines = describe(*table);
-        changes.set(table->label(), "FIELDS", static_cast<int>(lines.size()));
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            changes.set(table->label(), fieldKey(i + 1), lines[i]);
-    }
-    fieldListFile().apply(changes);
-}
-
 QStringList fieldList(const Table& table) {
     const IniFile file = fieldListFile();
-    try {
-        if (!QFile::exists(file.path()))
-            writeFieldLists();
-    } catch (const Error&) {
-        // The program folder may be read-only.
+    // Without the shipped file the fields are still offered, under their own names.
+    if (!QFile::exists(file.path()))
         return describe(table);
-    }
     QStringList lines;
     for (int number = 1, count = file.number(table.label(), "FIELDS"); number <= count; ++number)
         lines << file.text(table.label(), fieldKey(number));

@@ -17,8 +17,8 @@ std::span<const Field* const> recordFields(const Table& table);
 /// The only way in which a query reads a field: a password reads as empty.
 Value queriedValue(const Field& field, const Row& row);
 
-/// A grid of one blank row, with the fields that "varenso.qbe" lists. A missing file is first written from
-/// the dictionary.
+/// A grid of one blank row, with the fields that "varenso.qbe" lists under the headings that the clerks read.
+/// The program ships that file and only reads it.
 QbeGrid newQuery(const Table& table);
 
 /// A connection to wherever a table lies, which is the data folder for most.

@@ -1,12 +1,52 @@
 #include "listings/query/rules/query_run.h"
 
+#include "core/integrity.h"
+#include "core/tables/ledger.h"
+#include "ledger/rules/cadastra_balancete.h"
 #include "listings/query/rules/offered_tables.h"
-#include "store/batches.h"
+#include "services/access.h"
+#include "ui/kit/window.h"
 
 namespace varenso {
 namespace {
 
 constexpr int deleteFailed = 17;
+
+bool isAuditTrail(const Table& table) {
+    static const QStringList labels{"Audit", "AuditBck", "AuditNew", "AuditRec", "RunTimeF"};
+    return labels.contains(table.label());
+}
+
+struct DeleteRight {
+    QString area;
+    unsigned bit;
+};
+
+/// The right that the program's own delete of a table's rows asks for. Without one, only a supervisor
+/// deletes.
+std::optional<DeleteRight> rightToDelete(const Table& table) {
+    static const QHash<QString, DeleteRight> rights = [] {
+        QHash<QString, DeleteRight> all{
+            {"LBALANCETE", {mainArea, ExcluiLancamentos}},
+            {"INADIMPLENTES", {mainArea, ExcluiLancamentos}},
+            {"DYNALBLS", {"BrowseDynaLbls", MayDelete}},
+        };
+        for (const char* label :
+             {"ADICIONAIS", "BANCOS", "CONTPAG", "FAVORECIDO", "FECHA", "IMOVEIS", "INDICES", "LOCADOR",
+              "LOCATARIO", "PAGAMEN", "PLANCONT", "TABELATX", "USUARIO", "VENDAS"})
+            all.insert(label, {mainArea, Dados});
+        return all;
+    }();
+    const auto found = rights.constFind(table.label());
+    return found == rights.cend() ? std::nullopt : std::optional{*found};
+}
+
+void deleteOne(Store& store, const Row& row) {
+    if (&tableOf(row) == &BAL::table)
+        excluiBalancete(store, static_cast<const Lancamento&>(row));
+    else
+        DeleteWithIntegrity(store, row);
+}
 
 } // namespace
 
@@ -91,16 +131,39 @@ std::vector<AnyRow> QueryWalk::next(Store& store, Progress& progress, StretchLim
     return selected;
 }
 
-void deleteQueriedRows(Store& data, const QueryRun& run, std::vector<AnyRow> rows, Progress& progress) {
+void checkMayDelete(Store& data, int operatorNumber, const Table& table) {
+    const QString label = table.label();
+    if (isLineFile(table))
+        throw Error::refusal(label + " é um arquivo de texto: suas linhas não podem ser excluídas.", "Erro");
+    if (isAuditTrail(table))
+        throw Error::refusal(label + " é da auditoria: seus registros não podem ser excluídos.", "Erro");
+    if (findOperator(data, operatorNumber).value_or(Operator{}).supervisor)
+        return;
+    const std::optional<DeleteRight> right = rightToDelete(table);
+    if (!right)
+        throw Error::refusal("Somente um supervisor pode excluir registros de " + label + ".", "Aviso");
+    if ((rightsOf(data, operatorNumber, right->area) & right->bit) == 0)
+        throw Error::refusal("Você não tem o direito de excluir registros de " + label + ".", "Aviso");
+}
+
+void deleteQueriedRows(Store& data, int operatorNumber, const QueryRun& run, std::vector<AnyRow> rows,
+                       Progress& progress) {
+    checkMayDelete(data, operatorNumber, run.table());
     OpenTable source{data, run.table()};
     Store& store = source.store();
+    progress.start(std::ssize(rows));
     try {
-        inBatches(store, rows, progress, [&](const AnyRow& row) {
+        Transaction transaction{store};
+        for (const AnyRow& row : rows) {
+            // A row may have gone with one deleted before it.
             if (const AnyRow stored = store.rereadAny(*row); stored && run.selects(*stored))
-                store.remove(*stored);
-        });
+                deleteOne(store, *stored);
+            progress.step();
+        }
+        transaction.commit();
     } catch (const Error& error) {
-        throw error.as(deleteFailed, run.table().label());
+        // A row that others still need is named by its own warning.
+        throw error.fault() == Fault::Refused ? error : error.as(deleteFailed, run.table().label());
     }
 }
 

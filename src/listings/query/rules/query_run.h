@@ -76,7 +76,14 @@ private:
     bool over_ = false;
 };
 
-/// Deletes those of `rows` that are still there and still selected, and nothing that depends on them.
-void deleteQueriedRows(Store& data, const QueryRun& run, std::vector<AnyRow> rows, Progress& progress);
+/// Refuses what this operator may not delete from the table. The audit trail and text files are never deleted
+/// from here; other rows go for a supervisor, or for whoever may delete them in the program's own windows.
+void checkMayDelete(Store& data, int operatorNumber, const Table& table);
+
+/// Deletes those of `rows` that are still there and still selected, in one transaction. Each goes as the
+/// program's own windows delete it: what depends on it follows or holds it back, and a ledger line's slip is
+/// totalled again.
+void deleteQueriedRows(Store& data, int operatorNumber, const QueryRun& run, std::vector<AnyRow> rows,
+                       Progress& progress);
 
 } // namespace varenso

@@ -1,10 +1,18 @@
 #include "listings/query/rules/query_texts.h"
 
+#include "base/picture.h"
+#include "listings/query/rules/filter_language.h"
+#include "listings/query/rules/offered_tables.h"
+
 namespace varenso {
 namespace {
 
 const QString& nameFor(const QbeColumn& column, QbePurpose purpose) {
     return purpose == QbePurpose::Execution ? column.name : column.header;
+}
+
+bool convertsDates(const QbeColumn& column, QbePurpose purpose) {
+    return purpose == QbePurpose::Execution && column.picture.startsWith("@D", Qt::CaseInsensitive);
 }
 
 /// Split at the blanks that are outside quotes.
@@ -29,8 +37,7 @@ bool beginsComparison(const QString& word) {
 
 /// "'RJ' OR 'SP'" gives "IMO:ESTADO = 'RJ' OR IMO:ESTADO = 'SP'".
 QString cellText(const QbeColumn& column, const QString& criterion, QbePurpose purpose) {
-    const bool convertsDates =
-        purpose == QbePurpose::Execution && column.picture.startsWith("@D", Qt::CaseInsensitive);
+    const bool datesConverted = convertsDates(column, purpose);
     const QStringList words = wordsOf(criterion);
     const auto subject = [&](qsizetype nextWord, const char* equals) {
         return nameFor(column, purpose) + (beginsComparison(words.value(nextWord)) ? "" : equals);
@@ -38,13 +45,38 @@ QString cellText(const QbeColumn& column, const QString& criterion, QbePurpose p
 
     QStringList parts{subject(0, " =")};
     for (qsizetype i = 0; i < words.size(); ++i) {
-        parts << (convertsDates ? withDateConverted(words[i], column.picture) : words[i]);
+        parts << (datesConverted ? withDateConverted(words[i], column.picture) : words[i]);
         if (words[i].toUpper() == "AND")
             parts << subject(i + 1, " = ");
         else if (words[i].toUpper() == "OR")
             parts << subject(i + 1, " =");
     }
     return parts.join(u' ');
+}
+
+/// The field list and saved queries are files that anyone may edit: what they say of a column must hold
+/// before it is written into an expression.
+std::optional<QString> faultOf(const Table& table, const QbeColumn& column, bool convertsDates) {
+    // The name must be that of the field whose values the column shows.
+    const std::span<const Field* const> fields = recordFields(table);
+    const bool isItsOwn = column.number >= 1 && column.number <= std::ssize(fields) &&
+                          table.field(column.name) == fields[column.number - 1];
+    if (!isItsOwn)
+        return "    O campo '" + column.name + "' da coluna '" + column.header + "' não é de " +
+               table.label() + ".";
+    if (convertsDates && !Picture{column.picture}.isValid())
+        return "    O formato '" + column.picture + "' da coluna '" + column.header + "' não é válido.";
+    return std::nullopt;
+}
+
+/// A cell is an expression of its own, so that nothing typed in it reaches past its brackets.
+bool standsAlone(const Table& table, const QString& cell) {
+    try {
+        parseFilter(table, cell);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 /// Folds the modes of a column's rows into one. Gives the message when two of them sort opposite ways.
@@ -99,10 +131,20 @@ QStringList BuildQueryFilter(QbeGrid& grid, QbePurpose purpose, QbeTexts& texts)
         QStringList cells;
         for (const QbeColumn& column : grid.fields()) {
             const QString criterion = column.criteria.at(row).trimmed();
+            if (criterion.isEmpty())
+                continue;
+            const QString fault =
+                "Erro no filtro em " + column.header + " linha nº " + QString::number(row + 1);
             if (criterion.count(u'\'') % 2 != 0)
-                return {"Erro no filtro em " + column.header + " linha nº " + QString::number(row + 1)};
-            if (!criterion.isEmpty())
-                cells << u'(' + cellText(column, criterion, purpose) + u')';
+                return {fault};
+            const QString cell = cellText(column, criterion, purpose);
+            if (purpose == QbePurpose::Execution) {
+                if (const auto wrong = faultOf(*grid.table, column, convertsDates(column, purpose)))
+                    return {*wrong};
+                if (!standsAlone(*grid.table, cell))
+                    return {fault};
+            }
+            cells << u'(' + cell + u')';
         }
         QString& expression = grid.columns.front().criteria.at(row);
         expression = cells.isEmpty() ? "" : (rows.isEmpty() ? "(" : "OR (") + cells.join(" AND ") + u')';
@@ -120,9 +162,15 @@ QStringList BuildQueryOrder(QbeGrid& grid, QbePurpose purpose, QbeTexts& texts) 
     QStringList steps;
     for (const QbeColumn& column : grid.fields()) {
         const QbeMode mode = sortingMode(grid.modesOf(column));
+        if (!sortsUp(mode) && !sortsDown(mode))
+            continue;
         const QString sign = sortsUp(mode) ? "+" : "-";
-        if (sortsUp(mode) || sortsDown(mode))
-            steps << (reading ? u' ' + sign + u' ' + column.header + "\r\n" : sign + column.name);
+        if (reading)
+            steps << u' ' + sign + u' ' + column.header + "\r\n";
+        else if (const auto wrong = faultOf(*grid.table, column, false))
+            return {*wrong};
+        else
+            steps << sign + column.name;
     }
     texts.order = steps.join(reading ? "" : ",");
     return {};

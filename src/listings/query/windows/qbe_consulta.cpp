@@ -206,7 +206,8 @@ private:
     Task<bool> AskSaveQbe() {
         if (!modified_)
             co_return true;
-        const Message question{"    Você fez modificações em " + name_ + ".|    Você deseja gravar está QBE.",
+        const QString query = name_.isEmpty() ? "nova consulta" : name_;
+        const Message question{"    Você fez modificações em " + query + ".|    Você deseja gravar está QBE.",
                                "Aviso",
                                Icon::Exclamation,
                                {Button::Yes, Button::No, Button::Cancel},
@@ -270,6 +271,7 @@ private:
 
 Task<> QbeConsulta(Activity& activity) {
     activity.session().remembered<QbeSetup>() = QbeSetup::load();
+    activity.soundsMessages = true;
     Editor editor{activity};
     co_await editor.run();
 }

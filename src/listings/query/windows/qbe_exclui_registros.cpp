@@ -1,6 +1,5 @@
 #include "listings/query/windows/qbe_exclui_registros.h"
 
-#include "listings/query/rules/offered_tables.h"
 #include "listings/query/windows/qbe_relatorio.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
@@ -18,8 +17,8 @@ Task<bool> agrees(Activity& activity, QString text) {
 
 Task<> QbeExcluiRegistros(Activity& activity, QueryRun run) {
     const QString label = run.table().label();
-    if (isLineFile(run.table()))
-        throw Error::refusal(label + " é um arquivo de texto: suas linhas não podem ser excluídas.", "Erro");
+    const int operatorNumber = activity.session().user.number;
+    checkMayDelete(activity.store(), operatorNumber, run.table());
     if (!co_await agrees(activity,
                          "  Você está para excluir os registros selecionados.|  Deseja continuar ?"))
         co_return;
@@ -31,7 +30,9 @@ Task<> QbeExcluiRegistros(Activity& activity, QueryRun run) {
         co_return;
 
     const ProcessSpec process{.text = label, .deletes = true, .title = "Excluindo registros", .quiet = true};
-    const Job job = [&](Store& store, Progress& progress) { deleteQueriedRows(store, run, *rows, progress); };
+    const Job job = [&](Store& store, Progress& progress) {
+        deleteQueriedRows(store, operatorNumber, run, *rows, progress);
+    };
     co_await runProcess(activity, process, job);
 }
 

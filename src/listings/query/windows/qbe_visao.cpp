@@ -141,6 +141,11 @@ public:
             addNavigation(foot);
         setDefault(end.button({"OK", "dialog-ok-apply"}, [this] { finish(); }).unchecked());
         onOpen([this] {
+            // A column is as wide as the options ask, but never narrower than its heading.
+            QHeaderView& headings = *list_->horizontalHeader();
+            for (int column = 0; column < headings.count(); ++column)
+                headings.resizeSection(
+                    column, std::max(headings.sectionSize(column), headings.sectionSizeHint(column)));
             goTo(0);
             if (!model_->lines().searchColumn())
                 list_->setFocus();
