@@ -1,5 +1,7 @@
+#include "base/code_page.h"
 #include "core/tables/agency.h"
 #include "statements/pages/balancete.h"
+#include "statements/pages/gera_balancete_email.h"
 #include "statements/statements_test.h"
 
 namespace varenso {
@@ -78,6 +80,16 @@ TEST_F(BalanceteTest, TheSharesOfTheLinesAddUpToTheShareOfTheirSum) {
               QStringList{"Cliente: 000009 PEDRO Saldo Anterior: 750,01 CR"} + shares);
     const QStringList adicional = additionalOwners();
     EXPECT_EQ(adicional.mid(adicional.indexOf("Cliente: 000040 ANA Saldo Anterior: 750,01 CR") + 1), shares);
+
+    // The mailed page says the same, in its own words.
+    PaginasHtml pages;
+    GeraBalanceteEmail(store, criteria, pages, progress);
+    static const QRegularExpression tag{"<[^>]*>"};
+    const QString mailed = cp1252::decode(pages.at(9)).remove(tag).replace("&nbsp;", " ").simplified();
+    EXPECT_THAT(mailed.toStdString(),
+                testing::HasSubstr("Saldo Anterior: 750,01 CR Imóvel: 000020 1 001 Aluguel 750,01 "
+                                   "2 001 Taxa de Adm 75,01 1 002 IPTU 0,01 Totais: 75,01 750,02 "
+                                   "Saldo Atual do Cliente: 1.425,02 CR"));
 }
 
 TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn) {
