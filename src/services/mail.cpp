@@ -167,6 +167,10 @@ bool MailResult::refusedAddress() const {
     }
 }
 
+QString MailResult::reason() const {
+    return refusedAddress() ? "Endereço recusado: " + text() : "Falha no envio: " + said();
+}
+
 Mailer::Mailer(MailAccount account, QString logFile)
     : account_{std::move(account)}, talk_{.logFile = std::move(logFile)} {}
 

@@ -103,8 +103,13 @@ struct [[nodiscard]] MailResult {
     int number() const { return static_cast<int>(fault); }
     /// The fault in the clerk's words, followed by its cause.
     QString text() const;
+    /// The server's own words when it gave them, else the clerk's.
+    QString said() const { return answer.isEmpty() ? text() : answer; }
     /// Whether the mail was refused before it went, for what its addresses hold.
     bool refusedAddress() const;
+    /// Why the mail did not go, as a list of those not served gives it: "Endereço recusado: ..." or
+    /// "Falha no envio: 550 No such user".
+    QString reason() const;
 };
 
 /// Sends mails over one connection, which it opens when needed and opens again after any failure, or when

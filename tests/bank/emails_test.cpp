@@ -147,7 +147,7 @@ TEST_F(EmailsTest, NothingGoesWithoutATrustedServerAndALogin) {
         clerk.press("Saída");
     };
     alteraAgencia([](Usuario& agencia) { agencia.senha_usuario = "errada"; });
-    expectFailure("SMTP retornou error.");
+    expectFailure("535 5.7.8 Authentication credentials invalid");
     EXPECT_THAT(readFile(sandbox.path("program/log.txt")).toStdString(),
                 AllOf(HasSubstr("EHLO"), Not(HasSubstr("errada"))));
 

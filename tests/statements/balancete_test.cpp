@@ -1,5 +1,7 @@
+#include "base/code_page.h"
 #include "core/tables/agency.h"
 #include "statements/pages/balancete.h"
+#include "statements/pages/gera_balancete_email.h"
 #include "statements/statements_test.h"
 
 namespace varenso {
@@ -78,6 +80,40 @@ TEST_F(BalanceteTest, TheSharesOfTheLinesAddUpToTheShareOfTheirSum) {
               QStringList{"Cliente: 000009 PEDRO Saldo Anterior: 750,01 CR"} + shares);
     const QStringList adicional = additionalOwners();
     EXPECT_EQ(adicional.mid(adicional.indexOf("Cliente: 000040 ANA Saldo Anterior: 750,01 CR") + 1), shares);
+
+    // The mailed page says the same, in its own words.
+    PaginasHtml pages;
+    GeraBalanceteEmail(store, criteria, pages, progress);
+    static const QRegularExpression tag{"<[^>]*>"};
+    const QString mailed = cp1252::decode(pages.at(9)).remove(tag).replace("&nbsp;", " ").simplified();
+    EXPECT_THAT(mailed.toStdString(),
+                testing::HasSubstr("Saldo Anterior: 750,01 CR Imóvel: 000020 1 001 Aluguel 750,01 "
+                                   "2 001 Taxa de Adm 75,01 1 002 IPTU 0,01 Totais: 75,01 750,02 "
+                                   "Saldo Atual do Cliente: 1.425,02 CR"));
+}
+
+TEST_F(BalanceteTest, ALineHasTheSameShareOnPaperAsInTheMailWhateverTheOrderOfThePage) {
+    // Half of a cent goes to the line that came first, the rent of property 20: on paper it comes first,
+    // in the mail last.
+    store.insert(Locador{.codigoloca = 9, .nomelocado = "PEDRO", .percentual_rateio = 100});
+    store.insert(
+        Adicional{.codigoloca = 9, .codigoloca_adi = 41, .nomelocado = "LUIS", .percentual_rateio = 50});
+    addLine(10, contaAluguel, 0.01_dec, day(7), day(7), 9);
+    addLine(20, contaAluguel, 0.01_dec, day(5), day(5), 9);
+
+    const QStringList paper = additionalOwners();
+    EXPECT_EQ(paper.mid(paper.indexOf("Cliente: 000041 LUIS Saldo Anterior: 0,00") + 1),
+              QStringList({"Imóvel: 000020", "1 001 Aluguel 12/2026 0,01", "Totais> 0,01", "Imóvel: 000010",
+                           "1 001 Aluguel 12/2026", "Totais>", "Saldo Atual do Cliente> 0,00"}));
+
+    PaginasHtml pages;
+    GeraBalanceteEmailAdi(GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorImovel, progress),
+                          criteria, pages, progress);
+    static const QRegularExpression tag{"<[^>]*>"};
+    const QString mailed = cp1252::decode(pages.at(41)).remove(tag).replace("&nbsp;", " ").simplified();
+    EXPECT_THAT(mailed.toStdString(),
+                testing::HasSubstr("Imóvel: 000010 1 001 Aluguel Totais: 0,00 0,00 "
+                                   "Imóvel: 000020 1 001 Aluguel 0,01 Totais: 0,00 0,01"));
 }
 
 TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn) {

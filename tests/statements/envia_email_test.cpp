@@ -1,3 +1,4 @@
+#include "base/code_page.h"
 #include "core/tables/agency.h"
 #include "statements/statements_test.h"
 #include "statements/windows/balancete_por_email.h"
@@ -30,6 +31,14 @@ protected:
 
     Clerk& send() { return clerk.press("Sim").answer("conexão permanente", "Sim"); }
     QByteArray programFile(const QString& name) const { return readFile(sandbox.path("program/" + name)); }
+
+    QStringList negados() const {
+        return cp1252::decode(programFile("NEGADO.TXT")).split("\r\n", Qt::SkipEmptyParts);
+    }
+    /// The name keeps its 40 characters, so that the reasons line up.
+    static QString negado(int code, const QString& name, const QString& motivo) {
+        return QString::number(code) + " - " + name.leftJustified(40) + " - " + motivo;
+    }
 };
 
 TEST_F(EnviaEmailTest, EachLandlordGetsHisOwnPageAndTheOthersAreListed) {
@@ -41,7 +50,8 @@ TEST_F(EnviaEmailTest, EachLandlordGetsHisOwnPageAndTheOthersAreListed) {
     send().answer("Cliente SEM EMAIL não tem e-mail cadastrado.");
     EXPECT_EQ(clerk.text("?LOC:Aviso"), "Mensagem enviada com sucesso");
     EXPECT_EQ(clerk.text("?LOC:Mensagem"), "*** TRABALHO ENCERRADO ***");
-    EXPECT_EQ(programFile("NEGADO.TXT"), "8 - " + QByteArray{"SEM EMAIL"}.leftJustified(40) + "\r\n");
+    EXPECT_TRUE(programFile("NEGADO.TXT").endsWith("\r\n"));
+    EXPECT_THAT(negados(), ElementsAre(negado(8, "SEM EMAIL", "Sem endereço de e-mail")));
 
     const auto mails = server.received();
     ASSERT_EQ(mails.size(), 1);
@@ -71,7 +81,12 @@ TEST_F(EnviaEmailTest, AFailedMailIsListedAndStopsNoOther) {
     // Another run leaves a page under the code of the landlord who has none.
     writeFile(sandbox.path("program/000010.HTML"), "another owner's");
     send();
-    EXPECT_EQ(programFile("NEGADO.TXT").simplified(), "8 - RECUSADO 9 - CAIU 10 - SEM PAGINA 11 - CABECALHO");
+    EXPECT_THAT(
+        negados(),
+        ElementsAre(negado(8, "RECUSADO", "Falha no envio: 550 No such user"),
+                    negado(9, "CAIU", "Falha no envio: Fim de arquivo (Socket foi fechado)."),
+                    negado(10, "SEM PAGINA", "Sem balancete no período"),
+                    negado(11, "CABECALHO", "Endereço recusado: Caracter inválido no endereço do e-mail.")));
     QStringList reached;
     for (const ReceivedMail& mail : server.received())
         reached << mail.recipients.join(u' ') + u' ' + mail.attachments.at(0).name;
@@ -86,7 +101,9 @@ TEST_F(EnviaEmailTest, AnAdditionalOwnerIsListedUnderHisLandlordUntilHisMailGoes
 
     fillDecember(BalancetePorEmailAdi).press("Sim");
     EXPECT_EQ(send().text("?LOC:Aviso"), "Falha, erro nº: -49");
-    EXPECT_EQ(programFile("NEGADO.TXT").trimmed(), "7 - JO\xC3O SOUZA");
+    EXPECT_THAT(
+        negados(),
+        ElementsAre(negado(7, "JOÃO SOUZA", "Falha no envio: 535 5.7.8 Authentication credentials invalid")));
 
     store.set(agency, USU::senha_usuario, server.account().password);
     EXPECT_EQ(send().press("Não").procedure(), "");

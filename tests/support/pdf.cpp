@@ -12,14 +12,18 @@
 namespace varenso {
 namespace {
 
-/// Runs a tool with `input` as a file in the place of the argument "FILE".
+/// Runs a tool with `input` as a file in the place of the argument "FILE". A tool that has anything to say
+/// about the file, as poppler has when it must repair a cross-reference table, fails the test.
 QByteArray outputOf(const QString& tool, QStringList arguments, const QByteArray& input, int alsoFine = 0) {
     QTemporaryFile file;
     EXPECT_TRUE(file.open() && file.write(input) == input.size() && file.flush());
     QProcess process;
     process.start(tool, arguments.replaceInStrings("FILE", file.fileName()));
-    EXPECT_TRUE(process.waitForFinished(-1) && (process.exitCode() == 0 || process.exitCode() == alsoFine))
-        << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+    const bool finished = process.waitForFinished(-1);
+    const QByteArray complaints = process.readAllStandardError();
+    EXPECT_TRUE(finished && (process.exitCode() == 0 || process.exitCode() == alsoFine) &&
+                complaints.isEmpty())
+        << tool.toStdString() << ": " << complaints.toStdString();
     return process.readAllStandardOutput();
 }
 

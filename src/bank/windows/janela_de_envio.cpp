@@ -25,12 +25,6 @@ QString linhaDe(int imovel, const QString& text) {
     return zeroPadded(imovel, 6) + " - " + withoutControls(text);
 }
 
-QString motivoDe(const MailResult& result) {
-    if (result.refusedAddress())
-        return "Endereço recusado: " + result.text();
-    return "Falha no envio: " + (result.answer.isEmpty() ? result.text() : result.answer);
-}
-
 /// A window takes its size when it opens, so a line that appears later would squeeze the others.
 void keepRoomWhileHidden(QWidget& line) {
     QSizePolicy policy = line.sizePolicy();
@@ -110,7 +104,7 @@ Task<std::optional<JanelaDeEnvio::Falha>> JanelaDeEnvio::transmit(std::function<
             const MailResult result =
                 mailer_.send(compose(), progress, [this](qint64 sent) { bytes_ = static_cast<int>(sent); });
             if (!result.sent())
-                falha = Falha{result.text(), motivoDe(result)};
+                falha = Falha{result.said(), result.reason()};
         } catch (const Error& error) {
             falha = Falha{error.text(), "Falha no envio: " + error.text()};
         }

@@ -42,7 +42,7 @@ public:
     Task<> envia(Destinatario destinatario, std::function<Mail()> compose);
 
 private:
-    /// Why a mail did not go, in the clerk's words and in those of the list.
+    /// Why a mail did not go: what the server or the mailer said, and the reason for the list.
     struct Falha {
         QString texto;
         QString motivo;

@@ -9,12 +9,30 @@ namespace {
 
 /// Which of a landlord's lines a statement shows.
 struct Selecao {
-    /// A key of flag, landlord and date, so that the years of history before the period cost nothing.
+    /// A key of flag, landlord and date, so that the years of history before the period cost nothing. Its
+    /// order is the order in which the lines came about.
     const decltype(BAL::chave_05)& key;
     Where<Lancamento> filter;
-    /// Ties keep the order of the key: by date, and then by account.
-    std::vector<Sort> order;
+    OrdemDasLinhas ordem = OrdemDasLinhas::PorImovel;
 };
+
+/// A line and the owner's share of it.
+struct Cota {
+    Lancamento line;
+    Decimal share;
+};
+
+/// Puts the lines in the order of the page. Ties keep the order in which the lines came about.
+void arrange(std::vector<Cota>& cotas, OrdemDasLinhas ordem) {
+    const auto property = [](const Cota& cota) { return cota.line.codigoimovel; };
+    const auto dueDate = [](const Cota& cota) {
+        return std::pair(cota.line.datareceita, cota.line.codigoimovel);
+    };
+    if (ordem == OrdemDasLinhas::PorVencimento)
+        std::ranges::stable_sort(cotas, {}, dueDate);
+    else
+        std::ranges::stable_sort(cotas, {}, property);
+}
 
 Where<Lancamento> isPaid() {
     return BAL::datapagamento != Date{};
@@ -46,7 +64,7 @@ public:
     Demonstrativos build(Proprietarios owners, Progress& progress) const {
         Demonstrativos statements;
         for (const Proprietario& owner : progress.over(std::move(owners))) {
-            const auto lines = selected({}, owner.locador).orderBy(selecao_.order).all();
+            const auto lines = selected({}, owner.locador).all();
             if (!lines.empty() || selected(flagSaldo, owner.locador).exists())
                 statements.push_back(statementOf(owner, lines));
         }
@@ -60,7 +78,8 @@ private:
     }
 
     /// The lines take their shares from a running total that starts at the whole opening balance, so that
-    /// they add up to the change between the balances that the page shows.
+    /// they add up to the change between the balances that the page shows. The total runs as the lines came
+    /// about, whatever the order of the page, so that a line has the same share on every page that shows it.
     Demonstrativo statementOf(const Proprietario& owner, const std::vector<Lancamento>& lines) const {
         const Decimal opening = openingBalance(owner.locador);
         Demonstrativo statement{.cliente = owner.codigo,
@@ -68,10 +87,20 @@ private:
                                 .saldoAnterior = opening.percent(owner.rateio),
                                 .saldoAtual = closingBalance(owner.locador).percent(owner.rateio)};
         Partilha partilha{owner.rateio, opening};
+        std::vector<Cota> cotas;
         for (const Lancamento& line : lines)
             if (line.codigoconta_2 != contaSaldo.numero)
-                add(blockOf(statement, line.codigoimovel), line, partilha);
+                cotas.push_back({line, partilha(netOf(line))});
+        arrange(cotas, selecao_.ordem);
+        for (const Cota& cota : cotas)
+            add(blockOf(statement, cota.line.codigoimovel), cota);
         return statement;
+    }
+
+    static Decimal netOf(const Lancamento& line) {
+        Totais full;
+        full.add(line);
+        return full.liquido();
     }
 
     /// The last before the month in which the period begins.
@@ -92,17 +121,15 @@ private:
         return statement.blocos.back();
     }
 
-    void add(Demonstrativo::Bloco& block, const Lancamento& line, Partilha& partilha) const {
-        Totais full;
-        full.add(line);
-        const Decimal share = partilha(full.liquido());
+    void add(Demonstrativo::Bloco& block, const Cota& cota) const {
+        const Lancamento& line = cota.line;
         const bool isDebit = line.codigoconta_1 == Grupo::despesa;
         block.linhas.push_back({.conta = contaOf(line),
                                 .descricao = plano_[contaOf(line)].descricao,
                                 .complemento = line.complemento,
                                 .periodo = line.periodo,
-                                .debito = isDebit ? -share : Decimal{},
-                                .credito = isDebit ? Decimal{} : share});
+                                .debito = isDebit ? -cota.share : Decimal{},
+                                .credito = isDebit ? Decimal{} : cota.share});
         block.totalDebito += block.linhas.back().debito;
         block.totalCredito += block.linhas.back().credito;
     }
@@ -131,8 +158,7 @@ QString marcaDoSaldo(Decimal saldo) {
 
 Demonstrativos demonstrativosPorPagamento(Store& store, const CriteriosDoRazao& criteria,
                                           Progress& progress) {
-    const Selecao selecao{
-        BAL::chave_09, within(BAL::datapagamento, criteria.periodo) && isPaid(), {BAL::codigoimovel}};
+    const Selecao selecao{BAL::chave_09, within(BAL::datapagamento, criteria.periodo) && isPaid()};
     return Builder{store, criteria.periodo, selecao}.build(landlords(store, criteria.clientes), progress);
 }
 
@@ -142,16 +168,13 @@ Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao&
     if (parte == Parte::Inteira)
         for (Proprietario& owner : owners)
             owner.rateio = 100;
-    const Selecao selecao{BAL::chave_05, within(BAL::datareceita, criteria.periodo), {BAL::codigoimovel}};
+    const Selecao selecao{BAL::chave_05, within(BAL::datareceita, criteria.periodo)};
     return Builder{store, criteria.periodo, selecao}.build(std::move(owners), progress);
 }
 
 Demonstrativos GravaArquivoTrabalhoAdi(Store& store, const CriteriosDoRazao& criteria, OrdemDasLinhas ordem,
                                        Progress& progress) {
-    Selecao selecao{
-        BAL::chave_05, within(BAL::datareceita, criteria.periodo) && isPaid(), {BAL::codigoimovel}};
-    if (ordem == OrdemDasLinhas::PorVencimento)
-        selecao.order = {BAL::datareceita, BAL::codigoimovel};
+    const Selecao selecao{BAL::chave_05, within(BAL::datareceita, criteria.periodo) && isPaid(), ordem};
     Proprietarios owners = proprietariosAdicionais(store, criteria.clientes);
     std::ranges::sort(owners, {}, &Proprietario::codigo);
     return Builder{store, criteria.periodo, selecao}.build(std::move(owners), progress);

@@ -21,8 +21,9 @@ QString nomeDaPagina(int cliente) {
     return zeroPadded(cliente, 6) + ".HTML";
 }
 
-void anotaNegado(const Proprietario& owner) {
-    AppendLineToFile(arquivoDeNegados, QString::number(owner.locador) + " - " + fitted(owner.nome, 40));
+void anotaNegado(const Proprietario& owner, const QString& motivo) {
+    AppendLineToFile(arquivoDeNegados, QString::number(owner.locador) + " - " + fitted(owner.nome, 40) +
+                                           " - " + withoutControls(motivo));
 }
 
 EnvioDeBalancetes::EnvioDeBalancetes(Usuario agencia, Range<Date> periodo)

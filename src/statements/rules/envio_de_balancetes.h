@@ -12,8 +12,9 @@ inline const QString arquivoDeNegados = QStringLiteral("NEGADO.TXT");
 /// "000123.HTML"
 QString nomeDaPagina(int cliente);
 
-/// An additional owner is listed under his landlord's code.
-void anotaNegado(const Proprietario& owner);
+/// Lists an owner as not served, and why: "Sem endereço de e-mail". An additional owner is listed under his
+/// landlord's code.
+void anotaNegado(const Proprietario& owner, const QString& motivo);
 
 /// Mails the statements of one period, over one connection.
 class EnvioDeBalancetes {

@@ -109,23 +109,24 @@ private:
         anyRefused_ = false;
         EnvioDeBalancetes envio{agencia, mailing_.criteria.periodo};
         for (const Proprietario& owner : mailing_.owners(activity_.store(), mailing_.criteria.clientes)) {
-            if (!co_await mail(envio, owner)) {
-                anotaNegado(owner);
+            if (const std::optional<QString> motivo = co_await mail(envio, owner)) {
+                anotaNegado(owner, *motivo);
                 anyRefused_ = true;
             }
         }
     }
 
-    Task<bool> mail(EnvioDeBalancetes& envio, const Proprietario& owner) {
+    /// Nothing when the mail went; else why the owner was not served.
+    Task<std::optional<QString>> mail(EnvioDeBalancetes& envio, const Proprietario& owner) {
         if (owner.email.isEmpty()) {
             co_await tell(activity_, "Cliente " + owner.nome +
                                          " não tem e-mail cadastrado.|Para ele a mensagem não foi enviada");
-            co_return false;
+            co_return "Sem endereço de e-mail";
         }
         const auto page = mailing_.pages.find(owner.codigo);
         if (page == mailing_.pages.end()) {
             show(aviso_, "Sem balancete: " + owner.nome);
-            co_return false;
+            co_return "Sem balancete no período";
         }
 
         show(aviso_, "Enviando: " + owner.nome);
@@ -137,7 +138,9 @@ private:
                                    : "Falha, erro nº: " + QString::number(result.number()) +
                                          (result.cause.isEmpty() ? QString{} : u' ' + result.cause));
         QApplication::beep();
-        co_return result.sent();
+        if (result.sent())
+            co_return std::nullopt;
+        co_return result.reason();
     }
 
     Task<> giveUp(const char* why) {

@@ -9,7 +9,8 @@ Task<> MostraEmailNegado(Activity& activity) {
     return viewTextFile(activity, {.window = {"MostraEmailNegado", "Visualiza um arquivo TEXTO", 8},
                                    .fileName = arquivoDeNegados,
                                    .loadingText = "E-mails que não foram enviados",
-                                   .note = " E-mails que não foram enviados. Verifique. "});
+                                   .note = " E-mails que não foram enviados. Verifique. ",
+                                   .columns = 100});
 }
 
 } // namespace varenso

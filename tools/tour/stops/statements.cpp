@@ -67,6 +67,9 @@ TEST_F(Tour, BalancetePorEmail) {
     mailThrough(server, store);
     Locador unreachable = store.find(LOCD::chave_01, 3).value();
     store.set(unreachable, LOCD::e_mail, "");
+    // And one has an address that the server refuses.
+    Locador refused = store.find(LOCD::chave_01, 5).value();
+    store.set(refused, LOCD::e_mail, "refuse@example.com");
 
     // The menu hides these two; the quick-access tree starts them.
     for (const char* command : {"BalancetePorEmail", "BalancetePorEmailAdi"}) {
