@@ -70,6 +70,21 @@ TEST_F(TaxasTest, ARerunReplacesOnlyItsOwnLinesAndDoesNotTaxThem) {
     EXPECT_EQ(fees().count(), 3);
 }
 
+TEST_F(TaxasTest, ARunKeepsTheRowsThatAnotherPeriodPostedInItsMonth) {
+    // December's fees go in on the 4th of January, and January's at its end.
+    const Date fourth{4, 1, 2027};
+    CalculaTaxas(store, {everyone, december.days(), fourth}, progress);
+    store.insert(Taxa{.anomes = "202701", .codigoimovel = 3, .valortaxa = 1}); // of a version without dates
+    const CalculoDeTaxas january{everyone, WorkedMonth::january.days(), WorkedMonth::january.lastDay()};
+    CalculaTaxas(store, january, progress);
+    CalculaTaxas(store, january, progress);
+
+    EXPECT_THAT(valuesOf(fees().where(TAX::datalancamento == fourth), TAX::valortaxa),
+                ElementsAre(100, 160, 105.18_dec));
+    EXPECT_EQ(fees().where(TAX::datalancamento == WorkedMonth::january.lastDay()).count(), 3);
+    EXPECT_EQ(fees().count(), 6);
+}
+
 TEST_F(TaxasTest, ARefusedOrFailedRunKeepsTheEarlierFees) {
     clerk.calculateFees({1, 2});
     clerk.addLine({3, december.lastDay()}, {2, 3}, 1, Tipo::recibo);

@@ -175,8 +175,11 @@ void FeeRun::deleteEarlierRun(Progress& progress) {
             .remove();
     }
     deleteRun(criteria_.lancamento, progress);
+    // The rows that another period posted on another day of the month stay, as their lines do. A row of an
+    // older version knows no day, and goes with its month as it always did.
     store_.select(TAX::chave_01, month_.yearFirst())
-        .where(within(TAX::codigoimovel, criteria_.imoveis))
+        .where(within(TAX::codigoimovel, criteria_.imoveis) &&
+               (TAX::datalancamento == criteria_.lancamento || TAX::datalancamento == Date{}))
         .remove();
 }
 
