@@ -68,6 +68,15 @@ TEST_F(TaxasTest, ARerunReplacesOnlyItsOwnLinesAndDoesNotTaxThem) {
     EXPECT_THAT(valuesOf(posted(1), BAL::valor), ElementsAre(50, 0, 2.50_dec, 3.80_dec));
     EXPECT_THAT(valuesOf(posted(3), BAL::valor), ElementsAre(105, 2.50_dec, 5.25_dec, 5.71_dec, 500));
     EXPECT_EQ(fees().count(), 3);
+
+    // Nor does a run that replaces them from another day.
+    CalculoDeTaxas otherDay = criteria;
+    otherDay.lancamento = {4, 1, 2027};
+    otherDay.substituiAnteriores = true;
+    CalculaTaxas(store, otherDay, progress);
+    EXPECT_THAT(valuesOf(store.select(BAL::chave_01, 1, otherDay.lancamento), BAL::valor),
+                ElementsAre(50, 0, 2.50_dec, 3.80_dec));
+    EXPECT_FALSE(posted(1).exists());
 }
 
 TEST_F(TaxasTest, ARunKeepsTheRowsThatAnotherPeriodPostedInItsMonth) {
