@@ -10,6 +10,7 @@
 #include "ledger/windows/seleciona_balancete.h"
 #include "payables/windows/emissao_cheques.h"
 #include "reports/windows/aniversariantes.h"
+#include "reports/windows/listagem_inadimplentes.h"
 #include "statements/windows/declaracao_rendimentos.h"
 #include "support/window_test.h"
 #include "support/worked_month_test.h"
@@ -166,13 +167,15 @@ TEST_F(MoneyWindows, AWindowNeverOpensWithADateOfAnotherMeaning) {
     clerk.fill("As taxas devem ser incluídas em", "04/01/2027").press("Sim");
 
     // The day on which the fees went in is not the date of a cheque or of a declaration, and the period of
-    // the books is no month of birthdays.
+    // the books is no month of birthdays, nor the day up to which debts are counted.
     clerk.start(EmissaoCheques);
     EXPECT_EQ(std::tuple(clerk.text("Data, de"), clerk.text("Data a Emitir")), std::tuple("01/12/2026", ""));
     clerk.press("Não").start(DeclaracaoRendimentos);
     EXPECT_EQ(clerk.text("Data"), today().toString());
     clerk.press("Não").start(Aniversariantes);
     EXPECT_EQ(clerk.text("Período de"), "");
+    clerk.press("Não").start(ListagemInadimplentes);
+    EXPECT_EQ(clerk.text("Data até onde se deseja apurar os débitos"), "") << "a cut-off ends a period";
     clerk.press("Não");
 
     // Nor is the day of one property's postings the first day of the period that fees are charged on.

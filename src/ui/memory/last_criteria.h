@@ -16,6 +16,8 @@ struct LastCriteria {
     Range<Date> period;
     /// One day of the books: the date of a property's postings, or of a slip that falls due.
     Date dia;
+    /// The day up to which debts are counted.
+    Date apuracao;
     /// The months whose birthdays are listed.
     Range<Date> aniversarios;
     /// The day on which the fees are posted.
