@@ -23,7 +23,7 @@ struct Widened {
 struct Revision {
     const Table& table;
     std::vector<Widened> widened;
-    const Field* addedField = nullptr;
+    std::vector<const Field*> addedFields;
     const Key* addedKey = nullptr;
 };
 
@@ -32,24 +32,23 @@ std::vector<Revision> revisions() {
     return {
         {USU::table,
          {{USU::codigoagenciacedente_dv, 1}, {USU::codigocedente_dv, 1}, {USU::codigocarteira, 3}}},
-        {.table = USU::table, .addedField = &USU::numeroremessa},
-        {.table = USU::table, .addedField = &USU::chave_pix},
+        {.table = USU::table, .addedFields = {&USU::numeroremessa}},
+        {.table = USU::table, .addedFields = {&USU::chave_pix}},
         {USU::table, {{USU::senha_usuario, 10}}},
 
-        {.table = LOCD::table, .addedField = &LOCD::chave_pix},
-        {.table = FAV::table, .addedField = &FAV::chave_pix},
+        {.table = LOCD::table, .addedFields = {&LOCD::chave_pix}},
+        {.table = FAV::table, .addedFields = {&FAV::chave_pix}},
 
         {IMO::table, {{IMO::inscpredia, 10}}},
         {IMO::table, {{IMO::bairro, 15}, {IMO::cidade, 15}}},
         {.table = IMO::table, .addedKey = &IMO::chave_03},
-        {.table = IMO::table, .addedField = &IMO::dia_cobranca},
+        {.table = IMO::table, .addedFields = {&IMO::dia_cobranca}},
 
         // This one changed nothing.
         {LOCT::table},
 
-        {.table = TAX::table, .addedField = &TAX::datainicial},
-        {.table = TAX::table, .addedField = &TAX::datafinal},
-        {.table = TAX::table, .addedField = &TAX::datalancamento},
+        // The period and the day of the run that wrote a row. Older rows know neither.
+        {.table = TAX::table, .addedFields = {&TAX::datainicial, &TAX::datafinal, &TAX::datalancamento}},
     };
 }
 
@@ -72,7 +71,8 @@ public:
 private:
     Table undo(const Revision& revision, Table layout) {
         auto& fields = fieldLists_.emplace_back(layout.fields.begin(), layout.fields.end());
-        std::erase(fields, revision.addedField);
+        for (const Field* added : revision.addedFields)
+            std::erase(fields, added);
         for (const auto& [field, from] : revision.widened) {
             Field& narrow = narrowFields_.emplace_back(field);
             narrow.type.width = from;

@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "billing/windows/atualiza_saldos.h"
 #include "billing/windows/fechamento_mes.h"
 #include "billing/windows/gera_cobranca.h"
@@ -7,6 +8,10 @@
 #include "billing/windows/transfere_lancamentos_bala.h"
 #include "ledger/windows/calculo_taxa_adm_iss.h"
 #include "ledger/windows/seleciona_balancete.h"
+#include "payables/windows/emissao_cheques.h"
+#include "reports/windows/aniversariantes.h"
+#include "reports/windows/listagem_inadimplentes.h"
+#include "statements/windows/declaracao_rendimentos.h"
 #include "support/window_test.h"
 #include "support/worked_month_test.h"
 #include "tax/windows/gera_dimob.h"
@@ -153,6 +158,34 @@ TEST_F(MoneyWindows, AWindowNeverOpensWithACodeOfAnotherKind) {
     EXPECT_EQ(std::tuple(clerk.text("Cliente, de"), clerk.text("Até")), std::tuple("000001", "000002"));
     clerk.press("Não").start(GeraDIMOB);
     EXPECT_EQ(clerk.text("Ano-base"), "2025");
+}
+
+TEST_F(MoneyWindows, AWindowNeverOpensWithADateOfAnotherMeaning) {
+    books.generate();
+    clerk.start(CalculoTaxaADM_ISS);
+    allProperties().fill("Data inicial do cálculo", "01/12/2026");
+    clerk.fill("As taxas devem ser incluídas em", "04/01/2027").press("Sim");
+
+    // The day on which the fees went in is not the date of a cheque or of a declaration, and the period of
+    // the books is no month of birthdays, nor the day up to which debts are counted.
+    clerk.start(EmissaoCheques);
+    EXPECT_EQ(std::tuple(clerk.text("Data, de"), clerk.text("Data a Emitir")), std::tuple("01/12/2026", ""));
+    clerk.press("Não").start(DeclaracaoRendimentos);
+    EXPECT_EQ(clerk.text("Data"), today().toString());
+    clerk.press("Não").start(Aniversariantes);
+    EXPECT_EQ(clerk.text("Período de"), "");
+    clerk.press("Não").start(ListagemInadimplentes);
+    EXPECT_EQ(clerk.text("Data até onde se deseja apurar os débitos"), "") << "a cut-off ends a period";
+    clerk.press("Não");
+
+    // Nor is the day of one property's postings the first day of the period that fees are charged on.
+    clerk.start(SelecionaBalancete).fill("Imóvel", "3").fill("Data", "15/12/2026").press("Sim");
+    clerk.press("Saída").press("Não").start(CalculoTaxaADM_ISS);
+    EXPECT_EQ(
+        std::tuple(clerk.text("Data inicial do cálculo"), clerk.text("As taxas devem ser incluídas em")),
+        std::tuple("01/12/2026", "04/01/2027"));
+    clerk.press("Não").start(SelecionaBalancete);
+    EXPECT_EQ(clerk.text("Data"), "15/12/2026");
 }
 
 TEST_F(MoneyWindows, AChargeRunThatCannotWriteSaysWhy) {

@@ -7,6 +7,7 @@
 #include "core/tables/agency.h"
 #include "core/tables/audit.h"
 #include "core/tables/financial.h"
+#include "core/tables/ledger.h"
 #include "core/tables/people.h"
 #include "core/tables/properties.h"
 #include "core/tables/support.h"
@@ -157,7 +158,7 @@ TEST_F(Opening, AnUnknownLayoutIsLeftAlone) {
 TEST_F(Opening, EveryOlderLayoutIsConvertedFieldByFieldAndKeptAsABackup) {
     std::vector<int> sizes;
     for (const Table* table :
-         std::array<const Table*, 4>{&USU::table, &LOCD::table, &FAV::table, &IMO::table}) {
+         std::array<const Table*, 5>{&USU::table, &LOCD::table, &FAV::table, &IMO::table, &TAX::table}) {
         database.observe(*table,
                          [](Store&, const Change&) { ADD_FAILURE() << "a conversion is not audited"; });
         int number = 0;
@@ -181,7 +182,7 @@ TEST_F(Opening, EveryOlderLayoutIsConvertedFieldByFieldAndKeptAsABackup) {
             EXPECT_TRUE(table->isEqual(*Selection(store, backup).first(), *row));
         }
     }
-    EXPECT_THAT(sizes, ElementsAre(2145, 2154, 2158, 2413, 530, 81, 851, 861, 881, 881));
+    EXPECT_THAT(sizes, ElementsAre(2145, 2154, 2158, 2413, 530, 81, 851, 861, 881, 881, 32));
 }
 
 TEST_F(Opening, AConversionIsWholeOrAbsent) {

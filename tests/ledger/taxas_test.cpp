@@ -68,6 +68,30 @@ TEST_F(TaxasTest, ARerunReplacesOnlyItsOwnLinesAndDoesNotTaxThem) {
     EXPECT_THAT(valuesOf(posted(1), BAL::valor), ElementsAre(50, 0, 2.50_dec, 3.80_dec));
     EXPECT_THAT(valuesOf(posted(3), BAL::valor), ElementsAre(105, 2.50_dec, 5.25_dec, 5.71_dec, 500));
     EXPECT_EQ(fees().count(), 3);
+
+    // Nor does a run that replaces them from another day.
+    CalculoDeTaxas otherDay = criteria;
+    otherDay.lancamento = {4, 1, 2027};
+    otherDay.substituiAnteriores = true;
+    CalculaTaxas(store, otherDay, progress);
+    EXPECT_THAT(valuesOf(store.select(BAL::chave_01, 1, otherDay.lancamento), BAL::valor),
+                ElementsAre(50, 0, 2.50_dec, 3.80_dec));
+    EXPECT_FALSE(posted(1).exists());
+}
+
+TEST_F(TaxasTest, ARunKeepsTheRowsThatAnotherPeriodPostedInItsMonth) {
+    // December's fees go in on the 4th of January, and January's at its end.
+    const Date fourth{4, 1, 2027};
+    CalculaTaxas(store, {everyone, december.days(), fourth}, progress);
+    store.insert(Taxa{.anomes = "202701", .codigoimovel = 3, .valortaxa = 1}); // of a version without dates
+    const CalculoDeTaxas january{everyone, WorkedMonth::january.days(), WorkedMonth::january.lastDay()};
+    CalculaTaxas(store, january, progress);
+    CalculaTaxas(store, january, progress);
+
+    EXPECT_THAT(valuesOf(fees().where(TAX::datalancamento == fourth), TAX::valortaxa),
+                ElementsAre(100, 160, 105.18_dec));
+    EXPECT_EQ(fees().where(TAX::datalancamento == WorkedMonth::january.lastDay()).count(), 3);
+    EXPECT_EQ(fees().count(), 6);
 }
 
 TEST_F(TaxasTest, ARefusedOrFailedRunKeepsTheEarlierFees) {

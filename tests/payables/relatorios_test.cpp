@@ -1,5 +1,6 @@
 #include "base/folders.h"
 #include "payables/payables_test.h"
+#include "payables/windows/emissao_cheques.h"
 #include "payables/windows/emissao_docs.h"
 #include "payables/windows/emissao_vauchers.h"
 #include "payables/windows/plano_de_contas.h"
@@ -122,6 +123,10 @@ TEST_F(RelatoriosTest, FourVouchersToAPageForTheAccountsInRange) {
 
     clerk.fill("Conta, de+1", "10").fill("Até#3+1", "20");
     clerk.press("Sim").answer("PREVISÃO", "Sim").press("OK").answer("Sem Previsão.");
+
+    // A cheque prints a place, not the vouchers' place and date.
+    clerk.start(EmissaoCheques);
+    EXPECT_EQ(clerk.text("Local"), "");
 }
 
 TEST_F(RelatoriosTest, TheChartIsListedUnderItsGroupsAndSavedAsAPdf) {

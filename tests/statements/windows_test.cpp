@@ -32,7 +32,7 @@ TEST_F(StatementWindowsTest, EachWindowOpensWithTheCriteriaLastUsed) {
 
     clerk.start(DeclaracaoRendimentos);
     EXPECT_EQ(clerk.text("Até"), "000007");
-    EXPECT_EQ(clerk.text("Ano Base"), "2026");
+    EXPECT_EQ(clerk.text("Ano Base"), "2025") << "a statement's month is not the year declared";
     EXPECT_EQ(clerk.text("Data"), "26/12/2026");
     clerk.press("Não");
 

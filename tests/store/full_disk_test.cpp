@@ -1,3 +1,4 @@
+#include "billing/rules/gera_cobranca.h"
 #include "core/opening.h"
 #include "core/tables/ledger.h"
 #include "support/sandbox.h"
@@ -81,6 +82,18 @@ protected:
             {"a line", [&] { clerk.addLine(clerk.slip(1), WorkedMonth::repair, 10, "R"); }},
             {"a settlement", [&] { clerk.settle(clerk.slip(3), {20, 12, 2026}); }},
             {"the fees", [&] { clerk.calculateFees(); }},
+            {"the charges",
+             [&] {
+                 Progress progress;
+                 try {
+                     GeraCobrancaProcesso(*store, {WorkedMonth::everyone, WorkedMonth::january}, progress);
+                 } catch (const Error& error) {
+                     EXPECT_TRUE(
+                         error.text().startsWith("Erro incluindo Cobrança. Processamento interrompido !||"))
+                         << error.text().toStdString();
+                     throw;
+                 }
+             }},
             {"many lines",
              [&] {
                  Transaction transaction{*store};

@@ -1,6 +1,5 @@
 #include "billing/windows/partes.h"
 
-#include "base/clock.h"
 #include "billing/rules/plano_de_contas.h"
 #include "core/warnings.h"
 #include "registers/windows/pesquisa_imoveis.h"
@@ -34,7 +33,7 @@ void linhaDeTotais(Panel& panel, const Totais& totais, const QString& promptLiqu
 void entradaVencimento(Panel& panel, Date& vencimento, std::function<RowList&()> list) {
     Entry& entry = panel.entry("Vencimento:", vencimento);
     Window& window = entry.window();
-    Date& last = window.activity().session().remembered<LastCriteria>().period.first;
+    Date& last = window.activity().session().remembered<LastCriteria>().dia;
     vencimento = last;
     entry.onEdit([&last, &vencimento, list] {
         last = vencimento;
@@ -49,7 +48,6 @@ void entradasImoveisNoMes(ParameterWindow& window, const QString& promptMes, Imo
     mes.tip("Limite menor");
     ano.tip("Limite menor").suffix("(MÊS E ANO)");
     auto& last = window.activity().session().remembered<LastCriteria>();
-    last.data3 = today();
     window.onConfirm([&last, &criteria] { last.imoveis = criteria.imoveis; });
 }
 

@@ -5,6 +5,7 @@
 #include "core/lookups.h"
 #include "core/tables/properties.h"
 
+#include <algorithm>
 #include <set>
 
 namespace varenso {
@@ -54,7 +55,11 @@ public:
           month_{criteria.lancamento},
           plano_{store},
           accounts_{store},
-          bands_{store.select(TAB::chave_01).first().value_or(TabelaTaxas{})} {}
+          bands_{store.select(TAB::chave_01).first().value_or(TabelaTaxas{})},
+          earlier_{criteria.earlierPostings(store)} {
+        if (!earlier_.empty() && !criteria.substituiAnteriores)
+            throw Error::refusal(substituiTaxasAnteriores(earlier_), "Aviso");
+    }
 
     void calculate(const Imovel& imovel, const Locatario& tenant);
     void deleteEarlierRun(Progress& progress);
@@ -66,7 +71,8 @@ private:
         Decimal cpmf;
     };
 
-    bool isEarlierFee(const Lancamento& line, Date posted) const;
+    bool isFee(const Lancamento& line) const;
+    bool isReplaced(const Lancamento& line) const;
     void deleteRun(Date posted, Progress& progress);
     Bases basesOf(const Imovel& imovel) const;
     void charge(const Imovel& imovel, const Locatario& tenant, const Conta& conta, Decimal valor);
@@ -77,16 +83,24 @@ private:
     PlanoDeContas plano_;
     FeeAccounts accounts_;
     TabelaTaxas bands_;
+    /// The other days whose fees of the same period this run replaces.
+    std::vector<Date> earlier_;
     std::vector<Lancamento> lines_;
     std::vector<Taxa> summaries_;
 };
 
 /// A tenant's charge on a fee account is not a fee of ours.
-bool FeeRun::isEarlierFee(const Lancamento& line, Date posted) const {
+bool FeeRun::isFee(const Lancamento& line) const {
     const auto isOn = [&](const QString& role) { return plano_.isClassified(contaOf(line), role); };
-    return line.datareceita == posted && !isOnSlip(line) &&
-           (isOn(Classificacao::taxaAdm) || isOn(Classificacao::taxaRenova) || isOn(Classificacao::iss) ||
-            isOn(Classificacao::cpmf));
+    return !isOnSlip(line) && (isOn(Classificacao::taxaAdm) || isOn(Classificacao::taxaRenova) ||
+                               isOn(Classificacao::iss) || isOn(Classificacao::cpmf));
+}
+
+/// A fee that this run deletes is no movement of the period.
+bool FeeRun::isReplaced(const Lancamento& line) const {
+    return (line.datareceita == criteria_.lancamento ||
+            std::ranges::find(earlier_, line.datareceita) != earlier_.end()) &&
+           isFee(line);
 }
 
 FeeRun::Bases FeeRun::basesOf(const Imovel& imovel) const {
@@ -99,7 +113,7 @@ FeeRun::Bases FeeRun::basesOf(const Imovel& imovel) const {
                 lastRent = line.valor;
         }
         // CPMF falls on the movement, in whichever direction.
-        if (plano_[contaOf(line)].ipmf == "SIM" && !isEarlierFee(line, criteria_.lancamento))
+        if (plano_[contaOf(line)].ipmf == "SIM" && !isReplaced(line))
             cpmf += line.valor;
     }
     if (imovel.incidencia == Incidencia::taxaSobreAluguel)
@@ -160,23 +174,27 @@ void FeeRun::deleteRun(Date posted, Progress& progress) {
     const auto lines =
         store_.select(BAL::chave_04, posted).where(within(BAL::codigoimovel, criteria_.imoveis));
     for (const Lancamento& line : progress.over(lines))
-        if (isEarlierFee(line, posted))
+        if (line.datareceita == posted && isFee(line))
             store_.remove(line);
 }
 
 void FeeRun::deleteEarlierRun(Progress& progress) {
-    const std::vector<Date> earlier = criteria_.earlierPostings(store_);
-    if (!earlier.empty() && !criteria_.substituiAnteriores)
-        throw Error::refusal(substituiTaxasAnteriores(earlier), "Aviso");
-    for (const Date posted : earlier) {
+    // Another workstation may have posted the period's fees since this run read them.
+    const auto now = criteria_.earlierPostings(store_);
+    if (!std::ranges::includes(earlier_, now))
+        throw Error::refusal(substituiTaxasAnteriores(now), "Aviso");
+    for (const Date posted : earlier_) {
         deleteRun(posted, progress);
         store_.select(TAX::chave_01, Month{posted}.yearFirst())
             .where(within(TAX::codigoimovel, criteria_.imoveis) && TAX::datalancamento == posted)
             .remove();
     }
     deleteRun(criteria_.lancamento, progress);
+    // The rows that another period posted on another day of the month stay, as their lines do. A row of an
+    // older version knows no day, and goes with its month as it always did.
     store_.select(TAX::chave_01, month_.yearFirst())
-        .where(within(TAX::codigoimovel, criteria_.imoveis))
+        .where(within(TAX::codigoimovel, criteria_.imoveis) &&
+               (TAX::datalancamento == criteria_.lancamento || TAX::datalancamento == Date{}))
         .remove();
 }
 

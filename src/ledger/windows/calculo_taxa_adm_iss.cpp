@@ -11,7 +11,7 @@ namespace varenso {
 
 Task<> CalculoTaxaADM_ISS(Activity& activity) {
     auto& last = activity.session().remembered<LastCriteria>();
-    CalculoDeTaxas criteria{last.imoveis, last.period, last.data3};
+    CalculoDeTaxas criteria{last.imoveis, last.period, last.lancamento};
     ParameterWindow window{activity, {"CalculoTaxaADM_ISS", "Cálculo das Taxas de ADM/ISS/CPMF"}};
     window.codeRange("Imóvel, de:", criteria.imoveis, lookupImovel);
     entradasPeriodo(window, criteria.periodo, [&] { criteria.proposeDates(); });
@@ -22,7 +22,7 @@ Task<> CalculoTaxaADM_ISS(Activity& activity) {
 
     last.imoveis = criteria.imoveis;
     last.period = criteria.periodo;
-    last.data3 = criteria.lancamento;
+    last.lancamento = criteria.lancamento;
     if (const auto earlier = criteria.earlierPostings(activity.store()); !earlier.empty()) {
         if (!co_await confirm(activity, substituiTaxasAnteriores(earlier), "Aviso", Button::No))
             co_return;

@@ -1,8 +1,15 @@
 #include "ledger/windows/campos_do_razao.h"
 
+#include "base/clock.h"
 #include "registers/windows/pesquisa_locadores.h"
 
 namespace varenso {
+
+int& carriedOverAnoBase(ParameterWindow& window, int& ano) {
+    if (carriedOver(window, ano, &LastCriteria::anoBase) == 0)
+        ano = today().year() - 1;
+    return ano;
+}
 
 void askPeriodo(ParameterWindow& window, const QString& prompt, Range<Date>& periodo) {
     window.dateRange(prompt, carriedOver(window, periodo, &LastCriteria::period));

@@ -16,6 +16,10 @@ T& carriedOver(ParameterWindow& window, T& criterion, T LastCriteria::* shared) 
     return criterion = last;
 }
 
+/// The year that a declaration covers, as such windows last used it. At first it is last year, which
+/// declarations are made for.
+int& carriedOverAnoBase(ParameterWindow& window, int& ano);
+
 void askPeriodo(ParameterWindow& window, const QString& prompt, Range<Date>& periodo);
 void askClientes(ParameterWindow& window, Range<int>& clientes);
 void askReferencia(ParameterWindow& window, MesDeReferencia& referencia);

@@ -33,7 +33,7 @@ struct Selecao {
 Task<> selecionaDataALancar(Activity& activity, Selecao selecao) {
     auto& last = activity.session().remembered<LastCriteria>();
     int imovel = last.imoveis.first;
-    Date data = last.period.first;
+    Date data = last.dia;
     ParameterWindow window{
         activity, {.procedure = selecao.procedure, .title = "Seleciona Data a Lançar", .guarded = true}};
     window.code("Imóvel:", imovel, lookupImovelLocado).required().tip(selecao.dicaDoImovel);
@@ -46,7 +46,7 @@ Task<> selecionaDataALancar(Activity& activity, Selecao selecao) {
 
     while (co_await window.accepted()) {
         last.imoveis.first = imovel;
-        last.period.first = data;
+        last.dia = data;
         if (const auto locacao = selecionaBalancete(activity.store(), imovel, data))
             co_await selecao.browse(activity, *locacao);
         window.focusFirst();

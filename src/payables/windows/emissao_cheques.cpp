@@ -62,7 +62,7 @@ Task<> EmissaoCheques(Activity& activity) {
                            {.procedure = "EmissaoCheques", .title = "Emissão de Cheques", .guarded = true}};
     askPeriodo(window, "Data, de:", criteria.datas);
     askLocal(window, "Local:", criteria.local, "@s30");
-    window.entry("Data a Emitir:", carriedOver(window, criteria.emissao, &LastCriteria::data3))
+    window.entry("Data a Emitir:", carriedOver(window, criteria.emissao, &LastCriteria::emissao))
         .tip("Data do documento");
     while (co_await window.accepted()) {
         const ReportSpec spec{.name = "EmissaoCheques_1", .pdfName = "EmissaoCheques.PDF", .prepare = [&] {

@@ -13,7 +13,8 @@ Task<> EmissaoVauchers(Activity& activity) {
     askImoveis(window, criteria.imoveis);
     askPeriodo(window, "Data, de:", criteria.datas);
     askContas(window, criteria.contas);
-    askLocal(window, "Local e Data:", criteria.local, "@s40").tip("Local e data a emitir");
+    askLocal(window, "Local e Data:", criteria.local, "@s40", &LastCriteria::localEData)
+        .tip("Local e data a emitir");
     while (co_await window.accepted())
         co_await runReport(activity, {"EmissaoVauchers_1", "EmissaoVauchers.PDF"}, EmissaoVauchers_1,
                            criteria);

@@ -37,8 +37,9 @@ void askContas(Panel& panel, Range<CodigoConta>& contas) {
     ask("Até:", contas.last);
 }
 
-Entry& askLocal(ParameterWindow& window, const QString& prompt, QString& local, const Picture& picture) {
-    Entry& entry = window.entry(prompt, carriedOver(window, local, &LastCriteria::local), picture);
+Entry& askLocal(ParameterWindow& window, const QString& prompt, QString& local, const Picture& picture,
+                QString LastCriteria::* shared) {
+    Entry& entry = window.entry(prompt, carriedOver(window, local, shared), picture);
     entry.remembered().named("?Nome1");
     return entry;
 }

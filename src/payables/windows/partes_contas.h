@@ -2,6 +2,7 @@
 
 #include "payables/rules/contas_pagar.h"
 #include "ui/kit/list.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 
@@ -13,6 +14,8 @@ Task<> recusa(Activity& activity, QString motivo);
 
 void askImoveis(Panel& panel, Range<int>& imoveis);
 void askContas(Panel& panel, Range<CodigoConta>& contas);
-Entry& askLocal(ParameterWindow& window, const QString& prompt, QString& local, const Picture& picture);
+/// A text that the window remembers as typed, and shares with the other windows that ask for the same thing.
+Entry& askLocal(ParameterWindow& window, const QString& prompt, QString& local, const Picture& picture,
+                QString LastCriteria::* shared = &LastCriteria::local);
 
 } // namespace varenso

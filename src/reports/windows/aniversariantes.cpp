@@ -11,9 +11,8 @@ Task<> Aniversariantes(Activity& activity) {
     Range<Date> periodo;
     ParameterWindow window{activity, {"Aniversariantes", "Listagem de Aniversariantes"}};
     // Confirming accepts the first date again, so the list always covers one month.
-    window.dateRange("Período de:", carriedOver(window, periodo, &LastCriteria::period)).first.onAccept([&] {
-        periodo = restOfMonth(periodo.first);
-    });
+    window.dateRange("Período de:", carriedOver(window, periodo, &LastCriteria::aniversarios))
+        .first.onAccept([&] { periodo = restOfMonth(periodo.first); });
     if (co_await window.accepted())
         co_await runReport(activity, {"Aniversariantes_1", "Aniversariantes.PDF"}, Aniversariantes_1,
                            periodo);

@@ -8,39 +8,40 @@
 namespace varenso {
 namespace {
 
-/// The cut-off date is the first of the period that windows share.
-Entry& askCutOff(ParameterWindow& window, Range<Date>& periodo) {
+/// The cut-off date is shared by the lists of debts alone: it ends a period, where the period of the books
+/// begins.
+Entry& askCutOff(ParameterWindow& window, Date& apuracao) {
     return window.entry("Data até onde se deseja apurar os débitos:",
-                        carriedOver(window, periodo, &LastCriteria::period).first);
+                        carriedOver(window, apuracao, &LastCriteria::apuracao));
 }
 
 } // namespace
 
 Task<> ListagemInadimplentes(Activity& activity) {
     forgetCodes(activity);
-    Range<Date> periodo;
+    Date apuracao;
     ParameterWindow window{activity,
                            {.procedure = "ListagemInadimplentes",
                             .title = "Relação de Inadimplentes",
                             .guarded = true,
                             .offersHelp = false}};
-    askCutOff(window, periodo);
+    askCutOff(window, apuracao);
     while (co_await window.accepted())
         co_await runReport(activity, {"ListagemInadimplentes_1", "ListagemInadimplentes.PDF"},
-                           ListagemInadimplentes_1, periodo.first);
+                           ListagemInadimplentes_1, apuracao);
 }
 
 Task<> ListagemInadimplentesCli(Activity& activity) {
     Range<int> clientes;
-    Range<Date> periodo;
+    Date apuracao;
     ParameterWindow window{activity, {"ListagemInadimplentesCli", "Balancete"}};
     window.code("Cliente:", carriedOver(window, clientes, &LastCriteria::clientes).first, lookupLocador)
         .tip("Limite menor")
         .onEdit([&] { clientes.last = clientes.first; });
-    askCutOff(window, periodo).sideTip("Seleciona uma data");
+    askCutOff(window, apuracao).sideTip("Seleciona uma data");
     if (co_await window.accepted())
         co_await runReport(activity, {"ListagemInadimplentesCli_1", "ListagemInadimplentesCli.PDF"},
-                           ListagemInadimplentesCli_1, DebitosDoCliente{clientes.first, periodo.first});
+                           ListagemInadimplentesCli_1, DebitosDoCliente{clientes.first, apuracao});
 }
 
 } // namespace varenso

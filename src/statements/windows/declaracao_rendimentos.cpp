@@ -11,12 +11,13 @@ Task<> DeclaracaoRendimentos(Activity& activity) {
     CriteriosDaDeclaracao criteria;
     ParameterWindow window{activity, {"DeclaracaoRendimentos", "Declaração de Rendimentos"}};
     askClientes(window, criteria.clientes);
-    window.entry("Ano Base:", carriedOver(window, criteria.anoBase, &LastCriteria::year), "@n04");
+    window.entry("Ano Base:", carriedOverAnoBase(window, criteria.anoBase), "@n04");
     window.entry("Local:", carriedOver(window, criteria.local, &LastCriteria::local), "@s20")
         .remembered()
         .named("?GLO:Local");
-    window.entry("Data:", carriedOver(window, criteria.data, &LastCriteria::data3));
+    // Dated the day it is printed, whatever another window last dated.
     criteria.data = today();
+    window.entry("Data:", criteria.data);
     if (co_await window.accepted())
         co_await runReport(activity, ownersReport("DeclaracaoRendimentos_1", "DeclaracaoRendimentos.PDF"),
                            DeclaracaoRendimentos_1, criteria);

@@ -87,6 +87,9 @@ TEST_F(Tour, LimitaRecibos) {
 TEST_F(Tour, CalculoTaxas) {
     allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
     EXPECT_THAT(clerk.press("Sim").processes(), completed);
+    // The same period once more, on another day: the clerk is asked before its fees are replaced.
+    allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
+    clerk.fill("As taxas devem ser incluídas em", "04/01/2027").press("Sim").answer("Substituir?", "Não");
 }
 
 TEST_F(Tour, ExclusaoLancamentos) {

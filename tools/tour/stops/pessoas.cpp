@@ -6,7 +6,9 @@ namespace varenso {
 TEST_F(Tour, Locadores) {
     open("PesquisaLocadores").tab("2-Código").type("2\n");
     clerk.press("Shift+F4 Altera").press("Cancela");
-    clerk.press("F4 Altera").press("Cancela").tab("1-Nome").press("Saída");
+    clerk.press("F4 Altera").press("Cancela");
+    // A landlord's delete says first what goes with it.
+    clerk.press("F6 Exclui").answer("Serão excluídos também", "Cancelar").tab("1-Nome").press("Saída");
 }
 
 TEST_F(Tour, Locatarios) {
