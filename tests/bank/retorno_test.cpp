@@ -517,7 +517,7 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
     EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
     EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date{});
     EXPECT_THAT(conta.texto().join('\n').toStdString(),
-                HasSubstr("Em mês fechado, nada alterado: 1\n    Imóvel 00322, vencimento 10/01/2027"));
+                HasSubstr("Em mês fechado, nada alterado: 1\n    Imóvel 000322, vencimento 10/01/2027"));
 }
 
 TEST_F(ProcessaRetornoTest, ATitleThatTheBankNeverRegisteredIsListedAsNotFound) {
@@ -529,7 +529,7 @@ TEST_F(ProcessaRetornoTest, ATitleThatTheBankNeverRegisteredIsListedAsNotFound) 
     const ContaDoRetorno conta = run(bradesco, arquivo);
     EXPECT_EQ(conta.baixadas, 1);
     EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{0, {}}));
-    EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 00000, sem vencimento"));
+    EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 000000, sem vencimento"));
 }
 
 TEST_F(ProcessaRetornoTest, ARefusedFileWritesNothing) {
@@ -597,7 +597,7 @@ TEST_F(JanelaDoRetorno, ReadsTheChosenFileAndGivesAnAccount) {
     clerk.start(BaixaArquivoRetornoCNAB400).pressBeside("Arquivo a importar").chooseFile(arquivo);
     clerk.choose("Selecione o banco", "SANTANDER").press("OK");
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(12, 1, 2027));
-    EXPECT_THAT(conta(), testing::Contains("    Imóvel 00999, vencimento 10/01/2027"));
+    EXPECT_THAT(conta(), testing::Contains("    Imóvel 000999, vencimento 10/01/2027"));
     clerk.press("Saída");
 
     writeFile(arquivo, santander.arquivo("06").replace("0330000", "2370000"));

@@ -52,7 +52,7 @@ void baixa(Store& store, const Liquidacao& paga, ContaDoRetorno& conta) {
 }
 
 QString titulo(Recibo recibo) {
-    const QString imovel = QString{"    Imóvel %1, "}.arg(zeroPadded(recibo.imovel, 5));
+    const QString imovel = QString{"    Imóvel %1, "}.arg(zeroPadded(recibo.imovel, 6));
     return imovel + (recibo.vencimento ? "vencimento " + recibo.vencimento.toString() : "sem vencimento");
 }
 
