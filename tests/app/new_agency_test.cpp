@@ -234,8 +234,7 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     const QByteArray remittance = remit("10/12/2026");
     ASSERT_EQ(remittance.size(), 3 * 402);
     EXPECT_EQ(remittance.mid(402 + 126, 13), "0000000192000");
-    EXPECT_EQ(remittance.mid(402 + 274, 40).trimmed(), "RUA DAS ACACIAS, 10")
-        << "the payer's address";
+    EXPECT_EQ(remittance.mid(402 + 274, 40).trimmed(), "RUA DAS ACACIAS, 10") << "the payer's address";
 
     settleByReturn("101226", "111226");
     spend("15/12/2026", "200", "122026");

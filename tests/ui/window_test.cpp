@@ -3,8 +3,8 @@
 #include "core/tables/people.h"
 #include "core/tables/support.h"
 #include "ui/kit/browse.h"
-#include "ui/memory/history_file.h"
 #include "ui/kit/message_window.h"
+#include "ui/memory/history_file.h"
 
 #include <QAbstractButton>
 #include <QListWidget>

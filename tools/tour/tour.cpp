@@ -6,8 +6,8 @@
 #include "core/tables/support.h"
 #include "print/layout_check.h"
 #include "sample/sample_agency.h"
-#include "ui/report/report_output.h"
 #include "ui/look/screen_font.h"
+#include "ui/report/report_output.h"
 
 #include <QMdiArea>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "frame/windows/fontes.h"
 
 #include "frame/windows/choice_button.h"
-#include "ui/look/appearance.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/window.h"
+#include "ui/look/appearance.h"
 
 #include <QFontDatabase>
 

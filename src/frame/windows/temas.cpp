@@ -2,8 +2,8 @@
 
 #include "frame/frame_look.h"
 #include "frame/windows/choice_button.h"
-#include "ui/look/appearance.h"
 #include "ui/kit/file_dialogs.h"
+#include "ui/look/appearance.h"
 
 namespace varenso {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/opening.h"
 #include "core/tables/support.h"
-#include "ui/kit/balloon.h"
 #include "ui/help/help_tips.h"
-#include "ui/kit/message_window.h"
 #include "ui/help/quick_help_markup.h"
+#include "ui/kit/balloon.h"
+#include "ui/kit/message_window.h"
 #include "ui/kit/window.h"
 
 #include <QPlainTextEdit>

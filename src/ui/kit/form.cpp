@@ -2,9 +2,9 @@
 
 #include "core/integrity.h"
 #include "core/warnings.h"
-#include "ui/memory/entry_history.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
+#include "ui/memory/entry_history.h"
 
 namespace varenso {
 namespace {

@@ -1,9 +1,9 @@
 #include "ui/look/appearance.h"
 
 #include "base/folders.h"
-#include "ui/look/dress.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/window.h"
+#include "ui/look/dress.h"
 
 #include <QScreen>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/look/screen_font.h"
 #include "ui/kit/session.h"
+#include "ui/look/screen_font.h"
 #include "ui/look/window_theme.h"
 
 #include <QCoreApplication>

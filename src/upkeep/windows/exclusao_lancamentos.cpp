@@ -2,8 +2,8 @@
 
 #include "billing/windows/partes.h"
 #include "registers/windows/pesquisa_imoveis.h"
-#include "ui/memory/last_criteria.h"
 #include "ui/kit/process.h"
+#include "ui/memory/last_criteria.h"
 #include "upkeep/rules/exclusao_lancamentos.h"
 
 namespace varenso {

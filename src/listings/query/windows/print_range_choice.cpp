@@ -1,8 +1,8 @@
 #include "listings/query/windows/print_range_choice.h"
 
 #include "listings/query/windows/preview_report_pages.h"
-#include "ui/report/report_output.h"
 #include "ui/kit/window.h"
+#include "ui/report/report_output.h"
 
 #include <QPrinterInfo>
 
