@@ -244,6 +244,20 @@ TEST_F(Kit, AParameterWindowLooksUpCodesAndRunsItsProcess) {
                 ElementsAre(Ne("Processo Completado"), "Processo Completado", Ne("Processo Completado")));
 }
 
+TEST_F(Kit, ACodeRangeCopiesATypedCodeToItsUpperLimitButNotAChosenOne) {
+    Range<int> payees;
+    clerk.start([&](Activity& activity) -> Task<> {
+        ParameterWindow window{activity, {"Run", "Executa"}};
+        window.codeRange("De:", payees, lookupPayee);
+        co_await window.accepted();
+    });
+    EXPECT_EQ(clerk.fill("De", "3").text("Até"), "000003");
+    clerk.pressBeside("De").key(Qt::Key_Down).key(Qt::Key_F5);
+    EXPECT_NE(clerk.text("De"), "000003");
+    EXPECT_EQ(clerk.text("Até"), "000003");
+    EXPECT_EQ(payees.last, 3);
+}
+
 TEST_F(Kit, AProcessThatEndsAtOnceStillShowsItsLastWords) {
     QString shown;
     session.hooks.closing.emplace_back([&](Window& window) {

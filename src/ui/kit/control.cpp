@@ -3,6 +3,7 @@
 #include "ui/kit/message_window.h"
 #include "ui/kit/window.h"
 
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -107,9 +108,13 @@ bool Control::isMissing() const {
     return required_ && required_() && isEnabled() && isBlank(value());
 }
 
-void Control::acceptNow() {
+void Control::acceptNow(bool picked) {
     edited();
-    window_.post([this] { return accept(false); });
+    window_.post([this, picked]() -> Task<> {
+        picked_ = picked;
+        const auto done = qScopeGuard([this] { picked_ = false; });
+        co_await accept(false);
+    });
 }
 
 void Control::refresh() {

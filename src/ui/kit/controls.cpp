@@ -2,8 +2,8 @@
 
 #include "base/code_page.h"
 #include "base/folders.h"
-#include "ui/memory/entry_history.h"
 #include "ui/kit/window.h"
+#include "ui/memory/entry_history.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -190,7 +190,7 @@ Entry& Entry::sideButton(Action action, const QString& tip, const char* iconName
         if (value() != before) {
             setValue(value());
             show(value());
-            acceptNow();
+            acceptNow(true);
         }
     };
     QObject::connect(button, &QToolButton::clicked, &window().context(),
