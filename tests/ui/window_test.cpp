@@ -3,8 +3,8 @@
 #include "core/tables/people.h"
 #include "core/tables/support.h"
 #include "ui/kit/browse.h"
-#include "ui/memory/history_file.h"
 #include "ui/kit/message_window.h"
+#include "ui/memory/history_file.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -82,6 +82,28 @@ TEST_F(Windows, MessagesAnswerByKeyAndAreCounted) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return session.windows().empty(); }, 60'000));
     ASSERT_EQ(store.select<MessageText>().count(), 1);
     EXPECT_EQ(store.select<MessageControl>().first()->ranking, 3);
+}
+
+TEST_F(Windows, EnterMovesOnWithEnterAsTabExceptWhereItKeepsItsOwnMeaning) {
+    session.enterAsTab = true;
+    for (const char* procedure : {"Criterios", "GeraDIMOB", "ExportaImoveis"}) {
+        int first = 0, second = 0;
+        bool accepted = false;
+        clerk.start([&](Activity& activity) -> Task<> {
+            ParameterWindow window{activity, {procedure}};
+            window.entry("Primeiro:", first);
+            window.entry("Segundo:", second);
+            accepted = co_await window.accepted();
+        });
+        clerk.focus("Primeiro").type("7").key(Qt::Key_Return);
+        const bool movesOn = procedure == std::string_view{"Criterios"};
+        EXPECT_EQ(accepted, !movesOn) << procedure;
+        EXPECT_EQ(first, 7) << procedure;
+        if (movesOn)
+            EXPECT_EQ(clerk.focused(), "Segundo:");
+        if (!session.windows().empty())
+            clerk.press("Não");
+    }
 }
 
 TEST_F(Windows, ALetterThatButtonsShareMovesTheFocusAndPressesNone) {

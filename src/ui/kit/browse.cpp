@@ -118,7 +118,7 @@ void bindEditKeys(RowList& list, PushButton& insert, PushButton& change, PushBut
     Window& window = list.window();
     const Predicate onList = [&list] { return list.view().hasFocus(); };
     const Predicate editKeysWork = [&window, onList] {
-        return onList() && !(window.activity().session().enterAsTab && window.spec().followsEnterAsTab);
+        return onList() && !(window.activity().session().enterAsTab && window.followsEnterAsTab());
     };
     window.onKey(Qt::Key_Insert, [&insert] { insert.press(); }, editKeysWork);
     window.onKey(Qt::Key_Delete, [&remove] { remove.press(); }, editKeysWork);

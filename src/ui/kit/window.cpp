@@ -1,8 +1,8 @@
 #include "ui/kit/window.h"
 
 #include "base/ini_file.h"
-#include "ui/memory/entry_history.h"
 #include "ui/kit/message_window.h"
+#include "ui/memory/entry_history.h"
 #include "ui/memory/placement.h"
 #include "ui/memory/window_memory.h"
 
@@ -37,6 +37,47 @@ void sendKey(QWidget& widget, Qt::Key key) {
     QKeyEvent event{QEvent::KeyPress, key, Qt::NoModifier};
     QApplication::sendEvent(&widget, &event);
 }
+
+/// Windows where Enter keeps its own meaning, pressing the default button, even with Enter as Tab.
+const QStringList ownEnter = {
+    "Main",
+    "UpdatePaths",
+    "Fechamento_mes",
+    "PesquisaRecibos_atra",
+    "BrowseAUDIT",
+    "BrowseAUDITBck",
+    "SelectPath",
+    "MostraEmailNegado",
+    "Avisa_contrato",
+    "MostraNegados",
+    "CleanAudit",
+    "ReprocessExposedKey",
+    "ReprocessExposedKeyBck",
+    "BloquetesPlano",
+    "BloquetesPlanoFV",
+    "CartaDeCobranca_2",
+    "AvisoDeDebito_2",
+    "Avisa_backup",
+    "Acesso_rapido",
+    "NAVSearchOptions",
+    "GeraDIMOB",
+    "GeraDIMOB_2",
+    "Envia_boletos_email",
+    "BrowseAUDITField",
+    "BrowseAuditRecord",
+    "RangCleanAudit",
+    "Fontes",
+    "MeuPapelParede",
+    "ReorganizaArquivosDC",
+    "ReportPreview",
+    "ExportaImoveis",
+    "ExportaLocatarios",
+    "ExportaLocadores",
+    "SobreOSistema",
+    "BaixaArquivoRetornoCNAB400",
+    "ProgramSetup",
+    "MenuPrincipal",
+};
 
 bool fitsIn(QSize room, QSize size) {
     return room.expandedTo(size) == room;
@@ -506,8 +547,7 @@ std::function<void()> Window::enterHandler(QWidget& focus) {
         return [button] { button->click(); };
     if (qobject_cast<QPlainTextEdit*>(&focus) || qobject_cast<QTextEdit*>(&focus))
         return nullptr;
-    if (activity_.session().enterAsTab && spec_.followsEnterAsTab &&
-        !qobject_cast<QAbstractItemView*>(&focus))
+    if (activity_.session().enterAsTab && followsEnterAsTab() && !qobject_cast<QAbstractItemView*>(&focus))
         return [&focus] { sendKey(focus, Qt::Key_Tab); };
     return default_ ? std::function<void()>{[this] { default_->press(); }} : nullptr;
 }
@@ -552,6 +592,10 @@ void Window::onTool(Tool tool, std::function<void()> handler, QString tip, Predi
 bool Window::offers(Tool tool) const {
     const auto found = tools_.find(tool);
     return !blocked_ && found != tools_.end() && (!found->second.enabled || found->second.enabled());
+}
+
+bool Window::followsEnterAsTab() const {
+    return spec_.followsEnterAsTab && !ownEnter.contains(spec_.procedure);
 }
 
 QString Window::tipOf(Tool tool) const {

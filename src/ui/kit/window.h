@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/look/look.h"
 #include "ui/kit/panel.h"
 #include "ui/kit/session.h"
+#include "ui/look/look.h"
 
 #include <deque>
 
@@ -145,6 +145,9 @@ public:
     Store& store() const { return activity_.store(); }
     const WindowSpec& spec() const { return spec_; }
     const QString& procedure() const { return spec_.procedure; }
+    /// Whether Enter moves to the next control here while the agency's switch is on. The windows where Enter
+    /// has a use of its own keep it, whatever their spec says.
+    bool followsEnterAsTab() const;
     /// Always true in a window that is not guarded.
     bool may(Right right) const { return rights_ & right; }
     bool isOpen() const { return host_ != nullptr; }
