@@ -4,6 +4,8 @@
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 
+#include <QTableView>
+
 using testing::ElementsAre;
 using testing::Ne;
 
@@ -256,6 +258,50 @@ TEST_F(Kit, ACodeRangeCopiesATypedCodeToItsUpperLimitButNotAChosenOne) {
     EXPECT_NE(clerk.text("De"), "000003");
     EXPECT_EQ(clerk.text("Até"), "000003");
     EXPECT_EQ(payees.last, 3);
+}
+
+TEST_F(Kit, AListStripesItsColouredColumnsInTheRowColourAndAlignsThemAsTold) {
+    clerk.start([](Activity& activity) -> Task<> {
+        Browse<Favorecido> browse{activity, {"Striped"}};
+        auto& list = browse.mainList();
+        list.column("Código:", FAV::cod_favorec).uncoloured();
+        list.column("Nome:", FAV::nome_favore).aligned(Qt::AlignHCenter);
+        list.column("Banco:", FAV::codigobanc).aligned(Qt::AlignRight, Qt::AlignHCenter);
+        list.order({}, FAV::chave_01);
+        list.setRowColour(0xB5FFFF);
+        co_await browse.run();
+    });
+    const QAbstractItemModel& model = *clerk.window().widget().findChild<QTableView*>()->model();
+    const auto at = [&](int row, int column, int role) { return model.data(model.index(row, column), role); };
+    EXPECT_FALSE(at(0, 0, Qt::BackgroundRole).isValid()) << "a column left without colour";
+    EXPECT_EQ(at(0, 1, Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xB5));
+    EXPECT_FALSE(at(1, 1, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(at(2, 2, Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xB5));
+    EXPECT_EQ(at(0, 1, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(at(0, 2, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+}
+
+TEST_F(Kit, TheTabKeyPassesTheStandardButtonsByAndTheListTellsTheStatusLineWhatItDoes) {
+    for (const bool helpIsTabStop : {true, false}) {
+        clerk.start([helpIsTabStop](Activity& activity) -> Task<> {
+            Browse<Favorecido> browse{activity, {"Payees"}};
+            browse.mainList().column("Nome:", FAV::nome_favore).order({}, FAV::chave_01);
+            browse.mainList().tip("Pesquisando Registros");
+            browse.form(PayeeForm);
+            browse.helpIsTabStop = helpIsTabStop;
+            co_await browse.run();
+        });
+        EXPECT_EQ(clerk.window().widget().findChild<QTableView*>()->parentWidget()->statusTip(),
+                  "Pesquisando Registros");
+        QStringList tabStops;
+        for (const auto* button : clerk.window().widget().findChildren<QPushButton*>())
+            if (button->isVisible() && button->focusPolicy() != Qt::NoFocus)
+                tabStops << button->text();
+        EXPECT_EQ(tabStops, helpIsTabStop ? QStringList{"&Ajuda"} : QStringList{}) << helpIsTabStop;
+        clerk.press("Saída");
+    }
 }
 
 TEST_F(Kit, AProcessThatEndsAtOnceStillShowsItsLastWords) {

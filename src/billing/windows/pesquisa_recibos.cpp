@@ -43,12 +43,14 @@ public:
     void colunasDaContaAoPeriodo() {
         Lancamento& line = row();
         cell("Conta:", BAL::codigoconta_1, "@n1");
+        mainList().setColumnUncoloured();
         cell({}, BAL::codigoconta_2, "@n03")
             .lookup(
                 [&] {
                     return store().select(PLA::chave_01, line.codigoconta_1, line.codigoconta_2).exists();
                 },
                 [&] { return chooseAccount(activity(), line.codigoconta_1, line.codigoconta_2); });
+        mainList().setColumnUncoloured();
         colunaDescricao(mainList());
         cell("Complemento:", BAL::complemento);
         cell("Valor", BAL::valor, pictureValor);

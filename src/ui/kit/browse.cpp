@@ -89,7 +89,10 @@ void RecordBrowse::completeLayout() {
         commandRow().addItem(commandRow().takeAt(0));
     alignCommandsRight();
     closeCommand(closeFace).named("?Close");
-    helpCommand().button().setFocusPolicy(Qt::TabFocus);
+    if (helpIsTabStop)
+        helpCommand().button().setFocusPolicy(Qt::TabFocus);
+    else
+        helpCommand().skipped();
 
     list_->takeNavigation();
     if (selectFrom_)

@@ -42,6 +42,8 @@ public:
     ButtonFace closeFace = faces::close;
     /// Enter opens the form even in a lookup, where it would otherwise select.
     bool enterChanges = false;
+    /// Off, the Tab key passes "Ajuda" by as it does the other standard buttons.
+    bool helpIsTabStop = true;
 
 protected:
     void setList(RowList& list) { list_ = &list; }

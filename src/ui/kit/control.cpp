@@ -46,7 +46,9 @@ Control& Control::readOnly() {
 }
 
 Control& Control::tip(const QString& text) {
+    // The frame's status line shows it too, as it shows the hints of the menus.
     widget_->setToolTip(text);
+    widget_->setStatusTip(text);
     return *this;
 }
 
