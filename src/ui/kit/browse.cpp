@@ -100,6 +100,14 @@ void RecordBrowse::completeLayout() {
     startAt(*list_);
 }
 
+unsigned RecordBrowse::readRights() {
+    unsigned rights = Window::readRights();
+    const auto& reachable = activity().session().hooks.reachable;
+    if (isSelecting() && reachable && !reachable(store(), procedure()))
+        rights &= ~unsigned{MayInsert | MayChange | MayDelete};
+    return rights;
+}
+
 Task<AnyRow> RecordBrowse::runForRow() {
     co_await Window::run();
     close();

@@ -55,6 +55,8 @@ protected:
 
 private:
     QStringList rightNames() const override { return {"Access", "Inclui", "Altera", "Exclui"}; }
+    /// As a lookup, it edits rows only for an operator whom the menus would let in to it.
+    unsigned readRights() override;
     PushButton& editCommand(const ButtonFace& face, Request request, Right right, Qt::Key key, Tool tool);
 
     RowList* list_ = nullptr;

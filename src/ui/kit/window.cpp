@@ -204,9 +204,12 @@ Task<> Window::run(Predicate done) {
     }
 }
 
+unsigned Window::readRights() {
+    return spec_.guarded ? rightsOf(store(), activity_.session().user.number, guardingArea()) : allRights;
+}
+
 Task<bool> Window::admit() {
-    if (spec_.guarded)
-        rights_ = rightsOf(store(), activity_.session().user.number, guardingArea());
+    rights_ = readRights();
     if (!may(MayOpen))
         co_await AccessRestricted(activity_);
     co_return may(MayOpen);
@@ -366,7 +369,8 @@ void Window::setBlocked(bool blocked) {
 
 void Window::activate() {
     Window& top = *activity_.top();
-    activity_.session().activeWindow_ = &top;
+    if (std::exchange(activity_.session().activeWindow_, &top) != &top)
+        top.cameBack();
     const QPointer<QWidget> focus = top.lastFocus_;
     if (auto* child = qobject_cast<QMdiSubWindow*>(top.host_.data())) {
         if (child->isMinimized())
@@ -378,15 +382,25 @@ void Window::activate() {
     (focus ? focus : top.root)->setFocus();
 }
 
+void Window::cameBack() {
+    post([this] {
+        // A supervisor may have changed them meanwhile. The right to be open is not taken back.
+        try {
+            rights_ = readRights() | MayOpen;
+        } catch (const Error&) {
+            // While they cannot be read, the rights last read hold.
+        }
+        for (const auto& control : controls_)
+            control->revisit();
+    });
+}
+
 void Window::focusMoved(QWidget* to) {
     if (!to || !host_ || (to != host_ && !host_->isAncestorOf(to)))
         return;
     Session& session = activity_.session();
     if (std::exchange(session.activeWindow_, this) != this && !blocked_)
-        post([this] {
-            for (const auto& control : controls_)
-                control->revisit();
-        });
+        cameBack();
     if (blocked_ || to == host_ || to == root)
         return;
     lastFocus_ = to;

@@ -181,6 +181,8 @@ protected:
     virtual void completeLayout() {}
     virtual bool savesHistoryOnClose() const { return true; }
     virtual QStringList rightNames() const { return {"Access"}; }
+    /// The operator's rights here as they are stored now: all of them in a window that is not guarded.
+    virtual unsigned readRights();
     /// Ends the editing of a row in place. False when the row is refused.
     virtual Task<bool> leaveEditedRow() { co_return true; }
     QHBoxLayout& commandRow() const { return *commands; }
@@ -222,6 +224,8 @@ private:
     /// Asks the window to close on behalf of another activity, and waits for the answer.
     Task<bool> closeFor(Activity& caller);
 
+    /// The user has come back to it from another window: what it shows, and the rights, are read again.
+    void cameBack();
     void focusMoved(QWidget* to);
     std::function<void()> handlerOf(const QKeyEvent& event, QWidget& focus);
     std::function<void()> enterHandler(QWidget& focus);
