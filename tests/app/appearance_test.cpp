@@ -15,15 +15,27 @@
 #include <QScrollArea>
 #include <QTextEdit>
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Ne;
 
 namespace varenso {
 namespace {
 
 std::string colourAt(QWidget& widget, QPoint point) {
     return widget.grab().toImage().pixelColor(point).name().toStdString();
+}
+
+/// The colours just above a control, from the nearest line outwards, as its window shows them.
+std::vector<std::string> linesAbove(QWidget& control) {
+    QWidget& window = *control.window();
+    const QImage shown = window.grab().toImage();
+    std::vector<std::string> lines;
+    for (int above = 1; above <= 2; ++above)
+        lines.push_back(shown.pixelColor(control.mapTo(&window, QPoint{20, -above})).name().toStdString());
+    return lines;
 }
 
 std::string fillOf(QWidget& widget) {
@@ -109,6 +121,8 @@ TEST_F(Looks, AThemeShowsAtOnceAndSurvivesARestart) {
     restart();
     clerk->start(Entries);
     EXPECT_EQ(windowColour(), "#f7f3ec");
+    EXPECT_THAT(linesAbove(clerk->window().controls().front()->widget()), ElementsAre("#c0c0c0", "#000000"))
+        << "the same mark in every look";
     EXPECT_THAT(entryFills(), ElementsAre("#ffffff", "#ffffff", "#fff9df", "#f4efe6"));
     clerk->press("Não");
     EXPECT_EQ(deskColour(), sandyDesk);
@@ -123,10 +137,11 @@ TEST_F(Looks, WithoutAThemeEntriesHaveThePlainColours) {
     clerk->start(Entries);
     EXPECT_THAT(entryFills(), ElementsAre("#ffffff", "#ffffff", "#ffff8e", "#ffddee"));
     QWidget& first = clerk->window().controls().front()->widget();
-    EXPECT_EQ(colourAt(first, {20, 0}), "#000000");
-    EXPECT_EQ(colourAt(first, {20, 1}), "#c0c0c0");
+    EXPECT_THAT(linesAbove(first), ElementsAre("#c0c0c0", "#000000"));
+    EXPECT_EQ(colourAt(first, {20, 0}), "#808080") << "the entry keeps its own box";
     clerk->key(Qt::Key_Tab);
-    EXPECT_EQ(colourAt(first, {20, 0}), "#808080");
+    EXPECT_THAT(linesAbove(first), Each(Ne("#000000")));
+    EXPECT_THAT(linesAbove(clerk->window().controls().at(1)->widget()), ElementsAre("#c0c0c0", "#000000"));
 
     command("Temas").press("3-Ativa o tema selecionado");
     EXPECT_EQ(windowColour(), "#f7f3ec");

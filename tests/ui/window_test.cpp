@@ -106,6 +106,39 @@ TEST_F(Windows, EnterMovesOnWithEnterAsTabExceptWhereItKeepsItsOwnMeaning) {
     }
 }
 
+TEST_F(Windows, TheMarkOfTheControlBeingEditedStandsOutsideItAndLeavesCombosAndButtonsAlone) {
+    QString text, kind;
+    int ticked = 0;
+    clerk.start([&](Activity& activity) -> Task<> {
+        ParameterWindow window{activity, {"Marcas"}};
+        window.entry("Texto:", text);
+        window.combo("Tipo:", kind, {"Casa", "Loja"});
+        window.check("Marcado", ticked);
+        co_await window.accepted();
+    });
+    const auto mark = [this] { return clerk.window().widget().findChild<QWidget*>("FocusMark"); };
+    const auto markedRect = [&] {
+        return QRect{mark()->mapTo(&clerk.window().widget(), QPoint{}), mark()->size()};
+    };
+    const auto placeOf = [&](const QString& prompt) {
+        for (const auto& control : clerk.window().controls())
+            if (control->prompt() == prompt)
+                return QRect{control->widget().mapTo(&clerk.window().widget(), QPoint{}),
+                             control->widget().size()};
+        return QRect{};
+    };
+    clerk.focus("Texto");
+    ASSERT_TRUE(mark() && mark()->isVisible());
+    const QRect entry = placeOf("Texto:");
+    EXPECT_TRUE(markedRect().contains(entry.adjusted(-1, -1, 1, 1))) << "one unit outside";
+    clerk.focus("Tipo");
+    EXPECT_FALSE(mark()->isVisible()) << "a combo is not marked";
+    clerk.key(Qt::Key_Tab);
+    EXPECT_TRUE(mark()->isVisible()) << "a check box is";
+    clerk.key(Qt::Key_Tab);
+    EXPECT_FALSE(mark()->isVisible()) << "a button is not";
+}
+
 TEST_F(Windows, ALetterThatButtonsShareMovesTheFocusAndPressesNone) {
     QStringList pressed;
     clerk.start([&](Activity& activity) -> Task<> {

@@ -2,6 +2,7 @@
 
 #include "base/ini_file.h"
 #include "ui/kit/message_window.h"
+#include "ui/look/focus_mark.h"
 #include "ui/memory/entry_history.h"
 #include "ui/memory/placement.h"
 #include "ui/memory/window_memory.h"
@@ -404,6 +405,9 @@ void Window::focusMoved(QWidget* to) {
     if (blocked_ || to == host_ || to == root)
         return;
     lastFocus_ = to;
+    if (!focusMark_)
+        focusMark_ = new FocusMark{*root};
+    focusMark_->follow(to);
     const auto wasLeft = [&](const auto& control) { return control->unchecked_ && !control->contains(to); };
     if (std::ranges::any_of(controls_, wasLeft))
         post([this] { return acceptEdited(lastFocus_); });

@@ -12,6 +12,7 @@ class QTabBar;
 namespace varenso {
 
 class EntryHistory;
+class FocusMark;
 
 enum class WindowKind { Browse, Form, Dialog, Viewer, Progress, Message };
 
@@ -236,6 +237,7 @@ private:
     std::unique_ptr<QObject> context_;
     QPointer<QWidget> host_;
     QPointer<QWidget> lastFocus_;
+    QPointer<FocusMark> focusMark_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<EntryHistory> history_;
     std::deque<Queued> queue_;

@@ -134,11 +134,6 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
             return drawTab(*tab, *painter, widget);
         break;
-    case CE_CheckBox:
-    case CE_RadioButton:
-        if (widget && option->state & State_HasFocus)
-            painting::focusBox(*painter, *option, *widget);
-        break;
     case CE_PushButtonLabel:
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
             button && !button->text.isEmpty() && !dressOf(widget).buttonIcons) {
