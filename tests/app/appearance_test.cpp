@@ -7,6 +7,8 @@
 #include "frame/frame.h"
 #include "frame/tray_icon.h"
 #include "support/data_test.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
 #include "ui/look/appearance.h"
 
 #include <QMdiArea>
@@ -165,6 +167,44 @@ TEST_F(Looks, AGarbledStyleFileGivesTheDefaults) {
     EXPECT_THAT(entryFills(), ElementsAre("#00ff00", "#ff0000", "#2f6fb3", "#ffddee"));
     command("PesquisaBancos");
     EXPECT_THAT(clippedTexts(clerk->window().widget()), IsEmpty());
+}
+
+TEST_F(Looks, EntriesOfALookThatDisablesThemKeepTheirOwnFrameInItsColours) {
+    for (const bool disabled : {false, true}) {
+        const QString file = disabled ? "SemCaixa.Sty" : "ComCaixa.Sty";
+        IniFile{"../ESTILOS/" + file}.apply(IniChanges{}
+                                                .set("Basic3 Window", "EntryColor", 65280)
+                                                .set("Basic3 Window", "GridColor", 255)
+                                                .set("Basic3 Window", "DisableEntries", disabled ? 1 : 0));
+        chooseTheme(file);
+        restart();
+        clerk->start(Entries);
+        QWidget& second = clerk->window().controls().at(1)->widget();
+        EXPECT_EQ(fillOf(second), "#00ff00") << disabled;
+        EXPECT_EQ(colourAt(second, {20, 0}) == "#ff0000", !disabled) << "the look's own box";
+        clerk->press("Não");
+    }
+}
+
+TEST_F(Looks, ThemesLeaveMessagesAndProcessesAloneButTheAuditsMaintenance) {
+    chooseTheme("Areia.Sty");
+    restart();
+    clerk->start([](Activity& activity) -> Task<> { co_await MessageWindow(activity, {.text = "Aviso"}); });
+    EXPECT_EQ(windowColour(), "#f3f5f7") << "a message";
+    clerk->press("Ok");
+
+    std::vector<std::string> processes;
+    session->hooks.closing.emplace_back([&](Window& window) {
+        if (window.spec().kind == WindowKind::Progress)
+            processes.push_back(colourAt(window.widget(), {3, 3}));
+    });
+    for (const bool themed : {false, true})
+        clerk->start([themed](Activity& activity) -> Task<> {
+            co_await runProcess(activity, {.text = "Aguarde.", .procedure = "CleanAudit", .themed = themed},
+                                [](Store&, Progress&) {});
+        });
+    clerk->settle();
+    EXPECT_THAT(processes, ElementsAre("#f3f5f7", Ne("#f3f5f7")));
 }
 
 TEST_F(Looks, PicturesOfAStyleLieBesideIt) {

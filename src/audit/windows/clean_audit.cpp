@@ -12,9 +12,9 @@ struct LastCut {
 };
 
 Task<> reprocess(Activity& activity, QString procedure, const TableOf<AuditRow>& trail) {
-    co_await runProcess(activity, {.procedure = procedure}, [&trail](Store& store, Progress& progress) {
-        reprocessSearchKeys(store, trail, progress);
-    });
+    co_await runProcess(
+        activity, {.procedure = procedure, .themed = true},
+        [&trail](Store& store, Progress& progress) { reprocessSearchKeys(store, trail, progress); });
 }
 
 } // namespace
@@ -31,7 +31,7 @@ Task<> RangCleanAudit(Activity& activity) {
     if (!co_await window.accepted())
         co_return;
     last = cut;
-    co_await runProcess(activity, {.procedure = "CleanAudit"}, CleanAudit, cut);
+    co_await runProcess(activity, {.procedure = "CleanAudit", .themed = true}, CleanAudit, cut);
 }
 
 Task<> ReprocessExposedKey(Activity& activity) {

@@ -100,7 +100,8 @@ Task<int> show(Activity& activity, Box box) {
                    .title = box.title.isEmpty() ? "Mensagem" : box.title,
                    .kind = WindowKind::Message,
                    .followsEnterAsTab = false,
-                   .isProcedure = false}};
+                   .isProcedure = false,
+                   .themed = false}};
     if (box.style.background.isValid())
         window.setBackground(box.style.background);
 

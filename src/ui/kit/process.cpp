@@ -68,7 +68,8 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
                    .title = spec.title,
                    .kind = WindowKind::Progress,
                    .closeBox = spec.cancellable,
-                   .isProcedure = false}};
+                   .isProcedure = false,
+                   .themed = spec.themed}};
     QLabel& text = window.add(new QLabel{spec.text});
     QProgressBar& bar = window.add(new QProgressBar);
     QLabel& percent = window.add(new QLabel{u'0' + spec.percentText});

@@ -27,6 +27,8 @@ struct ProcessSpec {
     QString percentText = "% Completados";
     bool cancellable = true;
     QString procedure = "Progresso";
+    /// Dressed by the theme as a process, as the audit's maintenance is; the others keep the plain look.
+    bool themed = false;
 };
 
 /// Runs on a thread of its own, with a connection of its own. It must not touch a window.

@@ -59,6 +59,8 @@ struct WindowSpec {
     QWidget* anchor = nullptr;
     /// Off, there is no "Ajuda" button and no quick help.
     bool offersHelp = true;
+    /// Off, the theme leaves it in the program's own look.
+    bool themed = true;
 };
 
 namespace detail {

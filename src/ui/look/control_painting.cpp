@@ -58,7 +58,7 @@ bool isRequired(const QWidget& entry) {
     return !isReadOnly(entry) && entry.property("required").toBool();
 }
 
-QColor entryFill(const QStyleOption& option, const QWidget& entry, const KindStyle& style) {
+QColor fillFor(const QStyleOption& option, const QWidget& entry, const KindStyle& style) {
     if (!has(option, QStyle::State_Enabled))
         return option.palette.color(QPalette::Window);
     if (isReadOnly(entry))
@@ -114,11 +114,15 @@ QColor mixed(const QColor& from, const QColor& to, float part) {
 
 void entryBox(QPainter& painter, const QStyleOption& option, const QWidget& entry) {
     const KindStyle& style = dressOf(&entry);
-    const QColor fill = entryFill(option, entry, style);
+    const QColor fill = fillFor(option, entry, style);
     const QColor line = either(style.line, isRequired(entry) ? Qt::black : plain::line);
     const bool takesTyping = has(option, QStyle::State_Enabled) && !isReadOnly(entry);
     box(painter, option.rect, fill, takesTyping || !style.themed ? line : mixed(line, fill, 0.45F),
         style.boxedEntries);
+}
+
+QColor entryFill(const QStyleOption& option, const QWidget& entry) {
+    return fillFor(option, entry, dressOf(&entry));
 }
 
 void listBox(QPainter& painter, const QStyleOption& option, const QWidget& list) {
