@@ -6,11 +6,11 @@
 namespace varenso {
 namespace {
 
-void exige(const QStringList& campos) {
+void exige(const QStringList& campos, Icon icon = Icon::Question) {
     if (campos.contains(QString{}))
         throw Error::refusal(
             "Falta informação referente ao convênio: Banco, agência etc. Preencha essas informações no Cadastro de Usuário",
-            "Interrupção");
+            "Interrupção", icon);
 }
 
 } // namespace
@@ -32,9 +32,9 @@ void exigeConvenio(const Convenio& convenio) {
     exige({convenio.nomeBanco, convenio.banco, convenio.agencia, convenio.conta});
 }
 
-void exigeConvenioDeBoletos(const Convenio& convenio) {
-    exigeConvenio(convenio);
-    exige({convenio.contaDv, convenio.carteira});
+void exigeConvenioDeBoletos(const Convenio& convenio, Icon icon) {
+    exige({convenio.nomeBanco, convenio.banco, convenio.agencia, convenio.conta}, icon);
+    exige({convenio.contaDv, convenio.carteira}, icon);
 }
 
 } // namespace varenso

@@ -3,8 +3,8 @@
 #include "bank/rules/convenio.h"
 #include "base/clock.h"
 #include "core/lookups.h"
-#include "ui/memory/last_criteria.h"
 #include "ui/kit/process.h"
+#include "ui/memory/last_criteria.h"
 
 namespace varenso {
 
@@ -31,8 +31,8 @@ void askPrioridade(Panel& panel, CriteriosBoletos& criterios) {
     panel.options("Prioridade:", criterios.prioridade, {{"Prioridade 1", 1}, {"Prioridade 2", 2}});
 }
 
-Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa) {
-    exigeConvenioDeBoletos(convenioDe(agency(activity.store())));
+Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa, Icon icon) {
+    exigeConvenioDeBoletos(convenioDe(agency(activity.store())), icon);
     const Job numera = [faixa](Store& store, Progress& progress) {
         GravaNossoNumero(store, faixa, progress);
     };
