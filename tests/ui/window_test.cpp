@@ -48,7 +48,8 @@ TEST_F(Windows, ASavedFormOffersItsTextsAgain) {
 }
 
 TEST_F(Windows, ABrowseRemembersWhatWasSought) {
-    store.insert(Locador{.codigoloca = 1, .nomelocado = "Maria"});
+    for (const int code : {1, 2, 3})
+        store.insert(Locador{.codigoloca = code, .nomelocado = QString{"Maria %1"}.arg(code)});
     clerk.start([](Activity& activity) -> Task<> {
         Browse<Locador> browse{activity, {"Pesquisa"}};
         browse.mainList()
@@ -58,6 +59,10 @@ TEST_F(Windows, ABrowseRemembersWhatWasSought) {
     });
     EXPECT_EQ(clerk.type("Mar\n").text("Nome"), "");
     EXPECT_EQ(clerk.type("M").text("Nome"), "Mar");
+    const QString highlighted = clerk.highlighted();
+    for (const QKeySequence& key : {QKeySequence{Qt::Key_Down}, QKeySequence{Qt::SHIFT | Qt::Key_Up}})
+        EXPECT_EQ(clerk.key(key).highlighted(), highlighted) << "the keys step through the completions";
+    EXPECT_EQ(clerk.text("Nome"), "Mar");
 }
 
 TEST_F(Windows, MessagesAnswerByKeyAndAreCounted) {

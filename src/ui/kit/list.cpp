@@ -43,8 +43,12 @@ Value soughtValue(const Field& field, const QString& typed) {
 
 /// Whether the widget has its own use for a navigation key.
 bool usesKey(const QWidget* widget, Qt::Key key) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return (key == Qt::Key_Home || key == Qt::Key_End) && !edit->text().isEmpty();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        const bool steps = (key == Qt::Key_Up || key == Qt::Key_Down) &&
+                           edit->property(EntryHistory::completingProperty).toBool() &&
+                           edit->hasSelectedText();
+        return steps || ((key == Qt::Key_Home || key == Qt::Key_End) && !edit->text().isEmpty());
+    }
     return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
 }
