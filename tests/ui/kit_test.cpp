@@ -148,6 +148,25 @@ TEST_F(Kit, ChainsAreUsedInTurnAndClosedInOrder) {
     EXPECT_TRUE(session.windows().empty());
 }
 
+TEST_F(Kit, TheBarStopsAtEitherEndAtOnceAndTenBackAsksAboutANewRow) {
+    browse().tab("2-Código").key(Qt::Key_End).key(Qt::Key_Up).key(Qt::Key_F4);
+    EXPECT_EQ(clerk.text("Código"), "000024");
+    EXPECT_TRUE(clerk.isEnabled("Próximo"));
+    clerk.press("Próximo");
+    for (const char* button : {"Próximo", "Próximo 10 Registros", "Último Registro"})
+        EXPECT_FALSE(clerk.isEnabled(button)) << button;
+    clerk.key(Qt::CTRL | Qt::Key_Home).key(Qt::CTRL | Qt::Key_Right).key(Qt::CTRL | Qt::Key_Left);
+    for (const char* button : {"Primeiro Registro", "Anterior 10 Registros", "Anterior"})
+        EXPECT_FALSE(clerk.isEnabled(button)) << button;
+    EXPECT_TRUE(clerk.isEnabled("Próximo"));
+
+    clerk.key(Qt::CTRL | Qt::Key_End).press("Inclui").fill("Código", "40").fill("Nome", "Nova");
+    clerk.key(Qt::Key_PageDown).answer("Deseja salvar", "Não");
+    EXPECT_EQ(nameOf(40), "") << "dropped";
+    EXPECT_EQ(clerk.text("Código"), "000015");
+    EXPECT_EQ(clerk.title(), "Registro será Alterado");
+}
+
 TEST_F(Kit, AStoppedSaveLeavesNoMovePendingAndASearchAsksFirst) {
     browse().tab("2-Código").key(Qt::Key_Home).key(Qt::Key_F4).press("Inclui");
     clerk.fill("Código", "3").fill("Nome", "Nova").press("Próximo").answer("entrada duplicada");
@@ -158,8 +177,8 @@ TEST_F(Kit, AStoppedSaveLeavesNoMovePendingAndASearchAsksFirst) {
 
     clerk.fill("Nome", "Mudada").press("Pesquisa").fill("Texto a Pesquisar", "xyz").press("Sim");
     clerk.answer("Deseja salvar", "Não").answer("Nenhuma localização foi");
-    EXPECT_EQ(clerk.text("Código"), "000025");
-    EXPECT_EQ(clerk.text("Nome"), "Nora");
+    EXPECT_EQ(clerk.text("Código"), "000001") << "a new search that finds nothing ends on the first row";
+    EXPECT_EQ(clerk.text("Nome"), "Zora");
     EXPECT_EQ(clerk.press("Cancela").procedure(), "Payees");
 }
 

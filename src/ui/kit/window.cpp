@@ -254,8 +254,9 @@ int Window::scrollBody() {
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    const int place = layout->indexOf(body);
     layout->removeWidget(body);
-    layout->insertWidget(0, scroller, 1);
+    layout->insertWidget(place, scroller, 1);
     scroller->setWidget(body);
     // The window's own background, and its wallpaper, show through.
     scroller->viewport()->setAutoFillBackground(false);
