@@ -286,6 +286,14 @@ void Window::putOnScreen() {
         root->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     }
     host_->ensurePolished();
+    if (area) {
+        const QMargins frame = host_->contentsMargins();
+        const QMargins inner = root->layout()->contentsMargins();
+        const int room =
+            area->viewport()->width() - frame.left() - frame.right() - inner.left() - inner.right();
+        if (commands->minimumSize().width() > room)
+            wrapCommands(room);
+    }
 
     // Wrapped notes are as tall as the width makes them.
     QSize size = root->sizeHint();
@@ -295,6 +303,8 @@ void Window::putOnScreen() {
     if (area && !fitsIn(area->viewport()->size(), host_->minimumSizeHint()))
         size.rwidth() += scrollBody();
     size = size.grownBy(host_->contentsMargins());
+    if (area && resizable)
+        size = size.boundedTo(area->viewport()->size()).expandedTo(host_->minimumSizeHint());
     resizable ? host_->resize(size) : host_->setFixedSize(size);
 
     if (spec_.anchor) {
@@ -311,6 +321,54 @@ void Window::putOnScreen() {
                      [this](QWidget*, QWidget* to) { focusMoved(to); });
     host_->show();
     activate();
+}
+
+/// A row of buttons wider than the room, as in a large font on a small screen, breaks into lines of about the
+/// same length, so that every button stays in sight.
+void Window::wrapCommands(int width) {
+    std::vector<QWidget*> buttons;
+    while (QLayoutItem* item = commands->takeAt(0)) {
+        if (item->widget())
+            buttons.push_back(item->widget());
+        delete item;
+    }
+    const auto needs = [this](const QWidget* button) {
+        return button->isHidden() ? 0 : button->minimumSizeHint().width() + commands->spacing();
+    };
+    int whole = 0;
+    for (const QWidget* button : buttons)
+        whole += needs(button);
+    // Where each line begins, when no line is longer than `length`.
+    const auto breaks = [&](int length) {
+        std::vector<std::size_t> starts;
+        int used = 0;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (starts.empty() || (used > 0 && used + needs(buttons[i]) > length)) {
+                starts.push_back(i);
+                used = 0;
+            }
+            used += needs(buttons[i]);
+        }
+        return starts;
+    };
+    const int fewest = std::max((whole + width - 1) / std::max(width, 1), 1);
+    std::vector<std::size_t> starts = breaks((whole + fewest - 1) / fewest + commands->spacing());
+    if (std::ssize(starts) > fewest)
+        starts = breaks(width);
+
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(commands->spacing());
+    QHBoxLayout* line = nullptr;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (std::ranges::find(starts, i) != starts.end()) {
+            line = new QHBoxLayout;
+            line->setSpacing(commands->spacing());
+            line->addStretch(1);
+            lines->addLayout(line);
+        }
+        line->addWidget(buttons[i]);
+    }
+    commands->addLayout(lines, 1);
 }
 
 void Window::close() {

@@ -218,6 +218,7 @@ private:
     Task<> open();
     void putOnScreen();
     int scrollBody();
+    void wrapCommands(int width);
     void setBlocked(bool blocked);
     void savePreferences();
     Task<> serve(Queued queued);
