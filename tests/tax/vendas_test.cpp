@@ -59,10 +59,12 @@ TEST_F(VendasTest, SalesWithTheSameNumberAreVisitedSearchedAndDeletedOneByOne) {
     for (const char* comprador : {"Ana", "Bia", "Caio Silva"})
         store.insert(vendaDe(2026, 1, comprador));
     clerk.start(Pesquisa_vendas).press("F4 Altera");
-    for (const char* comprador : {"Ana", "Bia", "Caio Silva"}) {
+    for (const char* comprador : {"Ana", "Bia"}) {
         EXPECT_EQ(clerk.text("Nome do Comprador"), comprador);
         clerk.press("Próximo");
     }
+    EXPECT_EQ(clerk.text("Nome do Comprador"), "Caio Silva");
+    EXPECT_FALSE(clerk.isEnabled("Próximo")) << "off at once on the last sale";
     clerk.press("Pesquisa").fill("Texto a Pesquisar", "silva").press("Sim");
     EXPECT_EQ(clerk.title(), "SILVA foi localizado em Nome do comprador campo");
 

@@ -188,6 +188,8 @@ void RecordForm::addBar() {
                 if (co_await save()) {
                     co_await checkLines_.run();
                     bar_->beforeNew = shown_;
+                    // A new row is at neither end: every move leads on from it.
+                    bar_->atFirst = bar_->atLast = false;
                     co_await startNewRow(nullptr);
                     controls().front()->focus();
                     focusFirst();
