@@ -30,6 +30,14 @@ bool isInToolBar(const QWidget& widget) {
     return false;
 }
 
+/// A combo's line and a spin's line stand for their box.
+QWidget* controlOf(QWidget* widget) {
+    const bool isInnerLine =
+        qobject_cast<QLineEdit*>(widget) &&
+        (qobject_cast<QComboBox*>(widget->parent()) || qobject_cast<QAbstractSpinBox*>(widget->parent()));
+    return isInnerLine ? widget->parentWidget() : widget;
+}
+
 } // namespace
 
 FocusMark::FocusMark(QWidget& parent) : QWidget{&parent} {
@@ -39,24 +47,16 @@ FocusMark::FocusMark(QWidget& parent) : QWidget{&parent} {
     hide();
 }
 
-bool FocusMark::isMarked(const QWidget& widget) {
-    // A combo's line and a spin's line stand for their box.
-    const QWidget* control = &widget;
-    if (qobject_cast<const QLineEdit*>(control) && (qobject_cast<const QComboBox*>(control->parent()) ||
-                                                    qobject_cast<const QAbstractSpinBox*>(control->parent())))
-        control = control->parentWidget();
-    if (!control->isVisible() || isInToolBar(*control) || qobject_cast<const QComboBox*>(control))
+bool FocusMark::isMarked(const QWidget& control) {
+    if (!control.isVisible() || isInToolBar(control) || qobject_cast<const QComboBox*>(&control))
         return false;
-    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
-           qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control) ||
-           qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control);
+    return qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractSpinBox*>(&control) ||
+           qobject_cast<const QPlainTextEdit*>(&control) || qobject_cast<const QTextEdit*>(&control) ||
+           qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control);
 }
 
 void FocusMark::follow(QWidget* widget) {
-    QWidget* control = widget;
-    if (control && qobject_cast<QLineEdit*>(control) && control->parentWidget() &&
-        (qobject_cast<QComboBox*>(control->parent()) || qobject_cast<QAbstractSpinBox*>(control->parent())))
-        control = control->parentWidget();
+    QWidget* control = widget ? controlOf(widget) : nullptr;
     if (control == target_)
         return place();
     unwatch();

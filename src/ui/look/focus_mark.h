@@ -13,9 +13,10 @@ class FocusMark : public QWidget {
 public:
     explicit FocusMark(QWidget& parent);
 
-    /// Marks this widget, or nothing when it is not marked; the mark then follows it wherever it moves.
+    /// Marks the control that this widget is part of, or nothing when it is not marked; the mark then follows
+    /// it wherever it moves.
     void follow(QWidget* widget);
-    static bool isMarked(const QWidget& widget);
+    static bool isMarked(const QWidget& control);
 
 private:
     void place();
