@@ -141,8 +141,10 @@ Task<> PesquisaRecibos_atra(Activity& activity, LocacaoNaData selecao) {
     auto& recibos = editor.listaDeRecibos(Finder::entry("Imóvel:", BAL::codigoimovel), "Líqüido:");
     recibos.finderEntry().tip("Código Numérico do Imóvel");
     recibos.column("Imovel:", BAL::codigoimovel);
-    recibos.column("Endereço:", [&](const Lancamento&) { return selecao.locatario.endereco; }, "@s40");
-    recibos.column("Receita:", BAL::datareceita);
+    recibos.column(
+               "Endereço:", [&](const Lancamento&) { return selecao.locatario.endereco; }, "@s40")
+        .uncoloured();
+    recibos.column("Receita:", BAL::datareceita).uncoloured();
     editor.colunasDaContaAoPeriodo();
     editor.cell("Data Pgto.:", BAL::datapagamento);
     recibos.setLines(10);
