@@ -25,6 +25,9 @@ enum class Fault {
     Refused = 102,
 };
 
+/// The picture beside a message.
+enum class Icon { None, Information, Question, Exclamation, Stop };
+
 /// The one error type of the store and the rules. It says how it is to be shown, and the window kit shows it.
 class Error : public std::exception {
 public:
@@ -37,8 +40,8 @@ public:
 
     Error(Fault fault, QString text);
 
-    /// A rule's refusal, shown to the user in these very words.
-    static Error refusal(QString text, QString title = {});
+    /// A rule's refusal, shown to the user in these very words, beside this picture.
+    static Error refusal(QString text, QString title = {}, Icon icon = Icon::Exclamation);
 
     /// The same failure, to be shown as a numbered warning.
     [[nodiscard]] Error as(int warning, QString name = {}, QString second = {}) const;
@@ -46,6 +49,7 @@ public:
     Fault fault() const { return fault_; }
     const QString& text() const { return text_; }
     const QString& title() const { return title_; }
+    Icon icon() const { return icon_; }
     /// Its number is 0 when the error is shown by its own text and title.
     const Warning& warning() const { return warning_; }
 
@@ -55,6 +59,7 @@ private:
     Fault fault_;
     QString text_;
     QString title_;
+    Icon icon_ = Icon::Exclamation;
     Warning warning_;
     std::string what_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/error.h"
+
 #include <QString>
 
 #include <vector>
@@ -8,8 +10,6 @@ namespace varenso {
 
 /// The numbers are stored with the answers that operators ask to have remembered.
 enum class Button { Ok = 1, Yes = 2, No = 4, Abort = 8, Retry = 16, Ignore = 32, Cancel = 64 };
-
-enum class Icon { None, Information, Question, Exclamation, Stop };
 
 /// A message box, as a value. Rules describe it and the window kit shows it.
 struct Message {

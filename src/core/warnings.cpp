@@ -175,7 +175,7 @@ Message ShowFileError(int number, const QString& name, const QString& second, co
 Message messageFor(const Error& error) {
     if (const Error::Warning& warning = error.warning(); warning.number)
         return ShowFileError(warning.number, warning.name, warning.second, &error);
-    return {error.text(), error.title().isEmpty() ? "Atenção" : error.title(), Icon::Exclamation};
+    return {error.text(), error.title().isEmpty() ? "Atenção" : error.title(), error.icon()};
 }
 
 } // namespace varenso

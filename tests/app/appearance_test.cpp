@@ -7,6 +7,8 @@
 #include "frame/frame.h"
 #include "frame/tray_icon.h"
 #include "support/data_test.h"
+#include "ui/kit/message_window.h"
+#include "ui/kit/process.h"
 #include "ui/look/appearance.h"
 
 #include <QMdiArea>
@@ -15,15 +17,27 @@
 #include <QScrollArea>
 #include <QTextEdit>
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Ne;
 
 namespace varenso {
 namespace {
 
 std::string colourAt(QWidget& widget, QPoint point) {
     return widget.grab().toImage().pixelColor(point).name().toStdString();
+}
+
+/// The colours just above a control, from the nearest line outwards, as its window shows them.
+std::vector<std::string> linesAbove(QWidget& control) {
+    QWidget& window = *control.window();
+    const QImage shown = window.grab().toImage();
+    std::vector<std::string> lines;
+    for (int above = 1; above <= 2; ++above)
+        lines.push_back(shown.pixelColor(control.mapTo(&window, QPoint{20, -above})).name().toStdString());
+    return lines;
 }
 
 std::string fillOf(QWidget& widget) {
@@ -109,6 +123,8 @@ TEST_F(Looks, AThemeShowsAtOnceAndSurvivesARestart) {
     restart();
     clerk->start(Entries);
     EXPECT_EQ(windowColour(), "#f7f3ec");
+    EXPECT_THAT(linesAbove(clerk->window().controls().front()->widget()), ElementsAre("#c0c0c0", "#000000"))
+        << "the same mark in every look";
     EXPECT_THAT(entryFills(), ElementsAre("#ffffff", "#ffffff", "#fff9df", "#f4efe6"));
     clerk->press("Não");
     EXPECT_EQ(deskColour(), sandyDesk);
@@ -123,10 +139,11 @@ TEST_F(Looks, WithoutAThemeEntriesHaveThePlainColours) {
     clerk->start(Entries);
     EXPECT_THAT(entryFills(), ElementsAre("#ffffff", "#ffffff", "#ffff8e", "#ffddee"));
     QWidget& first = clerk->window().controls().front()->widget();
-    EXPECT_EQ(colourAt(first, {20, 0}), "#000000");
-    EXPECT_EQ(colourAt(first, {20, 1}), "#c0c0c0");
+    EXPECT_THAT(linesAbove(first), ElementsAre("#c0c0c0", "#000000"));
+    EXPECT_EQ(colourAt(first, {20, 0}), "#808080") << "the entry keeps its own box";
     clerk->key(Qt::Key_Tab);
-    EXPECT_EQ(colourAt(first, {20, 0}), "#808080");
+    EXPECT_THAT(linesAbove(first), Each(Ne("#000000")));
+    EXPECT_THAT(linesAbove(clerk->window().controls().at(1)->widget()), ElementsAre("#c0c0c0", "#000000"));
 
     command("Temas").press("3-Ativa o tema selecionado");
     EXPECT_EQ(windowColour(), "#f7f3ec");
@@ -150,6 +167,44 @@ TEST_F(Looks, AGarbledStyleFileGivesTheDefaults) {
     EXPECT_THAT(entryFills(), ElementsAre("#00ff00", "#ff0000", "#2f6fb3", "#ffddee"));
     command("PesquisaBancos");
     EXPECT_THAT(clippedTexts(clerk->window().widget()), IsEmpty());
+}
+
+TEST_F(Looks, EntriesOfALookThatDisablesThemKeepTheirOwnFrameInItsColours) {
+    for (const bool disabled : {false, true}) {
+        const QString file = disabled ? "SemCaixa.Sty" : "ComCaixa.Sty";
+        IniFile{"../ESTILOS/" + file}.apply(IniChanges{}
+                                                .set("Basic3 Window", "EntryColor", 65280)
+                                                .set("Basic3 Window", "GridColor", 255)
+                                                .set("Basic3 Window", "DisableEntries", disabled ? 1 : 0));
+        chooseTheme(file);
+        restart();
+        clerk->start(Entries);
+        QWidget& second = clerk->window().controls().at(1)->widget();
+        EXPECT_EQ(fillOf(second), "#00ff00") << disabled;
+        EXPECT_EQ(colourAt(second, {20, 0}) == "#ff0000", !disabled) << "the look's own box";
+        clerk->press("Não");
+    }
+}
+
+TEST_F(Looks, ThemesLeaveMessagesAndProcessesAloneButTheAuditsMaintenance) {
+    chooseTheme("Areia.Sty");
+    restart();
+    clerk->start([](Activity& activity) -> Task<> { co_await MessageWindow(activity, {.text = "Aviso"}); });
+    EXPECT_EQ(windowColour(), "#f3f5f7") << "a message";
+    clerk->press("Ok");
+
+    std::vector<std::string> processes;
+    session->hooks.closing.emplace_back([&](Window& window) {
+        if (window.spec().kind == WindowKind::Progress)
+            processes.push_back(colourAt(window.widget(), {3, 3}));
+    });
+    for (const bool themed : {false, true})
+        clerk->start([themed](Activity& activity) -> Task<> {
+            co_await runProcess(activity, {.text = "Aguarde.", .procedure = "CleanAudit", .themed = themed},
+                                [](Store&, Progress&) {});
+        });
+    clerk->settle();
+    EXPECT_THAT(processes, ElementsAre("#f3f5f7", Ne("#f3f5f7")));
 }
 
 TEST_F(Looks, PicturesOfAStyleLieBesideIt) {

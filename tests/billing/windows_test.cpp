@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "billing/windows/atualiza_saldos.h"
+#include "billing/windows/exclusao_cobranca.h"
 #include "billing/windows/fechamento_mes.h"
 #include "billing/windows/gera_cobranca.h"
 #include "billing/windows/pesquisa_baixas.h"
@@ -16,6 +17,8 @@
 #include "support/worked_month_test.h"
 #include "tax/windows/gera_dimob.h"
 #include "upkeep/windows/exclusao_lancamentos.h"
+
+#include <QProgressBar>
 
 namespace varenso {
 namespace {
@@ -280,6 +283,25 @@ TEST_F(MoneyWindows, BulkDeletionTakesOneKindOfSettlementAndRemembersItsOptions)
     EXPECT_THAT(books.totals(), ElementsAre(1502.50_dec));
     EXPECT_EQ(clerk.start(ExclusaoLancamentos).text("Baixas (com pagamento)"), "x");
     EXPECT_EQ(clerk.text("Imóvel, de"), "000000");
+}
+
+TEST_F(MoneyWindows, TheDeletingProcessesShowAYellowBarOnRed) {
+    books.runDecember();
+    std::vector<QColor> bars;
+    session.hooks.closing.emplace_back([&](Window& window) {
+        if (window.spec().kind == WindowKind::Progress)
+            bars.push_back(window.widget().findChild<QProgressBar*>()->palette().color(QPalette::Highlight));
+    });
+    clerk.start(Exclusao_cobranca);
+    allProperties();
+    inDecember("Período a partir do qual vai excluir").press("Sim");
+    clerk.start(ExclusaoLancamentos);
+    allProperties().fill("Até#2", "31/12/2026").tick("Baixas (com pagamento)").press("Sim").press("Não");
+    ASSERT_EQ(bars.size(), 2U);
+    EXPECT_EQ(bars[0], bars[1]);
+    EXPECT_GT(bars[0].red(), 200);
+    EXPECT_GT(bars[0].green(), 150);
+    EXPECT_LT(bars[0].blue(), 100);
 }
 
 } // namespace varenso

@@ -1,14 +1,17 @@
 #include "app/commands.h"
 #include "base/clock.h"
 #include "billing/rules/atualiza_saldos.h"
+#include "core/tables/financial.h"
 #include "core/tables/properties.h"
 #include "frame/frame.h"
 #include "frame/help/guide.h"
 #include "frame/help/help.h"
 #include "frame/menu.h"
+#include "registers/windows/pesquisa_indices.h"
 #include "sample/sample_agency.h"
 #include "support/outside.h"
 #include "support/window_test.h"
+#include "ui/kit/message_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +51,41 @@ TEST_F(FrameTest, EveryRoadToACommandChecksTheMenuRights) {
     EXPECT_THAT(started, testing::ElementsAre("PesquisaLocadores", "Troca_senha"));
     EXPECT_FALSE(frame.menuBar()->actions().at(0)->isEnabled());
     EXPECT_TRUE(frame.menuBar()->actions().at(2)->isEnabled());
+}
+
+TEST_F(FrameTest, ARegistersLookupEditsOnlyForWhomTheMenusOpenItAndRereadsTheRightsOnComingBack) {
+    ensureFirstOperator(store);
+    Supervision supervision{store, operators(store).front().number};
+    session.user = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(session.user.number, mainArea, MayOpen | unsigned{Relatorios});
+    {
+        Transaction transaction{store};
+        store.insert(Indice{.datadoindice = Date(1, 1, 2026), .tipoindice = "IGP", .sequencia = 1});
+        transaction.commit();
+    }
+    Frame frame{session, {}};
+    frame.show();
+    std::optional<Indice> chosen;
+    clerk.start([&](Activity& activity) -> Task<> { chosen = co_await PesquisaIndices(activity, Indice{}); });
+    for (const char* button : {"F2 Inclui", "F4 Altera", "F6 Exclui"})
+        EXPECT_FALSE(clerk.isEnabled(button)) << button;
+
+    // Given the registers' group while the lookup stands behind another window.
+    Window& lookup = clerk.window();
+    clerk.start([](Activity& activity) -> Task<> { co_await MessageWindow(activity, {.text = "Outra"}); });
+    supervision.setRights(session.user.number, mainArea, MayOpen | unsigned{Dados});
+    clerk.press("Ok");
+    lookup.activate();
+    EXPECT_TRUE(clerk.settle().isEnabled("F2 Inclui"));
+
+    supervision.setRights(session.user.number, mainArea, MayOpen);
+    clerk.start([](Activity& activity) -> Task<> { co_await MessageWindow(activity, {.text = "Outra"}); });
+    clerk.press("Ok");
+    lookup.activate();
+    EXPECT_FALSE(clerk.settle().isEnabled("F4 Altera"));
+    clerk.key(Qt::Key_F5);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->tipoindice, "IGP");
 }
 
 TEST_F(FrameTest, EveryBoundCommandHasItsPlaceInTheFrame) {

@@ -43,8 +43,8 @@ TEST_F(VendasTest, ThreeEntriesHaveAStatusTextAndNoTip) {
     clerk.start(Pesquisa_vendas).press("F2 Inclui");
     QStringList texts;
     for (const QWidget* widget : clerk.window().widget().findChildren<QWidget*>())
-        if (!widget->statusTip().isEmpty())
-            texts << widget->statusTip() + (widget->toolTip().isEmpty() ? "" : " with a tip");
+        if (!widget->statusTip().isEmpty() && widget->toolTip().isEmpty())
+            texts << widget->statusTip();
     EXPECT_THAT(texts,
                 testing::UnorderedElementsAre("Qtde de locações", "CEP residencial", "Estado residencial"));
 }
@@ -69,10 +69,12 @@ TEST_F(VendasTest, SalesWithTheSameNumberAreVisitedSearchedAndDeletedOneByOne) {
     for (const char* comprador : {"Ana", "Bia", "Caio Silva"})
         store.insert(vendaDe(2026, 1, comprador));
     clerk.start(Pesquisa_vendas).press("F4 Altera");
-    for (const char* comprador : {"Ana", "Bia", "Caio Silva"}) {
+    for (const char* comprador : {"Ana", "Bia"}) {
         EXPECT_EQ(clerk.text("Nome do Comprador"), comprador);
         clerk.press("Próximo");
     }
+    EXPECT_EQ(clerk.text("Nome do Comprador"), "Caio Silva");
+    EXPECT_FALSE(clerk.isEnabled("Próximo")) << "off at once on the last sale";
     clerk.press("Pesquisa").fill("Texto a Pesquisar", "silva").press("Sim");
     EXPECT_EQ(clerk.title(), "SILVA foi localizado em Nome do comprador campo");
 

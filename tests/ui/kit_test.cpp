@@ -5,6 +5,7 @@
 #include "ui/kit/process.h"
 
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -150,6 +151,25 @@ TEST_F(Kit, ChainsAreUsedInTurnAndClosedInOrder) {
     EXPECT_TRUE(session.windows().empty());
 }
 
+TEST_F(Kit, TheBarStopsAtEitherEndAtOnceAndTenBackAsksAboutANewRow) {
+    browse().tab("2-Código").key(Qt::Key_End).key(Qt::Key_Up).key(Qt::Key_F4);
+    EXPECT_EQ(clerk.text("Código"), "000024");
+    EXPECT_TRUE(clerk.isEnabled("Próximo"));
+    clerk.press("Próximo");
+    for (const char* button : {"Próximo", "Próximo 10 Registros", "Último Registro"})
+        EXPECT_FALSE(clerk.isEnabled(button)) << button;
+    clerk.key(Qt::CTRL | Qt::Key_Home).key(Qt::CTRL | Qt::Key_Right).key(Qt::CTRL | Qt::Key_Left);
+    for (const char* button : {"Primeiro Registro", "Anterior 10 Registros", "Anterior"})
+        EXPECT_FALSE(clerk.isEnabled(button)) << button;
+    EXPECT_TRUE(clerk.isEnabled("Próximo"));
+
+    clerk.key(Qt::CTRL | Qt::Key_End).press("Inclui").fill("Código", "40").fill("Nome", "Nova");
+    clerk.key(Qt::Key_PageDown).answer("Deseja salvar", "Não");
+    EXPECT_EQ(nameOf(40), "") << "dropped";
+    EXPECT_EQ(clerk.text("Código"), "000015");
+    EXPECT_EQ(clerk.title(), "Registro será Alterado");
+}
+
 TEST_F(Kit, AStoppedSaveLeavesNoMovePendingAndASearchAsksFirst) {
     browse().tab("2-Código").key(Qt::Key_Home).key(Qt::Key_F4).press("Inclui");
     clerk.fill("Código", "3").fill("Nome", "Nova").press("Próximo").answer("entrada duplicada");
@@ -160,8 +180,8 @@ TEST_F(Kit, AStoppedSaveLeavesNoMovePendingAndASearchAsksFirst) {
 
     clerk.fill("Nome", "Mudada").press("Pesquisa").fill("Texto a Pesquisar", "xyz").press("Sim");
     clerk.answer("Deseja salvar", "Não").answer("Nenhuma localização foi");
-    EXPECT_EQ(clerk.text("Código"), "000025");
-    EXPECT_EQ(clerk.text("Nome"), "Nora");
+    EXPECT_EQ(clerk.text("Código"), "000001") << "a new search that finds nothing ends on the first row";
+    EXPECT_EQ(clerk.text("Nome"), "Zora");
     EXPECT_EQ(clerk.press("Cancela").procedure(), "Payees");
 }
 
@@ -246,6 +266,64 @@ TEST_F(Kit, AParameterWindowLooksUpCodesAndRunsItsProcess) {
     EXPECT_THAT(outcomes, ElementsAre(Outcome::Failed, Outcome::Completed, Outcome::NothingSelected));
     EXPECT_THAT(clerk.processes(),
                 ElementsAre(Ne("Processo Completado"), "Processo Completado", Ne("Processo Completado")));
+}
+
+TEST_F(Kit, ACodeRangeCopiesATypedCodeToItsUpperLimitButNotAChosenOne) {
+    Range<int> payees;
+    clerk.start([&](Activity& activity) -> Task<> {
+        ParameterWindow window{activity, {"Run", "Executa"}};
+        window.codeRange("De:", payees, lookupPayee);
+        co_await window.accepted();
+    });
+    EXPECT_EQ(clerk.fill("De", "3").text("Até"), "000003");
+    clerk.pressBeside("De").key(Qt::Key_Down).key(Qt::Key_F5);
+    EXPECT_NE(clerk.text("De"), "000003");
+    EXPECT_EQ(clerk.text("Até"), "000003");
+    EXPECT_EQ(payees.last, 3);
+}
+
+TEST_F(Kit, AListStripesItsColouredColumnsInTheRowColourAndAlignsThemAsTold) {
+    clerk.start([](Activity& activity) -> Task<> {
+        Browse<Favorecido> browse{activity, {"Striped"}};
+        auto& list = browse.mainList();
+        list.column("Código:", FAV::cod_favorec).uncoloured();
+        list.column("Nome:", FAV::nome_favore).aligned(Qt::AlignHCenter);
+        list.column("Banco:", FAV::codigobanc).aligned(Qt::AlignRight, Qt::AlignHCenter);
+        list.order({}, FAV::chave_01);
+        list.setRowColour(0xB5FFFF);
+        co_await browse.run();
+    });
+    const QAbstractItemModel& model = *clerk.window().widget().findChild<QTableView*>()->model();
+    const auto at = [&](int row, int column, int role) { return model.data(model.index(row, column), role); };
+    EXPECT_FALSE(at(0, 0, Qt::BackgroundRole).isValid()) << "a column left without colour";
+    EXPECT_EQ(at(0, 1, Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xB5));
+    EXPECT_FALSE(at(1, 1, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(at(2, 2, Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xB5));
+    EXPECT_EQ(at(0, 1, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(at(0, 2, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+}
+
+TEST_F(Kit, TheTabKeyPassesTheStandardButtonsByAndTheListTellsTheStatusLineWhatItDoes) {
+    for (const bool helpIsTabStop : {true, false}) {
+        clerk.start([helpIsTabStop](Activity& activity) -> Task<> {
+            Browse<Favorecido> browse{activity, {"Payees"}};
+            browse.mainList().column("Nome:", FAV::nome_favore).order({}, FAV::chave_01);
+            browse.mainList().tip("Pesquisando Registros");
+            browse.form(PayeeForm);
+            browse.helpIsTabStop = helpIsTabStop;
+            co_await browse.run();
+        });
+        EXPECT_EQ(clerk.window().widget().findChild<QTableView*>()->parentWidget()->statusTip(),
+                  "Pesquisando Registros");
+        QStringList tabStops;
+        for (const auto* button : clerk.window().widget().findChildren<QPushButton*>())
+            if (button->isVisible() && button->focusPolicy() != Qt::NoFocus)
+                tabStops << button->text();
+        EXPECT_EQ(tabStops, helpIsTabStop ? QStringList{"&Ajuda"} : QStringList{}) << helpIsTabStop;
+        clerk.press("Saída");
+    }
 }
 
 TEST_F(Kit, AProcessThatEndsAtOnceStillShowsItsLastWords) {

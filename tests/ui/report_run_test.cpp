@@ -36,6 +36,14 @@ protected:
     }
     Clerk& run(int pages) { return run(composerOf(Folhas_1, pages)).press("Sim"); }
 
+    /// What the picture beside the message stands for.
+    QString icon() const {
+        for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
+            if (!label->accessibleName().isEmpty())
+                return label->accessibleName();
+        return {};
+    }
+
     QString status() const {
         QStringList texts;
         for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
@@ -45,7 +53,7 @@ protected:
 
     /// Presses "Cancela" while the job waits behind its third page, answers, and lets the job go on.
     void cancelHalfWay(const char* preview, const QStringList& answers, bool endsMeanwhile = false,
-                       int pagesBefore = 3) {
+                       int pagesBefore = 3, bool offersCancel = false) {
         std::binary_semaphore gate{0};
         run(
             [&](Store& store, Report& report, Progress& progress) {
@@ -54,7 +62,7 @@ protected:
                 if (!endsMeanwhile)
                     Folhas_1(store, 2, report, progress);
             },
-            {.name = "Folhas_1", .offersFiles = false})
+            {.name = "Folhas_1", .offersFiles = false, .partialOffersCancel = offersCancel})
             .press("Sim");
         // The clerk waits for the program to rest, which it does not while a job runs.
         const auto push = [&](const QString& text) {
@@ -97,8 +105,14 @@ TEST_F(ReportRunTest, PrintsWithoutPreviewOrGivesUp) {
 }
 
 TEST_F(ReportRunTest, SaysWhenNothingCameOut) {
-    run(0).press("Sim").press("OK").answer("Sem Previsão.");
-    clerk.press("Sim").press("Não").answer("Nada a Imprimir.");
+    run(0);
+    EXPECT_EQ(icon(), "Pergunta") << "a question";
+    clerk.press("Sim").press("OK");
+    EXPECT_EQ(icon(), "Atenção") << "a note";
+    clerk.answer("Sem Previsão.");
+    clerk.press("Sim").press("Não");
+    EXPECT_EQ(icon(), "Atenção");
+    clerk.answer("Nada a Imprimir.");
     EXPECT_EQ(outcome.outcome, Outcome::NothingSelected);
     EXPECT_FALSE(hasPrinted());
 }
@@ -144,6 +158,8 @@ TEST_F(ReportRunTest, ACancelOffersThePagesSoFar) {
     cancelHalfWay("&Sim", {"&Sim", "&Sim"});
     EXPECT_EQ(clerk.previewReport().pages.size(), 4);
     EXPECT_EQ(outcome.outcome, Outcome::Cancelled);
+    cancelHalfWay("&Sim", {"&Sim", "&Cancela"}, false, 3, /*offersCancel=*/true);
+    EXPECT_EQ(clerk.previewReport().pages.size(), 5) << "a report that offers Cancela goes on with it";
 
     // Before the first page there is nothing to offer, and nothing to preview.
     cancelHalfWay("&Sim", {"&Sim"}, false, 0);

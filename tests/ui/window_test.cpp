@@ -48,7 +48,8 @@ TEST_F(Windows, ASavedFormOffersItsTextsAgain) {
 }
 
 TEST_F(Windows, ABrowseRemembersWhatWasSought) {
-    store.insert(Locador{.codigoloca = 1, .nomelocado = "Maria"});
+    for (const int code : {1, 2, 3})
+        store.insert(Locador{.codigoloca = code, .nomelocado = QString{"Maria %1"}.arg(code)});
     clerk.start([](Activity& activity) -> Task<> {
         Browse<Locador> browse{activity, {"Pesquisa"}};
         browse.mainList()
@@ -58,6 +59,10 @@ TEST_F(Windows, ABrowseRemembersWhatWasSought) {
     });
     EXPECT_EQ(clerk.type("Mar\n").text("Nome"), "");
     EXPECT_EQ(clerk.type("M").text("Nome"), "Mar");
+    const QString highlighted = clerk.highlighted();
+    for (const QKeySequence& key : {QKeySequence{Qt::Key_Down}, QKeySequence{Qt::SHIFT | Qt::Key_Up}})
+        EXPECT_EQ(clerk.key(key).highlighted(), highlighted) << "the keys step through the completions";
+    EXPECT_EQ(clerk.text("Nome"), "Mar");
 }
 
 TEST_F(Windows, MessagesAnswerByKeyAndAreCounted) {
@@ -82,6 +87,61 @@ TEST_F(Windows, MessagesAnswerByKeyAndAreCounted) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return session.windows().empty(); }, 60'000));
     ASSERT_EQ(store.select<MessageText>().count(), 1);
     EXPECT_EQ(store.select<MessageControl>().first()->ranking, 3);
+}
+
+TEST_F(Windows, EnterMovesOnWithEnterAsTabExceptWhereItKeepsItsOwnMeaning) {
+    session.enterAsTab = true;
+    for (const char* procedure : {"Criterios", "GeraDIMOB", "ExportaImoveis"}) {
+        int first = 0, second = 0;
+        bool accepted = false;
+        clerk.start([&](Activity& activity) -> Task<> {
+            ParameterWindow window{activity, {procedure}};
+            window.entry("Primeiro:", first);
+            window.entry("Segundo:", second);
+            accepted = co_await window.accepted();
+        });
+        clerk.focus("Primeiro").type("7").key(Qt::Key_Return);
+        const bool movesOn = procedure == std::string_view{"Criterios"};
+        EXPECT_EQ(accepted, !movesOn) << procedure;
+        EXPECT_EQ(first, 7) << procedure;
+        if (movesOn)
+            EXPECT_EQ(clerk.focused(), "Segundo:");
+        if (!session.windows().empty())
+            clerk.press("Não");
+    }
+}
+
+TEST_F(Windows, TheMarkOfTheControlBeingEditedStandsOutsideItAndLeavesCombosAndButtonsAlone) {
+    QString text, kind;
+    int ticked = 0;
+    clerk.start([&](Activity& activity) -> Task<> {
+        ParameterWindow window{activity, {"Marcas"}};
+        window.entry("Texto:", text);
+        window.combo("Tipo:", kind, {"Casa", "Loja"});
+        window.check("Marcado", ticked);
+        co_await window.accepted();
+    });
+    const auto mark = [this] { return clerk.window().widget().findChild<QWidget*>("FocusMark"); };
+    const auto markedRect = [&] {
+        return QRect{mark()->mapTo(&clerk.window().widget(), QPoint{}), mark()->size()};
+    };
+    const auto placeOf = [&](const QString& prompt) {
+        for (const auto& control : clerk.window().controls())
+            if (control->prompt() == prompt)
+                return QRect{control->widget().mapTo(&clerk.window().widget(), QPoint{}),
+                             control->widget().size()};
+        return QRect{};
+    };
+    clerk.focus("Texto");
+    ASSERT_TRUE(mark() && mark()->isVisible());
+    const QRect entry = placeOf("Texto:");
+    EXPECT_TRUE(markedRect().contains(entry.adjusted(-1, -1, 1, 1))) << "one unit outside";
+    clerk.focus("Tipo");
+    EXPECT_FALSE(mark()->isVisible()) << "a combo is not marked";
+    clerk.key(Qt::Key_Tab);
+    EXPECT_TRUE(mark()->isVisible()) << "a check box is";
+    clerk.key(Qt::Key_Tab);
+    EXPECT_FALSE(mark()->isVisible()) << "a button is not";
 }
 
 TEST_F(Windows, ALetterThatButtonsShareMovesTheFocusAndPressesNone) {

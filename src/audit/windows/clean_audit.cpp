@@ -13,7 +13,7 @@ struct LastCut {
 
 Task<> reprocess(Activity& activity, QString procedure, const TableOf<AuditRow>& trail) {
     co_await runProcess(
-        activity, {.procedure = procedure, .remembersPosition = true},
+        activity, {.procedure = procedure, .remembersPosition = true, .themed = true},
         [&trail](Store& store, Progress& progress) { reprocessSearchKeys(store, trail, progress); });
 }
 
@@ -31,7 +31,8 @@ Task<> RangCleanAudit(Activity& activity) {
     if (!co_await window.accepted())
         co_return;
     last = cut;
-    co_await runProcess(activity, {.procedure = "CleanAudit", .remembersPosition = true}, CleanAudit, cut);
+    co_await runProcess(activity, {.procedure = "CleanAudit", .remembersPosition = true, .themed = true},
+                        CleanAudit, cut);
 }
 
 Task<> ReprocessExposedKey(Activity& activity) {

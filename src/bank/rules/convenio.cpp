@@ -13,7 +13,7 @@ struct Campo {
 };
 
 /// Says which fields are blank, so that the clerk knows where to look.
-void exige(std::initializer_list<Campo> campos) {
+void exige(std::initializer_list<Campo> campos, Icon icon = Icon::Question) {
     QStringList faltam;
     for (const Campo& campo : campos)
         if (campo.valor.trimmed().isEmpty())
@@ -22,7 +22,7 @@ void exige(std::initializer_list<Campo> campos) {
         throw Error::refusal(
             "Falta informação referente ao convênio: Banco, agência etc. Preencha essas informações no Cadastro de Usuário|Em branco: " +
                 faltam.join(", ") + ".",
-            "Interrupção");
+            "Interrupção", icon);
 }
 
 } // namespace
@@ -47,13 +47,14 @@ void exigeConvenio(const Convenio& convenio) {
            {"Conta/Cedente", convenio.conta}});
 }
 
-void exigeConvenioDeBoletos(const Convenio& convenio) {
+void exigeConvenioDeBoletos(const Convenio& convenio, Icon icon) {
     exige({{"Banco Do Cedente", convenio.nomeBanco},
            {"Código do Banco", convenio.banco},
            {"Codigo Agência", convenio.agencia},
            {"Conta/Cedente", convenio.conta},
            {"dígito da Conta/Cedente", convenio.contaDv},
-           {"Carteira nº", convenio.carteira}});
+           {"Carteira nº", convenio.carteira}},
+          icon);
 }
 
 } // namespace varenso

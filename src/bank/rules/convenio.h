@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/error.h"
+
 #include <QString>
 
 namespace varenso {
@@ -24,7 +26,7 @@ Convenio convenioDe(const Usuario& agencia);
 
 /// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
 void exigeConvenio(const Convenio& convenio);
-/// Printed slips need the account's check digit and the portfolio as well.
-void exigeConvenioDeBoletos(const Convenio& convenio);
+/// Printed slips need the account's check digit and the portfolio as well. The refusal shows this picture.
+void exigeConvenioDeBoletos(const Convenio& convenio, Icon icon = Icon::Question);
 
 } // namespace varenso

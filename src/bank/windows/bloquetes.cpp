@@ -39,7 +39,12 @@ Task<> emPapelPlano(Activity& activity, ModeloDeBoleto modelo, QString procedure
                           .pdfName = "BloquetesPlano_1.PDF",
                           .fileTitle = "BloquetesPlano_1",
                           .questionIcon = Icon::Question,
-                          .prepare = [&] { return numeraBoletos(activity, criterios.faixa); }};
+                          .partialOffersCancel = true,
+                          .prepare = [&] {
+                              return numeraBoletos(activity, criterios.faixa,
+                                                   modelo == ModeloDeBoleto::Local ? Icon::Stop
+                                                                                   : Icon::Question);
+                          }};
     co_await runReport(activity, spec, [criterios, modelo](Store& store, Report& report, Progress& progress) {
         BloquetesPlano_1(store, criterios, report, progress, modelo);
     });

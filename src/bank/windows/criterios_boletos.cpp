@@ -34,9 +34,9 @@ void askPrioridade(Panel& panel, CriteriosBoletos& criterios) {
     panel.options("Prioridade:", criterios.prioridade, {{"Prioridade 1", 1}, {"Prioridade 2", 2}});
 }
 
-Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa) {
+Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa, Icon icon) {
     const Usuario agencia = agency(activity.store());
-    exigeConvenioDeBoletos(convenioDe(agencia));
+    exigeConvenioDeBoletos(convenioDe(agencia), icon);
     if (!agencia.chave_pix.trimmed().isEmpty() && !chavePix(agencia.chave_pix))
         co_await tell(activity,
                       chavePixInutilizavel(agencia.chave_pix) + "|Os boletos sairão sem o código PIX.");

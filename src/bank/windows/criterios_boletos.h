@@ -16,6 +16,6 @@ void askPrioridade(Panel& panel, CriteriosBoletos& criterios);
 
 /// Checks the bank agreement and stores the slips' numbers, as is done before any slip is printed on plain
 /// paper. It says when the agency's PIX key is of no use, and throws when the run may not go on.
-Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa);
+Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa, Icon icon = Icon::Question);
 
 } // namespace varenso

@@ -43,12 +43,14 @@ public:
     void colunasDaContaAoPeriodo() {
         Lancamento& line = row();
         cell("Conta:", BAL::codigoconta_1, "@n1");
+        mainList().setColumnUncoloured();
         cell({}, BAL::codigoconta_2, "@n03")
             .lookup(
                 [&] {
                     return store().select(PLA::chave_01, line.codigoconta_1, line.codigoconta_2).exists();
                 },
                 [&] { return chooseAccount(activity(), line.codigoconta_1, line.codigoconta_2); });
+        mainList().setColumnUncoloured();
         colunaDescricao(mainList());
         cell("Complemento:", BAL::complemento);
         cell("Valor", BAL::valor, pictureValor);
@@ -139,8 +141,10 @@ Task<> PesquisaRecibos_atra(Activity& activity, LocacaoNaData selecao) {
     auto& recibos = editor.listaDeRecibos(Finder::entry("Imóvel:", BAL::codigoimovel), "Líqüido:");
     recibos.finderEntry().tip("Código Numérico do Imóvel");
     recibos.column("Imovel:", BAL::codigoimovel);
-    recibos.column("Endereço:", [&](const Lancamento&) { return selecao.locatario.endereco; }, "@s40");
-    recibos.column("Receita:", BAL::datareceita);
+    recibos.column(
+               "Endereço:", [&](const Lancamento&) { return selecao.locatario.endereco; }, "@s40")
+        .uncoloured();
+    recibos.column("Receita:", BAL::datareceita).uncoloured();
     editor.colunasDaContaAoPeriodo();
     editor.cell("Data Pgto.:", BAL::datapagamento);
     recibos.setLines(10);

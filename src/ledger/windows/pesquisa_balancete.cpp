@@ -27,6 +27,7 @@ Task<> PesquisaBalancete(Activity& activity, LocacaoNaData selecao) {
     linhaDeTotais(browse, totais, "Líqüido:", [&] { return totais.liquido(); });
 
     browse.neverSelects();
+    browse.helpIsTabStop = false;
     browse.form([&](Activity& activity, FormCall call) {
         return CadastraBalancete(activity, std::move(call), selecao);
     });

@@ -19,6 +19,7 @@ List<Imovel>& listaDeImoveis(Panel& panel) {
     list.order({}, IMO::chave_03, Finder::step(IMO::bairro)).letters(IMO::bairro);
     list.setRowColour(0xB5FFFF);
     list.setLines(6);
+    list.tip("Código do imóvel");
     return list;
 }
 
@@ -33,6 +34,7 @@ void listaDeItens(Panel& panel, List<Pagamento>& pagamentos) {
     list.order({}, [&] { return itensDe(pagamentos.window().store(), pagamentos.current()); });
     list.setRowColour(0xACFFFF);
     list.setLines(7);
+    list.tip("Código do imóvel");
     list.follows(pagamentos);
 }
 
@@ -60,6 +62,7 @@ Task<> PesquisaContasPagar(Activity& activity) {
         return browse.store().select(PAG::chave_02, imoveis.current().codigoimov, periodo.yearFirst());
     });
     pagamentos.setRowColour(0x80FFFF);
+    pagamentos.tip("Pesquisando Registros");
     // A property has one header a month, so the room to spare is for the other two lists.
     pagamentos.setLines(1);
     pagamentos.widget().parentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -75,6 +78,7 @@ Task<> PesquisaContasPagar(Activity& activity) {
             Pagamento{.adm = imoveis.current().codigoimov, .periodo = periodo.yearFirst()});
     });
     browse.neverSelects();
+    browse.helpIsTabStop = false;
     offerRecordHistory(browse, [&] { return AuditKeys{imoveis.current()}; });
     co_await browse.run();
 }

@@ -11,7 +11,9 @@ Task<> PesquisaCatalogo(Activity& activity) {
     QString bairro;
     Browse<Imovel> browse{activity, {"PesquisaCatalogo", "Pesquisa CATÁLOGO", 11}};
     List<Imovel>& imoveis = browse.mainList();
-    imoveis.column("Bairro:", IMO::bairro, "@s15").column("Endereço:", IMO::enderecoim);
+    imoveis.column("Bairro:", IMO::bairro, "@s15")
+        .aligned(Qt::AlignHCenter)
+        .column("Endereço:", IMO::enderecoim);
     imoveis.setRowColour(0x80FFFF);
 
     imoveis.order("&1-Bairro", [&] { return browse.store().select<Imovel>(); });

@@ -38,7 +38,9 @@ List<Locatario>& listaLocatarios(Window& window, List<Imovel>& imoveis) {
         .column("Qtde.\nLocações:", LOCT::sequenciai, "@n02")
         .column("Locatário:", LOCT::nomelocata)
         .column("CNPJ/CPF:", LOCT::cgccpf)
+        .aligned(Qt::AlignHCenter)
         .column("Telefone:", LOCT::telefonere)
+        .aligned(Qt::AlignHCenter)
         .column("E-mail:", LOCT::email);
     locatarios.order(
         {}, [&] { return window.store().select(LOCT::chave_03, imoveis.current().codigoimov); },

@@ -14,6 +14,7 @@ Task<> Pesquisa_vendas(Activity& activity) {
     list.column("Nome do Vendedor:", VEN::nome_vendedor).setColumnWidth(42);
     list.order({}, VEN::chave_01, Finder::entry("Ano:", VEN::ano_venda, "@n04"));
     list.setRowColour(0x80FFFF);
+    list.tip("Pesquisando Registros");
     browse.startAt(list.finderEntry().tip("Ano da realização da venda"));
     browse.form(Cadastra_vendas);
     browse.neverSelects();

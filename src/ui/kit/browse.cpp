@@ -89,12 +89,23 @@ void RecordBrowse::completeLayout() {
         commandRow().addItem(commandRow().takeAt(0));
     alignCommandsRight();
     closeCommand(closeFace).named("?Close");
-    helpCommand().button().setFocusPolicy(Qt::TabFocus);
+    if (helpIsTabStop)
+        helpCommand().button().setFocusPolicy(Qt::TabFocus);
+    else
+        helpCommand().skipped();
 
     list_->takeNavigation();
     if (selectFrom_)
         list_->startAt(selectFrom_);
     startAt(*list_);
+}
+
+unsigned RecordBrowse::readRights() {
+    unsigned rights = Window::readRights();
+    const auto& reachable = activity().session().hooks.reachable;
+    if (isSelecting() && reachable && !reachable(store(), procedure()))
+        rights &= ~unsigned{MayInsert | MayChange | MayDelete};
+    return rights;
 }
 
 Task<AnyRow> RecordBrowse::runForRow() {
@@ -118,7 +129,7 @@ void bindEditKeys(RowList& list, PushButton& insert, PushButton& change, PushBut
     Window& window = list.window();
     const Predicate onList = [&list] { return list.view().hasFocus(); };
     const Predicate editKeysWork = [&window, onList] {
-        return onList() && !(window.activity().session().enterAsTab && window.spec().followsEnterAsTab);
+        return onList() && !(window.activity().session().enterAsTab && window.followsEnterAsTab());
     };
     window.onKey(Qt::Key_Insert, [&insert] { insert.press(); }, editKeysWork);
     window.onKey(Qt::Key_Delete, [&remove] { remove.press(); }, editKeysWork);

@@ -42,6 +42,8 @@ public:
     ButtonFace closeFace = faces::close;
     /// Enter opens the form even in a lookup, where it would otherwise select.
     bool enterChanges = false;
+    /// Off, the Tab key passes "Ajuda" by as it does the other standard buttons.
+    bool helpIsTabStop = true;
 
 protected:
     void setList(RowList& list) { list_ = &list; }
@@ -53,6 +55,8 @@ protected:
 
 private:
     QStringList rightNames() const override { return {"Access", "Inclui", "Altera", "Exclui"}; }
+    /// As a lookup, it edits rows only for an operator whom the menus would let in to it.
+    unsigned readRights() override;
     PushButton& editCommand(const ButtonFace& face, Request request, Right right, Qt::Key key, Tool tool);
 
     RowList* list_ = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/kit/message_window.h"
 #include "ui/kit/window.h"
 
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -45,7 +46,9 @@ Control& Control::readOnly() {
 }
 
 Control& Control::tip(const QString& text) {
+    // The frame's status line shows it too, as it shows the hints of the menus.
     widget_->setToolTip(text);
+    widget_->setStatusTip(text);
     return *this;
 }
 
@@ -112,9 +115,13 @@ bool Control::isMissing() const {
     return required_ && required_() && isEnabled() && isBlank(value());
 }
 
-void Control::acceptNow() {
+void Control::acceptNow(bool picked) {
     edited();
-    window_.post([this] { return accept(false); });
+    window_.post([this, picked]() -> Task<> {
+        picked_ = picked;
+        const auto done = qScopeGuard([this] { picked_ = false; });
+        co_await accept(false);
+    });
 }
 
 void Control::refresh() {

@@ -86,13 +86,16 @@ public:
     bool contains(const QWidget* widget) const;
     bool isEnabled() const;
     bool isMissing() const;
+    /// While it is accepted: whether the value was chosen with the control's own button rather than typed.
+    bool wasPicked() const { return picked_; }
 
 protected:
     Control(Window& window, QWidget* widget, Binding binding = {});
 
     /// Subclasses call this when the user changes what is shown, and `acceptNow` when that is a whole choice.
     void edited() { edited_ = unchecked_ = true; }
-    void acceptNow();
+    /// `picked` says that the user chose the value with the control's own button.
+    void acceptNow(bool picked = false);
     /// The value as the variable would hold it.
     Value fitted(const Value& value) const;
 
@@ -134,6 +137,7 @@ private:
     std::vector<std::pair<Action, bool>> checks_;
     bool edited_ = false;
     bool unchecked_ = false;
+    bool picked_ = false;
 };
 
 } // namespace varenso

@@ -190,7 +190,7 @@ Entry& Entry::sideButton(Action action, const QString& tip, const char* iconName
         if (value() != before) {
             setValue(value());
             show(value());
-            acceptNow();
+            acceptNow(true);
         }
     };
     QObject::connect(button, &QToolButton::clicked, &window().context(),

@@ -87,8 +87,8 @@ RecordForm::RecordForm(Activity& activity, WindowSpec spec, const Table& table, 
     onCloseRequest([this] { return confirmAbandon(); });
 }
 
-void RecordForm::navigationBar(std::vector<Searchable> fields) {
-    bar_.emplace(Bar{std::move(fields)});
+void RecordForm::navigationBar(std::vector<Searchable> fields, bool onTop) {
+    bar_.emplace(Bar{.fields = std::move(fields), .onTop = onTop});
 }
 
 void RecordForm::describeKey(const Key& key, QString description) {
@@ -163,6 +163,7 @@ void RecordForm::addTools() {
 }
 
 void RecordForm::addBar() {
+    const int before = commandRow().count();
     const bool active = !isInserting();
     const auto moveButton = [&](const char* iconName, const char* tip, const QKeySequence& key, int rows) {
         command({{}, iconName, tip}, [this, rows] { return move(rows); })
@@ -186,6 +187,9 @@ void RecordForm::addBar() {
             [this]() -> Task<> {
                 if (co_await save()) {
                     co_await checkLines_.run();
+                    bar_->beforeNew = shown_;
+                    // A new row is at neither end: every move leads on from it.
+                    bar_->atFirst = bar_->atLast = false;
                     co_await startNewRow(nullptr);
                     controls().front()->focus();
                     focusFirst();
@@ -197,6 +201,18 @@ void RecordForm::addBar() {
         if (onStoredRow())
             co_await search(true);
     });
+
+    if (!bar_->onTop)
+        return;
+    // A row of its own above the controls, which it comes before.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(commandRow().spacing());
+    while (commandRow().count() > before) {
+        QLayoutItem* item = commandRow().takeAt(before);
+        top->addItem(item);
+    }
+    top->addStretch(1);
+    static_cast<QBoxLayout*>(widget().layout())->insertLayout(0, top);
 }
 
 Task<> RecordForm::remove() {
@@ -347,11 +363,13 @@ Selection RecordForm::order() const {
                                : Selection{store(), table_};
 }
 
-/// Saves a new row, and a changed one if the user wants that. False when the save is stopped.
-Task<bool> RecordForm::mayLeaveRow() {
-    const bool saves = isInserting() ||
-                       (isChanged() && co_await confirm(activity(), "Deseja salvar as mudanças do registro ?",
-                                                        "O registro foi modificado"));
+/// Saves a new row, and a changed one if the user wants that. False when the save is stopped. With
+/// `asksAboutNewRow` a new row is saved only if the user wants that too, and otherwise dropped.
+Task<bool> RecordForm::mayLeaveRow(bool asksAboutNewRow) {
+    const bool asks = !isInserting() || asksAboutNewRow;
+    const bool saves =
+        !asks || (isChanged() && co_await confirm(activity(), "Deseja salvar as mudanças do registro ?",
+                                                  "O registro foi modificado"));
     if (!saves)
         co_return true;
     if (!co_await save())
@@ -370,18 +388,26 @@ Task<> RecordForm::move(int rows) {
             co_return;
         }
     }
-    if (!co_await mayLeaveRow())
+    // Ten back asks about a new row, as about a changed one; the other moves save it.
+    if (!co_await mayLeaveRow(rows == -rowsInAPage))
         co_return;
+    // A new row that was dropped is left from the row that was shown before it.
+    const Row& from = isInserting() && bar_->beforeNew ? *bar_->beforeNew : *shown_;
 
     const Selection onwards = rows > 0 ? order() : order().reversed();
     const int count = std::abs(rows);
     const std::vector<AnyRow> passed =
-        count == toTheEnd ? std::vector<AnyRow>{} : onwards.after(*shown_).take(count);
+        count == toTheEnd ? std::vector<AnyRow>{} : onwards.after(from).take(count);
     const bool atEnd = std::ssize(passed) < count;
     if (const AnyRow row = atEnd ? onwards.reversed().first() : passed.back())
         showRow(*row);
-    bar_->atLast = atEnd && rows > 0;
-    bar_->atFirst = atEnd && rows < 0;
+    markEnds();
+}
+
+/// The bar's buttons that lead nowhere from the row shown are off at once.
+void RecordForm::markEnds() {
+    bar_->atLast = !order().after(*shown_).first();
+    bar_->atFirst = !order().reversed().after(*shown_).first();
 }
 
 Task<> RecordForm::search(bool again) {
@@ -402,7 +428,9 @@ Task<> RecordForm::search(bool again) {
             match = firstMatch(rows.through(store), bar_->fields, text,
                                bar_->ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive, progress);
         });
-    showRow(match.row ? *match.row : *shown_);
+    // A new search that finds nothing ends on the first row; a repeated one on the row last found.
+    const AnyRow first = match.row || again ? nullptr : order().first();
+    showRow(match.row ? *match.row : first ? *first : *shown_);
     if (match.row) {
         bar_->foundBefore = true;
         setTitle(text + " foi localizado em " + match.where + " campo");

@@ -45,8 +45,9 @@ public:
 
     RecordForm(Activity& activity, WindowSpec spec, const Table& table, FormCall call);
 
-    /// Adds the bar that moves from row to row, starts a new one and searches these fields.
-    void navigationBar(std::vector<Searchable> fields);
+    /// Adds the bar that moves from row to row, starts a new one and searches these fields. It stands among
+    /// the buttons at the foot, or above everything else.
+    void navigationBar(std::vector<Searchable> fields, bool onTop = false);
     /// Required controls that need not be filled before a move.
     void mayLeaveBlank(const Control& control) { notCheckedBeforeMove_.push_back(&control); }
     /// The bar moves in this order, whatever the browse's.
@@ -97,6 +98,9 @@ private:
         bool atLast = false;
         bool foundBefore = false;
         bool ignoreCase = true;
+        bool onTop = false;
+        /// The stored row that was shown when a new one was begun with "&Inclui".
+        AnyRow beforeNew;
     };
 
     void completeLayout() override;
@@ -116,7 +120,8 @@ private:
     void ditto();
 
     Selection order() const;
-    Task<bool> mayLeaveRow();
+    Task<bool> mayLeaveRow(bool asksAboutNewRow = false);
+    void markEnds();
     Task<> move(int rows);
     Task<> search(bool again);
 

@@ -44,8 +44,12 @@ Value soughtValue(const Field& field, const QString& typed) {
 
 /// Whether the widget has its own use for a navigation key.
 bool usesKey(const QWidget* widget, Qt::Key key) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return (key == Qt::Key_Home || key == Qt::Key_End) && !edit->text().isEmpty();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        const bool steps = (key == Qt::Key_Up || key == Qt::Key_Down) &&
+                           edit->property(EntryHistory::completingProperty).toBool() &&
+                           edit->hasSelectedText();
+        return steps || ((key == Qt::Key_Home || key == Qt::Key_End) && !edit->text().isEmpty());
+    }
     return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
 }
@@ -62,6 +66,8 @@ public:
     struct Heading {
         QString title;
         Qt::Alignment alignment;
+        Qt::Alignment titleAlignment;
+        bool striped = true;
     };
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -83,6 +89,8 @@ public:
         return cells;
     }
 
+    Heading& lastHeading() { return headings_.back(); }
+
     void setLine(int line, std::vector<Cell> cells) {
         lines_.at(line) = std::move(cells);
         Q_EMIT dataChanged(index(line, 0), index(line, columnCount({}) - 1));
@@ -103,8 +111,10 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         const Cell& cell = lines_[index.row()][index.column()];
+        const Heading& heading = headings_[index.column()];
+        const bool striped = heading.striped && index.row() % 2 == 0;
         const QColor background =
-            cell.style.background.isValid() || index.row() % 2 ? cell.style.background : rowColour;
+            cell.style.background.isValid() || !striped ? cell.style.background : rowColour;
         const bool hidesLightText = background.isValid() && QPalette{}.text().color().lightness() > 127;
         const auto ifValid = [](const QColor& colour) {
             return colour.isValid() ? QVariant{colour} : QVariant{};
@@ -113,7 +123,7 @@ public:
         bold.setBold(true);
         switch (role) {
         case Qt::DisplayRole: return cell.text;
-        case Qt::TextAlignmentRole: return headings_[index.column()].alignment.toInt();
+        case Qt::TextAlignmentRole: return heading.alignment.toInt();
         case Qt::BackgroundRole: return ifValid(background);
         case Qt::ForegroundRole:
             return ifValid(cell.style.text.isValid() || !hidesLightText ? cell.style.text : Qt::black);
@@ -126,7 +136,7 @@ public:
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
             return headings_[section].title;
         if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
-            return headings_[section].alignment.toInt();
+            return headings_[section].titleAlignment.toInt();
         return {};
     }
 
@@ -390,10 +400,11 @@ void RowList::addColumn(ColumnSpec column) {
         metrics);
     view_->widths.push_back(std::max(content, metrics.size(0, column.title).width() + 18));
     view_->elastic.push_back(isText && picture.width() >= 15);
-    model_->addHeading({column.title, (isText && !isFlag ? Qt::AlignLeft
-                                       : isAmount        ? Qt::AlignRight
-                                                         : Qt::AlignHCenter) |
-                                          Qt::AlignVCenter});
+    const Qt::Alignment alignment = (isText && !isFlag ? Qt::AlignLeft
+                                     : isAmount        ? Qt::AlignRight
+                                                       : Qt::AlignHCenter) |
+                                    Qt::AlignVCenter;
+    model_->addHeading({column.title, alignment, alignment});
     columns_.push_back(std::move(column));
 }
 
@@ -462,9 +473,7 @@ void RowList::letters(const Field& field, const QString& name) {
 }
 
 void RowList::setRowColour(QRgb bgr) {
-    // Toned down, so that the stripes guide the eye without hiding the highlight.
-    const auto tint = [](int channel) { return 255 - (255 - channel) * 2 / 5; };
-    model_->rowColour = QColor{tint(qBlue(bgr)), tint(qGreen(bgr)), tint(qRed(bgr))};
+    model_->rowColour = QColor{qBlue(bgr), qGreen(bgr), qRed(bgr)};
 }
 
 void RowList::setLines(int lines) {
@@ -479,6 +488,16 @@ void RowList::setColumnWidth(int characters) {
     const QFontMetrics metrics = window().widget().fontMetrics();
     view_->widths.back() = std::max((characters + 2) * metrics.horizontalAdvance(u'0'),
                                     metrics.size(0, columns_.back().title).width() + 18);
+}
+
+void RowList::setColumnAlignment(Qt::Alignment cells, Qt::Alignment heading) {
+    Model::Heading& last = model_->lastHeading();
+    last.alignment = cells | Qt::AlignVCenter;
+    last.titleAlignment = (heading ? heading : cells) | Qt::AlignVCenter;
+}
+
+void RowList::setColumnUncoloured() {
+    model_->lastHeading().striped = false;
 }
 
 void RowList::follows(RowList& master) {

@@ -73,6 +73,10 @@ public:
     void setWidth(int characters);
     /// Makes the column last added narrower or wider than its picture.
     void setColumnWidth(int characters);
+    /// Aligns the column last added otherwise than its picture would, and its heading too unless told apart.
+    void setColumnAlignment(Qt::Alignment cells, Qt::Alignment heading = {});
+    /// Leaves the column last added out of the stripes of the row colour.
+    void setColumnUncoloured();
 
     /// This list is read again whenever `master` highlights another row or is itself read again.
     void follows(RowList& master);
@@ -195,6 +199,17 @@ public:
         if (style)
             column.style = [style](const Row& row) { return style(typed(row)); };
         addColumn(std::move(column));
+        return *this;
+    }
+
+    /// The column last added, aligned otherwise than its picture would be.
+    List& aligned(Qt::Alignment cells, Qt::Alignment heading = {}) {
+        setColumnAlignment(cells, heading);
+        return *this;
+    }
+    /// The column last added, without the stripes of the row colour.
+    List& uncoloured() {
+        setColumnUncoloured();
         return *this;
     }
 

@@ -31,6 +31,12 @@ QString captionOf(Button button) {
     Q_UNREACHABLE();
 }
 
+/// What a screen reader says of the picture.
+QString nameOf(Icon kind) {
+    constexpr std::array names{"", "Informação", "Pergunta", "Atenção", "Parar"};
+    return names.at(static_cast<std::size_t>(kind));
+}
+
 QPixmap pictureOf(Icon kind) {
     constexpr std::array names{"", "dialog-information", "dialog-question", "dialog-warning", "dialog-error"};
     return icon(names.at(static_cast<std::size_t>(kind))).pixmap(40, 40);
@@ -101,7 +107,8 @@ Task<int> show(Activity& activity, Box box) {
                    .title = box.title.isEmpty() ? "Mensagem" : box.title,
                    .kind = WindowKind::Message,
                    .followsEnterAsTab = false,
-                   .isProcedure = false}};
+                   .isProcedure = false,
+                   .themed = false}};
     if (box.style.background.isValid())
         window.setBackground(box.style.background);
 
@@ -112,6 +119,7 @@ Task<int> show(Activity& activity, Box box) {
     if (box.icon != Icon::None) {
         auto* picture = new QLabel;
         picture->setPixmap(pictureOf(box.icon));
+        picture->setAccessibleName(nameOf(box.icon));
         layout->addWidget(picture);
     }
     layout->addWidget(textLabel(box.text, box.style, window.widget().fontMetrics()), 1);

@@ -124,7 +124,10 @@ EntryPair Panel::codeRange(const QString& prompt, Range<int>& codes, const CodeL
     pair.first.tip("Limite menor");
     pair.last.tip("Limite superior");
     if (copies)
-        pair.first.onEdit([&codes] { codes.last = codes.first; });
+        pair.first.onEdit([&codes, &first = pair.first] {
+            if (!first.wasPicked())
+                codes.last = codes.first;
+        });
     return pair;
 }
 

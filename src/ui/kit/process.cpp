@@ -71,7 +71,8 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
                    .closeBox = spec.cancellable,
                    .isProcedure = false,
                    .area = spec.area,
-                   .remembersPosition = spec.remembersPosition}};
+                   .remembersPosition = spec.remembersPosition,
+                   .themed = spec.themed}};
     QLabel& text = window.add(new QLabel{spec.text});
     QProgressBar& bar = window.add(new QProgressBar);
     QLabel& percent =

@@ -33,6 +33,8 @@ struct ProcessSpec {
     QString procedure = "Progresso";
     /// Its window opens where it was last left, as remembered under its procedure.
     bool remembersPosition = false;
+    /// Dressed by the theme as a process, as the audit's maintenance is; the others keep the plain look.
+    bool themed = false;
 };
 
 /// Runs on a thread of its own, with a connection of its own. It must not touch a window.

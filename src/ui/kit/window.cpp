@@ -2,6 +2,7 @@
 
 #include "base/ini_file.h"
 #include "ui/kit/message_window.h"
+#include "ui/look/focus_mark.h"
 #include "ui/memory/entry_history.h"
 #include "ui/memory/placement.h"
 #include "ui/memory/window_memory.h"
@@ -37,6 +38,47 @@ void sendKey(QWidget& widget, Qt::Key key) {
     QKeyEvent event{QEvent::KeyPress, key, Qt::NoModifier};
     QApplication::sendEvent(&widget, &event);
 }
+
+/// Windows where Enter keeps its own meaning, pressing the default button, even with Enter as Tab.
+const QStringList ownEnter = {
+    "Main",
+    "UpdatePaths",
+    "Fechamento_mes",
+    "PesquisaRecibos_atra",
+    "BrowseAUDIT",
+    "BrowseAUDITBck",
+    "SelectPath",
+    "MostraEmailNegado",
+    "Avisa_contrato",
+    "MostraNegados",
+    "CleanAudit",
+    "ReprocessExposedKey",
+    "ReprocessExposedKeyBck",
+    "BloquetesPlano",
+    "BloquetesPlanoFV",
+    "CartaDeCobranca_2",
+    "AvisoDeDebito_2",
+    "Avisa_backup",
+    "Acesso_rapido",
+    "NAVSearchOptions",
+    "GeraDIMOB",
+    "GeraDIMOB_2",
+    "Envia_boletos_email",
+    "BrowseAUDITField",
+    "BrowseAuditRecord",
+    "RangCleanAudit",
+    "Fontes",
+    "MeuPapelParede",
+    "ReorganizaArquivosDC",
+    "ReportPreview",
+    "ExportaImoveis",
+    "ExportaLocatarios",
+    "ExportaLocadores",
+    "SobreOSistema",
+    "BaixaArquivoRetornoCNAB400",
+    "ProgramSetup",
+    "MenuPrincipal",
+};
 
 bool fitsIn(QSize room, QSize size) {
     return room.expandedTo(size) == room;
@@ -163,9 +205,12 @@ Task<> Window::run(Predicate done) {
     }
 }
 
+unsigned Window::readRights() {
+    return spec_.guarded ? rightsOf(store(), activity_.session().user.number, guardingArea()) : allRights;
+}
+
 Task<bool> Window::admit() {
-    if (spec_.guarded)
-        rights_ = rightsOf(store(), activity_.session().user.number, guardingArea());
+    rights_ = readRights();
     if (!may(MayOpen))
         co_await AccessRestricted(activity_);
     co_return may(MayOpen);
@@ -209,8 +254,9 @@ int Window::scrollBody() {
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    const int place = layout->indexOf(body);
     layout->removeWidget(body);
-    layout->insertWidget(0, scroller, 1);
+    layout->insertWidget(place, scroller, 1);
     scroller->setWidget(body);
     // The window's own background, and its wallpaper, show through.
     scroller->viewport()->setAutoFillBackground(false);
@@ -245,6 +291,14 @@ void Window::putOnScreen() {
         root->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     }
     host_->ensurePolished();
+    if (area) {
+        const QMargins frame = host_->contentsMargins();
+        const QMargins inner = root->layout()->contentsMargins();
+        const int room =
+            area->viewport()->width() - frame.left() - frame.right() - inner.left() - inner.right();
+        if (commands->minimumSize().width() > room)
+            wrapCommands(room);
+    }
 
     // Wrapped notes are as tall as the width makes them.
     QSize size = root->sizeHint();
@@ -254,6 +308,8 @@ void Window::putOnScreen() {
     if (area && !fitsIn(area->viewport()->size(), host_->minimumSizeHint()))
         size.rwidth() += scrollBody();
     size = size.grownBy(host_->contentsMargins());
+    if (area && resizable)
+        size = size.boundedTo(area->viewport()->size()).expandedTo(host_->minimumSizeHint());
     resizable ? host_->resize(size) : host_->setFixedSize(size);
 
     if (spec_.anchor) {
@@ -270,6 +326,54 @@ void Window::putOnScreen() {
                      [this](QWidget*, QWidget* to) { focusMoved(to); });
     host_->show();
     activate();
+}
+
+/// A row of buttons wider than the room, as in a large font on a small screen, breaks into lines of about the
+/// same length, so that every button stays in sight.
+void Window::wrapCommands(int width) {
+    std::vector<QWidget*> buttons;
+    while (QLayoutItem* item = commands->takeAt(0)) {
+        if (item->widget())
+            buttons.push_back(item->widget());
+        delete item;
+    }
+    const auto needs = [this](const QWidget* button) {
+        return button->isHidden() ? 0 : button->minimumSizeHint().width() + commands->spacing();
+    };
+    int whole = 0;
+    for (const QWidget* button : buttons)
+        whole += needs(button);
+    // Where each line begins, when no line is longer than `length`.
+    const auto breaks = [&](int length) {
+        std::vector<std::size_t> starts;
+        int used = 0;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (starts.empty() || (used > 0 && used + needs(buttons[i]) > length)) {
+                starts.push_back(i);
+                used = 0;
+            }
+            used += needs(buttons[i]);
+        }
+        return starts;
+    };
+    const int fewest = std::max((whole + width - 1) / std::max(width, 1), 1);
+    std::vector<std::size_t> starts = breaks((whole + fewest - 1) / fewest + commands->spacing());
+    if (std::ssize(starts) > fewest)
+        starts = breaks(width);
+
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(commands->spacing());
+    QHBoxLayout* line = nullptr;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (std::ranges::find(starts, i) != starts.end()) {
+            line = new QHBoxLayout;
+            line->setSpacing(commands->spacing());
+            line->addStretch(1);
+            lines->addLayout(line);
+        }
+        line->addWidget(buttons[i]);
+    }
+    commands->addLayout(lines, 1);
 }
 
 void Window::close() {
@@ -336,7 +440,8 @@ void Window::setBlocked(bool blocked) {
 
 void Window::activate() {
     Window& top = *activity_.top();
-    activity_.session().activeWindow_ = &top;
+    if (std::exchange(activity_.session().activeWindow_, &top) != &top)
+        top.cameBack();
     const QPointer<QWidget> focus = top.lastFocus_;
     if (auto* child = qobject_cast<QMdiSubWindow*>(top.host_.data())) {
         if (child->isMinimized())
@@ -348,18 +453,31 @@ void Window::activate() {
     (focus ? focus : top.root)->setFocus();
 }
 
+void Window::cameBack() {
+    post([this] {
+        // A supervisor may have changed them meanwhile. The right to be open is not taken back.
+        try {
+            rights_ = readRights() | MayOpen;
+        } catch (const Error&) {
+            // While they cannot be read, the rights last read hold.
+        }
+        for (const auto& control : controls_)
+            control->revisit();
+    });
+}
+
 void Window::focusMoved(QWidget* to) {
     if (!to || !host_ || (to != host_ && !host_->isAncestorOf(to)))
         return;
     Session& session = activity_.session();
     if (std::exchange(session.activeWindow_, this) != this && !blocked_)
-        post([this] {
-            for (const auto& control : controls_)
-                control->revisit();
-        });
+        cameBack();
     if (blocked_ || to == host_ || to == root)
         return;
     lastFocus_ = to;
+    if (!focusMark_)
+        focusMark_ = new FocusMark{*root};
+    focusMark_->follow(to);
     const auto wasLeft = [&](const auto& control) { return control->unchecked_ && !control->contains(to); };
     if (std::ranges::any_of(controls_, wasLeft))
         post([this] { return acceptEdited(lastFocus_); });
@@ -517,8 +635,7 @@ std::function<void()> Window::enterHandler(QWidget& focus) {
         return [button] { button->click(); };
     if (qobject_cast<QPlainTextEdit*>(&focus) || qobject_cast<QTextEdit*>(&focus))
         return nullptr;
-    if (activity_.session().enterAsTab && spec_.followsEnterAsTab &&
-        !qobject_cast<QAbstractItemView*>(&focus))
+    if (activity_.session().enterAsTab && followsEnterAsTab() && !qobject_cast<QAbstractItemView*>(&focus))
         return [&focus] { sendKey(focus, Qt::Key_Tab); };
     return default_ ? std::function<void()>{[this] { default_->press(); }} : nullptr;
 }
@@ -563,6 +680,10 @@ void Window::onTool(Tool tool, std::function<void()> handler, QString tip, Predi
 bool Window::offers(Tool tool) const {
     const auto found = tools_.find(tool);
     return !blocked_ && found != tools_.end() && (!found->second.enabled || found->second.enabled());
+}
+
+bool Window::followsEnterAsTab() const {
+    return spec_.followsEnterAsTab && !ownEnter.contains(spec_.procedure);
 }
 
 QString Window::tipOf(Tool tool) const {

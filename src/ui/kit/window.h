@@ -12,6 +12,7 @@ class QTabBar;
 namespace varenso {
 
 class EntryHistory;
+class FocusMark;
 
 enum class WindowKind { Browse, Form, Dialog, Viewer, Progress, Message };
 
@@ -60,6 +61,8 @@ struct WindowSpec {
     bool remembersPosition = true;
     /// Off, there is no "Ajuda" button and no quick help.
     bool offersHelp = true;
+    /// Off, the theme leaves it in the program's own look.
+    bool themed = true;
 };
 
 namespace detail {
@@ -147,6 +150,9 @@ public:
     Store& store() const { return activity_.store(); }
     const WindowSpec& spec() const { return spec_; }
     const QString& procedure() const { return spec_.procedure; }
+    /// Whether Enter moves to the next control here while the agency's switch is on. The windows where Enter
+    /// has a use of its own keep it, whatever their spec says.
+    bool followsEnterAsTab() const;
     /// Always true in a window that is not guarded.
     bool may(Right right) const { return rights_ & right; }
     bool isOpen() const { return host_ != nullptr; }
@@ -180,6 +186,8 @@ protected:
     virtual void completeLayout() {}
     virtual bool savesHistoryOnClose() const { return true; }
     virtual QStringList rightNames() const { return {"Access"}; }
+    /// The operator's rights here as they are stored now: all of them in a window that is not guarded.
+    virtual unsigned readRights();
     /// Ends the editing of a row in place. False when the row is refused.
     virtual Task<bool> leaveEditedRow() { co_return true; }
     QHBoxLayout& commandRow() const { return *commands; }
@@ -212,6 +220,7 @@ private:
     Task<> open();
     void putOnScreen();
     int scrollBody();
+    void wrapCommands(int width);
     void setBlocked(bool blocked);
     void savePreferences();
     Task<> serve(Queued queued);
@@ -221,6 +230,8 @@ private:
     /// Asks the window to close on behalf of another activity, and waits for the answer.
     Task<bool> closeFor(Activity& caller);
 
+    /// The user has come back to it from another window: what it shows, and the rights, are read again.
+    void cameBack();
     void focusMoved(QWidget* to);
     std::function<void()> handlerOf(const QKeyEvent& event, QWidget& focus);
     std::function<void()> enterHandler(QWidget& focus);
@@ -231,6 +242,7 @@ private:
     std::unique_ptr<QObject> context_;
     QPointer<QWidget> host_;
     QPointer<QWidget> lastFocus_;
+    QPointer<FocusMark> focusMark_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<EntryHistory> history_;
     std::deque<Queued> queue_;

@@ -32,7 +32,8 @@ void attach(Session& session) {
     session.hooks.opening.emplace_back([&session](Window& window) {
         // Its own from now on, so that a later choice leaves it as it was laid out.
         window.widget().setFont(appearanceOf(session).screenFont.font());
-        ApplyWindow(window);
+        if (window.spec().themed)
+            ApplyWindow(window);
     });
 }
 

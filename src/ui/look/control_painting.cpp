@@ -19,7 +19,6 @@ constexpr QColor line{0x80, 0x80, 0x80};
 constexpr QColor editable{0xFF, 0xFF, 0xFF};
 constexpr QColor readOnly{0xFF, 0xDD, 0xEE};
 constexpr QColor required{0xFF, 0xFF, 0x8E};
-constexpr QColor focus{0xC0, 0xC0, 0xC0};
 } // namespace plain
 
 QColor either(const QColor& themed, const QColor& otherwise) {
@@ -49,16 +48,6 @@ void box(QPainter& painter, const QRect& place, const QBrush& fill, const QColor
     painter.restore();
 }
 
-struct FocusColours {
-    QColor line, fill;
-};
-
-FocusColours focusColours(const QStyleOption& option, const KindStyle& style) {
-    if (!style.themed)
-        return {Qt::black, plain::focus};
-    return {accentOf(option), mixed(accentOf(option), Qt::white, 0.75F)};
-}
-
 /// A combo is marked read-only on the line inside it.
 bool isReadOnly(const QWidget& entry) {
     const auto* combo = qobject_cast<const QComboBox*>(&entry);
@@ -69,7 +58,7 @@ bool isRequired(const QWidget& entry) {
     return !isReadOnly(entry) && entry.property("required").toBool();
 }
 
-QColor entryFill(const QStyleOption& option, const QWidget& entry, const KindStyle& style) {
+QColor fillFor(const QStyleOption& option, const QWidget& entry, const KindStyle& style) {
     if (!has(option, QStyle::State_Enabled))
         return option.palette.color(QPalette::Window);
     if (isReadOnly(entry))
@@ -125,17 +114,15 @@ QColor mixed(const QColor& from, const QColor& to, float part) {
 
 void entryBox(QPainter& painter, const QStyleOption& option, const QWidget& entry) {
     const KindStyle& style = dressOf(&entry);
-    const QColor fill = entryFill(option, entry, style);
-    if (entry.hasFocus()) {
-        const auto [line, ring] = focusColours(option, style);
-        box(painter, option.rect, fill, line, style.boxedEntries);
-        box(painter, option.rect.adjusted(1, 1, -1, -1), Qt::NoBrush, ring, style.boxedEntries);
-        return;
-    }
+    const QColor fill = fillFor(option, entry, style);
     const QColor line = either(style.line, isRequired(entry) ? Qt::black : plain::line);
     const bool takesTyping = has(option, QStyle::State_Enabled) && !isReadOnly(entry);
     box(painter, option.rect, fill, takesTyping || !style.themed ? line : mixed(line, fill, 0.45F),
         style.boxedEntries);
+}
+
+QColor entryFill(const QStyleOption& option, const QWidget& entry) {
+    return fillFor(option, entry, dressOf(&entry));
 }
 
 void listBox(QPainter& painter, const QStyleOption& option, const QWidget& list) {
@@ -146,12 +133,6 @@ void listBox(QPainter& painter, const QStyleOption& option, const QWidget& list)
                         : list.isEnabled() ? either(style.list, plain::editable)
                                            : option.palette.color(QPalette::Window);
     box(painter, option.rect, fill, either(style.line, plain::line), style.boxedLists);
-}
-
-void focusBox(QPainter& painter, const QStyleOption& option, const QWidget& control) {
-    const KindStyle& style = dressOf(&control);
-    const auto [line, fill] = focusColours(option, style);
-    box(painter, option.rect, fill, style.themed ? fill : line);
 }
 
 void arrow(QPainter& painter, const QStyleOption& option, const QRect& place, Qt::ArrowType direction) {

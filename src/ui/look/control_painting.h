@@ -10,8 +10,8 @@ namespace varenso::painting {
 /// The rounded box of an entry, text, combo or spin, coloured by whether it is read-only, required or edited.
 void entryBox(QPainter& painter, const QStyleOption& option, const QWidget& entry);
 void listBox(QPainter& painter, const QStyleOption& option, const QWidget& list);
-/// The box that marks the control being edited.
-void focusBox(QPainter& painter, const QStyleOption& option, const QWidget& control);
+/// The colour inside that box.
+QColor entryFill(const QStyleOption& option, const QWidget& entry);
 void arrow(QPainter& painter, const QStyleOption& option, const QRect& place, Qt::ArrowType direction);
 
 void button(QPainter& painter, const QStyleOption& option, const QWidget* widget);

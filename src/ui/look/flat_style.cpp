@@ -110,16 +110,34 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_PanelLineEdit:
         if (!qobject_cast<const QLineEdit*>(widget))
             break;
-        if (!isInnerLine(*widget))
-            painting::entryBox(*painter, *option, *widget);
-        return;
+        if (isInnerLine(*widget))
+            return;
+        if (dressOf(widget).boxedEntries)
+            return painting::entryBox(*painter, *option, *widget);
+        return drawOwnFrame(element, *option, *painter, *widget);
     case PE_Frame:
+        if (isBoxedArea(widget) && !isList(widget) && !dressOf(widget).boxedEntries)
+            return drawOwnFrame(element, *option, *painter, *widget);
         if (isBoxedArea(widget))
             return (isList(widget) ? painting::listBox : painting::entryBox)(*painter, *option, *widget);
         break;
     default: break;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+/// An entry without a box of the look's own keeps the toolkit's frame, filled as the box would be.
+void FlatStyle::drawOwnFrame(PrimitiveElement element, const QStyleOption& option, QPainter& painter,
+                             const QWidget& entry) const {
+    const QColor fill = painting::entryFill(option, entry);
+    if (element == PE_Frame)
+        painter.fillRect(option.rect, fill);
+    if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
+        QStyleOptionFrame filled = *frame;
+        filled.palette.setColor(QPalette::Base, fill);
+        return QProxyStyle::drawPrimitive(element, &filled, &painter, &entry);
+    }
+    QProxyStyle::drawPrimitive(element, &option, &painter, &entry);
 }
 
 void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -133,11 +151,6 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     case CE_TabBarTab:
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
             return drawTab(*tab, *painter, widget);
-        break;
-    case CE_CheckBox:
-    case CE_RadioButton:
-        if (widget && option->state & State_HasFocus)
-            painting::focusBox(*painter, *option, *widget);
         break;
     case CE_PushButtonLabel:
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);

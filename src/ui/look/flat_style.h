@@ -27,6 +27,8 @@ public:
 
 private:
     void drawTab(const QStyleOptionTab& tab, QPainter& painter, const QWidget* widget) const;
+    void drawOwnFrame(PrimitiveElement element, const QStyleOption& option, QPainter& painter,
+                      const QWidget& entry) const;
     void drawTitleBar(const QStyleOptionTitleBar& bar, QPainter& painter, const QWidget* widget) const;
 };
 

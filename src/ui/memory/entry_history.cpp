@@ -136,9 +136,13 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->keyCombination() == (Qt::ALT | Qt::Key_Delete))
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->keyCombination() == (Qt::ALT | Qt::Key_Delete))
                 return forgetCompletion();
+            if (const int by = stepOf(*key); by != 0 && isCompleting())
+                return step(by);
+        }
             [[fallthrough]];
         case QEvent::InputMethod:
             typedLength_ = entry_->hasSelectedText() ? entry_->selectionStart() : entry_->text().size();
@@ -161,6 +165,7 @@ private:
         if (writing_ || !isRecordable())
             return;
         completion_.clear();
+        entry_->setProperty(completingProperty, false);
         const QString typed = entry_->text();
         const bool grewAtEnd = typed.size() > typedLength_ && entry_->cursorPosition() == typed.size() &&
                                !entry_->hasSelectedText();
@@ -177,12 +182,38 @@ private:
         write(text.sliced(typed));
         entry_->setSelection(static_cast<int>(entry_->text().size()), typed - entry_->cursorPosition());
         completion_ = text;
+        entry_->setProperty(completingProperty, true);
+    }
+
+    /// Up and Down, with Shift or without, step through the lines that begin as the typed part does.
+    static int stepOf(const QKeyEvent& key) {
+        if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+            return 0;
+        return key.key() == Qt::Key_Down ? 1 : key.key() == Qt::Key_Up ? -1 : 0;
+    }
+
+    bool isCompleting() const {
+        return !completion_.isEmpty() && entry_->hasSelectedText() &&
+               entry_->selectionEnd() == entry_->text().size();
+    }
+
+    /// Past the first or the last of them the completion stays as it is.
+    bool step(int by) {
+        const QString typed = entry_->text().left(entry_->selectionStart());
+        const QStringList found = history_file::candidates(line(typed));
+        const auto at = found.indexOf(completion_);
+        if (at >= 0 && at + by >= 0 && at + by < found.size()) {
+            write({});
+            complete(found[at + by]);
+        }
+        return true;
     }
 
     bool forgetCompletion() {
         if (completion_.isEmpty() || !entry_->hasSelectedText())
             return false;
         history_file::remove(line(std::exchange(completion_, {})));
+        entry_->setProperty(completingProperty, false);
         write({});
         return true;
     }

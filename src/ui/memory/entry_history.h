@@ -14,6 +14,9 @@ namespace varenso {
 /// destroyed in either order.
 class EntryHistory {
 public:
+    /// Set on an entry while it shows a completion, whose Up and Down then step through the history.
+    static constexpr const char* completingProperty = "completing";
+
     /// `section` is the window's procedure.
     explicit EntryHistory(QString section);
     ~EntryHistory();

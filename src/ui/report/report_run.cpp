@@ -87,7 +87,8 @@ Task<bool> confirmCancel(Activity& activity, const ReportSpec& spec, Composition
         co_return false;
     if (previewing && work.report.hasBegun()) {
         const Message soFar{texts.cancelPrvwPartialText, texts.cancelPrvwPartialTitle, spec.questionIcon};
-        const Answer answer = co_await ask(activity, soFar, texts.buttonYesNoIgnore);
+        const Answer answer = co_await ask(
+            activity, soFar, spec.partialOffersCancel ? texts.buttonYesNoCancel : texts.buttonYesNoIgnore);
         if (answer == Answer::Neither)
             co_return false;
         work.keepsPages = answer == Answer::Yes;

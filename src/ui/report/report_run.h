@@ -19,8 +19,10 @@ struct ReportSpec {
     /// Off, there is no output chooser and the preview has no export buttons.
     bool offersFiles = true;
     /// Of the run's questions, and of the note that nothing came out.
-    Icon questionIcon = Icon::Exclamation;
-    Icon noteIcon = Icon::Information;
+    Icon questionIcon = Icon::Question;
+    Icon noteIcon = Icon::Exclamation;
+    /// The question about the pages made so far offers "&Cancela" rather than "&Ignora" to go on.
+    bool partialOffersCancel = false;
     /// The second line of the progress window.
     QString progressText;
     /// The progress window counts the rows read, in place of the percentage.
