@@ -1,7 +1,5 @@
 #include "bank/rules/bancos/regra.h"
 
-#include <QRegularExpression>
-
 namespace varenso::bancos {
 namespace {
 
@@ -14,12 +12,8 @@ QString cliente(const Titulo& t, int width) {
     return t.conta(width);
 }
 
-/// The portfolio is typed as the bank lists it, "1/01", with the modality after the portfolio. Simple
-/// registered collection, "01", is the one that a bare "1" means.
 QString modalidade(const Titulo& t) {
-    static const QRegularExpression separator{"[/-]"};
-    const QString typed = t.convenio.carteira.section(separator, 1).trimmed();
-    return typed.isEmpty() ? QString{"01"} : digits(typed, 2);
+    return digits(modalidadeSicoob(t.convenio), 2);
 }
 
 /// The bank gives the weights as 3, 1, 9, 7 from the left of these 21 digits.
