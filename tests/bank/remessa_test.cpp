@@ -266,9 +266,9 @@ TEST_F(RemessaTest, SicoobRegistersTheSlipUnderTheModalityThatItsBarCodeCarries)
     // Slip number and check digit, installment, modality, form, blanks, portfolio.
     // clang-format off
     const std::pair<QString, QString> cases[] = {
-        {"1",    "0028003210" "01" "01" "4" "     " "1"},
-        {"1/01", "0028003210" "01" "01" "4" "     " "1"},
-        {"1/03", "0028003210" "01" "03" "4" "     " "1"},
+        {"1",    "0024003216" "01" "01" "4" "     " "1"},
+        {"1/01", "0024003216" "01" "01" "4" "     " "1"},
+        {"1/03", "0024003216" "01" "03" "4" "     " "1"},
     };
     // clang-format on
     for (const auto& [carteira, esperado] : cases) {

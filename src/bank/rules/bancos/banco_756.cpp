@@ -3,8 +3,15 @@
 namespace varenso::bancos {
 namespace {
 
+/// The bank takes no number twice, so the due month goes before the property as the months counted from
+/// January 2000: a month comes round again only after a hundred, where a sum of month and year would give
+/// February 2027 and January 2028 the same number.
 QString numero(const Titulo& t) {
-    return digits(t.vencimento.month() + t.vencimento.year() % 100, 2) + t.imovel(5);
+    if (!t.vencimento)
+        throw DoesNotFit{};
+    constexpr int mesesNoNumero = 100;
+    const int mes = ((t.vencimento.year() - 2000) * 12 + t.vencimento.month() - 1) % mesesNoNumero;
+    return digits(mes < 0 ? mes + mesesNoNumero : mes, 2) + t.imovel(5);
 }
 
 /// The client code of the bank's cover sheet, kept where other banks keep the account.
