@@ -38,8 +38,11 @@ bool endsInItsCheckDigits(QStringView bare, int highestWeight) {
 
 bool hasValidCheckDigits(QStringView typed) {
     const QString bare = bareTaxNumber(typed);
+    // A number of one digit repeated passes the sums, but the tax office gives none.
+    if (bare.isEmpty() || bare.count(bare[0]) == bare.size())
+        return false;
     if (isCpf(bare))
-        return isDigits(bare) && bare.count(bare[0]) != bare.size() && endsInItsCheckDigits(bare, 11);
+        return isDigits(bare) && endsInItsCheckDigits(bare, 11);
     return isCnpj(bare) && endsInItsCheckDigits(bare, 9);
 }
 

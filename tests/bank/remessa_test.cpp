@@ -230,14 +230,18 @@ TEST_F(RemessaTest, Bank033NamesOnlyADrawerThatHasATaxNumber) {
 TEST_F(RemessaTest, Bank041GivesEverySlipADocumentNumberOfItsOwn) {
     usaBanco("041");
     alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
-    incluiCobranca(321, vencimento + 31);
-    QStringList numeros;
-    for (const Date dia : {vencimento, vencimento + 31}) {
+    // 10 January and 9 February: days, months and years that add up alike.
+    incluiCobranca(321, vencimento + 30);
+    QStringList documentos, nossosNumeros;
+    for (const Date dia : {vencimento, vencimento + 30}) {
         criterios.vencimentos = {dia, dia};
-        numeros << at(records().at(1), 38, 62).trimmed();
+        const QStringList file = records();
+        documentos << at(file.at(1), 38, 62).trimmed();
+        nossosNumeros << at(file.at(1), 63, 72) + " " + at(file.at(2), 63, 72);
     }
     // Printed from 38-50 as the slip's own.
-    EXPECT_THAT(numeros, ElementsAre("0032110012027", "0032110022027"));
+    EXPECT_THAT(documentos, ElementsAre("0032110012027", "0032109022027"));
+    EXPECT_THAT(nossosNumeros, ElementsAre("0321987168 0321987168", "0321990118 0321990118"));
 }
 
 TEST_F(RemessaTest, Bank041TypesAMissingTaxNumberAsNeitherCpfNorCnpj) {
@@ -249,6 +253,28 @@ TEST_F(RemessaTest, Bank041TypesAMissingTaxNumberAsNeitherCpfNorCnpj) {
     store.set(locador, LOCD::cgccpf, "111.444.777-35");
     const QStringList file = records();
     EXPECT_THAT(column(file.mid(1, 2), 219, 234), ElementsAre("9900000000000000", "0100011144477735"));
+}
+
+TEST_F(RemessaTest, SicoobRegistersTheSlipUnderTheModalityThatItsBarCodeCarries) {
+    usaBanco("756");
+    const auto segmentoP = [&] {
+        for (const QString& record : records())
+            if (at(record, 14, 14) == "P")
+                return at(record, 38, 58);
+        return QString{};
+    };
+    // Slip number and check digit, installment, modality, form, blanks, portfolio.
+    // clang-format off
+    const std::pair<QString, QString> cases[] = {
+        {"1",    "0024003216" "01" "01" "4" "     " "1"},
+        {"1/01", "0024003216" "01" "01" "4" "     " "1"},
+        {"1/03", "0024003216" "01" "03" "4" "     " "1"},
+    };
+    // clang-format on
+    for (const auto& [carteira, esperado] : cases) {
+        alteraAgencia([&](Usuario& agencia) { agencia.codigocarteira = carteira; });
+        EXPECT_EQ(segmentoP(), esperado) << qPrintable(carteira);
+    }
 }
 
 TEST_F(RemessaTest, TrailersSumTheChargesWhereTheBankAsks) {
@@ -333,14 +359,18 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "09"; });
     EXPECT_EQ(failure(), incompleto);
 
-    usaBanco("341");
-    incluiLocatario(7, 10000, "PEDRO");
-    incluiCobranca(10000, vencimento);
-    EXPECT_EQ(failure(), "Imóvel 10000: o Nosso Número não cabe no leiaute do banco");
-
     usaBanco("041");
     EXPECT_EQ(failure(), "Carteira 17 inválida para o Banrisul: informe o código de um caractere "
                          "(1 = Cobrança Simples) no Cadastro de Usuário");
+
+    // Both banks give the property four digits of the slip number.
+    incluiLocatario(7, 10000, "PEDRO");
+    incluiCobranca(10000, vencimento);
+    usaBanco("341");
+    EXPECT_EQ(failure(), "Imóvel 10000: o Nosso Número não cabe no leiaute do banco");
+    usaBanco("041");
+    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
+    EXPECT_EQ(failure(), "Imóvel 10000: o Nosso Número não cabe no leiaute do banco");
 
     usaBanco("237");
     failWritesTo(USU::table);

@@ -56,8 +56,9 @@ TEST(TaxNumber, HasItsCheckDigitsJudgedAsTheTaxOfficeDoes) {
     for (const QString valid :
          {"123.456.789-09", "529.982.247-25", "12.345.678/0001-95", "11222333000181", "12.abc.345/01de-35"})
         EXPECT_TRUE(hasValidCheckDigits(valid)) << qPrintable(valid);
-    for (const QString invalid : {"123.456.789-00", "000.000.000-00", "12.345.678/0001-96",
-                                  "12.ABC.345/01DE-53", "12.ABC.345/01DE-3A", "1234567890", ""})
+    for (const QString invalid :
+         {"123.456.789-00", "000.000.000-00", "00.000.000/0000-00", "12.345.678/0001-96",
+          "12.ABC.345/01DE-53", "12.ABC.345/01DE-3A", "1234567890", ""})
         EXPECT_FALSE(hasValidCheckDigits(invalid)) << qPrintable(invalid);
 }
 

@@ -12,7 +12,9 @@ const Ficha::Terms terms{"Agência/Código Beneficiário", "Pagador", "@p#####-#
 
 /// Where the first two rows of the payer's receipt put the beneficiary and the landlord's address. The
 /// front-and-back page moves them by a millimetre here and there, and its state a little less, for Arial is
-/// wider than the font that it was drawn for.
+/// wider than the font that it was drawn for. It moves nothing that would spoil the receipt: its frame stays
+/// closed at the lower right corner, the "CNPJ/CPF" caption on the line of the row's other caption, clear of
+/// the number under it, and the captions of the right column in line, clear of its rule.
 struct Recibo {
     double nomeWidth, cnpjCaption, cnpj, enderecoDrop, cidade, estado, cep;
 };

@@ -3,6 +3,8 @@
 #include "base/error.h"
 #include "core/tables/agency.h"
 
+#include <QRegularExpression>
+
 namespace varenso {
 namespace {
 
@@ -38,6 +40,12 @@ Convenio convenioDe(const Usuario& agencia) {
             .carteira = agencia.codigocarteira,
             .numero = agencia.codigoconvenio,
             .fatorVencimento = agencia.fator_vencimento == 1};
+}
+
+QString modalidadeSicoob(const Convenio& convenio) {
+    static const QRegularExpression separator{"[/-]"};
+    const QString typed = convenio.carteira.section(separator, 1).trimmed();
+    return typed.isEmpty() ? QString{"01"} : typed;
 }
 
 void exigeConvenio(const Convenio& convenio) {

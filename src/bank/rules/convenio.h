@@ -24,6 +24,10 @@ struct Convenio {
 
 Convenio convenioDe(const Usuario& agencia);
 
+/// Sicoob's portfolio is typed as the bank lists it, "1/01": the portfolio, then the agreement's modality,
+/// which the slip and the remittance both carry. A bare "1" is simple registered collection, "01".
+QString modalidadeSicoob(const Convenio& convenio);
+
 /// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
 void exigeConvenio(const Convenio& convenio);
 /// Printed slips need the account's check digit and the portfolio as well. The refusal shows this picture.

@@ -3,9 +3,15 @@
 namespace varenso::bancos {
 namespace {
 
+/// The bank takes no two slips with one number, so the number is the property, in four digits, and the due
+/// date, as the day counted from 1 January 2000: a day comes round again only after 10000 days, some 27
+/// years.
 QString numero(const Titulo& t) {
-    const Date dia = t.vencimento;
-    return digits(std::int64_t{t.codigoImovel} + dia.day() + dia.month() + dia.year(), 8);
+    if (!t.vencimento)
+        throw DoesNotFit{};
+    constexpr int diasNoNumero = 10000;
+    const int dia = (t.vencimento - Date{1, 1, 2000}) % diasNoNumero;
+    return t.imovel(4) + digits(dia < 0 ? dia + diasNoNumero : dia, 4);
 }
 
 /// A remainder of 1 would need a second digit of 10, so the first digit is raised until it goes away.

@@ -1,12 +1,17 @@
 #include "bank/rules/bancos/regra.h"
 
-#include <QRegularExpression>
-
 namespace varenso::bancos {
 namespace {
 
+/// The bank takes no number twice, so the due month goes before the property as the months counted from
+/// January 2000: a month comes round again only after a hundred, where a sum of month and year would give
+/// February 2027 and January 2028 the same number.
 QString numero(const Titulo& t) {
-    return digits(t.vencimento.month() + t.vencimento.year() % 100, 2) + t.imovel(5);
+    if (!t.vencimento)
+        throw DoesNotFit{};
+    constexpr int mesesNoNumero = 100;
+    const int mes = ((t.vencimento.year() - 2000) * 12 + t.vencimento.month() - 1) % mesesNoNumero;
+    return digits(mes < 0 ? mes + mesesNoNumero : mes, 2) + t.imovel(5);
 }
 
 /// The client code of the bank's cover sheet, kept where other banks keep the account.
@@ -14,12 +19,8 @@ QString cliente(const Titulo& t, int width) {
     return t.conta(width);
 }
 
-/// The portfolio is typed as the bank lists it, "1/01", with the modality after the portfolio. Simple
-/// registered collection, "01", is the one that a bare "1" means.
 QString modalidade(const Titulo& t) {
-    static const QRegularExpression separator{"[/-]"};
-    const QString typed = t.convenio.carteira.section(separator, 1).trimmed();
-    return typed.isEmpty() ? QString{"01"} : digits(typed, 2);
+    return digits(modalidadeSicoob(t.convenio), 2);
 }
 
 /// The bank gives the weights as 3, 1, 9, 7 from the left of these 21 digits.

@@ -232,7 +232,7 @@ FixedRecord segmentoP756(const Detalhe& d) {
         .blanks(37, 37)
         .digits(38, 47, d.cobranca.nossonumero)
         .literal(48, 49, "01")
-        .literal(50, 51, "01")
+        .digits(50, 51, modalidadeSicoob(d.convenio)) // as the slip's bar code carries it
         .literal(52, 52, "4")
         .blanks(53, 57)
         .text(58, 58, d.convenio.carteira)
