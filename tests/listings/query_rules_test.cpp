@@ -227,6 +227,10 @@ TEST_F(QueryRules, TheShippedFieldListOffersEveryFieldUnderAClerksHeading) {
     }
     EXPECT_EQ(newQuery(BAL::table).columns.at(3).header, "Data da Receita");
     EXPECT_EQ(newQuery(LOCD::table).columns.at(1).header, "Código do Cliente");
+
+    // A count that a slip of the hand made huge offers the fields that there are, and no more.
+    IniFile{R"(.\varenso.qbe)"}.set("IMOVEIS", "FIELDS", 100'000);
+    EXPECT_EQ(std::ssize(newQuery(IMO::table).fields()), std::ssize(recordFields(IMO::table)));
 }
 
 TEST_F(QueryRules, EveryOfferedTableOpensWhereItLies) {
