@@ -141,7 +141,7 @@ TEST_F(QueryRules, FaultsOfTheGridAreNamed) {
 TEST_F(QueryRules, ACellIsAnExpressionOfItsOwn) {
     for (const char* criterion :
          {"1; DROP TABLE x", "'31/02/2003'", "'abc'", "IMO:ESTADO", "random()", "1 OR", "1)", "1 + 1",
-          "=100))OR((BAL:VALOR<>0", "= 100) OR (BAL:VALOR <> 0", "(= 1"}) {
+          "=100))OR((BAL:VALOR<>0", "= 100) OR (BAL:VALOR <> 0", "(= 1", "1\tOR\tBAL:VALOR\t<>\t0"}) {
         ask("BAL:DATARECEITA", criterion);
         texts.filter = "kept";
         EXPECT_THAT(BuildQueryFilter(grid, QbePurpose::Execution, texts),
