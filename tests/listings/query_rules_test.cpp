@@ -141,7 +141,7 @@ TEST_F(QueryRules, FaultsOfTheGridAreNamed) {
 TEST_F(QueryRules, ACellIsAnExpressionOfItsOwn) {
     for (const char* criterion :
          {"1; DROP TABLE x", "'31/02/2003'", "'abc'", "IMO:ESTADO", "random()", "1 OR", "1)", "1 + 1",
-          "=100))OR((BAL:VALOR<>0", "= 100) OR (BAL:VALOR <> 0", "(= 1"}) {
+          "=100))OR((BAL:VALOR<>0", "= 100) OR (BAL:VALOR <> 0", "(= 1", "1\tOR\tBAL:VALOR\t<>\t0"}) {
         ask("BAL:DATARECEITA", criterion);
         texts.filter = "kept";
         EXPECT_THAT(BuildQueryFilter(grid, QbePurpose::Execution, texts),
@@ -214,15 +214,23 @@ TEST_F(QueryRules, TheShippedFieldListOffersEveryFieldUnderAClerksHeading) {
         const QbeGrid offered = newQuery(*table);
         const std::span<const Field* const> fields = recordFields(*table);
         ASSERT_EQ(std::ssize(offered.fields()), std::ssize(fields)) << table->label().toStdString();
+        QSet<QString> headings;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const QbeColumn& column = offered.fields()[i];
             EXPECT_EQ(column.name, table->labelOf(*fields[i]));
             EXPECT_TRUE(Picture{column.picture}.isValid()) << column.name.toStdString();
             EXPECT_FALSE(column.header.isEmpty()) << column.name.toStdString();
+            // Two columns under one heading could not be told apart in the view or the report.
+            EXPECT_FALSE(headings.contains(column.header)) << column.name.toStdString();
+            headings.insert(column.header);
         }
     }
     EXPECT_EQ(newQuery(BAL::table).columns.at(3).header, "Data da Receita");
     EXPECT_EQ(newQuery(LOCD::table).columns.at(1).header, "Código do Cliente");
+
+    // A count that a slip of the hand made huge offers the fields that there are, and no more.
+    IniFile{R"(.\varenso.qbe)"}.set("IMOVEIS", "FIELDS", 100'000);
+    EXPECT_EQ(std::ssize(newQuery(IMO::table).fields()), std::ssize(recordFields(IMO::table)));
 }
 
 TEST_F(QueryRules, EveryOfferedTableOpensWhereItLies) {
@@ -374,6 +382,13 @@ TEST_F(QueryRules, OnlyWhoMayDeleteInTheProgramsOwnWindowsDeletesHere) {
     EXPECT_TRUE(allows("LBALANCETE", clerk));
     EXPECT_TRUE(allows("INADIMPLENTES", clerk));
     EXPECT_FALSE(allows("LOCATARIO", clerk));
+    // Kept out of the bulk deletion window, or from deleting label layouts, the clerk is kept out here too.
+    supervision.setRights(clerk, "ExclusaoLancamentos", 0);
+    supervision.setRights(clerk, "BrowseDynaLbls", MayOpen | MayInsert | MayChange);
+    for (const char* label : {"LBALANCETE", "INADIMPLENTES", "DYNALBLS"})
+        EXPECT_FALSE(allows(label, clerk)) << label;
+    supervision.setRights(clerk, "BrowseDynaLbls", MayOpen | MayDelete);
+    EXPECT_TRUE(allows("DYNALBLS", clerk));
 
     supervision.setRights(clerk, mainArea, MayOpen | unsigned{Dados});
     ask("BAL:VALOR", "< 0");

@@ -43,7 +43,10 @@ TEST_F(Tour, QbeConsulta) {
     clerk.press("Salta para a página").press("OK").key(Qt::ALT | Qt::Key_V).key(Qt::Key_8);
     clerk.fill("horizontal", "3").fill("Vertical", "2").press("OK");
     clerk.press("Imprime o relatório").fill("Cópias", "2").tick("Colagem").press("Começa a imprimir");
-    clerk.press("Saida");
+
+    clerk.press("Cria nova QBE").press("Inclui linha").press("Saida");
+    photograph("AskSaveQbe");
+    clerk.answer("Você fez modificações em nova consulta.", "Não");
 }
 
 } // namespace varenso

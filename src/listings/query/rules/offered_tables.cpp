@@ -43,8 +43,11 @@ QStringList fieldList(const Table& table) {
     // Without the shipped file the fields are still offered, under their own names.
     if (!QFile::exists(file.path()))
         return describe(table);
+    // Each key describes a field of the record, so a count beyond them is a slip in the file.
+    const qsizetype count =
+        std::min<qsizetype>(file.number(table.label(), "FIELDS"), std::ssize(recordFields(table)));
     QStringList lines;
-    for (int number = 1, count = file.number(table.label(), "FIELDS"); number <= count; ++number)
+    for (qsizetype number = 1; number <= count; ++number)
         lines << file.text(table.label(), fieldKey(number));
     return lines;
 }

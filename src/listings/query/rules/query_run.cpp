@@ -17,28 +17,32 @@ bool isAuditTrail(const Table& table) {
     return labels.contains(table.label());
 }
 
+/// A right that an area must grant, all of its bits.
 struct DeleteRight {
     QString area;
-    unsigned bit;
+    unsigned bits;
 };
 
-/// The right that the program's own delete of a table's rows asks for. Without one, only a supervisor
-/// deletes.
-std::optional<DeleteRight> rightToDelete(const Table& table) {
-    static const QHash<QString, DeleteRight> rights = [] {
-        QHash<QString, DeleteRight> all{
-            {"LBALANCETE", {mainArea, ExcluiLancamentos}},
-            {"INADIMPLENTES", {mainArea, ExcluiLancamentos}},
-            {"DYNALBLS", {"BrowseDynaLbls", MayDelete}},
+/// The rights that the program's own deletes of a table's rows ask for: the menu that leads to them, and the
+/// window's own area where that window is guarded. Without any, only a supervisor deletes.
+std::span<const DeleteRight> rightsToDelete(const Table& table) {
+    static const QHash<QString, std::vector<DeleteRight>> rights = [] {
+        // The bulk deletion window asks for its menu item's right and for the right to its own area.
+        const std::vector<DeleteRight> movement{{mainArea, ExcluiLancamentos},
+                                                {"ExclusaoLancamentos", accessRight}};
+        QHash<QString, std::vector<DeleteRight>> all{
+            {"LBALANCETE", movement},
+            {"INADIMPLENTES", movement},
+            {"DYNALBLS", {{"BrowseDynaLbls", accessRight | MayDelete}}},
         };
         for (const char* label :
              {"ADICIONAIS", "BANCOS", "CONTPAG", "FAVORECIDO", "FECHA", "IMOVEIS", "INDICES", "LOCADOR",
               "LOCATARIO", "PAGAMEN", "PLANCONT", "TABELATX", "USUARIO", "VENDAS"})
-            all.insert(label, {mainArea, Dados});
+            all.insert(label, {{mainArea, Dados}});
         return all;
     }();
     const auto found = rights.constFind(table.label());
-    return found == rights.cend() ? std::nullopt : std::optional{*found};
+    return found == rights.cend() ? std::span<const DeleteRight>{} : std::span{*found};
 }
 
 void deleteOne(Store& store, const Row& row) {
@@ -139,11 +143,12 @@ void checkMayDelete(Store& data, int operatorNumber, const Table& table) {
         throw Error::refusal(label + " é da auditoria: seus registros não podem ser excluídos.", "Erro");
     if (findOperator(data, operatorNumber).value_or(Operator{}).supervisor)
         return;
-    const std::optional<DeleteRight> right = rightToDelete(table);
-    if (!right)
+    const std::span<const DeleteRight> rights = rightsToDelete(table);
+    if (rights.empty())
         throw Error::refusal("Somente um supervisor pode excluir registros de " + label + ".", "Aviso");
-    if ((rightsOf(data, operatorNumber, right->area) & right->bit) == 0)
-        throw Error::refusal("Você não tem o direito de excluir registros de " + label + ".", "Aviso");
+    for (const auto& [area, bits] : rights)
+        if ((rightsOf(data, operatorNumber, area) & bits) != bits)
+            throw Error::refusal("Você não tem o direito de excluir registros de " + label + ".", "Aviso");
 }
 
 void deleteQueriedRows(Store& data, int operatorNumber, const QueryRun& run, std::vector<AnyRow> rows,

@@ -15,9 +15,10 @@ bool convertsDates(const QbeColumn& column, QbePurpose purpose) {
     return purpose == QbePurpose::Execution && column.picture.startsWith("@D", Qt::CaseInsensitive);
 }
 
-/// Split at the blanks that are outside quotes.
+/// Split at the blanks that are outside quotes. A tab or a line break separates words as a blank does, as
+/// it does in the filter, so that the field is put in front of every comparison.
 QStringList wordsOf(const QString& criterion) {
-    static const QRegularExpression word{R"((?:'[^']*'|[^ '])+)"};
+    static const QRegularExpression word{R"((?:'[^']*'|[^\s'])+)"};
     QStringList words;
     for (const QRegularExpressionMatch& match : word.globalMatch(criterion))
         words << match.captured();
