@@ -22,7 +22,8 @@ foreach(name ${shipped})
                 file(INSTALL \"${shipped_folder}/${name}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${folder}\"
                      FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
             endif()
-            execute_process(COMMAND chmod o= \"\${settings}\" COMMAND_ERROR_IS_FATAL ANY)")
+            execute_process(COMMAND chmod o= \"\${settings}\" COMMAND_ERROR_IS_FATAL ANY)"
+            COMPONENT settings)
     else()
         # Settings, models and pictures belong to the agency once they are installed.
         install(CODE "

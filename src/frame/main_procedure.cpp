@@ -63,7 +63,13 @@ Task<> serveFrame(Activity& activity, Frame& frame) {
 
 Task<> startOutsideProgram(Activity& activity, QString key) {
     const QString command = setting("Programs", key);
-    if (!startProgram(command))
+    if (command.trimmed().isEmpty())
+        co_await tell(
+            activity,
+            QString{"Nenhum programa está indicado na chave %1 da seção [Programs] em Settings.ini."}.arg(
+                key),
+            "Aviso", Icon::Exclamation);
+    else if (!startProgram(command))
         co_await tell(activity,
                       QString{"Não foi possível iniciar o programa \"%1\".|Verifique a chave %2 da seção "
                               "[Programs] em Settings.ini."}

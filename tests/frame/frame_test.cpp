@@ -107,6 +107,24 @@ TEST_F(FrameTest, TheClosedMonthRefusalNamesTheRealMenuItem) {
     EXPECT_EQ(way.join(" -> "), caminhoDoFechamento);
 }
 
+TEST_F(FrameTest, AnOutsideProgramThatIsNotNamedOrCannotStartSaysSo) {
+    Frame frame{session, commandTable()};
+    frame.show();
+    const std::pair<QString, QString> cases[]{
+        {"", "Nenhum programa está indicado na chave Agenda da seção [Programs] em Settings.ini."},
+        {"   ", "Nenhum programa está indicado na chave Agenda"},
+        {sandbox.path("nowhere/agenda"),
+         "Não foi possível iniciar o programa \"" + sandbox.path("nowhere/agenda")},
+    };
+    for (const auto& [program, said] : cases) {
+        setSetting("Programs", "Agenda", program);
+        frame.start("Agenda");
+        EXPECT_THAT(clerk.settle().message().toStdString(), testing::HasSubstr(said.toStdString()))
+            << program.toStdString();
+        clerk.answer("Agenda");
+    }
+}
+
 /// The real program on the sample agency, where each command is started by the road that a clerk takes to it.
 struct Walk : FrameTest {
     Walk() {

@@ -35,6 +35,15 @@ TEST_F(Tour, ClosingAndStartingAgain) {
 }
 
 TEST_F(Tour, AgencyRecord) {
+    // The author's numbers, so that their tab shows them in their pictures.
+    for (const auto& [key, value] : {std::pair{"Address", "Rua da Assembleia, 10, sala 1201"},
+                                     {"District", "Centro"},
+                                     {"City", "Rio de Janeiro"},
+                                     {"State", "RJ"},
+                                     {"CEP", "20011000"},
+                                     {"CNPJ", "12345678000195"},
+                                     {"MunicipalRegistration", "04567890"}})
+        setSetting("Author", key, value);
     open("Pesquisa_usuarios").press("F4 Altera").press("OK").press("Saída");
 }
 
