@@ -15,27 +15,47 @@ TEST(ThumbSteps, NumbersAndDatesSpreadEvenly) {
     EXPECT_EQ(thumbSteps(Date{1, 1, 2025}, Date{10, 4, 2025})[31], Value{Date(1, 2, 2025)});
 }
 
-TEST(ThumbSteps, TextsAscendAndSpread) {
-    const std::tuple<QString, QString, int> cases[] = {
-        {"ANA MARIA", "ANA PAULA", 90},
-        {"ANA", "ANA MARIA", 90},
-        {"ANA MARIA", "BIA", 90},
-        {"Rua 7", "Rua 7 de Setembro, 1200", 90},
-        {"Ávila", "zuleica", 90},
-        {"", "Rua 7", 90},
-        {"000010", "004500", 90},
-        {"01310100", "99999999", 90},
-        {"(sem)", "~", 90},
-        {"Jose", "José", 2},
-        {"SP", "SP", 1},
+TEST(ThumbSteps, TextsAscendAndSpreadWithinTheKey) {
+    constexpr unsigned letters = TextKey::Letters;
+    constexpr unsigned digits = TextKey::Digits;
+    const struct {
+        QString low;
+        QString high;
+        TextKey key;
+        QString middle;
+        int leastDistinct;
+    } cases[] = {
+        // A blank goes on counting below every letter, so that a name's continuations are reached.
+        {"ANA", "ANA MARIA", {40, letters}, "ANA FPR", 90},
+        {"ANA MARIA", "ANA PAULA", {40, letters}, "ANA NPCU", 90},
+        // A short high key stands for all that begin with it, and the steps past it stop at it.
+        {"AB", "ABC", {40, letters}, "ABB OV", 70},
+        {"ANA MARIA", "BIA", {40}, "B1ZU", 90},
+        {"Rua 7", "Rua 7 de Setembro, 1200", {40}, "RUA 7 698", 90},
+        {"Ávila", "zuleica", {33}, "NGV4", 90},
+        {"", "Rua 7", {40}, "DK5P", 90},
+        {"000010", "004500", {6, digits}, "002287", 90},
+        {"01310100", "99999999", {8}, "4PZC", 90},
+        // Digits are not letters: with letters alone they have nothing to step over.
+        {"000010", "004500", {6, letters}, "000010", 1},
+        {"(sem)", "~", {40, TextKey::Punctuation}, "=~,?", 90},
+        // A full-width key steps no further than its width.
+        {"AC", "TO", {2}, "K2", 60},
+        {"SP", "TO", {2, letters}, "TA", 20},
+        {"Jose", "José", {40}, "José", 2},
+        {"SP", "SP", {2}, "SP", 1},
     };
-    for (const auto& [low, high, leastDistinct] : cases) {
+    for (const auto& [low, high, key, middle, leastDistinct] : cases) {
+        SCOPED_TRACE(qPrintable(low + " to " + high));
         QStringList texts;
-        for (const Value& step : thumbSteps(low, high))
+        for (const Value& step : thumbSteps(low, high, key))
             texts << std::get<QString>(step);
+        ASSERT_EQ(texts.size(), 100);
         EXPECT_EQ(texts.front(), low);
-        EXPECT_EQ(texts.at(99), high);
+        EXPECT_EQ(texts.at(50), middle);
+        EXPECT_EQ(texts.back(), high);
         EXPECT_TRUE(std::ranges::is_sorted(texts, [](auto& a, auto& b) { return collate(a, b) < 0; }));
+        EXPECT_TRUE(std::ranges::all_of(texts, [&](auto& text) { return text.size() <= key.length; }));
         texts.removeDuplicates();
         EXPECT_GE(texts.size(), leastDistinct) << qPrintable(texts.join(u'|'));
     }
