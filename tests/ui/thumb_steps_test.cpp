@@ -16,8 +16,6 @@ TEST(ThumbSteps, NumbersAndDatesSpreadEvenly) {
 }
 
 TEST(ThumbSteps, TextsAscendAndSpreadWithinTheKey) {
-    constexpr unsigned letters = TextKey::Letters;
-    constexpr unsigned digits = TextKey::Digits;
     const struct {
         QString low;
         QString high;
@@ -25,24 +23,24 @@ TEST(ThumbSteps, TextsAscendAndSpreadWithinTheKey) {
         QString middle;
         int leastDistinct;
     } cases[] = {
-        // A blank goes on counting below every letter, so that a name's continuations are reached.
-        {"ANA", "ANA MARIA", {40, letters}, "ANA FPR", 90},
-        {"ANA MARIA", "ANA PAULA", {40, letters}, "ANA NPCU", 90},
+        // A blank counts below every letter and keeps its place, so that a name's continuations are reached.
+        {"ANA", "ANA MARIA", {40}, "ANA FPR", 90},
+        {"ANA MARIA", "ANA PAULA", {40}, "ANA NPCU", 90},
+        {"ANA MARIA", "BIA", {40}, "AYRT", 90},
+        {"Rua 7", "Rua 7 de Setembro, 1200", {40}, "RUA 7 BCB", 90},
+        {"", "Rua 7", {40}, "IMDT", 90},
+        // Accents and case are folded, as the key sorts them.
+        {"Ávila", "zuleica", {33}, "NKKR", 90},
+        {"Jose", "José", {40}, "José", 2},
         // A short high key stands for all that begin with it, and the steps past it stop at it.
-        {"AB", "ABC", {40, letters}, "ABB OV", 70},
-        {"ANA MARIA", "BIA", {40}, "B1ZU", 90},
-        {"Rua 7", "Rua 7 de Setembro, 1200", {40}, "RUA 7 698", 90},
-        {"Ávila", "zuleica", {33}, "NGV4", 90},
-        {"", "Rua 7", {40}, "DK5P", 90},
-        {"000010", "004500", {6, digits}, "002287", 90},
+        {"AB", "ABC", {40}, "ABB OV", 70},
+        // Keys that part on a digit step over the digits too.
+        {"000010", "004500", {6}, "0023BN", 90},
+        {"000010", "004500", {6, TextKey::Digits}, "002287", 90},
         {"01310100", "99999999", {8}, "4PZC", 90},
-        // Digits are not letters: with letters alone they have nothing to step over.
-        {"000010", "004500", {6, letters}, "000010", 1},
         {"(sem)", "~", {40, TextKey::Punctuation}, "=~,?", 90},
         // A full-width key steps no further than its width.
-        {"AC", "TO", {2}, "K2", 60},
-        {"SP", "TO", {2, letters}, "TA", 20},
-        {"Jose", "José", {40}, "José", 2},
+        {"AC", "TO", {2}, "JY", 60},
         {"SP", "SP", {2}, "SP", 1},
     };
     for (const auto& [low, high, key, middle, leastDistinct] : cases) {

@@ -11,7 +11,7 @@ namespace {
 constexpr int lastStep = 99;
 constexpr int longestKey = 255;
 
-/// In the order that lists have always named them. The blank is not among them: it is the zero digit.
+/// The punctuation that a key may step over. The blank is not among it: it is the zero digit.
 const QString punctuation = "`!\"£$%^&*()'-=_+][#;~@:/.,?\\|";
 
 /// The characters of a code page 1252 key that `characters` names, in the order of their codes.
@@ -53,6 +53,14 @@ public:
         if (highKey.size() < length_ && !set_.isEmpty())
             highKey = highKey.leftJustified(length_ + 1, set_.back());
         prefix_ = lowKey.first(std::min(commonLength(lowKey, highKey), length_));
+        // Where the keys part on a digit, as codes and numbers kept as text do, the steps run over the
+        // digits too: over letters alone they would all be the low key. Digits sort before letters, so where
+        // the keys part on letters they are left out, and take no steps from the names between them.
+        const auto partsOnDigit = [this](const QString& text) {
+            return text.size() > prefix_.size() && text[prefix_.size()].isDigit();
+        };
+        if (partsOnDigit(lowKey) || partsOnDigit(highKey))
+            set_ = characterSet(key.characters | TextKey::Digits);
         first_ = numberOf(lowKey);
         last_ = numberOf(highKey);
     }

@@ -12,7 +12,8 @@ struct TextKey {
 
     /// The field's width: no key is longer.
     int length = 255;
-    unsigned characters = Letters | Digits;
+    /// Digits join them wherever the two keys part on one.
+    unsigned characters = Letters;
 };
 
 /// The key value for each of the 100 positions of a list's scroll thumb: ascending, from `low` to `high`,
