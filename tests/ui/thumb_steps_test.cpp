@@ -15,27 +15,45 @@ TEST(ThumbSteps, NumbersAndDatesSpreadEvenly) {
     EXPECT_EQ(thumbSteps(Date{1, 1, 2025}, Date{10, 4, 2025})[31], Value{Date(1, 2, 2025)});
 }
 
-TEST(ThumbSteps, TextsAscendAndSpread) {
-    const std::tuple<QString, QString, int> cases[] = {
-        {"ANA MARIA", "ANA PAULA", 90},
-        {"ANA", "ANA MARIA", 90},
-        {"ANA MARIA", "BIA", 90},
-        {"Rua 7", "Rua 7 de Setembro, 1200", 90},
-        {"Ávila", "zuleica", 90},
-        {"", "Rua 7", 90},
-        {"000010", "004500", 90},
-        {"01310100", "99999999", 90},
-        {"(sem)", "~", 90},
-        {"Jose", "José", 2},
-        {"SP", "SP", 1},
+TEST(ThumbSteps, TextsAscendAndSpreadWithinTheKey) {
+    const struct {
+        QString low;
+        QString high;
+        TextKey key;
+        QString middle;
+        int leastDistinct;
+    } cases[] = {
+        // A blank counts below every letter and keeps its place, so that a name's continuations are reached.
+        {"ANA", "ANA MARIA", {40}, "ANA FPR", 90},
+        {"ANA MARIA", "ANA PAULA", {40}, "ANA NPCU", 90},
+        {"ANA MARIA", "BIA", {40}, "AYRT", 90},
+        {"Rua 7", "Rua 7 de Setembro, 1200", {40}, "RUA 7 BCB", 90},
+        {"", "Rua 7", {40}, "IMDT", 90},
+        // Accents and case are folded, as the key sorts them.
+        {"Ávila", "zuleica", {33}, "NKKR", 90},
+        {"Jose", "José", {40}, "José", 2},
+        // A short high key stands for all that begin with it, and the steps past it stop at it.
+        {"AB", "ABC", {40}, "ABB OV", 70},
+        // Keys that part on a digit step over the digits too.
+        {"000010", "004500", {6}, "0023BN", 90},
+        {"000010", "004500", {6, TextKey::Digits}, "002287", 90},
+        {"01310100", "99999999", {8}, "4PZC", 90},
+        {"(sem)", "~", {40, TextKey::Punctuation}, "=~,?", 90},
+        // A full-width key steps no further than its width.
+        {"AC", "TO", {2}, "JY", 60},
+        {"SP", "SP", {2}, "SP", 1},
     };
-    for (const auto& [low, high, leastDistinct] : cases) {
+    for (const auto& [low, high, key, middle, leastDistinct] : cases) {
+        SCOPED_TRACE(qPrintable(low + " to " + high));
         QStringList texts;
-        for (const Value& step : thumbSteps(low, high))
+        for (const Value& step : thumbSteps(low, high, key))
             texts << std::get<QString>(step);
+        ASSERT_EQ(texts.size(), 100);
         EXPECT_EQ(texts.front(), low);
-        EXPECT_EQ(texts.at(99), high);
+        EXPECT_EQ(texts.at(50), middle);
+        EXPECT_EQ(texts.back(), high);
         EXPECT_TRUE(std::ranges::is_sorted(texts, [](auto& a, auto& b) { return collate(a, b) < 0; }));
+        EXPECT_TRUE(std::ranges::all_of(texts, [&](auto& text) { return text.size() <= key.length; }));
         texts.removeDuplicates();
         EXPECT_GE(texts.size(), leastDistinct) << qPrintable(texts.join(u'|'));
     }

@@ -8,6 +8,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -207,6 +210,47 @@ Clerk& Clerk::click(const QString& text, const QString& name) {
         }
     }
     fail("no line holds " + text);
+}
+
+Clerk& Clerk::dragThumb(int position, const QString& name) {
+    QTableView& view = list(name);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* own : view.parentWidget()->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (own->isVisible() && own->orientation() == Qt::Vertical)
+            bar = own;
+    if (!bar || !bar->isEnabled())
+        fail("the list has no thumb to drag");
+
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    const QRect handle =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    const QPoint to{handle.center().x(),
+                    groove.top() + handle.height() / 2 +
+                        QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), position,
+                                                        groove.height() - handle.height())};
+
+    const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event{type, at, bar->mapToGlobal(at), Qt::LeftButton, held, {}};
+        QApplication::sendEvent(bar, &event);
+    };
+    send(QEvent::MouseButtonPress, handle.center(), Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step) {
+        send(QEvent::MouseMove, handle.center() + (to - handle.center()) * step / 4, Qt::LeftButton);
+        settle();
+    }
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    return settle();
 }
 
 Clerk& Clerk::answer(const QString& text, const QString& button) {

@@ -44,6 +44,8 @@ public:
     Clerk& tab(const QString& title);
     /// Clicks the first line on the list's page that holds the text.
     Clerk& click(const QString& text, const QString& list = {});
+    /// Drags the list's scroll thumb with the mouse to a position from 0 to its end, and lets it go there.
+    Clerk& dragThumb(int position, const QString& list = {});
     /// Checks that a message holding this text is in front, and presses one of its buttons.
     Clerk& answer(const QString& text, const QString& button = "Ok");
     /// Types a path in the file or folder dialog in front, and takes it. "Cancela" is pressed like any

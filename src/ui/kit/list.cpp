@@ -773,7 +773,8 @@ void RowList::measureThumb() {
     for (const Sort& step : all.order()) {
         if (first && last && !step.descending && isBefore(step.field->get(*first), step.field->get(*last))) {
             thumbField_ = step.field;
-            thumbSteps_ = thumbSteps(step.field->get(*first), step.field->get(*last));
+            thumbSteps_ = thumbSteps(step.field->get(*first), step.field->get(*last),
+                                     {.length = step.field->type.length()});
             return;
         }
     }

@@ -12,7 +12,14 @@ TEST_F(Tour, Locadores) {
 }
 
 TEST_F(Tour, Locatarios) {
-    open("PesquisaLocatarios").press("F4 Altera").press("Cancela").press("Saída");
+    open("PesquisaLocatarios").press("F4 Altera").press("Cancela");
+    // The thumb stands for names: dropped halfway down, it shows those halfway through the alphabet.
+    photograph();
+    const QString first = clerk.highlighted();
+    clerk.dragThumb(50);
+    EXPECT_NE(clerk.highlighted(), first);
+    photograph("PesquisaLocatarios.polegar");
+    clerk.press("Saída");
 }
 
 TEST_F(Tour, CadastrosFinanceiros) {
