@@ -72,6 +72,24 @@ TEST_F(EntryHistoryTest, SeveralMatchesAreListedAndOneIsCompleted) {
     EXPECT_TRUE(entry.hasFocus());
 }
 
+TEST_F(EntryHistoryTest, UpAndDownStepFromTheCompletionToTheTypedLineAndBack) {
+    remember({"av", "avenal", "Bela Vista"});
+    type("av");
+    EXPECT_EQ(entry.selectedText(), "enal");
+    press(Qt::Key_Up);
+    EXPECT_EQ(entry.text(), "av");
+    EXPECT_FALSE(entry.hasSelectedText());
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(entry.text(), "avenal");
+    EXPECT_EQ(entry.selectedText(), "enal");
+    press(Qt::Key_Down);
+    EXPECT_EQ(entry.text(), "avenal") << "past the last line the completion stays";
+
+    press(Qt::Key_End);
+    press(Qt::Key_Up);
+    EXPECT_EQ(entry.text(), "avenal") << "a moved caret ends the stepping";
+}
+
 TEST_F(EntryHistoryTest, LinesCanBeForgotten) {
     remember({"Avenida", "avenal", "Centro"});
     type("c");
