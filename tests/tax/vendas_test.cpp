@@ -82,6 +82,24 @@ TEST_F(VendasTest, SalesWithTheSameNumberAreVisitedSearchedAndDeletedOneByOne) {
     EXPECT_THAT(clerk.lines(), ElementsAre(Holds("Ana"), Holds("Caio Silva")));
 }
 
+TEST_F(VendasTest, TheEightButtonsAboveTheTabsComeFirstInTheTabOrder) {
+    store.insert(vendaDe(2026, 1));
+    clerk.start(Pesquisa_vendas).press("F4 Altera");
+    QWidget& window = clerk.window().widget();
+    QStringList order;
+    for (QWidget* next = window.nextInFocusChain(); next != &window && order.size() < 9;
+         next = next->nextInFocusChain())
+        if (window.isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) != 0) {
+            const auto* button = qobject_cast<QPushButton*>(next);
+            order << (button ? button->toolTip() + button->text() : QString{next->metaObject()->className()});
+        }
+    EXPECT_THAT(order, ElementsAre("Primeiro Registro [CtrlHome]", "Anterior 10 Registros [PgDnKey]",
+                                   "Anterior [CtrlLeft]", "Pesquisa", "Próximo [CtrlRight]",
+                                   "Próximo 10 Registros [PgUpKey]", "Último Registro [CtrlEnd]", "&Inclui",
+                                   "QTabWidget"));
+    EXPECT_THAT(clerk.focused(), Holds("Ano da Venda")) << "the form still opens on its first field";
+}
+
 TEST_F(VendasTest, TheListingTotalsTheSalesOfItsYear) {
     Venda rural = vendaDe(2026, 2, QString{60, u'W'});
     rural.valor_venda = 2500.50_dec;
