@@ -4,6 +4,8 @@
 #include "tax/windows/pesquisa_vendas.h"
 #include "tax/windows/relat_intermediacao_vendas.h"
 
+#include <QTableView>
+
 namespace varenso {
 namespace {
 
@@ -98,6 +100,17 @@ TEST_F(VendasTest, TheEightButtonsAboveTheTabsComeFirstInTheTabOrder) {
                                    "Próximo 10 Registros [PgUpKey]", "Último Registro [CtrlEnd]", "&Inclui",
                                    "QTabWidget"));
     EXPECT_THAT(clerk.focused(), Holds("Ano da Venda")) << "the form still opens on its first field";
+}
+
+TEST_F(VendasTest, TheYearStandsAtTheLeftUnderACentredHeading) {
+    store.insert(vendaDe(2026, 1));
+    clerk.start(Pesquisa_vendas);
+    const QAbstractItemModel& model = *clerk.window().widget().findChild<QTableView*>()->model();
+    const auto horizontal = [](const QVariant& alignment) {
+        return alignment.toInt() & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(horizontal(model.index(0, 0).data(Qt::TextAlignmentRole)), Qt::AlignLeft);
+    EXPECT_EQ(horizontal(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole)), Qt::AlignHCenter);
 }
 
 TEST_F(VendasTest, TheListingTotalsTheSalesOfItsYear) {
