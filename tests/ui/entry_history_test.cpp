@@ -65,6 +65,14 @@ TEST_F(EntryHistoryTest, SeveralMatchesAreListedAndOneIsCompleted) {
     EXPECT_EQ(offered(), QStringList{}) << "deleting offers nothing";
 
     type("n");
+    press(Qt::Key_Down);
+    press(Qt::Key_Left);
+    EXPECT_EQ(offered(), (QStringList{"avenal", "Avenida"})) << "Left gives the entry back the keys";
+    type("i");
+    EXPECT_EQ(entry.text(), "avenida");
+    for (int times = 0; times < 3; ++times)
+        press(Qt::Key_Backspace);
+    type("n");
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         press(key);
     EXPECT_EQ(entry.text(), "Avenida");

@@ -74,7 +74,7 @@ private:
         case Qt::Key_Enter: choose(); break;
         case Qt::Key_Delete: deleteLine(); break;
         case Qt::Key_Left:
-        case Qt::Key_Right: hide(); break;
+        case Qt::Key_Right: backToEntry(); break;
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
@@ -91,6 +91,12 @@ private:
         if (!isModifier && (key.text().isEmpty() || !key.text().front().isPrint()))
             hide();
         QApplication::sendEvent(&entry_, &key);
+    }
+
+    /// The list stays up while the clerk types on.
+    void backToEntry() {
+        clearSelection();
+        entry_.end(false);
     }
 
     void choose() {
