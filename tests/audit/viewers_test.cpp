@@ -403,6 +403,32 @@ TEST_F(AuditViewers, PicturesMessagesAndRecoveriesOfARowAreShown) {
     clerk.press("Consulta Registro").answer("Respondido: Sim (botão 02)");
 }
 
+TEST_F(AuditViewers, NumbersDatesAndTimesStandAtTheRight) {
+    addProperty();
+    store.insert(AuditRecovery{.id = 1, .internalnumber = 1, .user = 3, .forced = 1});
+    // Each column as its cells' alignment over its heading's, by the first letter.
+    const auto alignments = [this](int list) {
+        const auto views = clerk.window().widget().findChildren<QTableView*>();
+        const QAbstractItemModel& model = *views.at(list)->model();
+        const auto letter = [](const QVariant& alignment) {
+            const auto horizontal = alignment.toInt() & Qt::AlignHorizontal_Mask;
+            return horizontal == Qt::AlignRight ? u'R' : horizontal == Qt::AlignHCenter ? u'C' : u'L';
+        };
+        QStringList columns;
+        for (int column = 0; column < model.columnCount(); ++column)
+            columns << QString{letter(model.index(0, column).data(Qt::TextAlignmentRole))} +
+                           letter(model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole));
+        return columns.join(u' ');
+    };
+    clerk.start(BrowseAUDIT);
+    EXPECT_EQ(alignments(0), "RC LL RC RC RC CC CL LL LL LL");
+    EXPECT_EQ(alignments(1), "RR RR RR RR RR");
+    clerk.start(PesquisaImoveis, std::nullopt).key(recordKey);
+    ASSERT_EQ(clerk.procedure(), "BrowseAuditRecord");
+    EXPECT_EQ(alignments(0), "RR RR RR RR LL LL LL");
+    EXPECT_EQ(alignments(1), "RR RR RR LL LL");
+}
+
 TEST_F(AuditViewers, APurgeMovesOldRowsAndKeepsEachChangeWithItsOriginal) {
     Imovel imovel = addProperty();
     Locador jose = addLandlord();

@@ -122,6 +122,25 @@ TEST_F(BloquetesTest, ARunThatCannotGiveAPayableSlipGivesNoPage) {
     expectRefusal("Disco cheio");
 }
 
+TEST_F(BloquetesTest, AMissingAgreementInterruptsWithTheQuestionMarkOrForLocalPaymentTheStop) {
+    const auto picture = [this] {
+        for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
+            if (!label->accessibleName().isEmpty())
+                return label->accessibleName();
+        return QString{};
+    };
+    alteraAgencia([](Usuario& agencia) { agencia.codigocedente = ""; });
+    for (const auto& [window, icon] : std::vector<std::pair<Procedure, QString>>{
+             {BloquetesPlano, "Pergunta"}, {BloquetesPlanoLocal, "Parar"}}) {
+        ask(window).press("Sim").answer("PREVISÃO", "Não");
+        EXPECT_EQ(clerk.title(), "Interrupção");
+        EXPECT_EQ(picture(), icon);
+        clerk.answer("Falta informação referente ao convênio");
+        EXPECT_FALSE(hasPrinted());
+        EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
+    }
+}
+
 TEST_F(BloquetesTest, ARunWithoutSlipsSaysWhy) {
     const auto expectNote = [&](const QString& why) {
         clerk.press("Sim").answer("PREVISÃO", "Não");

@@ -2,10 +2,13 @@
 #include "core/tables/people.h"
 #include "listings/pages/etiquetas.h"
 #include "listings/rules/folha_de_etiquetas.h"
+#include "listings/windows/browse_dyna_lbls.h"
 #include "listings/windows/etiquetas.h"
 #include "print/report.h"
 #include "support/matchers.h"
 #include "support/window_test.h"
+
+#include <QTableView>
 
 namespace varenso {
 namespace {
@@ -94,6 +97,14 @@ TEST_F(EtiquetasTest, TheTypefaceIsAskedOnceUntilAWindowOpensAgain) {
     clerk.press("Não").start(SelecionaEtiquetasRemetente);
     EXPECT_EQ(clerk.text("Nº de Cópias"), "002");
     EXPECT_EQ(pickLayout().procedure(), "FontDialog");
+}
+
+TEST_F(EtiquetasTest, TheLayoutsTypeHasACentredHeading) {
+    clerk.start(BrowseDynaLbls);
+    const QAbstractItemModel& model = *clerk.window().widget().findChild<QTableView*>()->model();
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Tipo");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
 }
 
 TEST_F(EtiquetasTest, ALayoutTakesItsPapersSizeAndRefusesMeasuresOutOfRange) {

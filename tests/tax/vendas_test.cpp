@@ -4,6 +4,8 @@
 #include "tax/windows/pesquisa_vendas.h"
 #include "tax/windows/relat_intermediacao_vendas.h"
 
+#include <QTableView>
+
 namespace varenso {
 namespace {
 
@@ -80,6 +82,35 @@ TEST_F(VendasTest, SalesWithTheSameNumberAreVisitedSearchedAndDeletedOneByOne) {
 
     clerk.press("Cancela").click("Bia").press("F6 Exclui").answer("excluir o registro");
     EXPECT_THAT(clerk.lines(), ElementsAre(Holds("Ana"), Holds("Caio Silva")));
+}
+
+TEST_F(VendasTest, TheEightButtonsAboveTheTabsComeFirstInTheTabOrder) {
+    store.insert(vendaDe(2026, 1));
+    clerk.start(Pesquisa_vendas).press("F4 Altera");
+    QWidget& window = clerk.window().widget();
+    QStringList order;
+    for (QWidget* next = window.nextInFocusChain(); next != &window && order.size() < 9;
+         next = next->nextInFocusChain())
+        if (window.isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) != 0) {
+            const auto* button = qobject_cast<QPushButton*>(next);
+            order << (button ? button->toolTip() + button->text() : QString{next->metaObject()->className()});
+        }
+    EXPECT_THAT(order, ElementsAre("Primeiro Registro [CtrlHome]", "Anterior 10 Registros [PgDnKey]",
+                                   "Anterior [CtrlLeft]", "Pesquisa", "Próximo [CtrlRight]",
+                                   "Próximo 10 Registros [PgUpKey]", "Último Registro [CtrlEnd]", "&Inclui",
+                                   "QTabWidget"));
+    EXPECT_THAT(clerk.focused(), Holds("Ano da Venda")) << "the form still opens on its first field";
+}
+
+TEST_F(VendasTest, TheYearStandsAtTheLeftUnderACentredHeading) {
+    store.insert(vendaDe(2026, 1));
+    clerk.start(Pesquisa_vendas);
+    const QAbstractItemModel& model = *clerk.window().widget().findChild<QTableView*>()->model();
+    const auto horizontal = [](const QVariant& alignment) {
+        return alignment.toInt() & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(horizontal(model.index(0, 0).data(Qt::TextAlignmentRole)), Qt::AlignLeft);
+    EXPECT_EQ(horizontal(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole)), Qt::AlignHCenter);
 }
 
 TEST_F(VendasTest, TheListingTotalsTheSalesOfItsYear) {

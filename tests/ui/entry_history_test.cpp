@@ -65,11 +65,37 @@ TEST_F(EntryHistoryTest, SeveralMatchesAreListedAndOneIsCompleted) {
     EXPECT_EQ(offered(), QStringList{}) << "deleting offers nothing";
 
     type("n");
+    press(Qt::Key_Down);
+    press(Qt::Key_Left);
+    EXPECT_EQ(offered(), (QStringList{"avenal", "Avenida"})) << "Left gives the entry back the keys";
+    type("i");
+    EXPECT_EQ(entry.text(), "avenida");
+    for (int times = 0; times < 3; ++times)
+        press(Qt::Key_Backspace);
+    type("n");
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         press(key);
     EXPECT_EQ(entry.text(), "Avenida");
     EXPECT_EQ(offered(), QStringList{});
     EXPECT_TRUE(entry.hasFocus());
+}
+
+TEST_F(EntryHistoryTest, UpAndDownStepFromTheCompletionToTheTypedLineAndBack) {
+    remember({"av", "avenal", "Bela Vista"});
+    type("av");
+    EXPECT_EQ(entry.selectedText(), "enal");
+    press(Qt::Key_Up);
+    EXPECT_EQ(entry.text(), "av");
+    EXPECT_FALSE(entry.hasSelectedText());
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(entry.text(), "avenal");
+    EXPECT_EQ(entry.selectedText(), "enal");
+    press(Qt::Key_Down);
+    EXPECT_EQ(entry.text(), "avenal") << "past the last line the completion stays";
+
+    press(Qt::Key_End);
+    press(Qt::Key_Up);
+    EXPECT_EQ(entry.text(), "avenal") << "a moved caret ends the stepping";
 }
 
 TEST_F(EntryHistoryTest, LinesCanBeForgotten) {

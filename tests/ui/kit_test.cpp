@@ -317,11 +317,16 @@ TEST_F(Kit, TheTabKeyPassesTheStandardButtonsByAndTheListTellsTheStatusLineWhatI
         });
         EXPECT_EQ(clerk.window().widget().findChild<QTableView*>()->parentWidget()->statusTip(),
                   "Pesquisando Registros");
-        QStringList tabStops;
-        for (const auto* button : clerk.window().widget().findChildren<QPushButton*>())
-            if (button->isVisible() && button->focusPolicy() != Qt::NoFocus)
-                tabStops << button->text();
-        EXPECT_EQ(tabStops, helpIsTabStop ? QStringList{"&Ajuda"} : QStringList{}) << helpIsTabStop;
+        const auto tabStops = [this] {
+            QStringList texts;
+            for (const auto* button : clerk.window().widget().findChildren<QPushButton*>())
+                if (button->isVisible() && button->focusPolicy() != Qt::NoFocus)
+                    texts << button->text();
+            return texts;
+        };
+        EXPECT_EQ(tabStops(), helpIsTabStop ? QStringList{"&Ajuda"} : QStringList{}) << helpIsTabStop;
+        clerk.key(Qt::Key_Down);
+        EXPECT_EQ(tabStops(), QStringList{}) << "a key that works the list leaves Ajuda out too";
         clerk.press("Saída");
     }
 }

@@ -60,12 +60,19 @@ public:
 
     QString nameOf(const Field& field) const { return u'?' + trail_.labelOf(field); }
 
-    void listWholeTrail(Panel& panel, const QString& compressionTitle, const QString& tip, int lines) {
+    /// The numbers, the date and the time stand at the right under centred headings.
+    void listWholeTrail(Panel& panel, const QString& compressionTitle, Qt::Alignment compressionHeading,
+                        const QString& tip, int lines) {
+        constexpr Qt::Alignment right = Qt::AlignRight;
+        constexpr Qt::Alignment centred = Qt::AlignHCenter;
         auto& list = mainList(&panel);
-        list.column("ID", AUD::internalnumber, "@n8").column("Nome Arquivo", AUD::filename, "@s20");
-        list.column("Data", AUD::date, "@d06b").column("Hora", AUD::time, "@t4");
-        list.column("Usuário", AUD::user, "@n6").column("Operação", AUD::operation);
-        list.column(compressionTitle, AUD::compressionflag, "@n1").column("Estação", AUD::station, "@s20");
+        list.column("ID", AUD::internalnumber, "@n8").aligned(right, centred);
+        list.column("Nome Arquivo", AUD::filename, "@s20");
+        list.column("Data", AUD::date, "@d06b").aligned(right, centred);
+        list.column("Hora", AUD::time, "@t4").aligned(right, centred);
+        list.column("Usuário", AUD::user, "@n6").aligned(right, centred).column("Operação", AUD::operation);
+        list.column(compressionTitle, AUD::compressionflag, "@n1").aligned(centred, compressionHeading);
+        list.column("Estação", AUD::station, "@s20");
         list.column("Procedure", AUD::procedurename).column("Chave de Pesquisa", AUD::searchkey, "@s20");
         list.tip(tip);
         list.setRowColour(rowColour);
@@ -82,12 +89,20 @@ public:
         orderBySearchKey();
     }
 
-    void listRecoveries(Panel& panel, const QString& name, const QString& tip) {
+    /// The user, the date and the time stand at the right, and the two marks where `marks` says.
+    void listRecoveries(Panel& panel, const QString& name, const QString& tip, Qt::Alignment marks) {
+        constexpr Qt::Alignment right = Qt::AlignRight;
         // The height to spare goes to the audit rows.
         auto& list = panel.list<AuditRecovery>(name, 0);
-        list.column("Usuário", AUDREC::user, "@n6").column("Data", AUDREC::date, "@d06b");
-        list.column("Hora", AUDREC::time, "@t4").column("Forçado", AUDREC::forced, "@n1");
-        list.column("Renumerado", AUDREC::renumbered, "@n1").tip(tip);
+        list.column("Usuário", AUDREC::user, "@n6")
+            .aligned(right)
+            .column("Data", AUDREC::date, "@d06b")
+            .aligned(right);
+        list.column("Hora", AUDREC::time, "@t4")
+            .aligned(right)
+            .column("Forçado", AUDREC::forced, "@n1")
+            .aligned(marks);
+        list.column("Renumerado", AUDREC::renumbered, "@n1").aligned(marks).tip(tip);
         list.order(
             {}, [this] { return store().select(AUDREC::byintnumber, current().internalnumber); },
             Finder::step(AUDREC::internalnumber));
@@ -187,9 +202,9 @@ Task<> BrowseAUDIT(Activity& activity) {
                        AUD::table};
     // The rows with their recoveries and the legend below them; the field's values to their right.
     auto [rows, values] = viewer.columns(1, 0);
-    viewer.listWholeTrail(rows, "Compressão", "Pesquisando Registros", 10);
+    viewer.listWholeTrail(rows, "Compressão", Qt::AlignLeft, "Pesquisando Registros", 10);
     auto [recoveries, legend, space] = rows.columns(0, 0, 1);
-    viewer.listRecoveries(recoveries, "List", "Pesquisando Registros");
+    viewer.listRecoveries(recoveries, "List", "Pesquisando Registros", Qt::AlignRight);
     showLegend(legend);
     viewer.showFieldValues(values);
     values.add(new QWidget, 1);
@@ -206,7 +221,7 @@ Task<> BrowseAUDITBck(Activity& activity) {
                        AUDB::table};
     // Without the recoveries the rows take the whole height, and the legend stands at the lower right.
     auto [rows, values] = viewer.columns(1, 0);
-    viewer.listWholeTrail(rows, "Status de\ncompressão", "Pesquisando registros", 16);
+    viewer.listWholeTrail(rows, "Status de\ncompressão", Qt::AlignHCenter, "Pesquisando registros", 16);
     viewer.showFieldValues(values);
     values.add(new QWidget, 1);
     auto [space, legend] = values.columns(1, 0);
@@ -224,8 +239,15 @@ Task<> BrowseAuditRecord(Activity& activity, AuditKey key) {
     rows.sameLine().display("ID do Registro:", [&] { return key.text; }, "@s20").named("?LOC:SearchKey");
 
     auto& list = viewer.mainList(&rows);
-    list.column("Nº Interno", AUD::internalnumber, "@n8").column("Data", AUD::date, "@d06b");
-    list.column("Hora", AUD::time, "@t4").column("Usuário", AUD::user, "@n6").column("Op.", AUD::operation);
+    list.column("Nº Interno", AUD::internalnumber, "@n8").aligned(Qt::AlignRight);
+    list.column("Data", AUD::date, "@d06b")
+        .aligned(Qt::AlignRight)
+        .column("Hora", AUD::time, "@t4")
+        .aligned(Qt::AlignRight);
+    list.column("Usuário", AUD::user, "@n6")
+        .aligned(Qt::AlignRight)
+        .column("Op.", AUD::operation)
+        .aligned(Qt::AlignLeft);
     list.column("Estação", AUD::station)
         .column("Procedure:", AUD::procedurename)
         .tip("Pesquisando registros");
@@ -239,7 +261,7 @@ Task<> BrowseAuditRecord(Activity& activity, AuditKey key) {
     viewer.onOpen([&] { entry.focus(); });
 
     auto [recoveries, space] = rows.columns(0, 1);
-    viewer.listRecoveries(recoveries, "List:2", "Pesquisando registros");
+    viewer.listRecoveries(recoveries, "List:2", "Pesquisando registros", Qt::AlignLeft);
     viewer.showFieldValues(values);
     values.add(new QWidget, 1);
     co_await viewer.run();

@@ -183,6 +183,7 @@ Task<std::optional<LabelLayout>> BrowseDynaLbls(Activity& activity) {
     list.setWidth(130);
     list.column("Nome da Etiqueta", DYN::labelname)
         .column("Tipo", tipoDe, "@s6")
+        .aligned(Qt::AlignLeft, Qt::AlignHCenter)
         .column("Nome do Papel", DYN::papername)
         .column("Papel\nLargura", DYN::paperwidth, polegadas)
         .column("Papel\nAltura", DYN::paperheight, polegadas)

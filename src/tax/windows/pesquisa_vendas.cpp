@@ -9,7 +9,8 @@ namespace varenso {
 Task<> Pesquisa_vendas(Activity& activity) {
     Browse<Venda> browse{activity, {"Pesquisa_vendas", "Pesquisa VENDAS", 11}};
     List<Venda>& list = browse.mainList();
-    list.column("Ano:", VEN::ano_venda, "@n04").column("Seq.:", VEN::sequenciai, "@n02");
+    list.column("Ano:", VEN::ano_venda, "@n04").aligned(Qt::AlignLeft, Qt::AlignHCenter);
+    list.column("Seq.:", VEN::sequenciai, "@n02");
     list.column("Nome do Comprador:", VEN::nome_comprador).setColumnWidth(42);
     list.column("Nome do Vendedor:", VEN::nome_vendedor).setColumnWidth(42);
     list.order({}, VEN::chave_01, Finder::entry("Ano:", VEN::ano_venda, "@n04"));

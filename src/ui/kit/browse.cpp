@@ -1,6 +1,9 @@
 #include "ui/kit/browse.h"
 
+#include <QKeyEvent>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace varenso {
 namespace {
@@ -19,6 +22,15 @@ RowList::Move moveOf(Tool tool) {
     case Tool::Last: return RowList::Move::Last;
     default: return RowList::Move::Next;
     }
+}
+
+/// The keys of the list and of its standard buttons.
+bool worksTheList(const QKeyEvent& key) {
+    static constexpr Qt::Key keys[] = {Qt::Key_F2,   Qt::Key_F4,   Qt::Key_F5,     Qt::Key_F6,
+                                       Qt::Key_Up,   Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                       Qt::Key_Home, Qt::Key_End};
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           std::ranges::find(keys, key.key()) != std::end(keys);
 }
 
 AnyRow storedRowOf(RowList& list) {
@@ -89,10 +101,16 @@ void RecordBrowse::completeLayout() {
         commandRow().addItem(commandRow().takeAt(0));
     alignCommandsRight();
     closeCommand(closeFace).named("?Close");
+    PushButton& help = helpCommand();
     if (helpIsTabStop)
-        helpCommand().button().setFocusPolicy(Qt::TabFocus);
+        help.button().setFocusPolicy(Qt::TabFocus);
     else
-        helpCommand().skipped();
+        help.skipped();
+    // Once the keyboard has worked the list, Tab passes every standard button by.
+    onKeyPressed([&help](const QKeyEvent& key) {
+        if (worksTheList(key))
+            help.skipped();
+    });
 
     list_->takeNavigation();
     if (selectFrom_)

@@ -60,6 +60,15 @@ Match firstMatch(Selection rows, const std::vector<RecordForm::Searchable>& fiel
     }
 }
 
+/// The widgets of `order` come first in the window's Tab order, the others after them as they were.
+void comeFirstInTabOrder(QWidget& window, QWidgetList order) {
+    for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain())
+        if (window.isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) != 0 && !order.contains(next))
+            order << next;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 } // namespace
 
 Task<bool> confirmAndDelete(Activity& activity, QString note, Action remove) {
@@ -204,15 +213,22 @@ void RecordForm::addBar() {
 
     if (!bar_->onTop)
         return;
-    // A row of its own above the controls, which it comes before.
+    // A row of its own above the controls, which it comes before, in the Tab order too.
     auto* top = new QHBoxLayout;
     top->setSpacing(commandRow().spacing());
+    QWidgetList order;
     while (commandRow().count() > before) {
         QLayoutItem* item = commandRow().takeAt(before);
+        if (auto* button = item->widget() ? item->widget()->findChild<QPushButton*>() : nullptr) {
+            button->setFocusPolicy(Qt::TabFocus);
+            order << button;
+        }
         top->addItem(item);
     }
     top->addStretch(1);
     static_cast<QBoxLayout*>(widget().layout())->insertLayout(0, top);
+    // Once on screen, where the window's widgets have found their places.
+    onOpen([this, order] { comeFirstInTabOrder(widget(), order); });
 }
 
 Task<> RecordForm::remove() {

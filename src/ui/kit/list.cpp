@@ -46,8 +46,7 @@ Value soughtValue(const Field& field, const QString& typed) {
 bool usesKey(const QWidget* widget, Qt::Key key) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
         const bool steps = (key == Qt::Key_Up || key == Qt::Key_Down) &&
-                           edit->property(EntryHistory::completingProperty).toBool() &&
-                           edit->hasSelectedText();
+                           edit->property(EntryHistory::completingProperty).toBool();
         return steps || ((key == Qt::Key_Home || key == Qt::Key_End) && !edit->text().isEmpty());
     }
     return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget) ||

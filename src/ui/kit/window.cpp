@@ -135,6 +135,8 @@ private:
     bool takeKey(QKeyEvent& event, QWidget& target) {
         if (window_.blocked_ || QApplication::activePopupWidget())
             return false;
+        if (event.type() == QEvent::KeyPress && window_.keyPressed_)
+            window_.keyPressed_(event);
         QWidget* focus = window_.widget().focusWidget();
         const auto handler = window_.handlerOf(event, focus ? *focus : target);
         if (!handler)

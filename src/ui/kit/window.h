@@ -111,6 +111,8 @@ public:
     void onKey(QKeySequence key, std::function<void()> handler, Predicate applies = {});
     /// A key that performs an action.
     void shortcut(QKeySequence key, Action action);
+    /// Hears of every key pressed in the window, before anything acts on it.
+    void onKeyPressed(std::function<void(const QKeyEvent&)> observer) { keyPressed_ = std::move(observer); }
     /// What F1 does in a window that binds nothing of its own to it; the help tip until a hook says
     /// otherwise.
     void setHelpKey(std::function<void()> handler) { helpKey_ = std::move(handler); }
@@ -248,6 +250,7 @@ private:
     std::deque<Queued> queue_;
     std::vector<KeyBinding> keys_;
     std::function<void()> helpKey_;
+    std::function<void(const QKeyEvent&)> keyPressed_;
     std::map<Tool, ToolBinding> tools_;
     std::vector<std::pair<QTabBar*, QString>> tabs_;
     std::vector<Action> opening_;

@@ -74,7 +74,7 @@ private:
         case Qt::Key_Enter: choose(); break;
         case Qt::Key_Delete: deleteLine(); break;
         case Qt::Key_Left:
-        case Qt::Key_Right: hide(); break;
+        case Qt::Key_Right: backToEntry(); break;
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
@@ -91,6 +91,12 @@ private:
         if (!isModifier && (key.text().isEmpty() || !key.text().front().isPrint()))
             hide();
         QApplication::sendEvent(&entry_, &key);
+    }
+
+    /// The list stays up while the clerk types on.
+    void backToEntry() {
+        clearSelection();
+        entry_.end(false);
     }
 
     void choose() {
@@ -140,8 +146,10 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->keyCombination() == (Qt::ALT | Qt::Key_Delete))
                 return forgetCompletion();
-            if (const int by = stepOf(*key); by != 0 && isCompleting())
+            if (const int by = stepOf(*key); by != 0 && stepping_)
                 return step(by);
+            if (!isModifier(*key))
+                stopStepping();
         }
             [[fallthrough]];
         case QEvent::InputMethod:
@@ -149,8 +157,10 @@ protected:
             return false;
         case QEvent::FocusIn: typedLength_ = 0; [[fallthrough]];
         case QEvent::FocusOut:
+            stopStepping();
             // The clerk has not left the entry while its list is up.
             return list_ && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+        case QEvent::MouseButtonPress: stopStepping(); return false;
         case QEvent::Hide: hideList(); return false;
         default: return false;
         }
@@ -164,8 +174,7 @@ private:
         touched_ = true;
         if (writing_ || !isRecordable())
             return;
-        completion_.clear();
-        entry_->setProperty(completingProperty, false);
+        stopStepping();
         const QString typed = entry_->text();
         const bool grewAtEnd = typed.size() > typedLength_ && entry_->cursorPosition() == typed.size() &&
                                !entry_->hasSelectedText();
@@ -178,11 +187,25 @@ private:
     }
 
     void complete(const QString& text) {
-        const int typed = entry_->cursorPosition();
-        write(text.sliced(typed));
-        entry_->setSelection(static_cast<int>(entry_->text().size()), typed - entry_->cursorPosition());
+        typed_ = entry_->text();
+        write(text.sliced(typed_.size()));
+        entry_->setSelection(static_cast<int>(entry_->text().size()),
+                             static_cast<int>(typed_.size() - entry_->text().size()));
         completion_ = text;
+        stepping_ = true;
         entry_->setProperty(completingProperty, true);
+    }
+
+    void stopStepping() {
+        if (!std::exchange(stepping_, false))
+            return;
+        completion_.clear();
+        if (entry_)
+            entry_->setProperty(completingProperty, false);
+    }
+
+    static bool isModifier(const QKeyEvent& key) {
+        return key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_CapsLock;
     }
 
     /// Up and Down, with Shift or without, step through the lines that begin as the typed part does.
@@ -192,17 +215,14 @@ private:
         return key.key() == Qt::Key_Down ? 1 : key.key() == Qt::Key_Up ? -1 : 0;
     }
 
-    bool isCompleting() const {
-        return !completion_.isEmpty() && entry_->hasSelectedText() &&
-               entry_->selectionEnd() == entry_->text().size();
-    }
-
-    /// Past the first or the last of them the completion stays as it is.
+    /// The typed part itself is one of them when it was stored, so that Up from the only completion
+    /// takes it back. Past the first or the last of them the completion stays as it is.
     bool step(int by) {
-        const QString typed = entry_->text().left(entry_->selectionStart());
-        const QStringList found = history_file::candidates(line(typed));
+        const QStringList found = history_file::candidates(line(typed_), true);
         const auto at = found.indexOf(completion_);
         if (at >= 0 && at + by >= 0 && at + by < found.size()) {
+            entry_->setSelection(static_cast<int>(typed_.size()),
+                                 static_cast<int>(entry_->text().size() - typed_.size()));
             write({});
             complete(found[at + by]);
         }
@@ -210,10 +230,10 @@ private:
     }
 
     bool forgetCompletion() {
-        if (completion_.isEmpty() || !entry_->hasSelectedText())
+        if (!stepping_ || !entry_->hasSelectedText())
             return false;
-        history_file::remove(line(std::exchange(completion_, {})));
-        entry_->setProperty(completingProperty, false);
+        history_file::remove(line(completion_));
+        stopStepping();
         write({});
         return true;
     }
@@ -249,6 +269,10 @@ private:
     QString name_;
     Picture picture_;
     QString completion_;
+    /// What the clerk typed of the completion shown.
+    QString typed_;
+    /// Up and Down step through the lines that go on from `typed_`.
+    bool stepping_ = false;
     /// The text's length before the key in hand, not counting a selection that the key replaces.
     qsizetype typedLength_ = 0;
     bool touched_ = false;

@@ -93,16 +93,17 @@ void withStore(const std::function<void(Store&)>& operation) {
 
 } // namespace
 
-QStringList candidates(const Line& typed) {
+QStringList candidates(const Line& typed, bool andTyped) {
     QStringList found;
     withStore([&](Store& store) {
         found.clear();
         const QString start = folded(typed.text);
         const auto lines = store.select(EH_DATA::key_line, typed.section, typed.control, "");
-        for (const StoredLine& row : lines.where(EH_DATA::line > start)) {
+        for (const StoredLine& row : lines.where(EH_DATA::line >= start)) {
             if (found.size() == mostCandidates || !folded(row.line).startsWith(start))
                 break;
-            if (row.line.size() > typed.text.size() && row.line.startsWith(typed.text, Qt::CaseInsensitive))
+            const bool isTyped = row.line.size() == typed.text.size();
+            if ((!isTyped || andTyped) && row.line.startsWith(typed.text, Qt::CaseInsensitive))
                 found << row.line;
         }
     });

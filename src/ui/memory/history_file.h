@@ -14,8 +14,9 @@ struct Line {
     QString text;
 };
 
-/// At most 100 lines of that control that go on from `typed.text`, ignoring case, in order.
-QStringList candidates(const Line& typed);
+/// At most 100 lines of that control that go on from `typed.text`, ignoring case, in order; with
+/// `andTyped`, the line that is `typed.text` itself comes first when there is one.
+QStringList candidates(const Line& typed, bool andTyped = false);
 /// Lines that are there already are left out.
 void add(const std::vector<Line>& lines);
 void remove(const Line& line);

@@ -29,7 +29,13 @@ TEST_F(Tour, Auditoria) {
     workOnRegisters(session);
     open("BrowseAUDIT").press("Consulta Registro").press("Fechar");
     clerk.click("AL|").press("Consulta Registro").press("Fechar");
-    clerk.click("EX|").press("Recupera Registro").answer("recuperar", "Sim").answer("sucesso").press("Saída");
+    // The deletion is the trail's last row, which a large font may leave off the first page.
+    clerk.key(Qt::Key_End)
+        .click("EX|")
+        .press("Recupera Registro")
+        .answer("recuperar", "Sim")
+        .answer("sucesso")
+        .press("Saída");
 
     open("PesquisaImoveis").press("F4 Altera").key(Qt::CTRL | Qt::SHIFT | Qt::Key_R).press("Saída");
     clerk.focus("Bairro")
