@@ -35,6 +35,29 @@ void findOverlaps(QList<Mark> marks, QStringList& faults) {
     }
 }
 
+/// A vertical rule, a box's side among them, that runs through or against the ink of a text strikes it out.
+void findRulesThroughTexts(const Page& page, QStringList& faults) {
+    QList<QRectF> rules;
+    const auto rule = [&rules](double x, const QRectF& box, const Stroke& stroke) {
+        rules << QRectF{x - stroke.width / 2, box.top(), stroke.width, box.height()};
+    };
+    for (const PageShape& shape : page.shapes()) {
+        if (!shape.stroke.color.isValid() || (shape.isLine && shape.box.width() != 0))
+            continue;
+        rule(shape.box.left(), shape.box, shape.stroke);
+        if (!shape.isLine)
+            rule(shape.box.right(), shape.box, shape.stroke);
+    }
+    for (const PageText& text : page.texts()) {
+        const QRectF ink = text.inkBox();
+        for (const QRectF& stroke : std::as_const(rules)) {
+            const QRectF common = ink & stroke;
+            if (common.width() > slack && common.height() > slack)
+                faults << nameOf('"' + text.text.toString() + '"', ink) + " is crossed by a rule";
+        }
+    }
+}
+
 QStringList faultsOf(const Page& page, const QRectF& printable) {
     QStringList faults;
     QList<Mark> marks;
@@ -48,6 +71,7 @@ QStringList faultsOf(const Page& page, const QRectF& printable) {
     for (const PageFigure& figure : page.figures())
         marks << Mark{figure.box, nameOf(figure.code.isNull() ? "image" : "bar code", figure.box)};
     findOverlaps(marks, faults);
+    findRulesThroughTexts(page, faults);
 
     for (const PageShape& shape : page.shapes())
         marks << Mark{shape.box, nameOf(shape.isLine ? "line" : "box", shape.box)};

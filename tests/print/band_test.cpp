@@ -83,13 +83,17 @@ TEST(LayoutCheck, NamesEachFault) {
         band.text({205, 50, 30}, "fora da folha");
         band.barCode({50, 60, 21, 21}, BarCode::qr("x"));
         band.text({55, 70}, "por cima");
+        band.box({100, 80, 40, 8});
+        band.text({101.5, 82}, "folgado");
+        band.text({100, 82, 40}, "encostado", arial(8).right());
     }));
     std::vector<std::string> lines;
     for (const QString& fault : faults)
         lines.push_back(fault.toStdString());
     EXPECT_THAT(lines,
                 ElementsAre(HasSubstr("is elided"), HasSubstr("too small"), HasSubstr("overlaps \"segundo\""),
-                            HasSubstr("overlaps \"por cima\""), HasSubstr("outside")));
+                            HasSubstr("overlaps \"por cima\""),
+                            HasSubstr("\"encostado\" at (127.0, 82.5) is crossed"), HasSubstr("outside")));
 }
 
 } // namespace

@@ -65,7 +65,9 @@ Band bankHeading(const Impresso& impresso) {
         band.line({x, 0.5, 0, bankHeadingHeight - 0.5}, {.width = 0.4});
     band.text({54, 0.7, 14}, "Banco", arial(8).centred());
     band.text({54, 4.4, 14}, impresso.codigo.banco, arial(12).bold().centred().whole());
-    band.text({69, 5, 109}, impresso.codigo.linhaDigitavel.trimmed(), arial(10).bold().right());
+    // Clear of the frame's right edge, which runs down through the heading.
+    band.text({69, 5, Ficha::right - Ficha::inset - 69}, impresso.codigo.linhaDigitavel.trimmed(),
+              arial(10).bold().right());
     return band;
 }
 
