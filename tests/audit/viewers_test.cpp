@@ -153,7 +153,7 @@ TEST_F(AuditViewers, AChangeShowsInRedBesideWhatWasThere) {
 
     clerk.start(BrowseAUDIT).press("Consulta Registro");
     EXPECT_THAT(clerk.lines(), testing::IsSupersetOf(
-                                   {"CEP: (CEP:)|24020-005", "ALUGUELATU: (Aluguel Atual:)|       1.000.00",
+                                   {"CEP: (CEP:)|24020-005", "ALUGUELATU: (Aluguel Atual:)|       1.000,00",
                                     "TELEFONE: (Telefone:)|(  21)2620-1234", "CEPADM: (CEP:)|00000-000",
                                     "VAGASGARAG: (Vagas na Garagem:)|  0"}));
     EXPECT_THAT(redLines(), IsEmpty());
@@ -161,7 +161,7 @@ TEST_F(AuditViewers, AChangeShowsInRedBesideWhatWasThere) {
 
     clerk.press("Fechar").key(Qt::Key_Down).press("Consulta Registro");
     EXPECT_EQ(clerk.lines().size(), 63);
-    EXPECT_THAT(redLines(), ElementsAre("ALUGUELATU: (Aluguel Atual:)|       1.200.00|       1.000.00",
+    EXPECT_THAT(redLines(), ElementsAre("ALUGUELATU: (Aluguel Atual:)|       1.200,00|       1.000,00",
                                         "OBSERVACAO: (OBS:)|" + QString{120, u'x'} + "|Sem garagem"));
     for (int line = 1; line < 40; ++line)
         clerk.key(Qt::Key_Down);
