@@ -73,8 +73,7 @@ Times measureMonthEnd() {
 Seconds timeChargesOpen(ScratchFolder& agency) {
     Session session;
     session.data = agency.database;
-    session.remembered<LastCriteria>().dia =
-        agency.store.select(INA::chave_03, 1).last().value().data_vencim;
+    session.remembered<LastCriteria>().dia = agency.store.select(INA::chave_03, 1).last().value().data_vencim;
     Clerk clerk{session};
     return timeOf([&] {
         require(!clerk.start(PesquisaRecibos).lines("List:4").isEmpty(), "the landlords");
