@@ -176,6 +176,16 @@ TEST_F(Pessoas, ADeleteSaysWhatElseGoesWithIt) {
     EXPECT_FALSE(store.select<Lancamento>().exists());
 }
 
+TEST_F(Pessoas, ACountThatFailsIsToldNotTakenForADeleteThatTakesNothing) {
+    store.insert(Lancamento{.codigoimovel = 10, .codigoconta_1 = 1, .codigoconta_2 = 1});
+    database.observe(BAL::table, [](Store&, const Change&) { throw Error{Fault::System, "Disco cheio"}; });
+    clerk.start(PesquisaLocadores, std::nullopt).click("Zélia").press("F6 Exclui");
+    EXPECT_THAT(
+        clerk.message(),
+        Holds("\n\nNão foi possível contar o que será excluído junto com este registro: Disco cheio"));
+    clerk.answer("excluir", "Cancelar");
+}
+
 TEST_F(Pessoas, EverybodyIsMarkedForLabelsButFormerTenants) {
     clerk.start(PesquisaLocadores, std::nullopt).press("Marca").answer("Marca todos", "Sim");
     EXPECT_THAT(clerk.highlighted(), Holds("|S"));

@@ -93,9 +93,12 @@ void warnOfWhatGoes(RecordForm& form) {
     form.deleteNote([&form]() -> QString {
         try {
             return whatGoesWith(whatDeleteTakes(form.store(), form.anyRow()));
-        } catch (const Error&) {
-            // The delete itself will say why it is refused.
-            return {};
+        } catch (const Error& error) {
+            // A refusal is the delete's own to tell, after the question; any other failure leaves the count
+            // unknown, and the clerk must not take the plain question for "nothing else goes".
+            if (error.fault() == Fault::Refused)
+                return {};
+            return "Não foi possível contar o que será excluído junto com este registro: " + error.text();
         }
     });
 }
