@@ -143,8 +143,32 @@ TEST_F(Program, ThreeRoundsOfFourWrongPasswordsEndIt) {
 
     launchOnData().fill("Login", "VYX").fill("Senha", "VYX").focus("Login");
     EXPECT_EQ(clerk.text("Login") + clerk.text("Senha"), "") << "coming back to the login starts afresh";
-    clerk.fill("Login", "VYX").fill("Senha", "VYX").press("Cancela");
+    clerk.fill("Login", "VYX").press("Cancela");
     EXPECT_TRUE(ended);
+}
+
+TEST_F(Program, CancelLeavesALoginAndAPasswordTypedToTheFrame) {
+    for (const auto& [login, password] : {std::pair{"VYX", ""}, {"", "VYX"}, {" ", " "}}) {
+        launchOnData().fill("Login", login).fill("Senha", password).press("Cancela");
+        EXPECT_TRUE(ended) << "a blank field ends it: '" << login << "' '" << password << "'";
+    }
+
+    // Wrong ones are a refused round, and the third ends it.
+    launchOnData();
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_EQ(clerk.procedure(), "SplashLogin") << round;
+        EXPECT_EQ(clerk.text("Login") + clerk.text("Senha"), "");
+        clerk.fill("Login", "VYX").fill("Senha", "errada").press("Cancela");
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(session.area);
+
+    // Valid ones log in, also from the field that was not left.
+    launchOnData().fill("Login", "VYX").fill("Senha", "errada").press("Cancela");
+    clerk.fill("Login", "VYX").focus("Senha").type("VYX").press("Cancela");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(session.area);
+    EXPECT_EQ(session.user.login, "VYX");
 }
 
 TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
