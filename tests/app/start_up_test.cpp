@@ -17,9 +17,11 @@
 #include "support/outside.h"
 
 #include <QDirIterator>
+#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -202,6 +204,35 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     command("Close").press("Sim");
     EXPECT_THAT(backup.runs(1), testing::SizeIs(1));
     EXPECT_EQ(launch().procedure(), "SelectPath") << "a blank default folder is none";
+}
+
+TEST_F(Program, TheLoginAndTheBackupReminderEachHoldTheirGradientInTheTemporaryFolder) {
+    const QDir temporary{sandbox.path("temporary")};
+    ASSERT_TRUE(temporary.mkpath("."));
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", before); });
+    const auto gradients = [&] { return temporary.entryList({"Bcr*.bmp"}, QDir::Files); };
+    const auto isBitmap = [&](const QString& name) {
+        return QImageReader{temporary.filePath(name)}.format() == "bmp";
+    };
+
+    launchOnData();
+    const QStringList login = gradients();
+    ASSERT_EQ(login.size(), 1);
+    EXPECT_TRUE(isBitmap(login.front()));
+    logIn();
+    EXPECT_EQ(gradients(), QStringList{});
+
+    command("Close");
+    ASSERT_EQ(clerk.procedure(), "Avisa_backup");
+    const QStringList reminder = gradients();
+    ASSERT_EQ(reminder.size(), 1);
+    EXPECT_NE(reminder, login);
+    EXPECT_TRUE(isBitmap(reminder.front()));
+    clerk.key(Qt::Key_Return);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(gradients(), QStringList{});
 }
 
 TEST_F(Program, TheDefaultFolderIsTakenByEnterEvenWhereEnterMovesOn) {
