@@ -1,6 +1,7 @@
 #include "base/ini_file.h"
 #include "payables/payables_test.h"
 #include "payables/rules/cheques.h"
+#include "payables/rules/formulario_de_cheque.h"
 #include "payables/windows/ajusta_cheques.h"
 #include "payables/windows/emissao_cheques.h"
 
@@ -102,11 +103,16 @@ TEST_F(ChequesTest, TheCalibrationKeepsWhatItShowsHoweverItIsClosed) {
     const IniFile positions{"POSCHEQUES.INI"};
     ASSERT_TRUE(QFile::remove(positions.path()));
     clerk.start(AjustaCheques);
-    for (const char* name : {"?ValorX", "?Extenso_1Y", "?AnoY"})
-        EXPECT_EQ(clerk.text(name), "0") << name;
+    QStringList keys;
+    for (const auto& [chave, rotulo] : formularioDeCheque().campos)
+        keys << chave + u'X' << chave + u'Y';
+    ASSERT_EQ(keys.size(), 16);
+    for (const QString& key : keys)
+        EXPECT_EQ(clerk.text(u'?' + key), "0") << key.toStdString();
     clerk.closeWindow();
-    EXPECT_EQ(positions.keys("LinhaColuna").size(), 16);
-    EXPECT_EQ(positions.text("LinhaColuna", "AnoY"), "0");
+    EXPECT_THAT(positions.keys("LinhaColuna"), testing::UnorderedElementsAreArray(keys));
+    for (const QString& key : keys)
+        EXPECT_EQ(positions.text("LinhaColuna", key), "0") << key.toStdString();
 
     const std::vector<std::pair<QString, std::function<void()>>> closings{
         {"2400", [&] { clerk.press("Sim"); }},
