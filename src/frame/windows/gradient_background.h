@@ -11,9 +11,6 @@ class GradientBackgroundClass {
 public:
     GradientBackgroundClass();
 
-    /// Empty when no file could be made.
-    QString fileName() const { return file_.fileName(); }
-
 private:
     QTemporaryFile file_;
 };
