@@ -2,7 +2,6 @@
 
 #include "app/commands.h"
 #include "audit/rules/audit_triggers.h"
-#include "frame/frame_look.h"
 #include "frame/help/help.h"
 #include "frame/main_procedure.h"
 #include "frame/windows/artwork.h"
@@ -88,7 +87,6 @@ Task<> run(Activity& activity) {
     QApplication::setWindowIcon(logo());
     session.hooks.editRights = RightsEditor;
     attachHelp(session);
-    welcomeWithThemes();
     co_await startAppearance(activity);
 
     DataPathClass dataPath;

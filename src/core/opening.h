@@ -15,7 +15,7 @@ Database openDataFolder(const QString& folder);
 /// The same for the program folder and `programFolderTables`.
 Database openProgramDatabase();
 /// The database of one of `workstationTables`, which each workstation keeps for itself in the program
-/// folder: "WORK_2_" + the computer's name + ".DB". The table is for its builder to make.
+/// folder: "WORK_2_" + the computer's name + ".DB" for `WORK_2`. The table is for its builder to make.
 Database openWorkstationDatabase(const Table& table, const QString& computer);
 
 /// What a table needs before it can be used.

@@ -1,6 +1,5 @@
 #include "frame/frame_look.h"
 
-#include "base/error.h"
 #include "base/ini_file.h"
 #include "base/version.h"
 #include "frame/frame.h"
@@ -98,14 +97,6 @@ void dressFrame(Frame& frame) {
 
 void storeThemeSwitch(bool on) {
     userIni().set("Temas", "Estilo", on ? 1 : 0);
-}
-
-void welcomeWithThemes() {
-    try {
-        if (!QFile::exists(userIni().path()))
-            storeThemeSwitch(true);
-    } catch (const Error&) { // NOLINT(bugprone-empty-catch): the plain look serves as well
-    }
 }
 
 QString ownWallpaper() {

@@ -11,10 +11,9 @@ void restoreFrameLook(Frame& frame);
 /// Dresses the frame again, after another theme was chosen.
 void dressFrame(Frame& frame);
 
-/// Each user's own switch for the window themes, which the frame obeys as it opens.
+/// Each user's own switch for the window themes, which the frame obeys as it opens. A user who has never
+/// switched them on in "Temas" has the plain look.
 void storeThemeSwitch(bool on);
-/// A user who has no settings yet starts with the switch on.
-void welcomeWithThemes();
 
 /// The user's own picture for the frame; blank for the theme's.
 QString ownWallpaper();

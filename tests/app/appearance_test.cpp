@@ -108,6 +108,24 @@ protected:
 
 } // namespace
 
+TEST_F(Looks, AUserWhoNeverSwitchedThemesOnHasThePlainLook) {
+    const std::vector<std::string> plainEntries{"#ffffff", "#ffffff", "#ffff8e", "#ffddee"};
+    const std::string plainDesk = deskColour();
+    clerk->start(Entries);
+    EXPECT_EQ(entryFills(), plainEntries);
+    clerk->press("Não");
+    restart();
+    EXPECT_FALSE(IniFile{"varensos.INI"}.has("Temas", "Estilo")) << "only the theme chooser writes it";
+    EXPECT_EQ(deskColour(), plainDesk);
+
+    command("Temas").press("3-Ativa o tema selecionado").press("Sim");
+    EXPECT_EQ(IniFile{"varensos.INI"}.number("Temas", "Estilo"), 1);
+    restart();
+    EXPECT_NE(deskColour(), plainDesk);
+    clerk->start(Entries);
+    EXPECT_NE(entryFills(), plainEntries);
+}
+
 TEST_F(Looks, AThemeShowsAtOnceAndSurvivesARestart) {
     const QString folder = QDir::currentPath();
     const std::string firstDesk = deskColour();

@@ -17,9 +17,11 @@
 #include "support/outside.h"
 
 #include <QDirIterator>
+#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -143,8 +145,32 @@ TEST_F(Program, ThreeRoundsOfFourWrongPasswordsEndIt) {
 
     launchOnData().fill("Login", "VYX").fill("Senha", "VYX").focus("Login");
     EXPECT_EQ(clerk.text("Login") + clerk.text("Senha"), "") << "coming back to the login starts afresh";
-    clerk.fill("Login", "VYX").fill("Senha", "VYX").press("Cancela");
+    clerk.fill("Login", "VYX").press("Cancela");
     EXPECT_TRUE(ended);
+}
+
+TEST_F(Program, CancelLeavesALoginAndAPasswordTypedToTheFrame) {
+    for (const auto& [login, password] : {std::pair{"VYX", ""}, {"", "VYX"}, {" ", " "}}) {
+        launchOnData().fill("Login", login).fill("Senha", password).press("Cancela");
+        EXPECT_TRUE(ended) << "a blank field ends it: '" << login << "' '" << password << "'";
+    }
+
+    // Wrong ones are a refused round, and the third ends it.
+    launchOnData();
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_EQ(clerk.procedure(), "SplashLogin") << round;
+        EXPECT_EQ(clerk.text("Login") + clerk.text("Senha"), "");
+        clerk.fill("Login", "VYX").fill("Senha", "errada").press("Cancela");
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(session.area);
+
+    // Valid ones log in, also from the field that was not left.
+    launchOnData().fill("Login", "VYX").fill("Senha", "errada").press("Cancela");
+    clerk.fill("Login", "VYX").focus("Senha").type("VYX").press("Cancela");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(session.area);
+    EXPECT_EQ(session.user.login, "VYX");
 }
 
 TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
@@ -178,6 +204,35 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     command("Close").press("Sim");
     EXPECT_THAT(backup.runs(1), testing::SizeIs(1));
     EXPECT_EQ(launch().procedure(), "SelectPath") << "a blank default folder is none";
+}
+
+TEST_F(Program, TheLoginAndTheBackupReminderEachHoldTheirGradientInTheTemporaryFolder) {
+    const QDir temporary{sandbox.path("temporary")};
+    ASSERT_TRUE(temporary.mkpath("."));
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", before); });
+    const auto gradients = [&] { return temporary.entryList({"Bcr*.bmp"}, QDir::Files); };
+    const auto isBitmap = [&](const QString& name) {
+        return QImageReader{temporary.filePath(name)}.format() == "bmp";
+    };
+
+    launchOnData();
+    const QStringList login = gradients();
+    ASSERT_EQ(login.size(), 1);
+    EXPECT_TRUE(isBitmap(login.front()));
+    logIn();
+    EXPECT_EQ(gradients(), QStringList{});
+
+    command("Close");
+    ASSERT_EQ(clerk.procedure(), "Avisa_backup");
+    const QStringList reminder = gradients();
+    ASSERT_EQ(reminder.size(), 1);
+    EXPECT_NE(reminder, login);
+    EXPECT_TRUE(isBitmap(reminder.front()));
+    clerk.key(Qt::Key_Return);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(gradients(), QStringList{});
 }
 
 TEST_F(Program, TheDefaultFolderIsTakenByEnterEvenWhereEnterMovesOn) {

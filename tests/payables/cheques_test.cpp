@@ -1,6 +1,7 @@
 #include "base/ini_file.h"
 #include "payables/payables_test.h"
 #include "payables/rules/cheques.h"
+#include "payables/rules/formulario_de_cheque.h"
 #include "payables/windows/ajusta_cheques.h"
 #include "payables/windows/emissao_cheques.h"
 
@@ -98,21 +99,48 @@ TEST_F(ChequesTest, ACancelOrAFailedWriteMarksNothing) {
     EXPECT_NE(clerk.processes().last(), "Processo Completado");
 }
 
-TEST_F(ChequesTest, OnlyAConfirmedCalibrationMovesTheAmount) {
-    clerk.start(AjustaCheques).fill("Valor", "2500").press("Sim");
-    clerk.start(AjustaCheques).fill("Valor", "3000").press("Não");
-    EXPECT_EQ(IniFile{"POSCHEQUES.INI"}.text("LinhaColuna", "ValorX"), "2500");
+TEST_F(ChequesTest, TheCalibrationKeepsWhatItShowsHoweverItIsClosed) {
+    const IniFile positions{"POSCHEQUES.INI"};
+    ASSERT_TRUE(QFile::remove(positions.path()));
+    clerk.start(AjustaCheques);
+    QStringList keys;
+    for (const auto& [chave, rotulo] : formularioDeCheque().campos)
+        keys << chave + u'X' << chave + u'Y';
+    ASSERT_EQ(keys.size(), 16);
+    for (const QString& key : keys)
+        EXPECT_EQ(clerk.text(u'?' + key), "0") << key.toStdString();
+    clerk.closeWindow();
+    EXPECT_THAT(positions.keys("LinhaColuna"), testing::UnorderedElementsAreArray(keys));
+    for (const QString& key : keys)
+        EXPECT_EQ(positions.text("LinhaColuna", key), "0") << key.toStdString();
+
+    const std::vector<std::pair<QString, std::function<void()>>> closings{
+        {"2400", [&] { clerk.press("Sim"); }},
+        {"2500", [&] { clerk.press("Não"); }},
+        {"2600", [&] { clerk.closeWindow(); }},
+        {"2700", [&] { clerk.key(Qt::Key_Escape); }},
+    };
+    for (const auto& [amount, close] : closings) {
+        clerk.start(AjustaCheques).fill("Valor", amount);
+        close();
+        EXPECT_EQ(clerk.procedure(), "");
+        EXPECT_EQ(positions.text("LinhaColuna", "ValorX"), amount);
+    }
+    // Typed, and not yet left.
+    clerk.start(AjustaCheques).focus("Valor").key(QKeySequence::SelectAll).type("2500").press("Não");
+    EXPECT_EQ(positions.text("LinhaColuna", "ValorX"), "2500");
 
     const Document cheques = askMarch().press("Sim").previewReport();
     const PageText amount = cheques.pages.first().texts().first();
     EXPECT_EQ(amount.text.toString(), "*********150,00");
     EXPECT_NEAR(amount.origin.x(), 3.5 * millimetresPerInch, 0.01);
 
-    // A position file that cannot be written is said so, and the window stays for another try.
-    const QString path = IniFile{"POSCHEQUES.INI"}.path();
-    ASSERT_TRUE(QFile::remove(path) && QDir{}.mkpath(path));
+    // A position file that cannot be written is said so. "Sim" stays for another try; the others leave.
+    ASSERT_TRUE(QFile::remove(positions.path()) && QDir{}.mkpath(positions.path()));
     clerk.press("Não").start(AjustaCheques).fill("Valor", "2600").press("Sim").answer("POSCHEQUES.INI");
     EXPECT_EQ(clerk.procedure(), "AjustaCheques");
+    clerk.press("Não").answer("POSCHEQUES.INI");
+    EXPECT_EQ(clerk.procedure(), "EmissaoCheques");
 }
 
 TEST(LinhasDoExtenso, TheWordsAreCutAtAHundredAndClosedWithWhatFits) {

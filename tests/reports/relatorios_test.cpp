@@ -1,10 +1,12 @@
 #include "base/progress.h"
 #include "billing/rules/razao.h"
+#include "core/opening.h"
 #include "core/tables/agency.h"
 #include "core/tables/financial.h"
 #include "core/tables/people.h"
 #include "core/tables/properties.h"
 #include "core/tables/work.h"
+#include "listings/query/rules/offered_tables.h"
 #include "reports/rules/gera_saldos_administradora.h"
 #include "reports/rules/gera_trabalho_cobranca.h"
 #include "reports/windows/acompanhamento_cobranca.h"
@@ -152,6 +154,27 @@ TEST_F(RelatoriosDeGestaoTest, TheFollowUpPrintsItsGridAndKeepsItsSettings) {
     EXPECT_EQ(start().press("Não").procedure(), "");
     clerk.start(AcompanhamentoCobranca_2).press("Sim").answer("Nenhum registro localizado.");
     EXPECT_EQ(clerk.procedure(), "");
+}
+
+TEST_F(RelatoriosDeGestaoTest, TheQueryToolFindsThisWorkstationsLastFollowUp) {
+    addRents();
+    const auto rows = [](Store& work) {
+        QStringList found;
+        for (const Work1& row : work.select<Work1>())
+            found << QString{"%1 %2 %3"}.arg(row.codigoimov).arg(row.conta, row.valor.toString());
+        return found;
+    };
+    Store other{openWorkstationDatabase(WOR_1::table, "OUTRA"), {}};
+    other.create(WOR_1::table);
+    other.insert(Work1{.codigoimov = 9, .conta = "DE OUTRA ESTAÇÃO", .valor = 1});
+
+    for (const QString until : {"31/03/2026", "10/03/2026"}) {
+        clerk.start(AcompanhamentoCobranca_2).fill("Até", "2").fill("Data, de", "01/03/2026");
+        clerk.fill("Até#2", until).press("Sim").press("Não");
+    }
+    OpenTable queried{store, WOR_1::table};
+    EXPECT_THAT(rows(queried.store()), ElementsAre("1 ALUGUEL 1000", "1 IPTU 50", "2 ALUGUEL 800"));
+    EXPECT_THAT(rows(other), ElementsAre("9 DE OUTRA ESTAÇÃO 1"));
 }
 
 TEST_F(RelatoriosDeGestaoTest, TheAgencysBalanceStartsFromEachLandlordsLastBalance) {

@@ -4,6 +4,7 @@
 #include "clerk/clipping.h"
 #include "core/opening.h"
 #include "core/tables/support.h"
+#include "frame/frame_look.h"
 #include "print/layout_check.h"
 #include "sample/sample_agency.h"
 #include "ui/look/screen_font.h"
@@ -76,6 +77,8 @@ Tour::Tour() {
             photographTabs(window, stem);
     });
 
+    // The tour's clerk switched the window themes on in "Temas" long ago.
+    storeThemeSwitch(true);
     if (const int size = qEnvironmentVariableIntValue("TOUR_FONT_SIZE"))
         ScreenFont{.size = size}.write();
 

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QDir>
 #include <QTemporaryFile>
 
 namespace varenso {
 
-/// Reserves the name of a bitmap in the temporary folder for as long as a window runs. A failure is silent.
+/// The gradient behind a window, as a bitmap of its own in the user's temporary folder for as long as the
+/// window runs: "Bcr" and a unique part, ".bmp". The name is the system's own choice, taken by creating the
+/// file, so nothing another user placed there can stand in for it. A failure is silent.
 class GradientBackgroundClass {
 public:
-    GradientBackgroundClass() { file_.open(); }
+    GradientBackgroundClass();
 
 private:
-    QTemporaryFile file_{QDir::temp().filePath("BcrXXXXXX.bmp")};
+    QTemporaryFile file_;
 };
 
 } // namespace varenso

@@ -47,6 +47,18 @@ public:
         co_return outcome_;
     }
 
+    /// Closed without a login, the window leaves what was typed to its caller: a login and a password that
+    /// are both there are tried once more, as a round of their own.
+    LoginRound tryWhatWasLeft() {
+        if (login_.trimmed().isEmpty() || password_.trimmed().isEmpty())
+            return LoginRound::Abandoned;
+        if (const auto who = authenticate(store(), login_, password_)) {
+            logIn(activity().session(), *who);
+            return LoginRound::Accepted;
+        }
+        return LoginRound::Denied;
+    }
+
 private:
     void addEntries() {
         loginEntry_ = &credentialEntry(*this, "Login:", login_).remembered();
@@ -125,7 +137,10 @@ Task<LoginRound> SplashLogin(Activity& activity) {
     const GradientBackgroundClass background;
     LoginWindow window{activity, {"SplashLogin", "VARENSO"}};
     window.add(new Ticker{loginHint(activity.store()), 200ms});
-    co_return co_await window.round();
+    // What is typed when the clerk gives up is kept, even in the field that was not left.
+    window.onCloseRequest([&window] { window.storeEntries(); });
+    const LoginRound outcome = co_await window.round();
+    co_return outcome == LoginRound::Abandoned ? window.tryWhatWasLeft() : outcome;
 }
 
 Task<bool> ChangeLogin(Activity& activity) {

@@ -6,7 +6,8 @@ namespace varenso {
 
 enum class LoginRound { Accepted, Denied, Abandoned };
 
-/// One round of up to four attempts to log in. A second copy of the program gets a warning instead.
+/// One round of up to four attempts to log in. Given up with a login and a password typed, it tries them
+/// once more, and a refusal counts as a refused round. A second copy of the program gets a warning instead.
 Task<LoginRound> SplashLogin(Activity& activity);
 
 /// Lets another operator take over. False when the one logged in stays.

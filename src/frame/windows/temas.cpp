@@ -16,7 +16,9 @@ Task<> selecionaTema(Window& window, Frame& frame) {
     const FileRequest request{"Selecione Arquivo de Estilo", "Arquivos de Estilos|*.Sty", stylesFolder};
     if (const auto file = co_await chooseFileToOpen(window.activity(), request)) {
         storeThemeChoice("Theme", *file);
-        themeOf(window).styleFile = *file;
+        // The frame opened plain when the user had never switched the themes on: what the next start
+        // shows, the windows show from now on.
+        themeOf(window).readChoice();
         co_await loadStyle(window.activity());
         ApplyWindow(window);
     }

@@ -1,9 +1,12 @@
 #include "reports/windows/acompanhamento_cobranca.h"
 
+#include "core/opening.h"
+#include "core/tables/work.h"
 #include "reports/cross_tab/grid_settings_window.h"
 #include "reports/pages/acompanhamento_cobranca.h"
 #include "reports/rules/gera_trabalho_cobranca.h"
 #include "reports/windows/campos_de_cobranca.h"
+#include "services/desktop.h"
 #include "ui/kit/message_window.h"
 #include "ui/report/report_run.h"
 
@@ -13,8 +16,9 @@ namespace {
 const QString reportName = "AcompanhamentoCobranca_2";
 const QString escapeHint = "Pressione Esc para Cancelar";
 
-/// Asks for the criteria and fills the work table.
-Task<Outcome> AcompanhamentoCobranca(Activity& activity, ImoveisNoPeriodo& criteria, Store& work) {
+/// Asks for the criteria and fills the workstation's work table, where the query tool finds it too.
+Task<Outcome> AcompanhamentoCobranca(Activity& activity, ImoveisNoPeriodo& criteria,
+                                     std::optional<Database>& work) {
     ParameterWindow window{activity,
                            {.procedure = "AcompanhamentoCobranca",
                             .title = "Acompanhamento de Cobrança",
@@ -23,13 +27,16 @@ Task<Outcome> AcompanhamentoCobranca(Activity& activity, ImoveisNoPeriodo& crite
     askImoveisNoPeriodo(window, "Data, de:", criteria);
     if (!co_await window.accepted())
         co_return Outcome::Cancelled;
-    co_return co_await runProcess(
-        activity, {"Gera Arquivo de Trabalho. Aguarde..."},
-        [&](Store& store, Progress& progress) { GeraTrabalhoCobranca(store, criteria, work, progress); });
+    co_return co_await runProcess(activity, {"Gera Arquivo de Trabalho. Aguarde..."},
+                                  [&](Store& store, Progress& progress) {
+                                      work = openWorkstationDatabase(WOR_1::table, computerName());
+                                      Store rows{*work, store.author()};
+                                      GeraTrabalhoCobranca(store, criteria, rows, progress);
+                                  });
 }
 
 /// False when the user gives up. They may also stop the reading, and print what it has.
-Task<bool> readWork(Activity& activity, Store& work, CrossTab& valores) {
+Task<bool> readWork(Activity& activity, const Database& work, CrossTab& valores) {
     enum Answer { goOn = 1, stop, giveUp };
     int answer = goOn;
     const auto interrupt = [&]() -> Task<bool> {
@@ -40,7 +47,10 @@ Task<bool> readWork(Activity& activity, Store& work, CrossTab& valores) {
     };
     const Outcome outcome = co_await runProcess(
         activity, {.text = escapeHint, .title = "Lendo Arquivo", .quiet = true, .confirmCancel = interrupt},
-        [&](Store&, Progress& progress) { carregaGrade(work, valores, progress); });
+        [&](Store&, Progress& progress) {
+            Store rows{work};
+            carregaGrade(rows, valores, progress);
+        });
     co_return outcome != Outcome::Failed && (answer == goOn || answer == stop);
 }
 
@@ -67,7 +77,7 @@ Task<> deliver(Activity& activity, Document document, const GridSettings& settin
 
 Task<> AcompanhamentoCobranca_2(Activity& activity) {
     ImoveisNoPeriodo criteria;
-    Store work{Database::scratch()};
+    std::optional<Database> work;
     const Outcome outcome = co_await AcompanhamentoCobranca(activity, criteria, work);
     if (outcome == Outcome::NothingSelected)
         co_await tell(activity, "Nenhum registro localizado. Relatório não será impresso.");
@@ -78,7 +88,7 @@ Task<> AcompanhamentoCobranca_2(Activity& activity) {
     if (!settings)
         co_return;
     GradeDeCobranca grade{criteria.periodo, *settings};
-    if (!co_await readWork(activity, work, grade.valores))
+    if (!co_await readWork(activity, *work, grade.valores))
         co_return;
 
     const ReportOutcome pages =

@@ -1,6 +1,9 @@
 #include "core/lookups.h"
 #include "core/tables/ledger.h"
 #include "core/tables/properties.h"
+#include "core/tables/work.h"
+#include "listings/query/rules/offered_tables.h"
+#include "listings/query/rules/saved_queries.h"
 #include "tour/tour.h"
 
 namespace varenso {
@@ -25,6 +28,16 @@ void amendSomeLeases(Store& store) {
 TEST_F(Tour, AcompanhamentoDeCobranca) {
     fillCharges(open("AcompanhamentoCobranca_2")).press("Sim");
     clerk.press("Sim").previewReport();
+
+    // The follow-up leaves the workstation's work table, a row for each rent charge, for the query tool.
+    QbeGrid grid = newQuery(WOR_1::table);
+    for (QbeColumn& column : grid.fields())
+        column.modes[0] = QbeMode::On;
+    SaveQbeQuery("Acompanhamento de cobrança", grid);
+    photographsWindows = false;
+    open("QbeConsulta").press("Abre QBE gravada").click("Acompanhamento").press("Ok").press("Executa");
+    photograph("QbeVisao.WORK_1");
+    clerk.press("OK").press("Saida");
 }
 
 TEST_F(Tour, RelatoriosDeCobranca) {
