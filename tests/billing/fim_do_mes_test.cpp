@@ -1,8 +1,12 @@
 #include "billing/rules/atualiza_saldos.h"
 #include "billing/rules/fechamento_mes.h"
+#include "billing/rules/pesquisa_baixas.h"
+#include "billing/rules/pesquisa_recibos.h"
 #include "billing/rules/transfere_lancamentos_bala.h"
 #include "core/tables/financial.h"
 #include "core/tables/payables.h"
+#include "ledger/rules/cadastra_balancete.h"
+#include "ledger/rules/calculo_taxa_adm_iss.h"
 #include "support/worked_month_test.h"
 
 namespace varenso {
@@ -77,10 +81,116 @@ TEST_F(FimDoMesTest, TheUpdateRefusesBadDatesAndClosedMonthsOfItsOwnLandlords) {
     EXPECT_TRUE(isRefused({1, 2}, {{1, 11, 2026}, january.lastDay()}));
     EXPECT_FALSE(isRefused({1, 1}, december.days()));
     EXPECT_FALSE(isRefused({1, 2}, january.days()));
+    EXPECT_TRUE(isRefused({2, 2}, (december - 1).days()));
+    EXPECT_FALSE(isRefused({1, 1}, (december - 1).days()));
 
     mark.flag = SituacaoDoMes::aberto;
     gravaFechamento(store, mark);
     EXPECT_FALSE(isRefused({1, 2}, december.days()));
+}
+
+TEST_F(FimDoMesTest, AClosedMonthKeepsItsBalancesFromAnUpdateOfAMonthBefore) {
+    clerk.runDecember();
+    clerk.addLine({2, january.firstDay()}, WorkedMonth::repair, 100, "", january.firstDay());
+    clerk.updateBalances(january);
+    ASSERT_THAT(clerk.balances(january), ElementsAre(2650.30_dec));
+    close(1, "012027");
+    close(2, "012027");
+    const auto before = booksOf(store);
+
+    EXPECT_EQ(errorOf([&] { clerk.updateBalances(); }).text(),
+              "O mês 01/2027 do cliente 000001 está fechado, e a atualização excluiria o seu saldo.\n"
+              "Você pode reabri-lo em \"A-Dados -> 1-Varenso -> 6-Balancete -> 4-Fechamento do Mês\", e "
+              "atualizar os saldos de 12/2026 até ele.");
+    EXPECT_EQ(booksOf(store), before);
+}
+
+TEST_F(FimDoMesTest, NothingThatWouldChangeAClosedMonthsBalanceIsWritten) {
+    clerk.generate();
+    clerk.rebuild();
+    clerk.enterExtras();
+    clerk.settleFirstTwo();
+    clerk.calculateFees();
+    close(1, "122026");
+    Fecha secondLandlords = close(2, "122026");
+    const auto before = booksOf(store);
+
+    const auto line = [&](int imovel, Date date, CodigoConta conta) {
+        return store.find(BAL::chave_01, imovel, date, conta.grupo, conta.numero).value();
+    };
+    const auto settleThird = [&](Date paid) {
+        Inadimplente total = totalsOf(store, clerk.slip(3)).first().value();
+        total.valor_pago = total.valor_recibo;
+        total.data_pagamento = paid;
+        gravaBaixa(store, total);
+    };
+    const Date due = clerk.slip(1).vencimento, repaired{15, 12, 2026};
+    const EdicaoDeRecibos charges{.selecao = selecionaBalancete(store, 1, due).value()};
+    CalculoDeTaxas fromJanuary{everyone, december.days(), {4, 1, 2027}};
+    fromJanuary.substituiAnteriores = true;
+
+    const struct {
+        const char* write;
+        int landlord;
+        std::function<void()> run;
+    } cases[] = {
+        {"a settlement by hand", 2, [&] { settleThird({29, 12, 2026}); }},
+        {"a settlement undone", 1,
+         [&] {
+             Inadimplente total = totalsOf(store, clerk.slip(1)).first().value();
+             total.data_pagamento = {};
+             gravaBaixa(store, total);
+         }},
+        {"a paid line posted", 1,
+         [&] {
+             Lancamento posted = selecionaBalancete(store, 1, {20, 12, 2026}).value().newLine();
+             posted.codigoconta_1 = WorkedMonth::repair.grupo;
+             posted.codigoconta_2 = WorkedMonth::repair.numero;
+             posted.valor = 10;
+             posted.periodo = december.monthFirst();
+             posted.datapagamento = {20, 12, 2026};
+             gravaBalancete(store, posted);
+         }},
+        {"a paid line changed", 2,
+         [&] {
+             Lancamento changed = line(3, repaired, WorkedMonth::repair);
+             changed.valor = 300;
+             gravaBalancete(store, changed);
+         }},
+        {"a paid line moved out of the month", 2,
+         [&] {
+             Lancamento moved = line(3, repaired, WorkedMonth::repair);
+             moved.datapagamento = {5, 1, 2027};
+             gravaBalancete(store, moved);
+         }},
+        {"a paid line deleted", 2, [&] { excluiBalancete(store, line(3, repaired, WorkedMonth::repair)); }},
+        {"a paid charge changed", 1,
+         [&] {
+             Lancamento changed = line(1, due, WorkedMonth::iptu);
+             changed.valor = 150;
+             charges.grava(store, changed);
+         }},
+        {"a paid charge deleted", 1, [&] { ExcluiRecibo(store, line(1, due, contaAluguel)); }},
+        {"the fee run", 1, [&] { clerk.calculateFees(); }},
+        {"a fee run that replaces the month's", 1, [&] { CalculaTaxas(store, fromJanuary, progress); }},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(errorOf(test.run).text(),
+                  QString{"O mês 12/2026 do cliente 00000%1 está fechado: o seu saldo não pode mudar.\n"
+                          "Você pode reabri-lo em \"%2\"."}
+                      .arg(test.landlord)
+                      .arg(caminhoDoFechamento))
+            << test.write;
+        EXPECT_EQ(booksOf(store), before) << test.write;
+    }
+
+    // What is unpaid, or paid in an open month, is no closed month's.
+    clerk.addLine({1, {20, 12, 2026}}, WorkedMonth::iptu, 10, Tipo::recibo);
+    EXPECT_NO_THROW(ExcluiRecibo(store, line(1, {20, 12, 2026}, WorkedMonth::iptu)));
+    EXPECT_NO_THROW(settleThird({4, 1, 2027}));
+    secondLandlords.flag = SituacaoDoMes::aberto;
+    gravaFechamento(store, secondLandlords);
+    EXPECT_NO_THROW(settleThird({29, 12, 2026}));
 }
 
 TEST_F(FimDoMesTest, ALandlordHasOneMarkAMonthInCalendarOrder) {

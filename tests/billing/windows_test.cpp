@@ -108,6 +108,11 @@ TEST_F(MoneyWindows, AClerkWorksThroughOneMonth) {
     EXPECT_THAT(books.totals(WorkedMonth::january), ElementsAre(1000, 2000, 1502.50_dec));
 
     clerk.switchTo("PesquisaBaixas");
+    const auto transferred = booksOf(store);
+    settle("000001", "05/01/2027", "1000", "29/12/2026");
+    clerk.answer("O mês 12/2026 do cliente 000001 está fechado: o seu saldo não pode mudar.")
+        .key(Qt::Key_Escape);
+    EXPECT_EQ(booksOf(store), transferred);
     settle("000001", "05/01/2027", "1000", "05/01/2027");
     settle("000003", "10/12/2026", "1502,50", "08/01/2027");
     updateBalances("01/01/2027");

@@ -94,6 +94,32 @@ TEST_F(TaxasTest, ARunKeepsTheRowsThatAnotherPeriodPostedInItsMonth) {
     EXPECT_EQ(fees().count(), 6);
 }
 
+TEST_F(TaxasTest, ARunKeepsTheFeesThatAnotherPeriodPostedOnItsDay) {
+    clerk.addLine({2, {20, 12, 2026}}, WorkedMonth::iptu, 400, Tipo::recibo);
+    const Date last = december.lastDay(), fourth{4, 1, 2027};
+    const CalculoDeTaxas firstHalf{everyone, {december.firstDay(), {15, 12, 2026}}, last};
+    CalculaTaxas(store, firstHalf, progress);
+    const auto before = booksOf(store);
+
+    CalculoDeTaxas secondHalf{everyone, {{16, 12, 2026}, last}, last};
+    const QString refusal = "As taxas de 01/12/2026 a 15/12/2026 já foram lançadas em 31/12/2026.\n"
+                            "Lance as deste período em outro dia.";
+    EXPECT_EQ(errorOf([&] { secondHalf.check(store); }).text(), refusal);
+    for (const bool replacing : {false, true}) {
+        secondHalf.substituiAnteriores = replacing;
+        EXPECT_EQ(errorOf([&] { CalculaTaxas(store, secondHalf, progress); }).text(), refusal);
+    }
+    EXPECT_EQ(booksOf(store), before);
+
+    // On another day the second half goes in beside the first, which a run of its own still replaces.
+    secondHalf.lancamento = fourth;
+    CalculaTaxas(store, secondHalf, progress);
+    CalculaTaxas(store, firstHalf, progress);
+    EXPECT_THAT(valuesOf(fees(), TAX::valortaxa), ElementsAre(100, 160, 105.18_dec, 0, 32, 0));
+    EXPECT_THAT(valuesOf(posted(2), BAL::valor), ElementsAre(160, 20, 8, 7.60_dec));
+    EXPECT_THAT(valuesOf(store.select(BAL::chave_01, 2, fourth), BAL::valor), ElementsAre(32, 4, 1.60_dec));
+}
+
 TEST_F(TaxasTest, ARefusedOrFailedRunKeepsTheEarlierFees) {
     clerk.calculateFees({1, 2});
     clerk.addLine({3, december.lastDay()}, {2, 3}, 1, Tipo::recibo);

@@ -56,7 +56,7 @@ TEST_F(BalanceteTest, EachLandlordHasHisOwnBalancesAndLinesThatAddUpToTheirChang
     const Document document = pagesOf(Balancete_1, criteria);
     EXPECT_THAT(linesAfter("775,00", document),
                 ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: -10,01 DB", "Imóvel: 000020",
-                            "1 002 IPTU 12/2026 0,01", "1 001 Aluguel 11/2026", "Totais> 0,01",
+                            "1 002 IPTU 12/2026", "1 001 Aluguel 11/2026 0,01", "Totais> 0,01",
                             "Saldo Atual do Cliente> 0,00"));
     EXPECT_EQ(colourOf(document, "-10,01"), ink::red);
     EXPECT_EQ(colourOf(document, "0,00"), ink::black);
@@ -114,6 +114,28 @@ TEST_F(BalanceteTest, ALineHasTheSameShareOnPaperAsInTheMailWhateverTheOrderOfTh
     EXPECT_THAT(mailed.toStdString(),
                 testing::HasSubstr("Imóvel: 000010 1 001 Aluguel Totais: 0,00 0,00 "
                                    "Imóvel: 000020 1 001 Aluguel 0,01 Totais: 0,00 0,01"));
+}
+
+TEST_F(BalanceteTest, ALandlordsLineHasTheSameShareOnPaperAsInTheMailWhenPaidOutOfTurn) {
+    // Paper reads the lines by payment date and the mail by due date; the cents fall as they were due.
+    store.insert(Locador{.codigoloca = 9, .nomelocado = "PEDRO", .percentual_rateio = 75});
+    addBalance(9, {30, 11, 2026}, 100.01_dec);
+    addLine(20, iptu, 1000.01_dec, day(5), day(12), 9);
+    addLine(20, contaAluguel, 800.01_dec, day(10), day(10), 9);
+    addBalance(9, day(31), 1900.03_dec);
+
+    EXPECT_THAT(linesAfter("775,00", pagesOf(Balancete_1, criteria)),
+                ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: 75,01 CR", "Imóvel: 000020",
+                            "1 001 Aluguel 12/2026 600,00", "1 002 IPTU 12/2026 750,01", "Totais> 1.350,01",
+                            "Saldo Atual do Cliente> 1.425,02 CR"));
+    PaginasHtml pages;
+    GeraBalanceteEmail(store, criteria, pages, progress);
+    static const QRegularExpression tag{"<[^>]*>"};
+    const QString mailed = cp1252::decode(pages.at(9)).remove(tag).replace("&nbsp;", " ").simplified();
+    EXPECT_THAT(mailed.toStdString(),
+                testing::HasSubstr("Saldo Anterior: 75,01 CR Imóvel: 000020 1 002 IPTU 750,01 "
+                                   "1 001 Aluguel 600,00 Totais: 0,00 1.350,01 "
+                                   "Saldo Atual do Cliente: 1.425,02 CR"));
 }
 
 TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn) {

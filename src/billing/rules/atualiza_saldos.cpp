@@ -1,7 +1,6 @@
 #include "billing/rules/atualiza_saldos.h"
 
 #include "base/text.h"
-#include "billing/rules/fechamento_mes.h"
 #include "billing/rules/razao.h"
 
 namespace varenso {
@@ -86,13 +85,23 @@ void replaceBalance(Store& store, Lancamento& balance) {
 
 void AtualizacaoDeSaldos::check(Store& store) const {
     checkPeriod(periodo);
-    if (hasClosedMonth(store, locadores, {Month{periodo.first}, Month{periodo.last}}))
+    const Month last{periodo.last};
+    if (hasClosedMonth(store, locadores, {Month{periodo.first}, last}))
         throw Error::refusal(
             "Este período tem mes(es) fechado(s).\nVocê pode reabri-lo(s) em \"" +
                 QString{caminhoDoFechamento} +
                 "\", mas faça-o com cuidado, atualização de saldos em meses anteriores a meses já atualizados, fará com que "
                 "os saldos a partir do período informado sejam excluídos. Havendo necessidade de vir atualizando "
                 "esses saldos a partir desse período",
+            "Aviso");
+    // The update deletes the balances from the end of the period on: one of a closed month would be lost,
+    // and the months after it would open from an older one.
+    if (const auto later = mesFechado(store, locadores, {last + 1, Month{12, 9999}}))
+        throw Error::refusal(
+            QStringLiteral("O mês %1 do cliente %2 está fechado, e a atualização excluiria o seu saldo.\n"
+                           "Você pode reabri-lo em \"%3\", e atualizar os saldos de %4 até ele.")
+                .arg(Month::fromYearFirst(later->periodoinvertido).toString(), zeroPadded(later->empresa, 6),
+                     caminhoDoFechamento, last.toString()),
             "Aviso");
 }
 

@@ -2,20 +2,18 @@
 
 #include "base/progress.h"
 #include "billing/rules/criterios.h"
+#include "billing/rules/fechamento_mes.h"
 #include "store/store.h"
 
 namespace varenso {
-
-/// Where a closed month is opened again, as the closed-month refusal names it.
-inline constexpr const char* caminhoDoFechamento =
-    "A-Dados -> 1-Varenso -> 6-Balancete -> 4-Fechamento do Mês";
 
 struct AtualizacaoDeSaldos {
     Range<int> locadores;
     /// Of payment dates.
     Range<Date> periodo;
 
-    /// Refuses blank or reversed dates, and a period in which one of the landlords has a closed month.
+    /// Refuses blank or reversed dates, a period in which one of the landlords has a closed month, and one
+    /// before such a month, whose balance the update would delete.
     void check(Store& store) const;
 };
 

@@ -1,5 +1,7 @@
 #include "billing/rules/recibos.h"
 
+#include "billing/rules/fechamento_mes.h"
+
 namespace varenso {
 namespace {
 
@@ -77,6 +79,7 @@ std::optional<Inadimplente> Retotal(Store& store, Recibo recibo) {
 }
 
 void IncluiRecibo(Store& store, Lancamento& line) {
+    recusaMesFechado(store, line);
     transact(store, line, [&](Lancamento& added) {
         store.insert(added);
         Retotal(store, reciboOf(added));
@@ -84,6 +87,9 @@ void IncluiRecibo(Store& store, Lancamento& line) {
 }
 
 void AlteraRecibo(Store& store, Lancamento& line) {
+    recusaMesFechado(store, line);
+    if (const auto stored = store.reread(line))
+        recusaMesFechado(store, *stored);
     transact(store, line, [&](Lancamento& changed) {
         const Recibo before = reciboOf(asRead(store, changed));
         store.update(changed);
@@ -94,6 +100,8 @@ void AlteraRecibo(Store& store, Lancamento& line) {
 }
 
 void ExcluiRecibo(Store& store, const Lancamento& line) {
+    if (const auto stored = store.reread(line))
+        recusaMesFechado(store, *stored);
     Lancamento doomed = line;
     transact(store, doomed, [&](const Lancamento& shown) {
         const Lancamento stored = asRead(store, shown);
@@ -103,6 +111,11 @@ void ExcluiRecibo(Store& store, const Lancamento& line) {
 }
 
 void GravaBaixaRecibos(Store& store, Inadimplente& total) {
+    for (const Lancamento& line : linesOf(store, reciboOf(total)))
+        if (line.tipolancamento == Tipo::recibo && line.datapagamento != total.data_pagamento) {
+            recusaMesFechado(store, line);
+            recusaMesFechado(store, static_cast<int>(line.codigocliente), total.data_pagamento);
+        }
     transact(store, total, [&](Inadimplente& settled) {
         store.update(settled);
         for (Lancamento& line : linesOf(store, reciboOf(settled)))

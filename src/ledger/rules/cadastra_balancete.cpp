@@ -1,5 +1,6 @@
 #include "ledger/rules/cadastra_balancete.h"
 
+#include "billing/rules/fechamento_mes.h"
 #include "billing/rules/recibos.h"
 #include "core/integrity.h"
 #include "core/lookups.h"
@@ -18,6 +19,13 @@ void bookToTenant(Store& store, Lancamento& line) {
     line.sequencia = tenant ? tenant->sequenciai : 0;
     if (tenant && !staysOnItsProperty(store, line))
         line.codigocliente = tenant->cliente;
+}
+
+/// The line, both as it is stored and as it is to be, must lie outside the landlord's closed months.
+void refuseInClosedMonth(Store& store, const Lancamento& line) {
+    recusaMesFechado(store, line);
+    if (const auto stored = line.isStored() ? store.reread(line) : std::nullopt)
+        recusaMesFechado(store, *stored);
 }
 
 } // namespace
@@ -45,20 +53,25 @@ bool gravaBalancete(Store& store, Lancamento& line) {
     if (isAsStored(store, line))
         return false;
 
-    if (!line.isStored())
-        store.insert(line);
-    else if (isOnSlip(line))
+    if (line.isStored() && isOnSlip(line)) {
         AlteraRecibo(store, line);
-    else
+        return true;
+    }
+    refuseInClosedMonth(store, line);
+    if (line.isStored())
         UpdateWithIntegrity(store, line);
+    else
+        store.insert(line);
     return true;
 }
 
 void excluiBalancete(Store& store, const Lancamento& line) {
-    if (isOnSlip(line))
+    if (isOnSlip(line)) {
         ExcluiRecibo(store, line);
-    else
-        DeleteWithIntegrity(store, line);
+        return;
+    }
+    refuseInClosedMonth(store, line);
+    DeleteWithIntegrity(store, line);
 }
 
 } // namespace varenso

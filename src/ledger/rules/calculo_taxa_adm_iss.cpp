@@ -1,6 +1,7 @@
 #include "ledger/rules/calculo_taxa_adm_iss.h"
 
 #include "billing/rules/criterios.h"
+#include "billing/rules/fechamento_mes.h"
 #include "billing/rules/plano_de_contas.h"
 #include "core/lookups.h"
 #include "core/tables/properties.h"
@@ -33,6 +34,23 @@ struct FeeAccounts {
     Conta administracao, renovacao, iss, cpmf;
 };
 
+/// The ledger holds one line a day for each property and account, so the fees of another period that were
+/// posted on the run's day could not stand beside the run's own; and they are not the run's to replace.
+void refuseOtherPeriodOnTheDay(Store& store, const CalculoDeTaxas& criteria) {
+    const auto other =
+        store.select(TAX::chave_01, Month{criteria.lancamento}.yearFirst())
+            .where(within(TAX::codigoimovel, criteria.imoveis) &&
+                   TAX::datalancamento == criteria.lancamento &&
+                   (TAX::datainicial > criteria.periodo.last || TAX::datafinal < criteria.periodo.first))
+            .first();
+    if (other)
+        throw Error::refusal(QStringLiteral("As taxas de %1 a %2 já foram lançadas em %3.\n"
+                                            "Lance as deste período em outro dia.")
+                                 .arg(other->datainicial.toString(), other->datafinal.toString(),
+                                      other->datalancamento.toString()),
+                             "Aviso");
+}
+
 /// Where bands overlap the later one wins; outside them all the rate is 0.
 Decimal bandRate(const TabelaTaxas& bands, Decimal base) {
     const std::pair<Range<Decimal>, Decimal> lastFirst[] = {
@@ -62,6 +80,8 @@ public:
     }
 
     void calculate(const Imovel& imovel, const Locatario& tenant);
+    /// Nothing is posted into a landlord's closed month.
+    void refuseClosedMonths();
     void deleteEarlierRun(Progress& progress);
     void write(Progress& progress);
 
@@ -170,12 +190,21 @@ void FeeRun::charge(const Imovel& imovel, const Locatario& tenant, const Conta& 
                       .datapagamento = criteria_.lancamento});
 }
 
+void FeeRun::refuseClosedMonths() {
+    std::set<int> landlords;
+    for (const Lancamento& line : lines_)
+        if (landlords.insert(static_cast<int>(line.codigocliente)).second)
+            recusaMesFechado(store_, line);
+}
+
 void FeeRun::deleteRun(Date posted, Progress& progress) {
     const auto lines =
         store_.select(BAL::chave_04, posted).where(within(BAL::codigoimovel, criteria_.imoveis));
     for (const Lancamento& line : progress.over(lines))
-        if (line.datareceita == posted && isFee(line))
+        if (line.datareceita == posted && isFee(line)) {
+            recusaMesFechado(store_, line);
             store_.remove(line);
+        }
 }
 
 void FeeRun::deleteEarlierRun(Progress& progress) {
@@ -183,6 +212,7 @@ void FeeRun::deleteEarlierRun(Progress& progress) {
     const auto now = criteria_.earlierPostings(store_);
     if (!std::ranges::includes(earlier_, now))
         throw Error::refusal(substituiTaxasAnteriores(now), "Aviso");
+    refuseOtherPeriodOnTheDay(store_, criteria_);
     for (const Date posted : earlier_) {
         deleteRun(posted, progress);
         store_.select(TAX::chave_01, Month{posted}.yearFirst())
@@ -217,6 +247,7 @@ void CalculoDeTaxas::check(Store& store) const {
     if (!lancamento)
         throw Error::refusal("Informe a data em que as taxas devem ser incluídas.", "Aviso");
     [[maybe_unused]] const FeeAccounts accounts{store};
+    refuseOtherPeriodOnTheDay(store, *this);
 }
 
 std::vector<Date> CalculoDeTaxas::earlierPostings(Store& store) const {
@@ -249,6 +280,7 @@ void CalculaTaxas(Store& store, const CalculoDeTaxas& criteria, Progress& progre
     for (const Imovel& imovel : progress.over(imoveis))
         if (const auto tenant = currentTenant(store, imovel.codigoimov))
             run.calculate(imovel, *tenant);
+    run.refuseClosedMonths();
 
     Transaction transaction{store};
     progress.setText("Taxas já calculadas. Excluindo...");

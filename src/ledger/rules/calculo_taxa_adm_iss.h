@@ -17,7 +17,8 @@ struct CalculoDeTaxas {
 
     /// What a window proposes once the first date is typed: the end of its month, for both other dates.
     void proposeDates();
-    /// Refuses blank or reversed dates, and a chart that lacks one of the four fee accounts.
+    /// Refuses blank or reversed dates, a chart that lacks one of the four fee accounts, and a posting day on
+    /// which another period's fees of the range were posted.
     void check(Store& store) const;
     /// The other days on which runs over an overlapping period posted fees of properties of the range.
     std::vector<Date> earlierPostings(Store& store) const;

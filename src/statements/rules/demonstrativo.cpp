@@ -55,6 +55,21 @@ private:
     Decimal total_;
 };
 
+/// Gives each line its share, apportioned in the lines' own order; `cotas` keep theirs.
+void share(std::vector<Cota>& cotas, Decimal rateio, Decimal opening) {
+    const auto ownOrder = [](const Cota* cota) {
+        const Lancamento& line = cota->line;
+        return std::tuple(line.datareceita, line.codigoimovel, line.codigoconta_1, line.codigoconta_2);
+    };
+    std::vector<Cota*> apportioned;
+    for (Cota& cota : cotas)
+        apportioned.push_back(&cota);
+    std::ranges::stable_sort(apportioned, {}, ownOrder);
+    Partilha partilha{rateio, opening};
+    for (Cota* cota : apportioned)
+        cota->share = partilha(signedValue(cota->line));
+}
+
 class Builder {
 public:
     Builder(Store& store, Range<Date> periodo, Selecao selecao)
@@ -78,29 +93,24 @@ private:
     }
 
     /// The lines take their shares from a running total that starts at the whole opening balance, so that
-    /// they add up to the change between the balances that the page shows. The total runs as the lines came
-    /// about, whatever the order of the page, so that a line has the same share on every page that shows it.
+    /// they add up to the change between the balances that the page shows. The total runs in the lines' own
+    /// order, by due date, property and account, whatever the key they were read by and the order of the
+    /// page, so that a line has the same share on every page that shows it.
     Demonstrativo statementOf(const Proprietario& owner, const std::vector<Lancamento>& lines) const {
         const Decimal opening = openingBalance(owner.locador);
         Demonstrativo statement{.cliente = owner.codigo,
                                 .nome = owner.nome,
                                 .saldoAnterior = opening.percent(owner.rateio),
                                 .saldoAtual = closingBalance(owner.locador).percent(owner.rateio)};
-        Partilha partilha{owner.rateio, opening};
         std::vector<Cota> cotas;
         for (const Lancamento& line : lines)
             if (line.codigoconta_2 != contaSaldo.numero)
-                cotas.push_back({line, partilha(netOf(line))});
+                cotas.push_back({line, {}});
+        share(cotas, owner.rateio, opening);
         arrange(cotas, selecao_.ordem);
         for (const Cota& cota : cotas)
             add(blockOf(statement, cota.line.codigoimovel), cota);
         return statement;
-    }
-
-    static Decimal netOf(const Lancamento& line) {
-        Totais full;
-        full.add(line);
-        return full.liquido();
     }
 
     /// The last before the month in which the period begins.
