@@ -130,6 +130,16 @@ TEST_F(BloquetesTest, APropertyThatNoBarCodeCanCarryIsNamedAndTheOthersPrint) {
     EXPECT_EQ(clerk.message(), "Nada a Imprimir.\n" + semBoleto);
     clerk.answer("Nada a Imprimir.");
 
+    // Ten are named, and the rest counted.
+    for (int imovel = 10001; imovel <= 10011; ++imovel)
+        incluiCobranca(imovel, vencimento);
+    clerk.start(BloquetesPlano).fill("Vencimento, de", "01/01/2027").fill("Até", "31/01/2027");
+    clerk.fill("Imóvel, de", "10000").fill("Até#2", "10011").press("Sim").answer("PREVISÃO", "Não");
+    EXPECT_THAT(
+        clerk.message().toStdString(),
+        AllOf(HasSubstr("Imóvel 010009"), Not(HasSubstr("Imóvel 010010")), testing::EndsWith("E mais 2.")));
+    clerk.answer("Nada a Imprimir.");
+
     // A slip for the counter carries no bar code, and so every property gets one.
     EXPECT_EQ(run(BloquetesPlanoLocal, "10000").pageCount(), 2);
 }

@@ -9,6 +9,8 @@
 #include "core/lookups.h"
 #include "print/heading.h"
 
+#include <ranges>
+
 namespace varenso {
 namespace {
 
@@ -86,9 +88,13 @@ Emitidos BloquetesPlano_1(Store& store, const CriteriosBoletos& criterios, Repor
 }
 
 QString semCodigoDeBarras(const std::vector<Boleto>& boletos) {
+    // A message stays on the screen: the rest are only counted.
+    constexpr std::size_t nomeados = 10;
     QStringList linhas{"Estes imóveis ficaram sem boleto: " + naoComporta + "."};
-    for (const Boleto& boleto : boletos)
+    for (const Boleto& boleto : boletos | std::views::take(nomeados))
         linhas << QString{"Imóvel %1, %2"}.arg(zeroPadded(boleto.imovel, 6), vencimentoEValor(boleto));
+    if (boletos.size() > nomeados)
+        linhas << QString{"E mais %1."}.arg(boletos.size() - nomeados);
     return linhas.join(u'|');
 }
 
