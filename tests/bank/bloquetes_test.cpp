@@ -77,10 +77,79 @@ TEST_F(BloquetesTest, ACaixaSlipCarriesTheRegisteredNumberThatTheRemittanceSends
     EXPECT_THAT(run(BloquetesPlano).barCodes(), ElementsAre("10491168700001234560678902000103241100120271"));
     EXPECT_EQ(texts().count("10490.67893  02000.103248  11001.202719  1  16870000123456"), 2);
     EXPECT_EQ(texts().count("14000032110012027-7"), 2);
+    // The portfolio box says registered collection, whatever portfolio was typed.
+    EXPECT_EQ(texts().count("RG"), 2);
+    EXPECT_EQ(texts().count("17"), 0);
 
     const QString remessa =
         cp1252::decode(readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).value()));
     EXPECT_EQ(remessa.split("\r\n").at(1).mid(56, 17), "14000032110012027");
+}
+
+/// Banrisul's numbers hold every code that the register takes, the last and those past four digits too.
+TEST_F(BloquetesTest, EveryPropertyGetsABanrisulSlipThatItsBarsCarry) {
+    usaBanco("041");
+    for (const int imovel : {1, 10000, 65535}) {
+        incluiLocatario(7, imovel, "INQUILINO " + QString::number(imovel));
+        incluiCobranca(imovel, vencimento);
+    }
+    clerk.start(BloquetesPlano).fill("Vencimento, de", "01/01/2027").fill("Até", "31/01/2027");
+    clerk.fill("Imóvel, de", "1").fill("Até#2", "65535");
+    const PdfReader pdf = previewed();
+    const std::pair<QString, QString> slips[] = {
+        {"04198168700001234562112340067890000022464098", "00002246.77"},
+        {"04196168700001234562112340067890004902464076", "00490246.65"},
+        {"04196168700001234562112340067890152507214078", "15250721.65"},
+        {"04197168700001234562112340067890999415964022", "99941596.12"},
+    };
+    ASSERT_EQ(pdf.pageCount(), std::size(slips));
+    for (int page = 1; const auto& [bars, numero] : slips) {
+        EXPECT_THAT(pdf.barCodes(page), ElementsAre(bars)) << page;
+        EXPECT_EQ(texts(page++).count(numero), 2);
+    }
+}
+
+/// Itaú's numbers give the property four digits: a property past them gets no slip, and the run says so.
+TEST_F(BloquetesTest, APropertyThatNoBarCodeCanCarryIsNamedAndTheOthersPrint) {
+    const QString semBoleto = "Estes imóveis ficaram sem boleto: o código de barras do banco não comporta o "
+                              "seu código, valor ou vencimento.\nImóvel 010000, vencimento 10/01/2027, valor "
+                              "1.234,56";
+    usaBanco("341");
+    incluiLocatario(7, 10000, "PEDRO");
+    incluiCobranca(10000, vencimento);
+    ask(BloquetesPlano, "10000").press("Sim").answer("PREVISÃO", "Não");
+    EXPECT_EQ(clerk.message(), semBoleto);
+    clerk.answer("ficaram sem boleto");
+    EXPECT_EQ(printed().pageCount(), 1);
+    ASSERT_EQ(printed().barCodes().size(), 1);
+    EXPECT_TRUE(printed().barCodes().front().startsWith("341"));
+    EXPECT_THAT(printed().text().toStdString(), AllOf(HasSubstr("MARIA"), Not(HasSubstr("PEDRO"))));
+
+    clerk.start(BloquetesPlano).fill("Vencimento, de", "01/01/2027").fill("Até", "31/01/2027");
+    clerk.fill("Imóvel, de", "10000").fill("Até#2", "10000").press("Sim").answer("PREVISÃO", "Não");
+    EXPECT_EQ(clerk.message(), "Nada a Imprimir.\n" + semBoleto);
+    clerk.answer("Nada a Imprimir.");
+
+    // Ten are named, and the rest counted.
+    for (int imovel = 10001; imovel <= 10011; ++imovel)
+        incluiCobranca(imovel, vencimento);
+    clerk.start(BloquetesPlano).fill("Vencimento, de", "01/01/2027").fill("Até", "31/01/2027");
+    clerk.fill("Imóvel, de", "10000").fill("Até#2", "10011").press("Sim").answer("PREVISÃO", "Não");
+    EXPECT_THAT(
+        clerk.message().toStdString(),
+        AllOf(HasSubstr("Imóvel 010009"), Not(HasSubstr("Imóvel 010010")), testing::EndsWith("E mais 2.")));
+    clerk.answer("Nada a Imprimir.");
+
+    // A slip for the counter carries no bar code, and so every property gets one.
+    EXPECT_EQ(run(BloquetesPlanoLocal, "10000").pageCount(), 2);
+}
+
+/// Without an active tenant, the slip is made out to the property's first, as every other run does.
+TEST_F(BloquetesTest, APropertyWhoseTenantLeftIsBilledToHim) {
+    incluiLocatario(7, 322, "SAIU", "D");
+    incluiCobranca(322, vencimento);
+    EXPECT_EQ(run(BloquetesPlano, "322").pageCount(), 2);
+    EXPECT_THAT(texts(2), Contains("SAIU"));
 }
 
 TEST_F(BloquetesTest, AKeyThatNoBankWouldFindIsNamedOnceAndTheSlipsGoWithoutPix) {

@@ -1,5 +1,8 @@
 #include "bank/rules/codigo_boleto.h"
+#include "base/text.h"
 #include "support/printers.h"
+
+#include <set>
 
 namespace varenso {
 namespace {
@@ -48,10 +51,10 @@ TEST(CodigoBoleto, GivesTheKnownSlipsOfEveryBank) {
          "03397971200001234569765432100032105202420101", " 03399.76540  32100.032104  52024.201015  7  97120000123456"},
         {convenio("033", "12345-6", "101", "1234567"), 123, maio15, "000123052024-1", "1234/012345-6",
          "03394971700001234569123456700012305202410101", " 03399.12347  56700.012307  52024.101017  4  97170000123456"},
-        {convenio("041", "567890-1"), 321, maio10, "03218896.38", "1234-05/0567890-1",
-         "04192971200001234562112340567890032188964090", " 04192.11230  40567.890039  21889.640906  2  97120000123456"},
-        {convenio("041", "12345-6"), 123, maio15, "01238901.16", "1234-05/0012345-6",
-         "04194971700001234562112340012345012389014048", " 04192.11230  40012.345019  23890.140488  4  97170000123456"},
+        {convenio("041", "567890-1"), 321, maio10, "00490796.05", "1234-05/0567890-1",
+         "04192971200001234562112340567890004907964061", " 04192.11230  40567.890005  49079.640618  2  97120000123456"},
+        {convenio("041", "12345-6"), 123, maio15, "00188851.07", "1234-05/0012345-6",
+         "04198971700001234562112340012345001888514025", " 04192.11230  40012.345001  18885.140253  8  97170000123456"},
         {convenio("104", "567890-0"), 321, maio10, "14000032110052024-0", "1234/567890-0",
          "10491971200001234565678900000103241100520240", " 10495.67892  00000.103242  11005.202400  1  97120000123456"},
         {convenio("104", "12345-6"), 123, maio15, "14000012315052024-8", "1234/012345-5",
@@ -95,8 +98,9 @@ TEST(CodigoBoleto, GivesTheKnownFreeFields) {
     const std::tuple<Convenio, int, Date, QString> cases[] = {
         {convenio("033", "567890-3", "101"), 321, maio10, "9567890300032105202420101"},
         {convenio("033", "12345-6", "101"), 123, maio15, "03392971700001234569012345600012305202410101"},
-        {convenio("041", "12345-6"), 8, maio15, "04191971700001234562112340012345000889014062"},
-        {convenio("041", "12345-6"), 1, maio15, "04191971700001234562112340012345000189014010"},
+        // Bank 041: the free field's first check digit raised, and a general remainder of 0.
+        {convenio("041", "12345-6"), 5, maio15, "04199971700001234562112340012345000089014048"},
+        {convenio("041", "12345-6"), 10, maio15, "04191971700001234562112340012345000165264083"},
         {convenio("341", "56789-3", "109"), 321, maio10, "1090321052411234567893000"},
         {convenio("341", "56789-3", "126"), 321, maio10, "1260321052421234567893000"},
         {convenio("356", "567890"), 321, maio10, "1234056789000000321052024"},
@@ -119,15 +123,11 @@ TEST(NossoNumero, GivesTheKnownNumbersAndTheOddCheckDigits) {
         {convenio("033", "1"), 7, maio15, "000007052024-0"},
         {convenio("033", "1"), 3, maio15, "000003052024-0"},
         {convenio("033", "1"), 13, maio15, "000013052024-1"},
-        // Bank 041: the property and the days since 1 January 2000. Property 0 gives the bank's own examples,
-        // the second with its first digit raised; the third raises the first digit past 9.
-        {convenio("041", "1"), 321, maio10, "0321889638"},
-        {convenio("041", "1"), 0, {23, 5, 2025}, "0000927422"},
-        {convenio("041", "1"), 0, {4, 3, 2025}, "0000919438"},
-        {convenio("041", "1"), 0, {10, 1, 2024}, "0000877506"},
-        {convenio("041", "1"), 321, janeiro10, "0321987168"},
-        {convenio("041", "1"), 321, {9, 2, 2027}, "0321990118"},
-        {convenio("041", "1"), 10000, maio10, {}},
+        // Bank 041: the property times 1525, plus the days since 1 January 2000 modulo 1525. These give the
+        // bank's own examples, the second with its first digit raised; the third raises it past 9.
+        {convenio("041", "1"), 6, {23, 5, 2025}, "0000927422"},
+        {convenio("041", "1"), 6, {4, 3, 2025}, "0000919438"},
+        {convenio("041", "1"), 5, {10, 1, 2024}, "0000877506"},
         {convenio("104", "1"), 42, marco10, "14000004210032024-5"},
         {bradesco, 42, marco10, "00042032024-0"},
         {convenio("341", "56789", "09"), 42, marco10, "09/00420324-0"},
@@ -155,6 +155,25 @@ TEST(NossoNumero, GivesTheKnownNumbersAndTheOddCheckDigits) {
         EXPECT_EQ(nossoNumero(convenio, imovel, vencimento), numero);
 }
 
+/// Eight digits hold every code that the register takes, and four years of a property's slips, each under a
+/// number of its own.
+TEST(NossoNumero, BanrisulNumbersEveryPropertyAndRepeatsNoneForOver4Years) {
+    const Convenio banrisul = convenio("041", "12345-6");
+    constexpr int diasSemRepetir = 1525;
+    std::set<QString> numeros;
+    for (const int imovel : {0, 1, 9999, 10000, 65534, 65535}) {
+        for (int dia = 0; dia < diasSemRepetir; ++dia) {
+            const std::optional<QString> numero = nossoNumero(banrisul, imovel, maio10 + dia);
+            ASSERT_TRUE(numero && numero->size() == 10 && isDigits(*numero)) << imovel << ' ' << dia;
+            numeros.insert(*numero);
+        }
+        EXPECT_EQ(nossoNumero(banrisul, imovel, maio10 + diasSemRepetir),
+                  nossoNumero(banrisul, imovel, maio10));
+    }
+    EXPECT_EQ(numeros.size(), 6 * diasSemRepetir);
+    EXPECT_EQ(nossoNumero(banrisul, 65536, maio10), std::nullopt);
+}
+
 TEST(CodigoBoleto, TheDueDateFactorStartsAgainAfter9999) {
     const std::pair<Date, QString> cases[] = {
         {{3, 7, 2000}, "1000"}, {{21, 2, 2025}, "9999"}, {{22, 2, 2025}, "1000"}, {{14, 10, 2049}, "1000"}};
@@ -164,7 +183,7 @@ TEST(CodigoBoleto, TheDueDateFactorStartsAgainAfter9999) {
     Convenio semFator = convenio("041", "12345-6");
     semFator.fatorVencimento = false;
     EXPECT_EQ(codigoBoleto(semFator, 123, maio15, 1234.56_dec).codigoBarras,
-              "04191000000001234562112340012345012389014048");
+              "04195000000001234562112340012345001888514025");
 }
 
 TEST(CodigoBoleto, RefusesWhatABankWouldRejectOrCreditElsewhere) {

@@ -106,15 +106,30 @@ TEST_F(EmailsTest, EachActiveTenantGetsHisOwnSlipAndTheOthersAreListed) {
 }
 
 TEST_F(EmailsTest, NoSlipIsMailedAfterANoOrAnAbortedRun) {
-    incluiDevedor(322, "CREDOR", "credor@example.com", -10);
     askBoletos().press("OK").answer("Enviar e-mails agora ?", "Não");
     EXPECT_EQ(clerk.text("?LOC:Aviso"), encerrado);
     EXPECT_EQ(cobranca(321, vencimento).nossonumero, "00321012027-2");
 
-    clerk.fill("Até", "322").press("OK").answer("Código de barras incompleto");
+    alteraAgencia([](Usuario& agencia) { agencia.codigoagenciacedente = "123"; });
+    clerk.press("OK").answer("Código de barras incompleto");
     EXPECT_EQ(clerk.text("?LOC:Aviso"), "");
     EXPECT_EQ(clerk.press("Cancela").procedure(), "");
     EXPECT_THAT(reached(), IsEmpty());
+}
+
+TEST_F(EmailsTest, ASlipThatNoBarCodeCanCarryIsNamedAndTheOthersAreMailed) {
+    incluiDevedor(322, "CREDOR", "credor@example.com", -10);
+    incluiDevedor(323, "PEDRO", "pedro@example.com");
+    askBoletos("323").press("OK");
+    EXPECT_EQ(clerk.message(),
+              "Estes imóveis ficaram sem boleto: o código de barras do banco não comporta o "
+              "seu código, valor ou vencimento.\nImóvel 000322, vencimento 10/01/2027, valor "
+              "-10,00");
+    EXPECT_EQ(clerk.answer("ficaram sem boleto").answer("Enviar e-mails agora ?", "Sim").text("?LOC:Aviso"),
+              encerrado);
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com", "pedro@example.com"));
+    EXPECT_EQ(negados(), "000322 - CREDOR - Sem boleto: o código de barras do banco não comporta o seu "
+                         "código, valor ou vencimento (vencimento 10/01/2027, valor -10,00)\r\n");
 }
 
 TEST_F(EmailsTest, AFailedMailIsShownAndListedAndStopsNoOther) {
@@ -201,6 +216,16 @@ TEST_F(EmailsTest, ThePixMailAsksForTheUnpaidRentOnly) {
         codesIn(mail.pictures[0].content),
         ElementsAre("00020126730014br.gov.bcb.pix0114112223330001810233IMOVEL 0007 VENCIMENTO 05/03/2024"
                     "52040000530398654071350.005802BR5916SILVA & <FILHOS>6008CURITIBA62070503***63043C13"));
+}
+
+/// Property 321 has a former tenant before its active one; 322 has only a former one.
+TEST_F(EmailsTest, NoPixMailGoesToAFormerTenant) {
+    Locatario saiu = incluiDevedor(322, "SAIU", "saiu@example.com");
+    store.set(saiu, LOCT::situacao, "D");
+    askPix("321", "322");
+    EXPECT_EQ(send("Sim").text("?LOC:Aviso"), encerrado);
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com"));
+    EXPECT_EQ(negados(), "000322 - Imóvel sem locatário ativo\r\n");
 }
 
 TEST_F(EmailsTest, WithoutAUsableKeyNoPixMailIsSent) {

@@ -241,7 +241,7 @@ TEST_F(RemessaTest, Bank041GivesEverySlipADocumentNumberOfItsOwn) {
     }
     // Printed from 38-50 as the slip's own.
     EXPECT_THAT(documentos, ElementsAre("0032110012027", "0032109022027"));
-    EXPECT_THAT(nossosNumeros, ElementsAre("0321987168 0321987168", "0321990118 0321990118"));
+    EXPECT_THAT(nossosNumeros, ElementsAre("0049024665 0049024665", "0049027648 0049027648"));
 }
 
 TEST_F(RemessaTest, Bank041TypesAMissingTaxNumberAsNeitherCpfNorCnpj) {
@@ -363,14 +363,15 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     EXPECT_EQ(failure(), "Carteira 17 inválida para o Banrisul: informe o código de um caractere "
                          "(1 = Cobrança Simples) no Cadastro de Usuário");
 
-    // Both banks give the property four digits of the slip number.
+    // Itaú gives the property four digits of the slip number; Banrisul's numbers hold every code.
     incluiLocatario(7, 10000, "PEDRO");
     incluiCobranca(10000, vencimento);
     usaBanco("341");
     EXPECT_EQ(failure(), "Imóvel 10000: o Nosso Número não cabe no leiaute do banco");
     usaBanco("041");
     alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
-    EXPECT_EQ(failure(), "Imóvel 10000: o Nosso Número não cabe no leiaute do banco");
+    EXPECT_TRUE(records().join(u'\n').contains("1525072165"));
+    QFile::remove(sandbox.path("data/REMESSA.REM"));
 
     usaBanco("237");
     failWritesTo(USU::table);

@@ -242,11 +242,12 @@ protected:
 
         Report report;
         std::vector<Boleto> boletos;
-        for (const int prioridade : {1, 2})
-            std::ranges::move(BloquetesPlano_1(store,
-                                               {.faixa = {month.days(), everyone}, .prioridade = prioridade},
-                                               report, progress),
-                              std::back_inserter(boletos));
+        for (const int prioridade : {1, 2}) {
+            Emitidos emitidos = BloquetesPlano_1(
+                store, {.faixa = {month.days(), everyone}, .prioridade = prioridade}, report, progress);
+            EXPECT_TRUE(emitidos.semCodigo.empty()) << "bank " << banco.toStdString();
+            std::ranges::move(emitidos.impressos, std::back_inserter(boletos));
+        }
         ASSERT_FALSE(boletos.empty());
         const Usuario agencia = agency(store);
         const Convenio convenio = convenioDe(agencia);

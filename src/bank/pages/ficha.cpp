@@ -69,7 +69,7 @@ void Ficha::numeroDocumento(int first, int second) {
 void Ficha::dadosDoBanco(const Impresso& impresso) {
     columnValue(1, impresso.codigo.agenciaCedente);
     columnValue(2, impresso.codigo.nossoNumero);
-    box(3, carteira_, 50.5 - carteira_, {}, impresso.emissao.agencia.codigocarteira);
+    box(3, carteira_, 50.5 - carteira_, {}, impresso.codigo.carteira);
 }
 
 void Ficha::close(double end) {

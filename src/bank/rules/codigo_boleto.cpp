@@ -57,6 +57,12 @@ QString linhaDigitavel(const QString& barras) {
     return " " + campos.join("  ");
 }
 
+/// Caixa's slips show the kind of collection there, "RG" for registered: their numbers begin with 1, which
+/// registers them.
+QString carteiraDe(const Convenio& convenio) {
+    return convenio.banco == "104" ? "RG" : convenio.carteira;
+}
+
 Error incompleto(const Convenio& convenio) {
     return Error::refusal(
         convenio.banco == "756"
@@ -80,11 +86,17 @@ CodigoBoleto codigoBoleto(const Convenio& convenio, int imovel, Date vencimento,
         return {.banco = convenio.banco + "-" + convenio.bancoDv,
                 .agenciaCedente = regra->agenciaCedente(titulo),
                 .nossoNumero = regra->nossoNumero(titulo).left(larguraNossoNumero),
+                .carteira = carteiraDe(convenio),
                 .codigoBarras = barras,
                 .linhaDigitavel = linhaDigitavel(barras)};
     } catch (const DoesNotFit&) {
         throw incompleto(convenio);
     }
+}
+
+void exigeCodigoDeBarras(const Convenio& convenio) {
+    // The first property, on the first day that a bar code can carry, for one real.
+    codigoBoleto(convenio, 1, Date{3, 7, 2000}, Decimal{1});
 }
 
 std::optional<QString> nossoNumero(const Convenio& convenio, int imovel, Date vencimento) {

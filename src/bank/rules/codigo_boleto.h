@@ -15,6 +15,8 @@ struct CodigoBoleto {
     /// The box "Agência/Código Beneficiário".
     QString agenciaCedente;
     QString nossoNumero;
+    /// The box "Carteira".
+    QString carteira;
     /// 44 digits.
     QString codigoBarras;
     /// 59 characters, the first a blank.
@@ -27,6 +29,10 @@ bool temRegraDeBoleto(const Convenio& convenio);
 /// The codes of one slip. Throws the bank's "incompleto" refusal rather than give a code that a bank would
 /// reject or credit to someone else.
 CodigoBoleto codigoBoleto(const Convenio& convenio, int imovel, Date vencimento, Decimal valor);
+
+/// Throws the same refusal when the agreement itself gives no slip a bar code, whatever its property, due
+/// date and amount.
+void exigeCodigoDeBarras(const Convenio& convenio);
 
 /// The slip's number as a charge keeps it; nothing when the bank has no rule or a number does not fit.
 std::optional<QString> nossoNumero(const Convenio& convenio, int imovel, Date vencimento);

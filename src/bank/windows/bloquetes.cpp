@@ -4,6 +4,7 @@
 #include "bank/pages/bloquetes_plano.h"
 #include "bank/windows/criterios_boletos.h"
 #include "registers/windows/pesquisa_imoveis.h"
+#include "ui/kit/message_window.h"
 #include "ui/report/report_run.h"
 
 namespace varenso {
@@ -22,6 +23,11 @@ Task<bool> accepted(ParameterWindow& window, const CriteriosBoletos& criterios) 
     co_return confirmed;
 }
 
+Task<> avisaSemCodigo(Activity& activity, std::shared_ptr<const std::vector<Boleto>> semCodigo) {
+    if (!semCodigo->empty())
+        co_await tell(activity, semCodigoDeBarras(*semCodigo));
+}
+
 Task<> emPapelPlano(Activity& activity, ModeloDeBoleto modelo, QString procedure, QString title) {
     CriteriosBoletos criterios = ultimosCriterios(activity.session());
     ParameterWindow window{activity, {.procedure = procedure, .title = title, .followsEnterAsTab = false}};
@@ -35,19 +41,24 @@ Task<> emPapelPlano(Activity& activity, ModeloDeBoleto modelo, QString procedure
     if (!co_await accepted(window, criterios))
         co_return;
 
-    const ReportSpec spec{.name = procedure + "_1",
-                          .pdfName = "BloquetesPlano_1.PDF",
-                          .fileTitle = "BloquetesPlano_1",
-                          .questionIcon = Icon::Question,
-                          .partialOffersCancel = true,
-                          .prepare = [&] {
-                              return numeraBoletos(activity, criterios.faixa,
-                                                   modelo == ModeloDeBoleto::Local ? Icon::Stop
-                                                                                   : Icon::Question);
-                          }};
-    co_await runReport(activity, spec, [criterios, modelo](Store& store, Report& report, Progress& progress) {
-        BloquetesPlano_1(store, criterios, report, progress, modelo);
-    });
+    // The slips that the bank would not take are named before the others are shown or printed.
+    const auto semCodigo = std::make_shared<std::vector<Boleto>>();
+    const ReportSpec spec{
+        .name = procedure + "_1",
+        .pdfName = "BloquetesPlano_1.PDF",
+        .fileTitle = "BloquetesPlano_1",
+        .questionIcon = Icon::Question,
+        .partialOffersCancel = true,
+        .prepare =
+            [&] {
+                return numeraBoletos(activity, criterios.faixa,
+                                     modelo == ModeloDeBoleto::Local ? Icon::Stop : Icon::Question);
+            },
+        .onComposed = [&](const Document&, bool) { return avisaSemCodigo(activity, semCodigo); }};
+    co_await runReport(
+        activity, spec, [criterios, modelo, semCodigo](Store& store, Report& report, Progress& progress) {
+            *semCodigo = BloquetesPlano_1(store, criterios, report, progress, modelo).semCodigo;
+        });
 }
 
 } // namespace

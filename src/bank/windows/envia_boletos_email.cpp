@@ -4,6 +4,7 @@
 #include "bank/rules/emails.h"
 #include "bank/windows/criterios_boletos.h"
 #include "bank/windows/janela_de_envio.h"
+#include "ui/kit/message_window.h"
 #include "ui/report/report_run.h"
 
 namespace varenso {
@@ -11,14 +12,21 @@ namespace {
 
 /// The slips of one run, and a page for each.
 struct Lote {
-    std::vector<Boleto> boletos;
+    Emitidos boletos;
     Document paginas;
 };
+
+Destinatario destinatarioDe(const Boleto& boleto) {
+    return {.imovel = boleto.imovel,
+            .nome = boleto.locatario.nomelocata,
+            .email = boleto.locatario.email,
+            .temLocatario = boleto.locatario.situacao == "A"};
+}
 
 /// Throws when the run did not reach its end, so that nothing of it is mailed.
 Task<Lote> emite(Activity& activity, CriteriosBoletos criterios) {
     co_await numeraBoletos(activity, criterios.faixa);
-    std::vector<Boleto> boletos;
+    Emitidos boletos;
     const ReportOutcome result = co_await composeReport(
         activity, {"BloquetesPlano_1"}, [&](Store& store, Report& report, Progress& progress) {
             boletos = BloquetesPlano_1(store, criterios, report, progress);
@@ -30,15 +38,16 @@ Task<Lote> emite(Activity& activity, CriteriosBoletos criterios) {
 
 Task<> enviaBoletos(JanelaDeEnvio& window, CriteriosBoletos criterios) {
     const Lote lote = co_await emite(window.activity(), criterios);
+    const std::vector<Boleto>& semCodigo = lote.boletos.semCodigo;
+    if (!semCodigo.empty())
+        co_await tell(window.activity(), semCodigoDeBarras(semCodigo));
     if (!co_await window.confirmaEnvio())
         co_return;
-    for (int pagina = 0; const Boleto& boleto : lote.boletos) {
+    for (const Boleto& boleto : semCodigo)
+        window.nega(destinatarioDe(boleto), motivoSemCodigo(boleto));
+    for (int pagina = 0; const Boleto& boleto : lote.boletos.impressos) {
         ++pagina;
-        const Destinatario destinatario{.imovel = boleto.imovel,
-                                        .nome = boleto.locatario.nomelocata,
-                                        .email = boleto.locatario.email,
-                                        .temLocatario = boleto.locatario.situacao == "A"};
-        co_await window.envia(destinatario, [&] {
+        co_await window.envia(destinatarioDe(boleto), [&] {
             return emailDoBoleto(window.agencia(), boleto, toPdf(lote.paginas.selection({pagina})));
         });
     }

@@ -14,12 +14,13 @@ struct Devedor {
     Debito debito;
 };
 
-/// The properties of the range, each with its tenant and what is owed, which may be nothing. A property
-/// without a tenant is of interest only when it owes something.
+/// The properties of the range, each with its active tenant and what is owed, which may be nothing. A former
+/// tenant is asked for nothing, so a property without an active one is of interest only when it owes
+/// something.
 std::vector<Devedor> devedoresDe(Store& store, const FaixaDeBoletos& faixa) {
     std::vector<Devedor> devedores;
     for (const Imovel& imovel : store.select(IMO::chave_01).where(within(IMO::codigoimov, faixa.imoveis))) {
-        Devedor devedor{currentTenant(store, imovel.codigoimov),
+        Devedor devedor{store.find(LOCT::chave_05, imovel.codigoimov, "A"),
                         debitoDe(store, imovel.codigoimov, faixa.vencimentos)};
         if (devedor.locatario || devedor.debito.valor > 0)
             devedores.push_back(std::move(devedor));

@@ -40,6 +40,8 @@ public:
     /// Builds the mail and sends it, on another thread. A failure is shown and listed, and the job goes on.
     /// A tenant without an address, and a property without a tenant, are only listed.
     Task<> envia(Destinatario destinatario, std::function<Mail()> compose);
+    /// Lists a tenant as not served, and why: "Sem endereço de e-mail".
+    void nega(const Destinatario& destinatario, const QString& motivo);
 
 private:
     /// Why a mail did not go: what the server or the mailer said, and the reason for the list.
@@ -50,8 +52,6 @@ private:
 
     void completeLayout() override;
     Task<> doJob();
-    /// Lists a tenant as not served, and why: "Sem endereço de e-mail".
-    void nega(const Destinatario& destinatario, const QString& motivo);
     /// Nothing when the mail went.
     Task<std::optional<Falha>> transmit(std::function<Mail()> compose);
     void setWorking(bool working);

@@ -1,17 +1,22 @@
 #include "bank/rules/bancos/regra.h"
+#include "core/tables/properties.h"
 
 namespace varenso::bancos {
 namespace {
 
-/// The bank takes no two slips with one number, so the number is the property, in four digits, and the due
-/// date, as the day counted from 1 January 2000: a day comes round again only after 10000 days, some 27
-/// years.
+/// Every code that the register takes, from 0 on.
+constexpr std::int64_t imoveis = IMO::codigoimov.type.most + 1;
+/// As many days as eight digits leave to each property: 1525, over four years.
+constexpr std::int64_t diasNoNumero = 100'000'000 / imoveis;
+
+/// The bank takes no two slips with one number. The number is the property times the days that it has, plus
+/// the due date as the day counted from 1 January 2000: a property's number comes round again only after
+/// 1525 days, and no two properties share one.
 QString numero(const Titulo& t) {
-    if (!t.vencimento)
+    if (!t.vencimento || t.codigoImovel < 0 || t.codigoImovel >= imoveis)
         throw DoesNotFit{};
-    constexpr int diasNoNumero = 10000;
-    const int dia = (t.vencimento - Date{1, 1, 2000}) % diasNoNumero;
-    return t.imovel(4) + digits(dia < 0 ? dia + diasNoNumero : dia, 4);
+    const std::int64_t dia = (t.vencimento - Date{1, 1, 2000}) % diasNoNumero;
+    return digits(t.codigoImovel * diasNoNumero + (dia < 0 ? dia + diasNoNumero : dia), 8);
 }
 
 /// A remainder of 1 would need a second digit of 10, so the first digit is raised until it goes away.
