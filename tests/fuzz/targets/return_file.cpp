@@ -9,7 +9,8 @@ VARENSO_FUZZ_TARGET(return_file) {
     using namespace varenso;
     const int banks = static_cast<int>(bancosDeRetorno().size());
     const auto bank = static_cast<BancoRetorno>(fuzz::choose(input, banks) + 1);
-    const Beneficiario agency{.banco = "237", .agencia = "1234", .conta = "67890", .codigo = "765432"};
+    // The Bradesco case's company code, so that its header passes.
+    const Beneficiario agency{.banco = "237", .agencia = "1234", .conta = "67890", .codigo = "4567890"};
     const auto fits = [](Decimal amount) { return amount >= 0 && amount.cents() <= types::Money.most; };
     try {
         for (const Liquidacao& line : leRetorno(input.toByteArray(), bank, agency).liquidacoes) {
