@@ -791,6 +791,14 @@ TEST_F(ProcessaRetornoTest, ATitleThatTheBankNeverRegisteredIsListedAsNotFound) 
     EXPECT_EQ(conta.baixadas.size(), 1);
     EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{0, {}}));
     EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 000000, sem vencimento"));
+
+    // Caixa's slips payable on sight or on presentation, and Banrisul's title without registration.
+    for (const auto& [b, vencimento] : {std::pair{&cef, "888888"}, {&cef, "999999"}, {&banrisul, "SEMREG"}}) {
+        Evento semVencimento{b->liquidacao};
+        semVencimento.vencimento = vencimento;
+        EXPECT_THAT(run(*b, b->arquivo({semVencimento})).naoEncontradas, ElementsAre(Recibo{321, {}}));
+    }
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(12, 1, 2027));
 }
 
 TEST_F(ProcessaRetornoTest, ARefusedFileWritesNothing) {
@@ -906,6 +914,23 @@ TEST_F(ProcessaRetornoTest, ALaterPaymentOfASlipPaidInPartAddsToIt) {
         EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));
         EXPECT_EQ(run(*b, b->arquivo({Evento{"08", "160127", 1.00_dec, 0, 0}})).jaBaixadas, 1);
     }
+
+    // The rest would take the payment out of a closed month, whose statements hold its first part.
+    incluiCobranca(322, vencimento);
+    Lancamento aluguel = store.find(BAL::chave_03, 322).value();
+    store.set(aluguel, BAL::codigocliente, 7);
+    const auto pagamento = [](Decimal valor, const char* credito) {
+        return bancoDoBrasil.arquivo({Evento{"07", credito, valor, 0, 0, 0, "00322"}});
+    };
+    run(bancoDoBrasil, pagamento(600.00_dec, "120127"));
+    Fecha fechado = novoFechamento();
+    fechado.empresa = 7;
+    fechado.periodo = "012027";
+    gravaFechamento(store, fechado);
+    EXPECT_THAT(run(bancoDoBrasil, pagamento(634.56_dec, "010227")).emMesFechado,
+                ElementsAre(Recibo{322, vencimento}));
+    EXPECT_EQ(cobranca(322, vencimento).valor_pago, 600.00_dec);
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date(12, 1, 2027));
 }
 
 TEST_F(ProcessaRetornoTest, AFileOfAnotherBeneficiarySettlesNothing) {

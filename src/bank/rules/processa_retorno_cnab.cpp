@@ -74,13 +74,14 @@ bool isLidaAntes(const Inadimplente& total, const Liquidacao& linha) {
 
 void paga(Store& store, Inadimplente& total, const Liquidacao& linha, ContaDoRetorno& conta) {
     const Recibo recibo = reciboOf(total);
-    if (total.data_pagamento && (!isPagaEmParte(total) || isLidaAntes(total, linha)))
+    // A payment of the rest adds to what was paid before, and moves the payment to its own date.
+    const bool resto = isPagaEmParte(total);
+    if (total.data_pagamento && (!resto || isLidaAntes(total, linha)))
         ++conta.jaBaixadas;
-    else if (caiEmMesFechado(store, total, linha.credito))
+    else if (caiEmMesFechado(store, total, linha.credito) ||
+             (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento)))
         conta.emMesFechado.push_back(recibo);
     else {
-        // A payment of the rest adds to what was paid before.
-        const bool resto = isPagaEmParte(total);
         const auto novo = [&](Decimal antes, Decimal agora) {
             return resto ? soma(antes, agora, linha.linha) : agora;
         };
