@@ -174,7 +174,7 @@ protected:
         header.replace(0, 19, "02RETORNO01COBRANCA").replace(76, 3, "341").replace(94, 6, credit);
         paid.replace(0, 1, "1").replace(37, 5, "00001").replace(108, 2, "06").replace(146, 6, due);
         paid.replace(253, 13, "0000000192000").replace(295, 6, credit);
-        trailer.replace(0, 1, "9");
+        trailer.replace(0, 7, "9201341");
         const QString file = folder + "/cb1112.ret";
         writeFile(file, header + "\r\n" + paid + "\r\n" + trailer + "\r\n");
         cycle("5-Baixas dos Boletos", "1-Baixas dos Boletos pelo Arquivo Retorno CNAB400/240")

@@ -8,6 +8,8 @@
 
 #include <QListView>
 
+#include <sys/stat.h>
+
 #include <set>
 
 namespace varenso {
@@ -43,6 +45,7 @@ struct Evento {
     Decimal juros = 4.00_dec;
     Decimal desconto = 0;
     QByteArray imovel = "00321";
+    QByteArray vencimento = "100127";
 };
 
 /// One bank's return file, field by field as its manual has it. The file is of 13/01/2027.
@@ -55,6 +58,10 @@ struct Banco {
     std::function<QByteArray()> trailer;
     /// How the manual's amount fields land on the slip total.
     std::function<Liquidacao(const Evento&)> esperado;
+    /// The occurrences that undo a payment.
+    QByteArrayList estornos = {};
+    /// Where a payment without a credit date is credited: on the day of the event in the bank.
+    Date semCredito{12, 1, 2027};
 
     QByteArray arquivo(const std::vector<Evento>& eventos) const {
         QByteArrayList records{cabecalho()};
@@ -67,7 +74,7 @@ struct Banco {
 };
 
 Liquidacao paga(const Evento& e, Decimal multa, Decimal juros) {
-    return {321, {10, 1, 2027}, {12, 1, 2027}, e.pago, multa, juros, e.desconto};
+    return {Movimento::Pagamento, 321, {10, 1, 2027}, {12, 1, 2027}, e.pago, multa, juros, e.desconto};
 }
 
 /// The common fields of the CNAB-400 detail of the banks that follow the standard closely.
@@ -79,7 +86,7 @@ QByteArray detalhe400(const Evento& e, Fields own) {
                                 {109, e.ocorrencia},
                                 {111, "120127"},
                                 {117, "0000000321"},
-                                {147, "100127"},
+                                {147, e.vencimento},
                                 {153, amount(1234.56_dec, 13)},
                                 {176, QByteArray(125, '0')},
                                 {228, amount(0, 13)},
@@ -97,7 +104,7 @@ const Banco itau{
     "08",
     [] {
         return record(400, {{1, "02RETORNO01COBRANCA"},
-                            {27, "123400567890"},
+                            {27, "123400678901"},
                             {47, "IMOBILIARIA EXEMPLO"},
                             {77, "341BANCO ITAU SA"},
                             {95, "13012701600BPI00001130127"},
@@ -114,6 +121,8 @@ const Banco itau{
     },
     [] { return record(400, {{1, "9201341"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
     [](const Evento& e) { return paga(e, e.multa + e.juros, 0); },
+    {"69"},
+    {13, 1, 2027},
 };
 
 const Banco bradesco{
@@ -122,7 +131,7 @@ const Banco bradesco{
     "15",
     [] {
         return record(400, {{1, "02RETORNO01COBRANCA"},
-                            {27, "00000000000004567890"},
+                            {27, "00000000000000765432"},
                             {47, "IMOBILIARIA EXEMPLO"},
                             {77, "237BRADESCO"},
                             {95, "13012701600000"},
@@ -142,6 +151,7 @@ const Banco bradesco{
     },
     [] { return record(400, {{1, "9201237"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
     [](const Evento& e) { return paga(e, 0, e.multa + e.juros); },
+    {"22", "40"},
 };
 
 const Banco cef{
@@ -150,7 +160,7 @@ const Banco cef{
     "22",
     [] {
         return record(400, {{1, "02RETORNO01COBRANCA"},
-                            {27, "1234567890"},
+                            {27, "1234765432"},
                             {47, "IMOBILIARIA EXEMPLO"},
                             {77, "104C ECON FEDERAL"},
                             {95, "130127"},
@@ -172,6 +182,7 @@ const Banco cef{
     },
     [] { return record(400, {{1, "9201104"}, {395, "000003"}}); },
     [](const Evento& e) { return paga(e, e.multa, e.juros); },
+    {"33"},
 };
 
 const Banco bancoDoBrasil{
@@ -180,11 +191,11 @@ const Banco bancoDoBrasil{
     "15",
     [] {
         return record(400, {{1, "02RETORNO01COBRANCA"},
-                            {27, "1234X00056789X000000"},
+                            {27, "1234X00067890X000000"},
                             {47, "IMOBILIARIA EXEMPLO"},
                             {77, "001BANCODOBRASIL"},
                             {95, "1301270000001"},
-                            {150, "1234567"},
+                            {150, "0765432"},
                             {395, "000001"}});
     },
     [](const Evento& e) -> QByteArrayList {
@@ -205,6 +216,7 @@ const Banco bancoDoBrasil{
     },
     [] { return record(400, {{1, "9201001"}, {395, "000003"}}); },
     [](const Evento& e) { return paga(e, e.multa, e.juros); },
+    {"44"},
 };
 
 const Banco banrisul{
@@ -213,7 +225,7 @@ const Banco banrisul{
     "15",
     [] {
         return record(400, {{1, "02RETORNO01COBRANCA"},
-                            {27, "0100123456789"},
+                            {27, "1234000067890"},
                             {47, "IMOBILIARIA EXEMPLO"},
                             {77, "041BANRISUL"},
                             {95, "130127"},
@@ -242,7 +254,7 @@ const Banco sicoob{
     [] {
         return record(400, {{1, "02RETORNO01COBRAN\xC7"
                                 "A"},
-                            {27, "43270001234560000123"},
+                            {27, "12340000678900000123"},
                             {47, "IMOBILIARIA EXEMPLO"},
                             {77, "756 - BANCOOB S/A"},
                             {95, "1301270000001"},
@@ -265,24 +277,39 @@ const Banco sicoob{
 };
 
 /// Both CNAB-240 banks send segment T, for the slip, then segment U, for its amounts.
-Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, int vencimento) {
-    const auto cabecalho = [codigo] {
-        return lines(
-                   {record(240, {{1, codigo + "00000"},
-                                 {18, "212345678000199"},
-                                 {73, "IMOBILIARIA EXEMPLO"},
-                                 {103, "BANCO"},
-                                 {143, "2130120271010100000010400000"}}),
-                    record(240, {{1, codigo + "00011T01  040 2012345678000199"}, {184, "0000000113012027"}})})
+/// Each header names the beneficiary in its own fields.
+Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, int vencimento,
+              const std::vector<std::pair<int, QByteArray>>& beneficiario, const QByteArrayList& estornos,
+              const std::vector<std::pair<int, QByteArray>>& lote,
+              const std::vector<std::pair<int, QByteArray>>& fim) {
+    const auto cabecalho = [=] {
+        QByteArray header = record(240, {{1, codigo + "00000"},
+                                         {18, "212345678000199"},
+                                         {73, "IMOBILIARIA EXEMPLO"},
+                                         {103, "BANCO"},
+                                         {143, "2130120271010100000010400000"}});
+        for (const auto& [position, text] : beneficiario)
+            header.replace(position - 1, text.size(), text);
+        return lines({header,
+                      [&] {
+                          QByteArray header = record(240, {{1, codigo + "00011T01  040 2012345678000199"},
+                                                           {184, "0000000113012027"}});
+                          for (const auto& [position, text] : lote)
+                              header.replace(position - 1, text.size(), text);
+                          return header;
+                      }()})
             .chopped(2);
     };
     const auto detalhe = [=](const Evento& e) -> QByteArrayList {
-        QByteArray t = record(240, {{1, codigo + "0001300001T " + e.ocorrencia},
-                                    {18, "12340000123456789"},
-                                    {usoDaEmpresa, e.imovel + "0110"},
-                                    {vencimento, "10012027"},
-                                    {vencimento + 8, amount(1234.56_dec, 15)},
-                                    {133, "1"}});
+        QByteArray t = record(
+            240, {{1, codigo + "0001300001T " + e.ocorrencia},
+                  {18, "12340000123456789"},
+                  {usoDaEmpresa, e.imovel + "0110"},
+                  {vencimento, e.vencimento.size() == 6 ? e.vencimento.left(4) + "20" + e.vencimento.mid(4)
+                                                        : e.vencimento},
+                  {vencimento + 8, amount(1234.56_dec, 15)},
+                  {133, "1"},
+                  {194, QByteArray(25, '0')}});
         const QByteArray credito =
             e.credito.isEmpty() ? e.credito : e.credito.left(4) + "20" + e.credito.mid(4);
         const QByteArray u = record(240, {{1, codigo + "0001300002U " + e.ocorrencia},
@@ -294,12 +321,16 @@ Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, in
                                           {93, amount(e.pago - 1.50_dec, 15)},
                                           {108, amount(0, 30)},
                                           {138, "12012027"},
-                                          {146, credito.leftJustified(8, ' ')}});
+                                          {146, credito.leftJustified(8, ' ')},
+                                          {154, QByteArray(27, '0')},
+                                          {211, codigo}});
         return {t, u};
     };
-    const auto trailer = [codigo] {
-        return lines({record(240, {{1, codigo + "00015"}, {18, "000004"}}),
-                      record(240, {{1, codigo + "99999"}, {18, "000001000006"}})})
+    const auto trailer = [codigo, fim] {
+        QByteArray final = record(240, {{1, codigo + "99999"}, {18, "000001000006"}});
+        for (const auto& [position, text] : fim)
+            final.replace(position - 1, text.size(), text);
+        return lines({record(240, {{1, codigo + "00015"}, {18, "000004"}, {24, QByteArray(92, '0')}}), final})
             .chopped(2);
     };
     return {banco,
@@ -308,24 +339,81 @@ Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, in
             cabecalho,
             detalhe,
             trailer,
-            [](const Evento& e) { return paga(e, e.multa + e.juros, 0); }};
+            [](const Evento& e) { return paga(e, e.multa + e.juros, 0); },
+            estornos};
 }
 
-const Banco santander = cnab240(BancoRetorno::Santander, "033", 101, 70);
-const Banco sicoob240 = cnab240(BancoRetorno::Sicoob, "756", 106, 74);
+const Banco santander =
+    cnab240(BancoRetorno::Santander, "033", 101, 70, {{33, "12345000067890"}, {53, "000765432"}}, {}, {}, {});
+const Banco sicoob240 =
+    cnab240(BancoRetorno::Sicoob, "756", 106, 74, {{53, "012340"}, {59, "0000000678901"}, {167, "00000"}},
+            {"44"}, {{200, "13012027"}}, {{30, "000000"}});
 
-const Banco* const bancos[] = {&itau,          &bradesco, &santander, &cef,
-                               &bancoDoBrasil, &banrisul, &sicoob,    &sicoob240};
+/// Sicoob's manual, which its layout workbook contradicts: the header names the company by its cooperative
+/// and code, and the credit date is at 296-301.
+const Banco sicoobManual{
+    BancoRetorno::Sicoob,
+    "06",
+    "15",
+    [] {
+        return record(400, {{1, "02RETORNO01COBRANCA"},
+                            {27, "00000000012340067890"},
+                            {47, "IMOBILIARIA EXEMPLO"},
+                            {77, "756BANCOOB"},
+                            {95, "130127"},
+                            {395, "000001"}});
+    },
+    [](const Evento& e) -> QByteArrayList {
+        return {detalhe400(e, {{18, "000"},
+                               {21, "0000001234"},
+                               {31, "0067890"},
+                               {63, "00000000"},
+                               {71, "000000012345"},
+                               {108, "9"},
+                               {166, "756"},
+                               {176, QByteArray(13, '0')},
+                               {267, amount(e.juros, 13)},
+                               {280, amount(e.multa, 13)},
+                               {296, e.credito}})};
+    },
+    [] { return record(400, {{1, "9"}, {395, "000003"}}); },
+    [](const Evento& e) { return paga(e, e.multa, e.juros); },
+    {"22"},
+};
+
+const Banco* const bancos[] = {&itau,     &bradesco, &santander, &cef,         &bancoDoBrasil,
+                               &banrisul, &sicoob,   &sicoob240, &sicoobManual};
 
 const Date hoje{13, 1, 2027};
 
 QString nomeDe(const Banco& b) {
-    return bancosDeRetorno().at(static_cast<int>(b.banco) - 1) + (&b == &sicoob240 ? " 240" : "");
+    return bancosDeRetorno().at(static_cast<int>(b.banco) - 1) + (&b == &sicoob240      ? " 240"
+                                                                  : &b == &sicoobManual ? " do manual"
+                                                                                        : "");
 }
 
-QString recusaDe(const QByteArray& arquivo, BancoRetorno banco) {
+const QString codigos[] = {"341", "237", "033", "104", "001", "041", "756"};
+
+/// The agency of the test fixture, at the bank of the file.
+Beneficiario beneficiario(BancoRetorno banco) {
+    // Sicoob's client code is typed as the account.
+    return {codigos[static_cast<int>(banco) - 1], "1234", "67890",
+            banco == BancoRetorno::Sicoob ? "67890" : "765432"};
+}
+
+/// What the file says, without the lines that say it.
+std::vector<Liquidacao> le(const QByteArray& arquivo, BancoRetorno banco,
+                           const Beneficiario& quem = {"", "", "", ""}) {
+    auto liquidacoes =
+        leRetorno(arquivo, banco, quem.banco.isEmpty() ? beneficiario(banco) : quem).liquidacoes;
+    for (Liquidacao& l : liquidacoes)
+        l.linha = 0;
+    return liquidacoes;
+}
+
+QString recusaDe(const QByteArray& arquivo, BancoRetorno banco, const Beneficiario& quem = {"", "", "", ""}) {
     try {
-        leRetorno(arquivo, banco, hoje);
+        le(arquivo, banco, quem);
     } catch (const Error& error) {
         return error.text();
     }
@@ -340,40 +428,118 @@ TEST(Retorno, FilesWrittenFromTheManualsAreReadWhole) {
                 EXPECT_EQ(line.size(), b->banco == BancoRetorno::Santander || b == &sicoob240 ? 241 : 401);
 
         const Evento pagamento{b->liquidacao}, semDinheiro{b->liquidacao, "120127", 0, 0, 0};
-        const Retorno lido =
-            leRetorno(b->arquivo({pagamento, Evento{"02", "000000", 0}, semDinheiro}), b->banco, hoje);
+        const Retorno lido = leRetorno(b->arquivo({pagamento, Evento{"02", "000000", 0}, semDinheiro}),
+                                       b->banco, beneficiario(b->banco));
         EXPECT_EQ(lido.detalhes, 3);
-        EXPECT_THAT(lido.liquidacoes, ElementsAre(b->esperado(pagamento)));
-        // A settlement that gives no credit date is paid on the day of the event in the bank.
-        EXPECT_THAT(leRetorno(b->arquivo({Evento{b->liquidacao, ""}}), b->banco, hoje).liquidacoes,
+        ASSERT_EQ(lido.liquidacoes.size(), 1);
+        EXPECT_EQ(lido.liquidacoes[0].linha, b == &santander || b == &sicoob240 ? 4 : 2);
+        EXPECT_THAT(le(b->arquivo({pagamento, Evento{"02", "000000", 0}, semDinheiro}), b->banco),
                     ElementsAre(b->esperado(pagamento)));
+        // A settlement that gives no credit date is paid on the day of the event in the bank, or where the
+        // header gives one, on that.
+        Liquidacao semCredito = b->esperado(pagamento);
+        semCredito.credito = b->semCredito;
+        EXPECT_THAT(le(b->arquivo({Evento{b->liquidacao, ""}}), b->banco), ElementsAre(semCredito));
 
         if (!b->cartorio.isEmpty()) {
             const Evento emCartorio{b->cartorio};
-            EXPECT_THAT(leRetorno(b->arquivo({emCartorio}), b->banco, hoje).liquidacoes,
-                        ElementsAre(b->esperado(emCartorio)));
+            EXPECT_THAT(le(b->arquivo({emCartorio}), b->banco), ElementsAre(b->esperado(emCartorio)));
         }
     }
 }
 
-TEST(Retorno, OnlyTheManualsSettlementsSettle) {
-    const std::vector<std::pair<const Banco*, std::set<int>>> liquidacoes{{&itau, {6, 7, 8, 10}},
-                                                                          {&bradesco, {6, 15, 17}},
-                                                                          {&santander, {6, 17}},
-                                                                          {&cef, {21, 22}},
-                                                                          {&bancoDoBrasil, {5, 6, 7, 8, 15}},
-                                                                          {&banrisul, {4, 6, 7, 8, 15}},
-                                                                          {&sicoob, {5, 6, 15}},
-                                                                          {&sicoob240, {6, 17}}};
-    for (const auto& [b, codigos] : liquidacoes) {
+TEST(Retorno, OnlyTheManualsSettlementsSettleAndItsReversalsReverse) {
+    const std::vector<std::tuple<const Banco*, std::set<int>, std::set<int>>> codigos{
+        {&itau, {6, 7, 8, 10}, {69}},
+        {&bradesco, {6, 15, 17}, {22, 40}},
+        {&santander, {6, 17}, {}},
+        {&cef, {21, 22}, {33}},
+        {&bancoDoBrasil, {5, 6, 7, 8, 15}, {44}},
+        {&banrisul, {4, 6, 7, 8, 15}, {}},
+        {&sicoob, {5, 6, 15}, {}},
+        {&sicoob240, {6, 17}, {44}},
+        {&sicoobManual, {6, 15, 17}, {22}}};
+    for (const auto& [b, liquidacoes, estornos] : codigos) {
         SCOPED_TRACE(qPrintable(nomeDe(*b)));
         for (int codigo = 0; codigo < 100; ++codigo) {
             const QByteArray ocorrencia = QByteArray::number(codigo).rightJustified(2, '0');
-            EXPECT_EQ(leRetorno(b->arquivo(ocorrencia), b->banco, hoje).liquidacoes.size(),
-                      codigos.count(codigo))
-                << codigo;
+            const auto lidas = le(b->arquivo(ocorrencia), b->banco);
+            EXPECT_EQ(lidas.size(), liquidacoes.count(codigo) + estornos.count(codigo)) << codigo;
+            for (const Liquidacao& lida : lidas)
+                EXPECT_EQ(lida.movimento, estornos.count(codigo) ? Movimento::Estorno : Movimento::Pagamento)
+                    << codigo;
         }
     }
+    // A reversal may come without money; it is read all the same.
+    EXPECT_EQ(le(itau.arquivo({Evento{"69", "000000", 0, 0, 0}}), BancoRetorno::Itau).size(), 1);
+}
+
+TEST(Retorno, ACreditComesDaysAfterTheFileButNotYearsAfterNorBeforeThePayment) {
+    struct Caso {
+        QByteArray credito;
+        const char* recusa;
+    };
+    // The file is of 13/01/2027, the payment of 12/01/2027; the Caixa's float may reach 99 days.
+    const Caso casos[] = {{"140127", nullptr},
+                          {"160127", nullptr},
+                          {"220427", nullptr},
+                          {"230427", "mais de 99 dias depois da data do arquivo (13/01/2027)"},
+                          {"021051", "o crédito de 02/10/2051 está mais de 99 dias"},
+                          {"110127", "o crédito de 11/01/2027 é anterior ao pagamento, de 12/01/2027"},
+                          {"310227", "não é uma data"}};
+    for (const Banco* b : bancos)
+        for (const auto& [credito, recusa] : casos) {
+            SCOPED_TRACE(qPrintable(nomeDe(*b) + " " + credito));
+            const QByteArray arquivo = b->arquivo({Evento{b->liquidacao, credito}});
+            if (recusa) {
+                EXPECT_THAT(recusaDe(arquivo, b->banco).toStdString(), HasSubstr(recusa));
+                continue;
+            }
+            const auto lidas = le(arquivo, b->banco);
+            ASSERT_EQ(lidas.size(), 1);
+            EXPECT_EQ(lidas[0].credito.toString().toLatin1(),
+                      credito.left(2) + "/" + credito.mid(2, 2) + "/20" + credito.mid(4));
+        }
+}
+
+TEST(Retorno, APaymentWithoutADueDateIsRead) {
+    const std::vector<std::pair<const Banco*, QByteArray>> casos{
+        {&cef, "888888"}, {&cef, "999999"}, {&banrisul, "SEMREG"}, {&bradesco, "000000"}, {&santander, ""}};
+    for (const auto& [b, vencimento] : casos) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b) + " " + vencimento));
+        Evento semVencimento{b->liquidacao};
+        semVencimento.vencimento = vencimento;
+        Liquidacao esperada = b->esperado(semVencimento);
+        esperada.vencimento = {};
+        EXPECT_THAT(le(b->arquivo({semVencimento}), b->banco), ElementsAre(esperada));
+    }
+    Evento danificado{"21"};
+    danificado.vencimento = "1001X7";
+    EXPECT_THAT(recusaDe(cef.arquivo({danificado}), BancoRetorno::Cef).toStdString(),
+                HasSubstr("Linha 2: a data de vencimento \"1001X7\" não é uma data"));
+}
+
+TEST(Retorno, ItauPostsOnlyTheSecondOfAPaymentReportedTwice) {
+    QByteArrayList records = itau.arquivo(std::vector<Evento>{Evento{"06"}, Evento{"06"}}).split('\n');
+    records[1][106] = 'I';
+    records[2][106] = 'C';
+    EXPECT_THAT(
+        leRetorno(records.join('\n'), BancoRetorno::Itau, beneficiario(BancoRetorno::Itau)).liquidacoes,
+        ElementsAre(testing::Field(&Liquidacao::linha, 3)));
+}
+
+TEST(Retorno, ItauMaySendEachAccountWithItsOwnHeaderAndTrailer) {
+    const QByteArray conta = itau.arquivo({Evento{"06"}});
+    EXPECT_EQ(le(conta + conta, BancoRetorno::Itau).size(), 2);
+
+    QByteArray outraConta = conta;
+    outraConta.replace(32, 5, "11111");
+    EXPECT_THAT(recusaDe(conta + outraConta, BancoRetorno::Itau).toStdString(),
+                HasSubstr("Linha 4: o arquivo é de outro beneficiário: conta 11111, e não 67890"));
+    // No other bank's manual lets it send a second header.
+    const QByteArray bradescoDuplo = bradesco.arquivo({Evento{"06"}});
+    EXPECT_THAT(recusaDe(bradescoDuplo + bradescoDuplo, BancoRetorno::Bradesco).toStdString(),
+                HasSubstr("Linha 3: há linhas depois do registro final"));
 }
 
 TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
@@ -394,17 +560,14 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
         };
         const QByteArray& last = records[detail];
 
-        EXPECT_THAT(recusaDe(changed(last.left(width - 1) + "\r"), b->banco).toStdString(),
-                    HasSubstr(QString{linha + "tem %1 caracteres"}.arg(width - 1).toStdString()));
+        // A line cut where it holds data; CNAB-240 lines may lose their trailing blanks only.
+        EXPECT_THAT(recusaDe(changed(last.left(150) + "\r"), b->banco).toStdString(),
+                    HasSubstr(QString{linha + "tem 150 caracteres"}.toStdString()));
         EXPECT_THAT(recusaDe(changed(last.left(width) + " \r"), b->banco).toStdString(),
                     HasSubstr(linha.toStdString()));
         EXPECT_THAT(
             recusaDe(sound.left(sound.lastIndexOf("\r\n", sound.size() - 3) + 2), b->banco).toStdString(),
             HasSubstr("falta o registro final"));
-        EXPECT_THAT(recusaDe(b->arquivo({Evento{b->liquidacao, "311227"}}), b->banco).toStdString(),
-                    HasSubstr("posterior à data do arquivo"));
-        EXPECT_THAT(recusaDe(b->arquivo({Evento{b->liquidacao, "310227"}}), b->banco).toStdString(),
-                    HasSubstr("não é uma data"));
         EXPECT_THAT(recusaDe(binary, b->banco).toStdString(), HasSubstr("não é de texto"));
         for (const QByteArray& empty : {QByteArray{}, QByteArray{"\r\n"}})
             EXPECT_THAT(recusaDe(empty, b->banco).toStdString(), HasSubstr("vazio"));
@@ -412,10 +575,87 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
 
         const BancoRetorno outro = b == &itau ? BancoRetorno::Bradesco : BancoRetorno::Itau;
         EXPECT_THAT(recusaDe(sound, outro).toStdString(), HasSubstr("Linha 1: "));
+
+        // What passed for sound before: another bank's trailer, a second header, an amount that no field
+        // of the program holds.
+        QByteArrayList trailerDeOutro = records;
+        QByteArray& trailer = trailerDeOutro[trailerDeOutro.size() - 2];
+        trailer = width == 240 ? QByteArray{b == &santander ? "756" : "033"} + trailer.mid(3)
+                               : (b == &itau ? bradesco : itau).trailer() + "\r";
+        EXPECT_THAT(recusaDe(trailerDeOutro.join('\n'), b->banco).toStdString(),
+                    HasSubstr("o registro final (trailer) não é de um arquivo retorno do banco"));
+        // In CNAB-240, before the segment T of its pair.
+        QByteArrayList comCabecalho = records;
+        const int antes = width == 240 ? detail - 1 : detail;
+        comCabecalho.insert(antes, records[0]);
+        EXPECT_THAT(
+            recusaDe(comCabecalho.join('\n'), b->banco).toStdString(),
+            HasSubstr(
+                QString{"Linha %1: um segundo cabeçalho no meio do arquivo"}.arg(antes + 1).toStdString()));
+        const Evento enorme{b->liquidacao, "120127", Decimal::fromCents(99'999'999'999'99)};
+        EXPECT_THAT(recusaDe(b->arquivo({enorme}), b->banco).toStdString(),
+                    testing::MatchesRegex(
+                        ".*Linha [24]: o valor 99\\.999\\.999\\.99[59],99 é maior do que um valor do "
+                        "programa pode ser.*"));
+        EXPECT_EQ(le(b->arquivo({Evento{b->liquidacao, "120127", 999'999'999.99_dec}}), b->banco).size(), 1);
     }
     QByteArray remessa = bradesco.arquivo("06");
     remessa[1] = '1';
     EXPECT_THAT(recusaDe(remessa, BancoRetorno::Bradesco).toStdString(), HasSubstr("não é o cabeçalho"));
+}
+
+TEST(Retorno, AFileOfAnotherBeneficiaryIsRefusedNamingWhatDiffers) {
+    const std::vector<std::pair<const Banco*, const char*>> casos{
+        {&itau, "agência 1234, e não 4321; conta 67890, e não 76890"},
+        {&bradesco, "código da empresa 765432, e não 567432"},
+        {&santander,
+         "agência 1234, e não 4321; conta 67890, e não 76890; código do beneficiário 765432, e não "
+         "567432"},
+        {&cef, "agência 1234, e não 4321; código do beneficiário 765432, e não 567432"},
+        {&bancoDoBrasil, "agência 1234, e não 4321; conta 67890, e não 76890; convênio 765432, e não 567432"},
+        {&banrisul, "agência 1234, e não 4321; código de cedente 67890, e não 76890"},
+        {&sicoob, "cooperativa 1234, e não 4321; código do cliente 67890, e não 567432"},
+        {&sicoob240, "cooperativa 1234, e não 4321; conta 67890, e não 76890"},
+        {&sicoobManual, "cooperativa 1234, e não 4321; código do cedente 67890, e não 567432"}};
+    for (const auto& [b, diferem] : casos) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b)));
+        Beneficiario outro = beneficiario(b->banco);
+        outro.agencia = "04321";
+        outro.conta = "76890";
+        outro.codigo = "567432";
+        EXPECT_THAT(recusaDe(b->arquivo("06"), b->banco, outro).toStdString(),
+                    HasSubstr(QString{"Linha 1: o arquivo é de outro beneficiário: %1, como no cadastro"}
+                                  .arg(diferem)
+                                  .toStdString()));
+        // Digits are compared, without leading zeros or marks; a field left blank in the record is not.
+        const Beneficiario digitado{outro.banco, "01234", "6789-0",
+                                    b->banco == BancoRetorno::Sicoob ? "006.789-0" : "0765.432"};
+        const QByteArray arquivo = b->arquivo(b->liquidacao);
+        EXPECT_EQ(le(arquivo, b->banco, digitado).size(), 1);
+        EXPECT_EQ(le(arquivo, b->banco, {outro.banco, "", "", ""}).size(), 1);
+        // The record holds one bank's agreement: a file of another bank is not held against it.
+        EXPECT_EQ(le(arquivo, b->banco, {"399", "4321", "76890", "567432"}).size(), 1);
+    }
+}
+
+TEST(Retorno, ACnab240LineWhoseTrailingBlanksWereCutIsReadWhole) {
+    for (const Banco* b : {&santander, &sicoob240}) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b)));
+        const QByteArray arquivo = b->arquivo({Evento{"06"}, Evento{"02"}, Evento{"17", "140127"}});
+        QByteArrayList cortadas;
+        for (const QByteArray& line : arquivo.split('\n'))
+            cortadas << line.chopped(line.endsWith('\r') ? 1 : 0).trimmed() + "\r";
+        EXPECT_EQ(le(cortadas.join('\n'), b->banco), le(arquivo, b->banco));
+    }
+}
+
+TEST(Retorno, SicoobsTwoTextsAreToldApartByTheHeader) {
+    // The manual puts the credit date at 296, where the workbook's file has none.
+    const QByteArray manual = sicoobManual.arquivo({Evento{"06", "140127"}});
+    ASSERT_EQ(le(manual, BancoRetorno::Sicoob).size(), 1);
+    EXPECT_EQ(le(manual, BancoRetorno::Sicoob)[0].credito, Date(14, 1, 2027));
+    EXPECT_EQ(le(sicoob.arquivo({Evento{"06", "140127"}}), BancoRetorno::Sicoob)[0].credito,
+              Date(14, 1, 2027));
 }
 
 TEST(Retorno, AFileEndsAndIsEncodedAsItsBankWritesIt) {
@@ -423,7 +663,7 @@ TEST(Retorno, AFileEndsAndIsEncodedAsItsBankWritesIt) {
         SCOPED_TRACE(qPrintable(nomeDe(*b)));
         const QByteArray arquivo = b->arquivo(b->liquidacao);
         for (const QByteArray& sound : {arquivo + "\x1A", arquivo.chopped(2) + "\x1A", arquivo + "\r\n"})
-            EXPECT_EQ(leRetorno(sound, b->banco, hoje).liquidacoes.size(), 1);
+            EXPECT_EQ(le(sound, b->banco).size(), 1);
 
         const QString texto = cp1252::decode(arquivo);
         const QByteArray utf16{reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2};
@@ -431,13 +671,13 @@ TEST(Retorno, AFileEndsAndIsEncodedAsItsBankWritesIt) {
     }
     // Sicoob's header says "COBRANÇA", whose cedilla takes two bytes in UTF-8.
     const QByteArray utf8 = sicoob.arquivo(sicoob.liquidacao).replace("\xC7", "\xC3\x87");
-    EXPECT_EQ(leRetorno(utf8, BancoRetorno::Sicoob, hoje).liquidacoes.size(), 1);
+    EXPECT_EQ(le(utf8, BancoRetorno::Sicoob).size(), 1);
 }
 
 TEST(Retorno, TheCaixasHeaderAloneSaysThatThereWasNothing) {
     QByteArray vazio = cef.cabecalho();
     vazio.replace(100, 35, "Nao houve Retorno na Data Indicada ");
-    EXPECT_EQ(leRetorno(vazio + "\r\n", BancoRetorno::Cef, hoje).detalhes, 0);
+    EXPECT_EQ(leRetorno(vazio + "\r\n", BancoRetorno::Cef, beneficiario(BancoRetorno::Cef)).detalhes, 0);
     EXPECT_THAT(recusaDe(cef.cabecalho() + "\r\n", BancoRetorno::Cef).toStdString(),
                 HasSubstr("falta o registro"));
 }
@@ -461,6 +701,23 @@ protected:
         return ProcessaRetornoCNAB(store, {path, banco.banco}, progress);
     }
 
+    /// The agency of the fixture, with its agreement at the bank of the file.
+    void usaConvenioDe(const Banco& banco) {
+        alteraAgencia([&](Usuario& agencia) {
+            agencia.codigobancocedente = codigos[static_cast<int>(banco.banco) - 1];
+            agencia.codigoagenciacedente = "1234";
+            agencia.codigocedente = "67890";
+            agencia.codigoconvenio = "765432";
+        });
+    }
+
+    void abre(int imovel) {
+        Inadimplente aberta = cobranca(imovel, vencimento);
+        aberta.data_pagamento = {};
+        aberta.valor_pago = aberta.multa = aberta.correcao_monetaria = aberta.desconto = 0;
+        GravaBaixaRecibos(store, aberta);
+    }
+
     const QString path = sandbox.path("retorno.ret");
     const FixedClock clock{hoje};
 };
@@ -476,9 +733,9 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         const Evento pagamento{b->liquidacao};
         const ContaDoRetorno conta =
             run(*b, b->arquivo({Evento{"02"}, Evento{b->liquidacao, "120127", 0, 0, 0}, pagamento,
-                                Evento{b->liquidacao, "110127", 1.00_dec, 0, 0, 0, "00999"}, pagamento}));
+                                Evento{b->liquidacao, "140127", 1.00_dec, 0, 0, 0, "00999"}, pagamento}));
         EXPECT_EQ(conta.lidas, 5);
-        EXPECT_EQ(conta.baixadas, 1);
+        EXPECT_EQ(conta.baixadas.size(), 1);
         EXPECT_EQ(conta.jaBaixadas, 1);
         EXPECT_EQ(conta.passadas, 2);
         EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{999, vencimento}));
@@ -492,6 +749,10 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         EXPECT_EQ(baixada.desconto, esperada.desconto);
         EXPECT_TRUE(isPagamentoAceito(baixada)) << "paid less fine and interest is not the slip";
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
+        EXPECT_THAT(
+            conta.texto().join('\n').toStdString(),
+            HasSubstr(
+                "Cobranças baixadas agora:\n    Imóvel 000321, vencimento 10/01/2027, pago 1.245,90\n"));
     }
 }
 
@@ -511,7 +772,7 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
     QByteArray arquivo = bradesco.arquivo({Evento{"06"}, Evento{"06", "120127", 1.00_dec, 0, 0, 0, "00322"}});
     const ContaDoRetorno conta = run(bradesco, arquivo);
     EXPECT_EQ(conta.jaBaixadas, 1);
-    EXPECT_EQ(conta.baixadas, 0);
+    EXPECT_EQ(conta.baixadas.size(), 0);
     EXPECT_THAT(conta.emMesFechado, ElementsAre(Recibo{322, vencimento}));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(11, 1, 2027));
     EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
@@ -527,9 +788,17 @@ TEST_F(ProcessaRetornoTest, ATitleThatTheBankNeverRegisteredIsListedAsNotFound) 
         bradesco.arquivo({Evento{"17", "120127", 1234.56_dec, 0, 0, 0, "     "}, Evento{"06"}});
     arquivo.replace(402 + 146, 6, "000000");
     const ContaDoRetorno conta = run(bradesco, arquivo);
-    EXPECT_EQ(conta.baixadas, 1);
+    EXPECT_EQ(conta.baixadas.size(), 1);
     EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{0, {}}));
     EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 000000, sem vencimento"));
+
+    // Caixa's slips payable on sight or on presentation, and Banrisul's title without registration.
+    for (const auto& [b, vencimento] : {std::pair{&cef, "888888"}, {&cef, "999999"}, {&banrisul, "SEMREG"}}) {
+        Evento semVencimento{b->liquidacao};
+        semVencimento.vencimento = vencimento;
+        EXPECT_THAT(run(*b, b->arquivo({semVencimento})).naoEncontradas, ElementsAre(Recibo{321, {}}));
+    }
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(12, 1, 2027));
 }
 
 TEST_F(ProcessaRetornoTest, ARefusedFileWritesNothing) {
@@ -574,6 +843,115 @@ TEST_F(ProcessaRetornoTest, AFailedSettlementUndoesTheWholeRun) {
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
     EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
     EXPECT_EQ(cobranca(1000, vencimento).data_pagamento, Date{});
+}
+
+TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
+    for (const Banco* b : bancos)
+        for (const QByteArray& codigo : b->estornos) {
+            SCOPED_TRACE(qPrintable(nomeDe(*b) + " " + codigo));
+            usaConvenioDe(*b);
+            abre(321);
+            ASSERT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
+
+            const ContaDoRetorno conta = run(
+                *b,
+                b->arquivo({Evento{codigo, "000000"}, Evento{codigo, "000000", 1.00_dec, 0, 0, 0, "00999"}}));
+            EXPECT_THAT(conta.reabertas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
+            const Inadimplente reaberta = cobranca(321, vencimento);
+            EXPECT_EQ(reaberta.data_pagamento, Date{});
+            EXPECT_EQ(reaberta.valor_pago, 0);
+            EXPECT_EQ(reaberta.multa + reaberta.correcao_monetaria + reaberta.desconto, 0);
+            EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+            EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{999, vencimento}));
+            EXPECT_THAT(conta.texto().join('\n').toStdString(), HasSubstr("Reabertas por estorno: 1\n"));
+            EXPECT_THAT(
+                conta.texto().join('\n').toStdString(),
+                HasSubstr("Cobranças reabertas por estorno:\n    Imóvel 000321, vencimento 10/01/2027, "
+                          "estornado 1.245,90"));
+
+            // Reversed again, it has nothing to undo; paid again, it is settled again.
+            EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000"}})).estornosSemBaixa,
+                        ElementsAre(Recibo{321, vencimento}));
+            EXPECT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
+        }
+}
+
+TEST_F(ProcessaRetornoTest, AReversalOfAPaymentInAClosedMonthChangesNothing) {
+    incluiCobranca(322, vencimento);
+    Lancamento aluguel = store.find(BAL::chave_03, 322).value();
+    store.set(aluguel, BAL::codigocliente, 7);
+    run(bradesco, bradesco.arquivo({Evento{"06", "120127", 1234.56_dec, 0, 0, 0, "00322"}}));
+    Fecha fechado = novoFechamento();
+    fechado.empresa = 7;
+    fechado.periodo = "012027";
+    gravaFechamento(store, fechado);
+
+    const ContaDoRetorno conta =
+        run(bradesco, bradesco.arquivo({Evento{"22", "000000", 1234.56_dec, 0, 0, 0, "00322"}}));
+    EXPECT_THAT(conta.emMesFechado, ElementsAre(Recibo{322, vencimento}));
+    EXPECT_TRUE(conta.reabertas.empty());
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date(12, 1, 2027));
+    EXPECT_EQ(cobranca(322, vencimento).valor_pago, 1234.56_dec);
+    EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date(12, 1, 2027));
+}
+
+TEST_F(ProcessaRetornoTest, ALaterPaymentOfASlipPaidInPartAddsToIt) {
+    for (const Banco* b : {&bancoDoBrasil, &banrisul}) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b)));
+        usaConvenioDe(*b);
+        abre(321);
+
+        const QByteArray parte = b->arquivo({Evento{"07", "120127", 600.00_dec, 0, 0}});
+        EXPECT_EQ(run(*b, parte).baixadas.size(), 1);
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 600.00_dec);
+        // The same file read again pays nothing more.
+        EXPECT_EQ(run(*b, parte).jaBaixadas, 1);
+
+        const ContaDoRetorno resto = run(*b, b->arquivo({Evento{"08", "150127", 634.56_dec, 0, 0}}));
+        EXPECT_THAT(resto.baixadas, ElementsAre(Lancada{{321, vencimento}, 634.56_dec}));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
+        EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));
+        EXPECT_EQ(run(*b, b->arquivo({Evento{"08", "160127", 1.00_dec, 0, 0}})).jaBaixadas, 1);
+    }
+
+    // The rest would take the payment out of a closed month, whose statements hold its first part.
+    incluiCobranca(322, vencimento);
+    Lancamento aluguel = store.find(BAL::chave_03, 322).value();
+    store.set(aluguel, BAL::codigocliente, 7);
+    const auto pagamento = [](Decimal valor, const char* credito) {
+        return bancoDoBrasil.arquivo({Evento{"07", credito, valor, 0, 0, 0, "00322"}});
+    };
+    run(bancoDoBrasil, pagamento(600.00_dec, "120127"));
+    Fecha fechado = novoFechamento();
+    fechado.empresa = 7;
+    fechado.periodo = "012027";
+    gravaFechamento(store, fechado);
+    EXPECT_THAT(run(bancoDoBrasil, pagamento(634.56_dec, "010227")).emMesFechado,
+                ElementsAre(Recibo{322, vencimento}));
+    EXPECT_EQ(cobranca(322, vencimento).valor_pago, 600.00_dec);
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date(12, 1, 2027));
+}
+
+TEST_F(ProcessaRetornoTest, AFileOfAnotherBeneficiarySettlesNothing) {
+    usaConvenioDe(santander);
+    QByteArray alheio = santander.arquivo({Evento{"06"}});
+    alheio.replace(17, 15, "298765432000155").replace(32, 14, "43210000011111").replace(52, 9, "000222333");
+    EXPECT_THAT(
+        errorOf([&] { run(santander, alheio); }).text().toStdString(),
+        HasSubstr("Linha 1: o arquivo é de outro beneficiário: agência 4321, e não 1234; conta 11111, e não "
+                  "67890; código do beneficiário 222333, e não 765432"));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(run(santander, santander.arquivo({Evento{"06"}})).baixadas.size(), 1);
+}
+
+TEST_F(ProcessaRetornoTest, APipeIsRefusedAtOnce) {
+    const QString pipe = sandbox.path("retorno.pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Error error =
+        errorOf([&] { ProcessaRetornoCNAB(store, {pipe, BancoRetorno::Bradesco}, progress); });
+    EXPECT_EQ(error.warning().number, 26);
+    EXPECT_THAT(error.text().toStdString(), HasSubstr("Não é um arquivo comum"));
 }
 
 class JanelaDoRetorno : public AgenciaTest {

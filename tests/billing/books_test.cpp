@@ -45,13 +45,18 @@ struct Retorno {
     BancoRetorno banco;
     int imovelAt, creditoAt;
     QByteArray paid;
-    const char* detail = "1";
+    const char* detail;
+    /// How the bank's trailer begins.
+    QByteArray trailer;
 };
 
 const Retorno retornos[] = {
-    {"237", BancoRetorno::Bradesco, 38, 296, "06"}, {"341", BancoRetorno::Itau, 38, 296, "06"},
-    {"104", BancoRetorno::Cef, 32, 294, "21"},      {"001", BancoRetorno::BancoDoBrasil, 39, 176, "05", "7"},
-    {"041", BancoRetorno::Banrisul, 38, 296, "06"}, {"756", BancoRetorno::Sicoob, 38, 176, "05"},
+    {"237", BancoRetorno::Bradesco, 38, 296, "06", "1", "9201237"},
+    {"341", BancoRetorno::Itau, 38, 296, "06", "1", "9201341"},
+    {"104", BancoRetorno::Cef, 32, 294, "21", "1", "9201104"},
+    {"001", BancoRetorno::BancoDoBrasil, 39, 176, "05", "7", "9201001"},
+    {"041", BancoRetorno::Banrisul, 38, 296, "06", "1", "9"},
+    {"756", BancoRetorno::Sicoob, 38, 176, "05", "1", "902756"},
 };
 
 /// The agency's bank's own layout; that of 237 for a bank whose files are not read.
@@ -373,7 +378,7 @@ protected:
         QByteArray header(400, ' '), trailer(400, ' ');
         header.replace(0, 2, "02").replace(76, 3, layout.codigo);
         header.replace(94, 6, written.toQDate().toString("ddMMyy").toLatin1());
-        trailer.replace(0, 1, "9");
+        trailer.replace(0, layout.trailer.size(), layout.trailer);
         const QString path = QDir{sandbox.path("data")}.filePath("RETORNO.RET");
         writeFile(path, header + "\r\n" + file + trailer + "\r\n");
         const FixedClock clock{written};

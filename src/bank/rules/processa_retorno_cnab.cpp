@@ -1,10 +1,14 @@
 #include "bank/rules/processa_retorno_cnab.h"
 
-#include "base/clock.h"
+#include "base/folders.h"
+#include "base/picture.h"
 #include "base/text.h"
 #include "base/text_file.h"
 #include "billing/rules/fechamento_mes.h"
+#include "core/lookups.h"
 #include "store/store.h"
+
+#include <QFileInfo>
 
 #include <set>
 
@@ -15,45 +19,134 @@ QByteArray conteudoDe(const QString& arquivo) {
     try {
         if (arquivo.trimmed().isEmpty())
             throw Error{Fault::FileNotFound, "Nenhum arquivo foi informado"};
+        // A pipe or a device would keep the reading waiting for ever.
+        const QFileInfo info{programFile(arquivo)};
+        if (info.exists() && !info.isFile() && !info.isDir())
+            throw Error{Fault::AccessDenied, "Não é um arquivo comum"};
         return readWholeFile(arquivo);
     } catch (const Error& error) {
         throw error.as(26, arquivo);
     }
 }
 
-/// The owners' statements of a closed month must not change: a payment dated in it would enter them.
-bool caiEmMesFechado(Store& store, const Inadimplente& total, Date credito) {
+/// The owners' statements of a closed month must not change: a payment dated in it would enter them, and one
+/// taken out of it would leave them.
+bool caiEmMesFechado(Store& store, const Inadimplente& total, Date dia) {
     std::set<int> locadores;
     for (const Lancamento& line : linesOf(store, reciboOf(total)))
         locadores.insert(static_cast<int>(line.codigocliente));
-    const Month mes{credito};
+    const Month mes{dia};
     return std::ranges::any_of(
         locadores, [&](int locador) { return hasClosedMonth(store, {locador, locador}, {mes, mes}); });
 }
 
-void baixa(Store& store, const Liquidacao& paga, ContaDoRetorno& conta) {
-    const Recibo recibo{paga.imovel, paga.vencimento};
+/// What went to the slip's value: the paid amount less fine and interest, plus the discount.
+Decimal pagoDoValor(const Inadimplente& total) {
+    return total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
+}
+
+/// A slip that the payer paid in part, or whose full payment was taken back in part, waits for the rest.
+bool isPagaEmParte(const Inadimplente& total) {
+    return total.valor_pago > 0 && pagoDoValor(total) < total.valor_recibo;
+}
+
+Decimal soma(Decimal pago, Decimal mais, int linha) {
+    const Decimal total = pago + mais;
+    if (total.cents() > types::Money.most)
+        throw Error::refusal(
+            QString{"O arquivo retorno foi recusado, e nada foi baixado.|Linha %1: o valor "
+                    "%2, somado ao que já foi pago, é maior do que um valor do programa pode "
+                    "ser."}
+                .arg(linha)
+                .arg(Picture{"@n-20.`2"}.show(mais)),
+            "Aviso");
+    return total;
+}
+
+Decimal menos(Decimal pago, Decimal estornado) {
+    return std::max(pago - estornado, Decimal{});
+}
+
+/// The part payment that the charge records is this line's, read again with its file.
+bool isLidaAntes(const Inadimplente& total, const Liquidacao& linha) {
+    return total.data_pagamento == linha.credito && total.valor_pago == linha.pago;
+}
+
+void paga(Store& store, Inadimplente& total, const Liquidacao& linha, ContaDoRetorno& conta) {
+    const Recibo recibo = reciboOf(total);
+    // A payment of the rest adds to what was paid before, and moves the payment to its own date.
+    const bool resto = isPagaEmParte(total);
+    if (total.data_pagamento && (!resto || isLidaAntes(total, linha)))
+        ++conta.jaBaixadas;
+    else if (caiEmMesFechado(store, total, linha.credito) ||
+             (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento)))
+        conta.emMesFechado.push_back(recibo);
+    else {
+        const auto novo = [&](Decimal antes, Decimal agora) {
+            return resto ? soma(antes, agora, linha.linha) : agora;
+        };
+        total.data_pagamento = linha.credito;
+        total.valor_pago = novo(total.valor_pago, linha.pago);
+        total.multa = novo(total.multa, linha.multa);
+        total.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
+        total.desconto = novo(total.desconto, linha.desconto);
+        GravaBaixaRecibos(store, total);
+        conta.baixadas.push_back({recibo, linha.pago});
+    }
+}
+
+/// The bank takes back what it reported as paid: the charge is open again, with what was paid before that.
+void estorna(Store& store, Inadimplente& total, const Liquidacao& linha, ContaDoRetorno& conta) {
+    const Recibo recibo = reciboOf(total);
+    if (!total.data_pagamento)
+        conta.estornosSemBaixa.push_back(recibo);
+    else if (caiEmMesFechado(store, total, total.data_pagamento))
+        conta.emMesFechado.push_back(recibo);
+    else {
+        // Where the line gives no amount, what it reverses is the whole settlement.
+        const bool tudo = linha.pago == 0;
+        const Decimal estornado = tudo ? total.valor_pago : std::min(linha.pago, total.valor_pago);
+        total.data_pagamento = {};
+        total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, linha.pago);
+        total.multa = tudo ? Decimal{} : menos(total.multa, linha.multa);
+        total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, linha.juros);
+        total.desconto = tudo ? Decimal{} : menos(total.desconto, linha.desconto);
+        GravaBaixaRecibos(store, total);
+        conta.reabertas.push_back({recibo, estornado});
+    }
+}
+
+void lanca(Store& store, const Liquidacao& linha, ContaDoRetorno& conta) {
+    const Recibo recibo{linha.imovel, linha.vencimento};
     auto total = recibo.vencimento ? totalsOf(store, recibo).first() : std::nullopt;
     if (!total)
         conta.naoEncontradas.push_back(recibo);
-    else if (total->data_pagamento)
-        ++conta.jaBaixadas;
-    else if (caiEmMesFechado(store, *total, paga.credito))
-        conta.emMesFechado.push_back(recibo);
-    else {
-        total->data_pagamento = paga.credito;
-        total->valor_pago = paga.pago;
-        total->multa = paga.multa;
-        total->correcao_monetaria = paga.juros;
-        total->desconto = paga.desconto;
-        GravaBaixaRecibos(store, *total);
-        ++conta.baixadas;
-    }
+    else if (linha.movimento == Movimento::Estorno)
+        estorna(store, *total, linha, conta);
+    else
+        paga(store, *total, linha, conta);
 }
 
 QString titulo(Recibo recibo) {
     const QString imovel = QString{"    Imóvel %1, "}.arg(zeroPadded(recibo.imovel, 6));
     return imovel + (recibo.vencimento ? "vencimento " + recibo.vencimento.toString() : "sem vencimento");
+}
+
+void lista(QStringList& linhas, const QString& cabeca, const std::vector<Recibo>& recibos) {
+    if (recibos.empty())
+        return;
+    linhas << cabeca.arg(recibos.size());
+    for (const Recibo recibo : recibos)
+        linhas << titulo(recibo);
+}
+
+void lista(QStringList& linhas, const QString& cabeca, const std::vector<Lancada>& lancadas,
+           const char* valor) {
+    if (lancadas.empty())
+        return;
+    linhas << cabeca;
+    for (const auto& [recibo, quanto] : lancadas)
+        linhas << QString{"%1, %2 %3"}.arg(titulo(recibo), valor, pictures::money.show(quanto));
 }
 
 } // namespace
@@ -63,37 +156,48 @@ QStringList ContaDoRetorno::texto() const {
         return {"O arquivo não traz nenhum título: não há pagamentos a baixar."};
     QStringList linhas{
         QString{"Linhas de detalhe lidas: %1"}.arg(lidas),
-        QString{"Baixadas agora: %1"}.arg(baixadas),
+        QString{"Baixadas agora: %1"}.arg(baixadas.size()),
         QString{"Já estavam baixadas: %1"}.arg(jaBaixadas),
         QString{"Passadas por não serem pagamentos: %1"}.arg(passadas),
     };
-    if (baixadas + jaBaixadas + std::ssize(emMesFechado) + std::ssize(naoEncontradas) == 0)
+    if (!reabertas.empty())
+        linhas << QString{"Reabertas por estorno: %1"}.arg(reabertas.size());
+    if (std::ssize(baixadas) + jaBaixadas + std::ssize(reabertas) + std::ssize(estornosSemBaixa) +
+            std::ssize(emMesFechado) + std::ssize(naoEncontradas) ==
+        0)
         linhas << "O arquivo não traz nenhum pagamento.";
-    if (!emMesFechado.empty()) {
-        linhas << QString{"Em mês fechado, nada alterado: %1"}.arg(emMesFechado.size());
-        for (const Recibo recibo : emMesFechado)
-            linhas << titulo(recibo);
-    }
-    if (!naoEncontradas.empty()) {
-        linhas << QString{"Cobranças não encontradas: %1"}.arg(naoEncontradas.size());
-        for (const Recibo recibo : naoEncontradas)
-            linhas << titulo(recibo);
-    }
+    lista(linhas, "Cobranças baixadas agora:", baixadas, "pago");
+    lista(linhas, "Cobranças reabertas por estorno:", reabertas, "estornado");
+    lista(linhas, "Estornos de cobranças em aberto, nada alterado: %1", estornosSemBaixa);
+    lista(linhas, "Em mês fechado, nada alterado: %1", emMesFechado);
+    lista(linhas, "Cobranças não encontradas: %1", naoEncontradas);
     return linhas;
+}
+
+Beneficiario beneficiarioDe(const Usuario& agencia) {
+    Beneficiario beneficiario{.banco = agencia.codigobancocedente,
+                              .agencia = agencia.codigoagenciacedente,
+                              .conta = agencia.codigocedente,
+                              .codigo = agencia.codigoconvenio};
+    // Sicoob's client code is typed as "Conta/Cedente", where the slips take it.
+    if (beneficiario.banco.trimmed() == "756")
+        beneficiario.codigo = agencia.codigocedente;
+    return beneficiario;
 }
 
 ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criterios, Progress& progress) {
     progress.setText("Baixando Cobrança...");
     progress.ignoreCancel();
-    Retorno retorno = leRetorno(conteudoDe(criterios.arquivo), criterios.banco, today());
+    const Retorno retorno =
+        leRetorno(conteudoDe(criterios.arquivo), criterios.banco, beneficiarioDe(agency(store)));
     ContaDoRetorno conta{.lidas = retorno.detalhes,
                          .passadas = retorno.detalhes - static_cast<int>(retorno.liquidacoes.size())};
     // A day's file is written in one transaction, a moment's work: a run that fails leaves every charge as it
     // was, and the clerk reads the same file again.
     progress.start(std::ssize(retorno.liquidacoes));
     Transaction transaction{store};
-    for (const Liquidacao& paga : retorno.liquidacoes) {
-        baixa(store, paga, conta);
+    for (const Liquidacao& linha : retorno.liquidacoes) {
+        lanca(store, linha, conta);
         progress.step();
     }
     transaction.commit();

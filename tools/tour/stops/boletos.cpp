@@ -87,6 +87,12 @@ TEST_F(Tour, Remessas) {
 TEST_F(Tour, Retorno) {
     const Inadimplente aberta =
         store.select(INA::chave_01).where(INA::data_pagamento == Date{}).first().value();
+    // One more, whose cheque the bank returns in the same file.
+    const Inadimplente devolvida =
+        store.select(INA::chave_01)
+            .where(INA::data_pagamento == Date{} && INA::codigo_adm != aberta.codigo_adm)
+            .first()
+            .value();
     const auto registro = [](std::initializer_list<std::pair<int, QByteArray>> campos) {
         QByteArray linha{400, ' '};
         for (const auto& [posicao, texto] : campos)
@@ -109,13 +115,16 @@ TEST_F(Tour, Retorno) {
     const QString arquivo = sandbox.path("data/CB231200.RET");
     writeFile(arquivo, registro({{1, "02RETORNO01COBRANCA"}, {77, "237BRADESCO"}, {95, "231226"}}) +
                            detalhe(aberta, "02", 0) + detalhe(aberta, "06", aberta.valor_recibo) +
-                           detalhe(desconhecida, "06", 100) + registro({{1, "9201237"}}));
+                           detalhe(desconhecida, "06", 100) +
+                           detalhe(devolvida, "06", devolvida.valor_recibo) +
+                           detalhe(devolvida, "22", devolvida.valor_recibo) + registro({{1, "9201237"}}));
 
     open("BaixaArquivoRetornoCNAB400").fill("Arquivo a importar", arquivo);
     clerk.choose("Selecione o banco", "BRADESCO").press("OK");
     clerk.press("Saída");
     EXPECT_EQ(store.reread(aberta)->data_pagamento, Date(23, 12, 2026));
     EXPECT_EQ(store.reread(aberta)->valor_pago, aberta.valor_recibo);
+    EXPECT_EQ(store.reread(devolvida)->data_pagamento, Date{});
 }
 
 TEST_F(Tour, BoletosPorEmail) {

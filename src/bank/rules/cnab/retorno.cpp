@@ -2,7 +2,9 @@
 
 #include "base/code_page.h"
 #include "base/error.h"
+#include "base/picture.h"
 #include "base/text.h"
+#include "store/schema.h"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,22 @@ struct Valores {
     bool pagoSemJuros = false;
 };
 
+/// A field of the header that says whose file it is, and the field of the agency's record that must agree.
+struct Identificacao {
+    Campo campo;
+    QString Beneficiario::* dado;
+    const char* nome;
+};
+
+/// The end of the last numeric field of a CNAB-240 record, by its type (position 8) and, for details, its
+/// segment (position 14). A number is never blank; what follows it is text that the bank may leave blank, or
+/// blank in every file.
+struct FimDosDados {
+    char tipo;
+    char segmento;
+    int ultima;
+};
+
 struct Layout {
     const char* nome;
     const char* banco;
@@ -46,7 +64,19 @@ struct Layout {
     Campo credito;
     /// The occurrences that the bank's manual calls a settlement.
     std::vector<int> liquidacoes;
+    /// Those that undo one: a returned cheque, a cancelled or reversed payment.
+    std::vector<int> estornos;
     Valores valores;
+    /// How a CNAB-400 trailer begins. In CNAB-240 it is the bank's code and the type 9.
+    const char* trailer = "";
+    std::vector<Identificacao> beneficiario;
+    /// Where the header gives the credit date of the payments whose line gives none.
+    Campo creditoDoCabecalho;
+    /// Where a bank that reports a payment twice marks the first, informative, report with "I".
+    Campo informativo;
+    /// Whether the bank may send each account of the beneficiary with a header and trailer of its own.
+    bool porConta = false;
+    std::vector<FimDosDados> fins;
 };
 
 const Valores cnab400{.pago = {254, 266}, .desconto = {241, 253}, .abatimento = {228, 240}};
@@ -59,22 +89,150 @@ Valores with(Valores valores, Campo multa, Campo juros, bool pagoSemJuros = fals
     return valores;
 }
 
+constexpr auto agencia = &Beneficiario::agencia;
+constexpr auto conta = &Beneficiario::conta;
+constexpr auto codigo = &Beneficiario::codigo;
+
 // The Itaú reports interest and fine as one amount, kept as the fine; the Bradesco as one too, under
 // interest. The Caixa gives the fine a field of its own; Banco do Brasil, Banrisul and Sicoob give interest,
 // and the rest that the payer paid over the slip as "outros recebimentos", which is the fine. Banrisul's paid
 // amount is, unless the client asked the bank for another, the slip less discounts and abatements plus those
 // other receipts: without the interest.
-// clang-format off
-//                     caption            bank   width type  property    due date    occurrence  credit      settlements       amounts
-const Layout itau         {"ITAÚ",            "341", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {6, 7, 8, 10},    with(cnab400, {267, 279}, {})};
-const Layout bradesco     {"BRADESCO",        "237", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {6, 15, 17},      with(cnab400, {}, {267, 279})};
-const Layout santander    {"SANTANDER",       "033", 240, u'3', {101, 105}, {70, 77},   {16, 17},   {146, 153}, {6, 17},          cnab240};
-const Layout cef          {"CEF",             "104", 400, u'1', {32, 36},   {147, 152}, {109, 110}, {294, 299}, {21, 22},         with(cnab400, {280, 292}, {267, 279})};
-const Layout bancoDoBrasil{"BANCO DO BRASIL", "001", 400, u'7', {39, 43},   {147, 152}, {109, 110}, {176, 181}, {5, 6, 7, 8, 15}, with(cnab400, {280, 292}, {267, 279})};
-const Layout banrisul     {"BANRISUL",        "041", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {296, 301}, {4, 6, 7, 8, 15}, with(cnab400, {280, 292}, {267, 279}, true)};
-const Layout sicoob       {"SICOOB",          "756", 400, u'1', {38, 42},   {147, 152}, {109, 110}, {176, 181}, {5, 6, 15},       with(cnab400, {280, 292}, {267, 279})};
-const Layout sicoob240    {"SICOOB",          "756", 240, u'3', {106, 110}, {74, 81},   {16, 17},   {146, 153}, {6, 17},          cnab240};
-// clang-format on
+const Layout itau{.nome = "ITAÚ",
+                  .banco = "341",
+                  .largura = 400,
+                  .detalhe = u'1',
+                  .imovel = {38, 42},
+                  .vencimento = {147, 152},
+                  .ocorrencia = {109, 110},
+                  .credito = {296, 301},
+                  .liquidacoes = {6, 7, 8, 10},
+                  .estornos = {69},
+                  .valores = with(cnab400, {267, 279}, {}),
+                  .trailer = "9201341",
+                  .beneficiario = {{{27, 30}, agencia, "agência"}, {{33, 37}, conta, "conta"}},
+                  .creditoDoCabecalho = {114, 119},
+                  .informativo = {107, 107},
+                  .porConta = true};
+const Layout bradesco{.nome = "BRADESCO",
+                      .banco = "237",
+                      .largura = 400,
+                      .detalhe = u'1',
+                      .imovel = {38, 42},
+                      .vencimento = {147, 152},
+                      .ocorrencia = {109, 110},
+                      .credito = {296, 301},
+                      .liquidacoes = {6, 15, 17},
+                      .estornos = {22, 40},
+                      .valores = with(cnab400, {}, {267, 279}),
+                      .trailer = "9201237",
+                      .beneficiario = {{{27, 46}, codigo, "código da empresa"}}};
+const Layout santander{.nome = "SANTANDER",
+                       .banco = "033",
+                       .largura = 240,
+                       .detalhe = u'3',
+                       .imovel = {101, 105},
+                       .vencimento = {70, 77},
+                       .ocorrencia = {16, 17},
+                       .credito = {146, 153},
+                       .liquidacoes = {6, 17},
+                       .valores = cnab240,
+                       .beneficiario = {{{33, 36}, agencia, "agência"},
+                                        {{38, 46}, conta, "conta"},
+                                        {{53, 61}, codigo, "código do beneficiário"}},
+                       .fins = {{'0', 0, 166},
+                                {'1', 0, 199},
+                                {'3', 'T', 218},
+                                {'3', 'U', 213},
+                                {'3', 'Y', 19},
+                                {'5', 0, 115},
+                                {'9', 0, 29}}};
+const Layout cef{
+    .nome = "CEF",
+    .banco = "104",
+    .largura = 400,
+    .detalhe = u'1',
+    .imovel = {32, 36},
+    .vencimento = {147, 152},
+    .ocorrencia = {109, 110},
+    .credito = {294, 299},
+    .liquidacoes = {21, 22},
+    .estornos = {33},
+    .valores = with(cnab400, {280, 292}, {267, 279}),
+    .trailer = "9201104",
+    .beneficiario = {{{27, 30}, agencia, "agência"}, {{31, 36}, codigo, "código do beneficiário"}}};
+const Layout bancoDoBrasil{.nome = "BANCO DO BRASIL",
+                           .banco = "001",
+                           .largura = 400,
+                           .detalhe = u'7',
+                           .imovel = {39, 43},
+                           .vencimento = {147, 152},
+                           .ocorrencia = {109, 110},
+                           .credito = {176, 181},
+                           .liquidacoes = {5, 6, 7, 8, 15},
+                           .estornos = {44},
+                           .valores = with(cnab400, {280, 292}, {267, 279}),
+                           .trailer = "9201001",
+                           .beneficiario = {{{27, 30}, agencia, "agência"},
+                                            {{32, 39}, conta, "conta"},
+                                            {{150, 156}, codigo, "convênio"}}};
+const Layout banrisul{
+    .nome = "BANRISUL",
+    .banco = "041",
+    .largura = 400,
+    .detalhe = u'1',
+    .imovel = {38, 42},
+    .vencimento = {147, 152},
+    .ocorrencia = {109, 110},
+    .credito = {296, 301},
+    .liquidacoes = {4, 6, 7, 8, 15},
+    .valores = with(cnab400, {280, 292}, {267, 279}, true),
+    .trailer = "9       ",
+    .beneficiario = {{{27, 30}, agencia, "agência"}, {{31, 39}, conta, "código de cedente"}}};
+// Sicoob gives its clients two texts of its CNAB-400 return, which differ in the header, the credit date and
+// the occurrences. The header tells them apart: the layout workbook's names the bank "756 - BANCOOB S/A" from
+// position 77, the manual's "BANCOOB" from 80.
+const Layout sicoob{
+    .nome = "SICOOB",
+    .banco = "756",
+    .largura = 400,
+    .detalhe = u'1',
+    .imovel = {38, 42},
+    .vencimento = {147, 152},
+    .ocorrencia = {109, 110},
+    .credito = {176, 181},
+    .liquidacoes = {5, 6, 15},
+    .valores = with(cnab400, {280, 292}, {267, 279}),
+    .trailer = "902756",
+    .beneficiario = {{{27, 30}, agencia, "cooperativa"}, {{32, 39}, codigo, "código do cliente"}}};
+const Layout sicoobManual{
+    .nome = "SICOOB",
+    .banco = "756",
+    .largura = 400,
+    .detalhe = u'1',
+    .imovel = {38, 42},
+    .vencimento = {147, 152},
+    .ocorrencia = {109, 110},
+    .credito = {296, 301},
+    .liquidacoes = {6, 15, 17},
+    .estornos = {22},
+    .valores = with(cnab400, {280, 292}, {267, 279}),
+    .trailer = "9       ",
+    .beneficiario = {{{36, 39}, agencia, "cooperativa"}, {{40, 46}, codigo, "código do cedente"}}};
+const Layout sicoob240{
+    .nome = "SICOOB",
+    .banco = "756",
+    .largura = 240,
+    .detalhe = u'3',
+    .imovel = {106, 110},
+    .vencimento = {74, 81},
+    .ocorrencia = {16, 17},
+    .credito = {146, 153},
+    .liquidacoes = {6, 17},
+    .estornos = {44},
+    .valores = cnab240,
+    .beneficiario = {{{53, 57}, agencia, "cooperativa"}, {{59, 70}, conta, "conta"}},
+    .fins = {{'0', 0, 171}, {'1', 0, 207}, {'3', 'T', 213}, {'3', 'U', 213}, {'5', 0, 115}, {'9', 0, 35}}};
 
 const std::array<const Layout*, 7> layouts{&itau,          &bradesco, &santander, &cef,
                                            &bancoDoBrasil, &banrisul, &sicoob};
@@ -85,6 +243,17 @@ QString texto(const QString& linha, Campo campo) {
 
 bool isEmpty(const QString& digitos) {
     return std::ranges::all_of(digitos, [](QChar c) { return c == u'0' || c == u' '; });
+}
+
+/// Digits without leading zeros, so that "0123" and "123" agree.
+QString numeroDe(const QString& texto) {
+    QString digitos;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            digitos += c;
+    while (digitos.startsWith(u'0'))
+        digitos.remove(0, 1);
+    return digitos;
 }
 
 /// A damaged file: nothing of it is used.
@@ -109,6 +278,12 @@ Date dataExigida(const QString& linha, Campo campo, int numero, const char* nome
     recusa(numero, QString{"a %1 \"%2\" não é uma data"}.arg(nome, texto(linha, campo)));
 }
 
+/// What a due date field holds for a slip that has none: Caixa's "888888" (on sight) and "999999" (on
+/// presentation), Banrisul's "SEMREG" (not registered), or nothing.
+bool isSemVencimento(const QString& vencimento) {
+    return isEmpty(vencimento) || vencimento == "888888" || vencimento == "999999" || vencimento == "SEMREG";
+}
+
 Decimal valor(const QString& linha, Campo campo, int numero) {
     if (!campo)
         return {};
@@ -117,7 +292,11 @@ Decimal valor(const QString& linha, Campo campo, int numero) {
         return {};
     if (!isDigits(digitos))
         recusa(numero, QString{"o valor \"%1\" não é um número"}.arg(digitos));
-    return Decimal::fromCents(digitos.toLongLong());
+    const Decimal lido = Decimal::fromCents(digitos.toLongLong());
+    if (lido.cents() > types::Money.most)
+        recusa(numero, QString{"o valor %1 é maior do que um valor do programa pode ser"}.arg(
+                           Picture{"@n-20.`2"}.show(lido)));
+    return lido;
 }
 
 /// Where the header keeps the file's date.
@@ -130,6 +309,14 @@ Campo dataDaOcorrencia(const Layout& layout) {
     return layout.largura == 400 ? Campo{111, 116} : Campo{138, 145};
 }
 
+/// Any bank's file header, and any bank's trailer.
+bool isAbertura(const Layout& layout, const QString& linha) {
+    return layout.largura == 400 ? linha.startsWith('0') : texto(linha, {8, 8}) == "0";
+}
+bool isFinal(const Layout& layout, const QString& linha) {
+    return layout.largura == 400 ? linha.startsWith('9') : texto(linha, {8, 8}) == "9";
+}
+
 bool isCabecalho(const Layout& layout, const QString& linha) {
     if (layout.largura == 400)
         return linha.startsWith("02") && texto(linha, {77, 79}) == QLatin1StringView{layout.banco};
@@ -138,7 +325,9 @@ bool isCabecalho(const Layout& layout, const QString& linha) {
 }
 
 bool isTrailer(const Layout& layout, const QString& linha) {
-    return layout.largura == 400 ? linha.startsWith('9') : texto(linha, {8, 8}) == "9";
+    if (layout.largura == 400)
+        return linha.startsWith(QLatin1StringView{layout.trailer});
+    return texto(linha, {1, 3}) == QLatin1StringView{layout.banco} && texto(linha, {8, 8}) == "9";
 }
 
 /// The Caixa answers a day without events with a lone header that says so.
@@ -149,6 +338,18 @@ bool isRetornoVazio(const Layout& layout, const QStringList& linhas) {
 
 bool isSegmento(const QString& linha, const char* letra) {
     return texto(linha, {8, 8}) == "3" && texto(linha, {14, 14}) == letra;
+}
+
+/// A CNAB-240 line whose trailing blanks were cut on the way, by an editor or a mail program, gets them back;
+/// one that lacks a position that holds data stays short, and is refused.
+void completaBrancos(const Layout& layout, QString& linha) {
+    if (layout.largura != 240 || linha.size() >= layout.largura || linha.size() < 14)
+        return;
+    const char tipo = linha[7].toLatin1(), segmento = tipo == '3' ? linha[13].toLatin1() : '\0';
+    const auto fim = std::ranges::find_if(
+        layout.fins, [&](const FimDosDados& f) { return f.tipo == tipo && f.segmento == segmento; });
+    if (fim != layout.fins.end() && linha.size() >= fim->ultima)
+        linha = linha.leftJustified(layout.largura);
 }
 
 /// Text of digits and capitals in UTF-16 has every other byte zero, with or without the byte order mark.
@@ -183,29 +384,45 @@ QStringList linhasDe(QByteArray arquivo) {
     return texto.replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');
 }
 
+/// A credit comes a day or more after the payment, and by agreement up to 99 days later (Caixa's float). One
+/// later still is a damaged year.
+constexpr int prazoDoCredito = 99;
+
 class Leitura {
 public:
-    Leitura(const Layout& layout, Date hoje) : layout_{layout}, hoje_{hoje} {}
+    Leitura(const Layout& layout, const Beneficiario& beneficiario)
+        : layout_{layout}, beneficiario_{beneficiario} {}
 
-    Retorno le(const QStringList& linhas) {
-        for (int i = 0; i < linhas.size(); ++i)
+    Retorno le(QStringList linhas) {
+        for (int i = 0; i < linhas.size(); ++i) {
+            completaBrancos(layout_, linhas[i]);
             if (linhas[i].size() != layout_.largura)
                 recusa(i + 1,
                        QString{"tem %1 caracteres, e não %2"}.arg(linhas[i].size()).arg(layout_.largura));
-        if (!isCabecalho(layout_, linhas[0]))
-            recusa(1, QString{"não é o cabeçalho de um arquivo retorno do banco %1 (%2)"}.arg(
-                          QString{layout_.nome}, QString{layout_.banco}));
-        dataDoArquivo_ = dataExigida(linhas[0], dataDoArquivo(layout_), 1, "data do arquivo");
+        }
+        cabecalho(linhas[0], 1);
         if (isRetornoVazio(layout_, linhas))
             return {};
         if (!isTrailer(layout_, linhas.last()))
             recusa(static_cast<int>(linhas.size()),
-                   "falta o registro final (trailer): o arquivo está incompleto");
+                   isFinal(layout_, linhas.last())
+                       ? outroBanco("o registro final (trailer)")
+                       : "falta o registro final (trailer): o arquivo está incompleto");
 
         for (int i = 1; i + 1 < linhas.size(); ++i) {
             const QString& linha = linhas[i];
-            if (isTrailer(layout_, linha))
-                recusa(i + 1, "há linhas depois do registro final (trailer)");
+            if (isTrailer(layout_, linha)) {
+                // A bank that sends each account apart closes one and opens the next.
+                if (!layout_.porConta || !isAbertura(layout_, linhas[i + 1]))
+                    recusa(i + 1, "há linhas depois do registro final (trailer)");
+                ++i;
+                cabecalho(linhas[i], i + 1);
+                continue;
+            }
+            if (isFinal(layout_, linha))
+                recusa(i + 1, outroBanco("o registro final (trailer)"));
+            if (isAbertura(layout_, linha))
+                recusa(i + 1, "um segundo cabeçalho no meio do arquivo");
             if (layout_.largura == 400) {
                 if (linha[0] == layout_.detalhe)
                     detalhe(linha, linha, i + 1);
@@ -221,44 +438,117 @@ public:
     }
 
 private:
+    QString outroBanco(const char* registro) const {
+        return QString{"%1 não é de um arquivo retorno do banco %2 (%3)"}.arg(registro, QString{layout_.nome},
+                                                                              QString{layout_.banco});
+    }
+
+    /// The file's header, or an account's: of this bank, of this beneficiary, and dated.
+    void cabecalho(const QString& linha, int numero) {
+        if (!isCabecalho(layout_, linha))
+            recusa(numero, QString{"não é o cabeçalho de um arquivo retorno do banco %1 (%2)"}.arg(
+                               QString{layout_.nome}, QString{layout_.banco}));
+        QStringList diferem;
+        for (const Identificacao& id : layout_.beneficiario) {
+            const QString doArquivo = numeroDe(texto(linha, id.campo));
+            const QString daAgencia = numeroDe(beneficiario_.*id.dado);
+            if (!doArquivo.isEmpty() && !daAgencia.isEmpty() && doArquivo != daAgencia)
+                diferem << QString{"%1 %2, e não %3"}.arg(id.nome, doArquivo, daAgencia);
+        }
+        if (!diferem.isEmpty())
+            recusa(numero, "o arquivo é de outro beneficiário: " + diferem.join("; ") +
+                               ", como no cadastro da administradora");
+        dataDoArquivo_ = dataExigida(linha, dataDoArquivo(layout_), numero, "data do arquivo");
+        cabecalho_ = linha;
+        linhaDoCabecalho_ = numero;
+    }
+
+    /// The credit date of a payment, where the bank gives one.
+    std::optional<Date> credito(const QString& evento, int numero) const {
+        if (!isEmpty(texto(evento, layout_.credito)))
+            return dataExigida(evento, layout_.credito, numero, "data de crédito");
+        // Itaú may give it only in the header; Banco do Brasil, for one, gives none with a settlement of a
+        // title without registration, which is paid on the day that the bank settled it.
+        if (layout_.creditoDoCabecalho && !isEmpty(texto(cabecalho_, layout_.creditoDoCabecalho)))
+            return dataExigida(cabecalho_, layout_.creditoDoCabecalho, linhaDoCabecalho_,
+                               "data de crédito do cabeçalho");
+        if (!isEmpty(texto(evento, dataDaOcorrencia(layout_))))
+            return dataExigida(evento, dataDaOcorrencia(layout_), numero, "data da ocorrência");
+        return {};
+    }
+
+    void confereCredito(Date dia, const QString& evento, int numero) const {
+        if (dia - dataDoArquivo_ > prazoDoCredito)
+            recusa(numero, QString{"o crédito de %1 está mais de %2 dias depois da data do arquivo (%3)"}.arg(
+                               dia.toString(), QString::number(prazoDoCredito), dataDoArquivo_.toString()));
+        const auto pagamento = data(evento, dataDaOcorrencia(layout_));
+        if (pagamento && dia < *pagamento)
+            recusa(numero, QString{"o crédito de %1 é anterior ao pagamento, de %2"}.arg(
+                               dia.toString(), pagamento->toString()));
+    }
+
     /// `titulo` is the line that says which slip, and `evento` the one that says what became of it.
     void detalhe(const QString& titulo, const QString& evento, int numero) {
         ++retorno_.detalhes;
         const QString ocorrencia = texto(evento, layout_.ocorrencia);
-        if (!isDigits(ocorrencia) || std::ranges::count(layout_.liquidacoes, ocorrencia.toInt()) == 0)
+        if (!isDigits(ocorrencia))
+            return;
+        const auto isOcorrencia = [codigo = ocorrencia.toInt()](const std::vector<int>& codigos) {
+            return std::ranges::count(codigos, codigo) > 0;
+        };
+        const bool estorno = isOcorrencia(layout_.estornos);
+        if (!estorno && !isOcorrencia(layout_.liquidacoes))
+            return;
+        // A bank asked to report a payment twice reports it when processed and again when credited: only the
+        // second is posted.
+        if (!estorno && layout_.informativo && texto(evento, layout_.informativo) == "I")
             return;
         const Valores& v = layout_.valores;
-        Liquidacao paga{.pago = valor(evento, v.pago, numero),
-                        .multa = valor(evento, v.multa, numero),
-                        .juros = valor(evento, v.juros, numero),
-                        .desconto = valor(evento, v.desconto, numero) + valor(evento, v.abatimento, numero)};
-        // Banco do Brasil, for one, gives no credit date with a settlement of a title without registration:
-        // it is paid on the day that the bank settled it.
-        Campo credito = layout_.credito;
-        if (isEmpty(texto(evento, credito)))
-            credito = dataDaOcorrencia(layout_);
-        if (paga.pago == 0 || isEmpty(texto(evento, credito)))
-            return;
+        Liquidacao linha{.movimento = estorno ? Movimento::Estorno : Movimento::Pagamento,
+                         .pago = valor(evento, v.pago, numero),
+                         .multa = valor(evento, v.multa, numero),
+                         .juros = valor(evento, v.juros, numero),
+                         .desconto = valor(evento, v.desconto, numero) + valor(evento, v.abatimento, numero),
+                         .linha = numero};
         if (v.pagoSemJuros)
-            paga.pago += paga.juros;
-        paga.credito = dataExigida(evento, credito, numero,
-                                   credito == layout_.credito ? "data de crédito" : "data da ocorrência");
-        if (paga.credito > dataDoArquivo_ || paga.credito > hoje_)
-            recusa(numero, QString{"o crédito de %1 é posterior à data do arquivo (%2) ou a hoje (%3)"}.arg(
-                               paga.credito.toString(), dataDoArquivo_.toString(), hoje_.toString()));
-        // A title that the bank never registered may come back without its due date, and matches no charge.
-        if (!isEmpty(texto(titulo, layout_.vencimento)))
-            paga.vencimento = dataExigida(titulo, layout_.vencimento, numero, "data de vencimento");
+            linha.pago += linha.juros;
+        if (estorno) {
+            linha.credito = data(evento, dataDaOcorrencia(layout_)).value_or(Date{});
+        } else {
+            const auto dia = credito(evento, numero);
+            if (linha.pago == 0 || !dia)
+                return;
+            confereCredito(*dia, evento, numero);
+            linha.credito = *dia;
+        }
+        // A title that the bank never registered, or one payable on sight, comes back without its due date,
+        // and matches no charge.
+        if (!isSemVencimento(texto(titulo, layout_.vencimento)))
+            linha.vencimento = dataExigida(titulo, layout_.vencimento, numero, "data de vencimento");
         const QString imovel = texto(titulo, layout_.imovel).trimmed();
-        paga.imovel = isDigits(imovel) ? imovel.toInt() : 0;
-        retorno_.liquidacoes.push_back(paga);
+        linha.imovel = isDigits(imovel) ? imovel.toInt() : 0;
+        retorno_.liquidacoes.push_back(linha);
     }
 
     const Layout& layout_;
-    const Date hoje_;
+    const Beneficiario& beneficiario_;
     Date dataDoArquivo_;
+    QString cabecalho_;
+    int linhaDoCabecalho_ = 1;
     Retorno retorno_;
 };
+
+/// The layout that the file's first line shows, among those of the bank chosen.
+const Layout& layoutDe(BancoRetorno banco, const QString& cabecalho) {
+    const Layout* layout = layouts.at(static_cast<std::size_t>(banco) - 1);
+    // Sicoob answers in the layout of the remittance, which may be either; its CNAB-400 header says which of
+    // its two texts it follows.
+    if (layout == &sicoob && cabecalho.size() <= sicoob240.largura)
+        return sicoob240;
+    if (layout == &sicoob && texto(cabecalho, {80, 86}) == "BANCOOB")
+        return sicoobManual;
+    return *layout;
+}
 
 } // namespace
 
@@ -269,13 +559,13 @@ QStringList bancosDeRetorno() {
     return nomes;
 }
 
-Retorno leRetorno(const QByteArray& arquivo, BancoRetorno banco, Date hoje) {
+Retorno leRetorno(const QByteArray& arquivo, BancoRetorno banco, const Beneficiario& beneficiario) {
     const QStringList linhas = linhasDe(arquivo);
-    const Layout* layout = layouts.at(static_cast<std::size_t>(banco) - 1);
-    // Sicoob answers in the layout of the remittance, which may be either.
-    if (layout == &sicoob && linhas[0].size() == sicoob240.largura)
-        layout = &sicoob240;
-    return Leitura{*layout, hoje}.le(linhas);
+    const Layout& layout = layoutDe(banco, linhas[0]);
+    // Only a file of the bank of the agency's agreement can be held against the agreement.
+    const Beneficiario daqui =
+        numeroDe(beneficiario.banco) == numeroDe(layout.banco) ? beneficiario : Beneficiario{};
+    return Leitura{layout, daqui}.le(linhas);
 }
 
 } // namespace varenso

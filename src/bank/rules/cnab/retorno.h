@@ -16,18 +16,40 @@ enum class BancoRetorno { Itau = 1, Bradesco, Santander, Cef, BancoDoBrasil, Ban
 /// Their captions, in that order.
 QStringList bancosDeRetorno();
 
-/// A slip that was paid, and what the payer paid on it: the slip's value plus fine and interest, less the
-/// discount. The fine holds what a bank reports as interest and fine together, or as other receipts; the
-/// discount holds the abatement too.
+/// Who the agency is at its bank, as its record says: a return file's header must name the same. A blank
+/// field is not compared.
+struct Beneficiario {
+    QString banco;
+    QString agencia;
+    /// The account, or the code that the bank gives the beneficiary in its place.
+    QString conta;
+    /// The agreement's or the company's code at the bank.
+    QString codigo;
+};
+
+/// What a detail line does to the slip that it names.
+enum class Movimento {
+    /// The payer paid: the slip's value plus fine and interest, less the discount. The fine holds what a bank
+    /// reports as interest and fine together, or as other receipts; the discount holds the abatement too.
+    Pagamento,
+    /// The bank undoes a payment that it reported before: a returned cheque, a cancelled payment. The amounts
+    /// are those that it takes back, where it gives them.
+    Estorno,
+};
+
 struct Liquidacao {
+    Movimento movimento = Movimento::Pagamento;
     int imovel = 0;
-    /// None when the bank gives none, as for a title that it never registered.
+    /// None when the bank gives none: a title that it never registered, or one payable on sight.
     Date vencimento;
+    /// The day of the credit; for a reversal, of the event.
     Date credito;
     Decimal pago;
     Decimal multa;
     Decimal juros;
     Decimal desconto;
+    /// The file's line that says it, counting from 1.
+    int linha = 0;
 
     bool operator==(const Liquidacao&) const = default;
 };
@@ -36,13 +58,13 @@ struct Liquidacao {
 struct Retorno {
     /// The lines that tell of one slip each: in CNAB-240, each segment U with its segment T.
     int detalhes = 0;
-    /// The payments, in the file's order. Lines that bring no money are not among them.
+    /// The payments and reversals, in the file's order. Lines that bring no money are not among them.
     std::vector<Liquidacao> liquidacoes;
 };
 
 /// Reads a return file of the bank's layout. A file that is damaged, cut short, not a return file of that
-/// bank, or that reports a credit later than its own date or `hoje`, is refused whole: the error names the
-/// line and what is wrong with it.
-Retorno leRetorno(const QByteArray& arquivo, BancoRetorno banco, Date hoje);
+/// bank or of that beneficiary, or whose dates cannot be, is refused whole: the error names the line and what
+/// is wrong with it.
+Retorno leRetorno(const QByteArray& arquivo, BancoRetorno banco, const Beneficiario& beneficiario);
 
 } // namespace varenso
