@@ -144,8 +144,8 @@ QString agreementNote(const QString& bank) {
 
 /// Without the due date in the bar code a bank cannot charge a fine or interest from it.
 constexpr const char* withoutDueDateFactor =
-    "Sem o fator de vencimento os boletos saem sem as linhas de multa e juros das Instruções, mas a "
-    "remessa registra a multa e os juros assim mesmo.";
+    "Sem o fator de vencimento os boletos saem sem as linhas de multa e juros das Instruções, que os arquivos "
+    "remessa do Santander e do Sicoob registram assim mesmo.";
 
 void bankIconEntry(AgencyForm& form, Panel& panel) {
     QString& path = form.row().imagemdir;
