@@ -73,11 +73,12 @@ FixedRecord entradaNumerada(const Detalhe& d, const char* tipoRegistro) {
         .digits(116, 120, d.pagador.codigoimov);
 }
 
-/// The tax number at 2-17 is the company's, the agency's.
+/// A tax number at 2-17, after the code of its type.
 FixedRecord inscricao(FixedRecord record, const QString& cgccpf, int tipo) {
     return record.digits(2, 3, tipo).digits(4, 17, cgccpf);
 }
 
+/// The company's, which the manuals ask for there: the agency's, the holder of the agreement.
 FixedRecord daEmpresa(FixedRecord record, const Detalhe& d) {
     return inscricao(std::move(record), d.empresa.cnpj, tipoInscricao(d.empresa.cnpj));
 }
