@@ -6,6 +6,7 @@ AgenciaTest::AgenciaTest() {
     Usuario agencia;
     agencia.usuarioempresa = "IMOBILIÁRIA MODELO";
     agencia.usuariocidade = "CURITIBA";
+    agencia.usuariocgc = "11.444.777/0001-61";
     agencia.bancocedente = "BANCO MODELO";
     agencia.codigobancocedente = "237";
     agencia.codigobancocedente_dv = "2";
@@ -35,8 +36,11 @@ void AgenciaTest::usaBanco(const QString& codigo) {
     alteraAgencia([&](Usuario& agencia) {
         agencia.codigobancocedente = codigo;
         agencia.codigocedente = codigo == "399" ? "567890" : "67890";
-        agencia.codigocarteira = codigo == "341" || codigo == "033" ? "109" : "17";
-        agencia.codigoconvenio = codigo == "104" ? "765432" : "7654321";
+        agencia.codigocarteira = codigo == "341" || codigo == "033" ? "109"
+                                 : codigo == "001"                  ? "17-019"
+                                                                    : "17";
+        // Caixa's slips and files take the code in the account's field; Sicoob's files take the account here.
+        agencia.codigoconvenio = codigo == "104" ? "765432" : codigo == "756" ? "98765-4" : "7654321";
     });
 }
 

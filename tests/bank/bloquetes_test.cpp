@@ -71,19 +71,42 @@ TEST_F(BloquetesTest, TheBarsAndThePixCodeAreReadFromThePrintedPage) {
 }
 
 /// Caixa reads the number's first two digits, in the number and in the bars, as registered collection whose
-/// slip the beneficiary prints; the remittance registers that same number.
-TEST_F(BloquetesTest, ACaixaSlipCarriesTheRegisteredNumberThatTheRemittanceSends) {
+/// slip the beneficiary prints; the remittance registers that same number, under the beneficiary's code that
+/// the bars carry, whatever is typed as the agreement's number.
+TEST_F(BloquetesTest, ACaixaSlipCarriesTheRegisteredNumberAndCodeThatTheRemittanceSends) {
     usaBanco("104");
-    EXPECT_THAT(run(BloquetesPlano).barCodes(), ElementsAre("10491168700001234560678902000103241100120271"));
+    const QString barras = "10491168700001234560678902000103241100120271";
+    EXPECT_THAT(run(BloquetesPlano).barCodes(), ElementsAre(barras));
     EXPECT_EQ(texts().count("10490.67893  02000.103248  11001.202719  1  16870000123456"), 2);
     EXPECT_EQ(texts().count("14000032110012027-7"), 2);
     // The portfolio box says registered collection, whatever portfolio was typed.
     EXPECT_EQ(texts().count("RG"), 2);
     EXPECT_EQ(texts().count("17"), 0);
 
-    const QString remessa =
-        cp1252::decode(readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).value()));
-    EXPECT_EQ(remessa.split("\r\n").at(1).mid(56, 17), "14000032110012027");
+    const QStringList remessa =
+        cp1252::decode(readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).value()))
+            .split("\r\n");
+    EXPECT_EQ(remessa.at(1).mid(56, 17), "14000032110012027");
+    const QString beneficiario = barras.mid(19, 6);
+    EXPECT_EQ(remessa.at(0).mid(30, 6), beneficiario);
+    EXPECT_EQ(remessa.at(1).mid(21, 6), beneficiario);
+}
+
+/// Sicoob's slips carry the client code, and its files the checking account: two numbers of the bank's.
+TEST_F(BloquetesTest, ASicoobSlipCarriesTheClientCodeAndTheRemittanceTheAccount) {
+    usaBanco("756");
+    const QStringList barras = run(BloquetesPlano).barCodes();
+    ASSERT_EQ(barras.size(), 1);
+    EXPECT_EQ(barras[0].mid(26, 7), "0067890"); // Conta/Cedente
+
+    const QStringList remessa =
+        cp1252::decode(readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).value()))
+            .split("\r\n");
+    const QString conta = "0000000987654"; // Código do Convênio, 98765-4
+    EXPECT_EQ(remessa.at(0).mid(58, 13), conta);
+    EXPECT_EQ(remessa.at(1).mid(59, 13), conta);
+    EXPECT_EQ(remessa.at(2).mid(23, 13), conta);
+    EXPECT_EQ(remessa.at(2).mid(39, 8), barras[0].mid(33, 8)); // the slip number and its check digit
 }
 
 /// Banrisul's numbers hold every code that the register takes, the last and those past four digits too.

@@ -90,10 +90,8 @@ TEST_F(RemessaTest, RegistersThePrintedAmountOnceWhateverTheStoredTotalsSay) {
 }
 
 TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
-    const std::pair<QString, int> cases[] = {{"001", 5}, {"033", 7}, {"041", 5}, {"104", 6},
-                                             {"237", 6}, {"341", 5}, {"756", 7}};
     EXPECT_EQ(ultimoCodigoTransmissao(), "0");
-    for (const auto& [banco, numeroDepois] : cases) {
+    for (const QString banco : {"001", "033", "041", "104", "237", "341", "756"}) {
         SCOPED_TRACE(qPrintable(banco));
         usaBanco(banco);
         alteraAgencia([&](Usuario& agencia) {
@@ -103,7 +101,7 @@ TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
                 agencia.codigocarteira = "1";
         });
         EXPECT_EQ(linesOf(run().value()), linesOf(testFile("bank/remessas/" + banco + ".rem")));
-        EXPECT_EQ(agency(store).numeroremessa, numeroDepois);
+        EXPECT_EQ(agency(store).numeroremessa, 6);
     }
     EXPECT_EQ(ultimoCodigoTransmissao(), criterios.codigoTransmissao);
 }
@@ -113,6 +111,66 @@ TEST_F(RemessaTest, BradescosFirstFileIsNumberedOneAndTheNextTwo) {
     EXPECT_EQ(at(records().at(0), 111, 117), "0000001");
     EXPECT_EQ(at(records().at(0), 111, 117), "0000002");
     EXPECT_EQ(agency(store).numeroremessa, 3);
+}
+
+TEST_F(RemessaTest, TheRemittanceNumberCountsFilesNotLandlords) {
+    incluiOutrosLocadores();
+    const struct {
+        const char* banco;
+        int primeira, ultima;
+    } cases[] = {
+        {"001", 101, 107}, {"033", 158, 163}, {"104", 390, 394}, {"237", 111, 117}, {"756", 158, 163}};
+    for (const auto [banco, primeira, ultima] : cases) {
+        SCOPED_TRACE(banco);
+        usaBanco(banco);
+        alteraAgencia([](Usuario& agencia) { agencia.numeroremessa = 0; });
+        QStringList numeros;
+        for (int arquivo = 0; arquivo < 2; ++arquivo)
+            numeros << at(records().at(0), primeira, ultima).right(2);
+        EXPECT_THAT(numeros, ElementsAre("01", "02"));
+    }
+}
+
+TEST_F(RemessaTest, TheAgencyIsTheCompanyAndTheLandlordOnlyTheDrawer) {
+    incluiLocador(5, "SEM DOCUMENTO", "");
+    incluiLocatario(5, 55, "PEDRO");
+    incluiCobranca(55, vencimento);
+    criterios.locadores = {5, 5};
+    const QString agencia = "11444777000161", nome = "IMOBILIARIA MODELO";
+    struct Campo {
+        int registro, primeira, ultima;
+        QString valor;
+    };
+    const struct {
+        const char* banco;
+        std::vector<Campo> campos;
+    } cases[] = {
+        {"001", {{0, 47, 64, nome}, {1, 2, 17, "02" + agencia}, {1, 352, 364, "SEM DOCUMENTO"}}},
+        {"033",
+         {{0, 17, 32, "20" + agencia}, {0, 73, 90, nome}, {1, 18, 33, "20" + agencia}, {1, 74, 91, nome}}},
+        {"041", {{0, 47, 64, nome}}},
+        {"104", {{0, 47, 64, nome}, {1, 2, 17, "02" + agencia}, {1, 368, 380, "SEM DOCUMENTO"}}},
+        {"237", {{0, 47, 64, nome}}},
+        {"341", {{0, 47, 64, nome}, {1, 2, 17, "02" + agencia}, {1, 352, 364, "SEM DOCUMENTO"}}},
+        {"756",
+         {{0, 18, 32, "2" + agencia}, {0, 73, 90, nome}, {1, 18, 33, "20" + agencia}, {1, 74, 91, nome}}},
+    };
+    for (const auto& [banco, campos] : cases) {
+        SCOPED_TRACE(banco);
+        usaBanco(banco);
+        if (banco == QString{"041"})
+            alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
+        const QStringList file = records();
+        for (const auto& [registro, primeira, ultima, valor] : campos)
+            EXPECT_EQ(at(file.at(registro), primeira, ultima), valor) << primeira;
+    }
+
+    alteraAgencia([](Usuario& agencia) { agencia.usuariocgc = " "; });
+    const int numero = agency(store).numeroremessa;
+    EXPECT_THAT(errorOf([&] { run(); }).text().toStdString(),
+                testing::StartsWith("Falta o CNPJ da administradora"));
+    EXPECT_FALSE(QFile::exists(sandbox.path("data/REMESSA.REM")));
+    EXPECT_EQ(agency(store).numeroremessa, numero);
 }
 
 TEST_F(RemessaTest, TextsGoInCapitalsWithoutAccentsAndWithOnlyTheSignsThatTheBankTakes) {
@@ -149,7 +207,7 @@ TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
     const QStringList file = records();
     EXPECT_THAT(column(file, 1, 1), ElementsAre("0", "1", "1", "1", "9"));
     EXPECT_THAT(column(file, 395, 400), ElementsAre("000001", "000002", "000003", "000004", "000005"));
-    EXPECT_EQ(at(file[0], 47, 50), "JOSE");
+    EXPECT_EQ(at(file[0], 47, 50), "IMOB");
     EXPECT_THAT(column(file.mid(1, 3), 2, 17),
                 ElementsAre("0412ABC34501DE35", "0300011144477735", "0300011144477735"));
 }
@@ -163,10 +221,10 @@ TEST_F(RemessaTest, EachLandlordWithChargesIsABatchOfACnab240File) {
                             "00015      ", "00021R01  0", "0002300001P", "0002300002Q", "0002300003R",
                             "0002300004P", "0002300005Q", "0002300006R", "00025      ", "99999      "));
     EXPECT_EQ(at(file[5], 18, 23), "000005");
-    EXPECT_EQ(at(file[6], 18, 33), "1000011144477735");
+    EXPECT_EQ(at(file[6], 18, 33), "2011444777000161");
     EXPECT_EQ(at(file[13], 18, 23), "000008");
     EXPECT_EQ(at(file[14], 18, 29), "000002000015");
-    EXPECT_EQ(agency(store).numeroremessa, 7);
+    EXPECT_EQ(agency(store).numeroremessa, 6);
 }
 
 TEST_F(RemessaTest, APropertyBelongsToTheLandlordOfItsCurrentTenant) {
@@ -201,6 +259,35 @@ TEST_F(RemessaTest, Bank001TakesThePortfolioAndItsVariationApart) {
     const QString detail = records().at(1);
     EXPECT_EQ(at(detail, 92, 94), "019");
     EXPECT_EQ(at(detail, 107, 108), "17");
+}
+
+TEST_F(RemessaTest, NoFileGoesWithoutTheCodesThatOnlyTheBankGives) {
+    const auto refusal = [&](const QString& banco, const QString& carteira, const QString& convenio) {
+        usaBanco(banco);
+        alteraAgencia([&](Usuario& agencia) {
+            agencia.codigocarteira = carteira;
+            if (!convenio.isNull())
+                agencia.codigoconvenio = convenio;
+        });
+        const QString text = errorOf([&] { run(); }).text();
+        EXPECT_THAT(files(), IsEmpty());
+        EXPECT_EQ(agency(store).numeroremessa, 5);
+        return text.section('|', 0, 0);
+    };
+    const QString semVariacao = "Falta a variação da carteira 17, que o Banco do Brasil fornece e o arquivo "
+                                "remessa leva.";
+    EXPECT_EQ(refusal("001", "17", {}), semVariacao);
+    EXPECT_EQ(refusal("001", "17-000", {}), semVariacao);
+
+    const QString semConta = "Falta a conta corrente do convênio com o Sicoob, que o arquivo remessa leva.";
+    EXPECT_EQ(refusal("756", "1", ""), semConta);
+    EXPECT_EQ(refusal("756", "1", "98765"), semConta);
+
+    const QString semCodigo = "Falta o código de transmissão que o Santander forneceu à administradora.";
+    for (const QString codigo : {"0", "000000000000000", ""}) {
+        criterios.codigoTransmissao = codigo;
+        EXPECT_EQ(refusal("033", "109", {}), semCodigo);
+    }
 }
 
 TEST_F(RemessaTest, Bank001NamesTheLandlordAsDrawerWithTheTaxNumber) {
@@ -266,9 +353,9 @@ TEST_F(RemessaTest, SicoobRegistersTheSlipUnderTheModalityThatItsBarCodeCarries)
     // Slip number and check digit, installment, modality, form, blanks, portfolio.
     // clang-format off
     const std::pair<QString, QString> cases[] = {
-        {"1",    "0024003216" "01" "01" "4" "     " "1"},
-        {"1/01", "0024003216" "01" "01" "4" "     " "1"},
-        {"1/03", "0024003216" "01" "03" "4" "     " "1"},
+        {"1",    "0024003218" "01" "01" "4" "     " "1"},
+        {"1/01", "0024003218" "01" "01" "4" "     " "1"},
+        {"1/03", "0024003218" "01" "03" "4" "     " "1"},
     };
     // clang-format on
     for (const auto& [carteira, esperado] : cases) {
@@ -336,10 +423,11 @@ TEST_F(RemessaTest, ARunWithoutAFileSaysWhy) {
 }
 
 TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
+    int numero = 5;
     const auto failure = [&] {
         const Error error = errorOf([&] { run(); });
         EXPECT_THAT(files(), IsEmpty());
-        EXPECT_EQ(agency(store).numeroremessa, 5);
+        EXPECT_EQ(agency(store).numeroremessa, numero);
         return error.text();
     };
     const auto pagaCom = [&](const QString& cgccpf) {
@@ -372,6 +460,8 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
     EXPECT_TRUE(records().join(u'\n').contains("1525072165"));
     QFile::remove(sandbox.path("data/REMESSA.REM"));
+    // The file that was written took the next number.
+    ++numero;
 
     usaBanco("237");
     failWritesTo(USU::table);

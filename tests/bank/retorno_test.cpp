@@ -704,10 +704,13 @@ protected:
     /// The agency of the fixture, with its agreement at the bank of the file.
     void usaConvenioDe(const Banco& banco) {
         alteraAgencia([&](Usuario& agencia) {
-            agencia.codigobancocedente = codigos[static_cast<int>(banco.banco) - 1];
+            const QString codigo = codigos[static_cast<int>(banco.banco) - 1];
+            agencia.codigobancocedente = codigo;
             agencia.codigoagenciacedente = "1234";
-            agencia.codigocedente = "67890";
-            agencia.codigoconvenio = "765432";
+            // Caixa's beneficiary code and Sicoob's client code are typed as "Conta/Cedente", and Sicoob's
+            // checking account as the agreement.
+            agencia.codigocedente = codigo == "104" ? "765432" : "67890";
+            agencia.codigoconvenio = codigo == "756" ? "67890-1" : "765432";
         });
     }
 

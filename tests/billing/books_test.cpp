@@ -233,8 +233,11 @@ protected:
         agencia.codigobancocedente = banco;
         agencia.codigocedente = banco == "399" ? "567890" : "67890";
         agencia.codigocedente_dv = "1";
-        agencia.codigocarteira = banco == "341" || banco == "033" ? "109" : banco == "041" ? "1" : "17";
-        agencia.codigoconvenio = banco == "104" ? "765432" : "7654321";
+        agencia.codigocarteira = banco == "341" || banco == "033" ? "109"
+                                 : banco == "041"                 ? "1"
+                                 : banco == "001"                 ? "17-019"
+                                                                  : "17";
+        agencia.codigoconvenio = banco == "104" ? "765432" : banco == "756" ? "98765-4" : "7654321";
         store.update(agencia);
     }
 
@@ -306,7 +309,8 @@ protected:
 
     void expectRemitted(Date vencimento, const std::multiset<Decimal>& valores) {
         Progress progress;
-        const auto path = GravaRemessa(store, {everyone, {vencimento, vencimento}}, progress);
+        const auto path =
+            GravaRemessa(store, {everyone, {vencimento, vencimento}, "123400006789012"}, progress);
         const QString banco = agency(store).codigobancocedente;
         const bool cnab240 = banco == "033" || banco == "756";
         const bool hasLayout = cnab240 || QStringList{"001", "041", "104", "237", "341"}.contains(banco);

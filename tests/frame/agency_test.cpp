@@ -52,6 +52,23 @@ TEST_F(Agency, APixKeyThatNoBankWouldFindIsToldWhenTyped) {
     EXPECT_EQ(agency(store).chave_pix, "529.982.247-25");
 }
 
+TEST_F(Agency, ANewRecordPutsTheDueDateInTheBarCodeAndSaysWhatGoesWithoutIt) {
+    fillNewRecord();
+    EXPECT_THAT(clerk.text("?NotaConvenio").toStdString(),
+                HasSubstr("Código do Beneficiário vai em Conta/Cedente"));
+    clerk.choose("Código do Banco", "756");
+    EXPECT_THAT(clerk.text("?NotaConvenio").toStdString(),
+                HasSubstr("cliente em Conta/Cedente; conta em Convênio: 12345-6"));
+    clerk.choose("Código do Banco", "237");
+    EXPECT_EQ(clerk.text("?NotaConvenio"), "");
+
+    clerk.choose("Fator de Vencimento", "Não").answer("os boletos saem sem as linhas de multa e juros");
+    clerk.choose("Fator de Vencimento", "Sim");
+    EXPECT_EQ(clerk.message(), "");
+    clerk.press("OK");
+    EXPECT_EQ(agency(store).fator_vencimento, 1);
+}
+
 TEST_F(Agency, TheAuthorsNumbersShowInTheirPictures) {
     setSetting("Author", "CNPJ", "12ABC34501DE35");
     setSetting("Author", "MunicipalRegistration", "12345678");

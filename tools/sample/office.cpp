@@ -41,7 +41,7 @@ void describeCollection(Usuario& agency) {
     agency.codigocarteira = "09";
     agency.codigoconvenio = "4467123";
     agency.fator_vencimento = 1;
-    agency.numeroremessa = 1;
+    agency.numeroremessa = 0;
     agency.chave_pix = "pix@example.com";
     agency.mensagem_1 = "Pagável em qualquer banco até o vencimento";
     agency.mensagem_2 = "Após o vencimento, cobrar multa de 10% e juros de 1% ao mês.";

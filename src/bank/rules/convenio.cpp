@@ -48,6 +48,18 @@ QString modalidadeSicoob(const Convenio& convenio) {
     return typed.isEmpty() ? QString{"01"} : typed;
 }
 
+ContaCorrente contaCorrenteSicoob(const Convenio& convenio) {
+    const ContaCorrente conta{convenio.numero.section(u'-', 0, 0).trimmed(),
+                              convenio.numero.section(u'-', 1).trimmed()};
+    if (conta.numero.isEmpty() || conta.dv.isEmpty())
+        throw Error::refusal(
+            "Falta a conta corrente do convênio com o Sicoob, que o arquivo remessa leva.|Digite-a em \"Código "
+            "do Convênio\", no Cadastro de Usuário, com o dígito depois de um traço: 12345-6. O código do "
+            "cliente, que os boletos levam, fica em \"Conta/Cedente\".",
+            "Interrupção");
+    return conta;
+}
+
 void exigeConvenio(const Convenio& convenio) {
     exige({{"Banco Do Cedente", convenio.nomeBanco},
            {"Código do Banco", convenio.banco},

@@ -28,6 +28,14 @@ Convenio convenioDe(const Usuario& agencia);
 /// which the slip and the remittance both carry. A bare "1" is simple registered collection, "01".
 QString modalidadeSicoob(const Convenio& convenio);
 
+/// Sicoob's files carry the checking account of the agreement, which the bank says is not the client code of
+/// the slips ("Conta/Cedente"). It is typed in "Código do Convênio" with its check digit after a dash:
+/// "12345-6". Throws a refusal that says so when it is missing.
+struct ContaCorrente {
+    QString numero, dv;
+};
+ContaCorrente contaCorrenteSicoob(const Convenio& convenio);
+
 /// Throws the "Interrupção" refusal unless bank, agency and account are filled in.
 void exigeConvenio(const Convenio& convenio);
 /// Printed slips need the account's check digit and the portfolio as well. The refusal shows this picture.

@@ -179,9 +179,13 @@ Beneficiario beneficiarioDe(const Usuario& agencia) {
                               .agencia = agencia.codigoagenciacedente,
                               .conta = agencia.codigocedente,
                               .codigo = agencia.codigoconvenio};
-    // Sicoob's client code is typed as "Conta/Cedente", where the slips take it.
-    if (beneficiario.banco.trimmed() == "756")
+    // Caixa's beneficiary code and Sicoob's client code are typed as "Conta/Cedente", where the slips and the
+    // remittance take them; Sicoob's checking account is typed as the agreement, with its digit after a dash.
+    const QString banco = beneficiario.banco.trimmed();
+    if (banco == "104" || banco == "756")
         beneficiario.codigo = agencia.codigocedente;
+    if (banco == "756")
+        beneficiario.conta = agencia.codigoconvenio.section(u'-', 0, 0);
     return beneficiario;
 }
 

@@ -18,23 +18,28 @@
 namespace varenso {
 namespace {
 
+/// Each file carries the number after the previous file's, whatever the number of landlords in it: the banks
+/// refuse a file out of sequence. The first one carries 1, never 0.
 struct BancoRemessa {
     const char* codigo;
     QByteArray (*conteudo)(const cnab::Arquivo&);
-    /// What is added to the stored remittance number for the header, and for storing it again.
-    int noHeader;
-    int aoGravar;
+    /// The agency's record holds the number of the last file sent, but for Bradesco, where it has always held
+    /// the number of the next.
+    bool guardaOProximo = false;
 
-    /// Never 0, which the banks refuse: a first file carries 1.
-    std::int64_t numeroDoHeader(const Usuario& agencia) const {
-        return std::max<std::int64_t>(std::int64_t{agencia.numeroremessa} + noHeader, 1);
+    std::int64_t numeroDoArquivo(const Usuario& agencia) const {
+        const std::int64_t guardado = agencia.numeroremessa;
+        return guardaOProximo ? std::max<std::int64_t>(guardado, 1) : std::max<std::int64_t>(guardado, 0) + 1;
+    }
+    std::int64_t aGuardar(std::int64_t numeroDoArquivo) const {
+        return guardaOProximo ? numeroDoArquivo + 1 : numeroDoArquivo;
     }
 };
 
 constexpr BancoRemessa bancosComRemessa[] = {
-    {"001", cnab::remessa001, 0, 0}, {"033", cnab::remessa033, 2, 2}, {"041", cnab::remessa041, 0, 0},
-    {"104", cnab::remessa104, 1, 1}, {"237", cnab::remessa237, 0, 1}, {"341", cnab::remessa341, 0, 0},
-    {"756", cnab::remessa756, 2, 2},
+    {"001", cnab::remessa001}, {"033", cnab::remessa033},       {"041", cnab::remessa041},
+    {"104", cnab::remessa104}, {"237", cnab::remessa237, true}, {"341", cnab::remessa341},
+    {"756", cnab::remessa756},
 };
 
 constexpr const char *arquivoIni = "VARENSO.INI", *secaoIni = "Santander", *chaveIni = "Transmissão";
@@ -148,13 +153,12 @@ std::vector<cnab::Lote> lotesDe(Store& store, const Convenio& convenio,
 void gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo, const QString& caminho) {
     Transaction transaction{store};
     Usuario agencia = agency(store);
-    arquivo.numero = banco.numeroDoHeader(agencia);
+    arquivo.numero = banco.numeroDoArquivo(agencia);
     writeWholeFile(caminho, banco.conteudo(arquivo));
     try {
         if (arquivo.convenio.banco == "033")
             IniFile{arquivoIni}.set(secaoIni, chaveIni, arquivo.codigoTransmissao);
-        if (banco.aoGravar)
-            store.set(agencia, USU::numeroremessa, arquivo.numero - banco.noHeader + banco.aoGravar);
+        store.set(agencia, USU::numeroremessa, banco.aGuardar(arquivo.numero));
         transaction.commit();
     } catch (const Error&) {
         DeleteFileByName(caminho);
@@ -165,11 +169,15 @@ void gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo
 } // namespace
 
 std::optional<QString> GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& progress) {
-    const Convenio convenio = convenioDe(agency(store));
+    const Usuario agencia = agency(store);
+    const Convenio convenio = convenioDe(agencia);
     const BancoRemessa* banco = bancoDe(convenio);
     const QString caminho = caminhoDe(store, convenio);
-    if (banco)
+    std::optional<cnab::Empresa> empresa;
+    if (banco) {
         DeleteFileByName(caminho);
+        empresa = cnab::empresaDe(agencia);
+    }
 
     const auto carteiras = carteirasDe(store, criterios.locadores);
     // The day remitted is numbered even when the range's end was left behind it.
@@ -183,6 +191,7 @@ std::optional<QString> GravaRemessa(Store& store, const CriteriosRemessa& criter
 
     gravaArquivo(store, *banco,
                  {.convenio = convenio,
+                  .empresa = *empresa,
                   .codigoTransmissao = criterios.codigoTransmissao,
                   .data = today(),
                   .hora = now().time(),

@@ -131,6 +131,22 @@ void slipTextTabs(AgencyForm& form) {
     form.tab("&4-Mensagens").group(purpose).memo({}, agency.mensarecibosacado).tip(purpose);
 }
 
+/// Where the banks whose codes are easily mistaken read them, in a line of the form.
+QString agreementNote(const QString& bank) {
+    if (bank == "104")
+        return "Caixa: o Código do Beneficiário vai em Conta/Cedente.";
+    if (bank == "756")
+        return "Sicoob: cliente em Conta/Cedente; conta em Convênio: 12345-6";
+    if (bank == "001")
+        return "Banco do Brasil: Carteira nº com a variação: 17-019.";
+    return {};
+}
+
+/// Without the due date in the bar code a bank cannot charge a fine or interest from it.
+constexpr const char* withoutDueDateFactor =
+    "Sem o fator de vencimento os boletos saem sem as linhas de multa e juros das Instruções, que os arquivos "
+    "remessa do Santander e do Sicoob registram assim mesmo.";
+
 void bankIconEntry(AgencyForm& form, Panel& panel) {
     QString& path = form.row().imagemdir;
     panel.entry("Ícone do Banco:", path)
@@ -166,8 +182,16 @@ void agreementTab(AgencyForm& form) {
         .suffix("(quando houver, Santander e Bradesco têm)");
     panel.entry("Carteira nº:", agency.codigocarteira).remembered().required();
     panel.entry("Número da Remessa:", agency.numeroremessa, "@n07");
+    panel.display(
+             {}, [&agency] { return agreementNote(agency.codigobancocedente); }, "@s60")
+        .named("?NotaConvenio")
+        .visibleWhen([&agency] { return !agreementNote(agency.codigobancocedente).isEmpty(); });
     panel.options("Fator de Vencimento", agency.fator_vencimento, yesOrNo())
-        .tip("Indica se vai haver bloqueio do pagamento fora do vencimento");
+        .tip("Indica se vai haver bloqueio do pagamento fora do vencimento")
+        .onEdit([&form, &agency]() -> Task<> {
+            if (agency.fator_vencimento == 0)
+                co_await tell(form.activity(), withoutDueDateFactor);
+        });
     panel.entry("Chave PIX:", agency.chave_pix)
         .remembered()
         .tip("Chave PIX que irá receber o crédito do pagamento")
@@ -229,7 +253,10 @@ Task<FormResult> Cadastra_usuarios(Activity& activity, FormCall call) {
     optionsTab(form);
     mailTab(form);
 
-    form.onNewRow([&] { useDefaultMailAccount(agency); });
+    form.onNewRow([&] {
+        useDefaultMailAccount(agency);
+        agency.fator_vencimento = 1; // registered collection carries the due date in its bar code
+    });
     form.onRowShown([&] {
         form.setTitle(form.isInserting() ? "Registo será incluido" : "Registro será alterado");
         signWithAuthor(agency);

@@ -8,22 +8,24 @@
 namespace varenso {
 namespace {
 
+/// The agreement as each bank gives it. Caixa's beneficiary code is the account's field, which its slips and
+/// files both take; Sicoob's files take the checking account, with its digit, from the agreement's.
 struct Banco {
     const char *codigo, *dv, *nome, *conta, *carteira, *convenio;
     bool temRemessa = true;
 };
 
 const Banco bancos[]{
-    {"001", "9", "BANCO DO BRASIL", "56789", "17", "4467123"},
+    {"001", "9", "BANCO DO BRASIL", "56789", "17-019", "4467123"},
     {"033", "7", "SANTANDER", "56789", "101", "4467123"},
     {"041", "8", "BANRISUL", "56789", "1", "4467123"},
-    {"104", "0", "CAIXA", "56789", "14", "446712"},
+    {"104", "0", "CAIXA", "56789", "14", ""},
     {"237", "2", "BRADESCO", "0056789", "09", "4467123"},
     {"341", "7", "ITAÚ", "56789", "109", "4467123"},
     {"356", "5", "BANCO REAL", "56789", "20", "4467123", false},
     {"399", "9", "HSBC", "456789", "00", "4467123", false},
     {"409", "0", "UNIBANCO", "56789", "20", "4467123", false},
-    {"756", "0", "SICOOB", "56789", "1", "4467123"},
+    {"756", "0", "SICOOB", "56789", "1", "40123-4"},
 };
 
 void usaBanco(Store& store, const Banco& banco) {

@@ -14,9 +14,16 @@ QString numero(const Titulo& t) {
     return digits(mes < 0 ? mes + mesesNoNumero : mes, 2) + t.imovel(5);
 }
 
-/// The client code of the bank's cover sheet, kept where other banks keep the account.
+/// The client code of the bank's cover sheet, kept where other banks keep the account; the checking account
+/// is another number, which only the remittance carries.
 QString cliente(const Titulo& t, int width) {
     return t.conta(width);
+}
+
+/// The client code followed by its own check digit, as the bank's example of the slip number's check digit
+/// has it: client 1-9 is 0000000019.
+QString clienteComDv(const Titulo& t) {
+    return digits(t.convenio.conta.trimmed() + t.convenio.contaDv.trimmed(), 10);
 }
 
 QString modalidade(const Titulo& t) {
@@ -25,7 +32,7 @@ QString modalidade(const Titulo& t) {
 
 /// The bank gives the weights as 3, 1, 9, 7 from the left of these 21 digits.
 QChar dv(const Titulo& t) {
-    return complement11(weightedSum(t.agencia() + cliente(t, 10) + numero(t), {3, 7, 9, 1}), '0');
+    return complement11(weightedSum(t.agencia() + clienteComDv(t) + numero(t), {3, 7, 9, 1}), '0');
 }
 
 QString campoLivre(const Titulo& t) {

@@ -21,6 +21,13 @@ struct Titulo {
     QString nomePagador() const { return nomeDoResponsavel(pagador); }
 };
 
+/// Who sends the file and holds the agreement with the bank: the agency, never a landlord.
+struct Empresa {
+    QString nome;
+    /// As typed.
+    QString cnpj;
+};
+
 /// One landlord's charges; never none.
 struct Lote {
     Locador locador;
@@ -29,18 +36,21 @@ struct Lote {
 
 struct Arquivo {
     Convenio convenio;
+    Empresa empresa;
     /// The remittance number that the header carries.
     std::int64_t numero = 0;
     QString codigoTransmissao;
     Date data;
     QTime hora;
-    /// Never none. The file's header is the first one's.
+    /// Never none.
     std::vector<Lote> lotes;
 };
 
 /// All that the records of one charge are made from.
 struct Detalhe : Titulo {
     const Convenio& convenio;
+    const Empresa& empresa;
+    /// The slip's drawer.
     const Locador& locador;
     Date emissao;
 };
@@ -72,6 +82,14 @@ inline constexpr QStringView sinaisComuns = u".,-/";
 inline int tipoInscricao(const QString& cgccpf) {
     return bareTaxNumber(cgccpf).size() < 12 ? 1 : 2;
 }
+
+/// A code left blank, or typed as zeros, which no bank gives.
+inline bool soZeros(const QString& codigo) {
+    return std::ranges::all_of(bareTaxNumber(codigo), [](QChar c) { return c == u'0'; });
+}
+
+/// The agency as the file's company. The banks check its tax number, so a file is never sent without one.
+Empresa empresaDe(const Usuario& agencia);
 
 /// Calls `write` for each charge of a landlord. A failure names the property, so that a clerk can mend it.
 void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,

@@ -10,8 +10,8 @@ enum TipoRegistro { HeaderArquivo = 0, HeaderLote = 1, Segmento = 3, TrailerLote
 
 /// A bank's records, without the bank, batch, type and sequence with which every one of them begins.
 struct Layout {
-    FixedRecord (*headerArquivo)(const Arquivo&, const Locador&);
-    FixedRecord (*headerLote)(const Arquivo&, const Locador&);
+    FixedRecord (*headerArquivo)(const Arquivo&);
+    FixedRecord (*headerLote)(const Arquivo&);
     std::array<FixedRecord (*)(const Detalhe&), 3> segmentos;
     /// Given the batch and the number of its records, header and trailer included.
     FixedRecord (*trailerLote)(const Lote&, int registros);
@@ -28,11 +28,11 @@ QByteArray cnab240(const Arquivo& arquivo, const Layout& layout) {
         ++registros;
     };
 
-    add(0, HeaderArquivo, layout.headerArquivo(arquivo, arquivo.lotes.front().locador));
+    add(0, HeaderArquivo, layout.headerArquivo(arquivo));
     for (const Lote& lote : arquivo.lotes) {
         ++lotes;
         int segmentos = 0;
-        add(lotes, HeaderLote, layout.headerLote(arquivo, lote.locador).digits(184, 191, lotes));
+        add(lotes, HeaderLote, layout.headerLote(arquivo).digits(184, 191, lotes));
         forEachDetalhe(arquivo, lote, [&](const Detalhe& d) {
             for (const auto layoutOf : layout.segmentos)
                 add(lotes, Segmento, layoutOf(d).digits(9, 13, ++segmentos));
@@ -45,9 +45,16 @@ QByteArray cnab240(const Arquivo& arquivo, const Layout& layout) {
 
 // What the banks have in common.
 
-FixedRecord headerArquivo(const Arquivo& a, const Locador& locador, const char* nomeBanco) {
+/// The agency as the holder of the agreement: the type of its inscription at `tipo`, the number after it up
+/// to `ate`, and its name in the 30 places from `nome`.
+FixedRecord empresa(FixedRecord record, const Empresa& empresa, int tipo, int ate, int nome) {
+    return record.digits(tipo, tipo, tipoInscricao(empresa.cnpj))
+        .digits(tipo + 1, ate, empresa.cnpj)
+        .text(nome, nome + 29, empresa.nome);
+}
+
+FixedRecord headerArquivo(const Arquivo& a, const char* nomeBanco) {
     return FixedRecord{240}
-        .text(73, 102, locador.nomelocado)
         .text(103, 132, nomeBanco)
         .blanks(133, 142)
         .literal(143, 143, "1")
@@ -55,16 +62,13 @@ FixedRecord headerArquivo(const Arquivo& a, const Locador& locador, const char* 
         .digits(158, 163, a.numero);
 }
 
-FixedRecord headerLote(const Arquivo& a, const Locador& locador) {
-    return FixedRecord{240}
+FixedRecord headerLote(const Arquivo& a) {
+    return empresa(FixedRecord{240}, a.empresa, 18, 33, 74)
         .literal(9, 9, "R")
         .literal(10, 11, "01")
         .blanks(12, 13)
         .blanks(17, 17)
-        .digits(18, 18, tipoInscricao(locador.cgccpf))
-        .digits(19, 33, locador.cgccpf)
         .blanks(34, 53)
-        .text(74, 103, locador.nomelocado)
         .blanks(104, 183)
         .date(192, 199, a.data);
 }
@@ -129,11 +133,9 @@ FixedRecord trailerArquivo(int lotes, int registros) {
 
 // 033
 
-FixedRecord headerArquivo033(const Arquivo& a, const Locador& locador) {
-    return headerArquivo(a, locador, "BANCO SANTANDER")
+FixedRecord headerArquivo033(const Arquivo& a) {
+    return empresa(headerArquivo(a, "BANCO SANTANDER"), a.empresa, 17, 32, 73)
         .blanks(9, 16)
-        .digits(17, 17, tipoInscricao(locador.cgccpf))
-        .digits(18, 32, locador.cgccpf)
         .digits(33, 47, a.codigoTransmissao)
         .blanks(48, 72)
         .blanks(152, 157)
@@ -141,8 +143,8 @@ FixedRecord headerArquivo033(const Arquivo& a, const Locador& locador) {
         .blanks(167, 240);
 }
 
-FixedRecord headerLote033(const Arquivo& a, const Locador& locador) {
-    return headerLote(a, locador)
+FixedRecord headerLote033(const Arquivo& a) {
+    return headerLote(a)
         .literal(14, 16, "030")
         .digits(54, 68, a.codigoTransmissao)
         .blanks(69, 73)
@@ -194,16 +196,19 @@ FixedRecord trailerArquivo033(int lotes, int registros) {
 
 // 756
 
-FixedRecord headerArquivo756(const Arquivo& a, const Locador& locador) {
-    return headerArquivo(a, locador, "SICOOB")
+/// The checking account, which is not the client code of the slips.
+FixedRecord conta756(FixedRecord record, const Convenio& convenio, int primeira) {
+    const auto [numero, dv] = contaCorrenteSicoob(convenio);
+    return record.digits(primeira, primeira + 4, convenio.agencia)
+        .digits(primeira + 5, primeira + 5, convenio.agenciaDv)
+        .digits(primeira + 6, primeira + 17, numero)
+        .digits(primeira + 18, primeira + 18, dv);
+}
+
+FixedRecord headerArquivo756(const Arquivo& a) {
+    return conta756(empresa(headerArquivo(a, "SICOOB"), a.empresa, 18, 32, 73), a.convenio, 53)
         .blanks(9, 17)
-        .digits(18, 18, tipoInscricao(locador.cgccpf))
-        .digits(19, 32, locador.cgccpf)
         .blanks(33, 52)
-        .digits(53, 57, a.convenio.agencia)
-        .digits(58, 58, a.convenio.agenciaDv)
-        .digits(59, 70, a.convenio.conta)
-        .digits(71, 71, a.convenio.contaDv)
         .zeros(72, 72)
         .literal(152, 157, a.hora.toString("HHmmss"))
         .literal(164, 166, "081")
@@ -211,24 +216,16 @@ FixedRecord headerArquivo756(const Arquivo& a, const Locador& locador) {
         .blanks(172, 240);
 }
 
-FixedRecord headerLote756(const Arquivo& a, const Locador& locador) {
-    return headerLote(a, locador)
+FixedRecord headerLote756(const Arquivo& a) {
+    return conta756(headerLote(a), a.convenio, 54)
         .literal(14, 16, "040")
-        .digits(54, 58, a.convenio.agencia)
-        .digits(59, 59, a.convenio.agenciaDv)
-        .digits(60, 71, a.convenio.conta)
-        .digits(72, 72, a.convenio.contaDv)
         .blanks(73, 73)
         .zeros(200, 207)
         .blanks(208, 240);
 }
 
 FixedRecord segmentoP756(const Detalhe& d) {
-    return segmentoP(d)
-        .digits(18, 22, d.convenio.agencia)
-        .digits(23, 23, d.convenio.agenciaDv)
-        .digits(24, 35, d.convenio.conta)
-        .digits(36, 36, d.convenio.contaDv)
+    return conta756(segmentoP(d), d.convenio, 18)
         .blanks(37, 37)
         .digits(38, 47, d.cobranca.nossonumero)
         .literal(48, 49, "01")
@@ -281,6 +278,11 @@ FixedRecord trailerArquivo756(int lotes, int registros) {
 } // namespace
 
 QByteArray remessa033(const Arquivo& arquivo) {
+    if (soZeros(arquivo.codigoTransmissao))
+        throw Error::refusal(
+            "Falta o código de transmissão que o Santander forneceu à administradora.|Digite-o "
+            "em \"Código de transmissão:\", nesta janela.",
+            "Interrupção");
     return cnab240(arquivo, {headerArquivo033,
                              headerLote033,
                              {segmentoP033, segmentoQ033, segmentoR033},

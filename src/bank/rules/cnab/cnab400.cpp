@@ -40,7 +40,7 @@ FixedRecord header(const Arquivo& a, const char* servico, const char* nomeBanco)
     return FixedRecord{400}
         .literal(1, 9, "01REMESSA")
         .text(10, 26, servico)
-        .text(47, 76, a.lotes.front().locador.nomelocado)
+        .text(47, 76, a.empresa.nome)
         .literal(77, 79, a.convenio.banco)
         .text(80, 94, nomeBanco)
         .date(95, 100, a.data);
@@ -73,11 +73,19 @@ FixedRecord entradaNumerada(const Detalhe& d, const char* tipoRegistro) {
         .digits(116, 120, d.pagador.codigoimov);
 }
 
-/// With the landlord's tax number, the agency and the payer's whole address as well.
-FixedRecord entradaCompleta(const Detalhe& d, const char* tipoRegistro, int tipoDoLocador) {
+/// A tax number at 2-17, after the code of its type.
+FixedRecord inscricao(FixedRecord record, const QString& cgccpf, int tipo) {
+    return record.digits(2, 3, tipo).digits(4, 17, cgccpf);
+}
+
+/// The company's, which the manuals ask for there: the agency's, the holder of the agreement.
+FixedRecord daEmpresa(FixedRecord record, const Detalhe& d) {
+    return inscricao(std::move(record), d.empresa.cnpj, tipoInscricao(d.empresa.cnpj));
+}
+
+/// With the agency and the payer's whole address as well.
+FixedRecord entradaCompleta(const Detalhe& d, const char* tipoRegistro) {
     return entradaNumerada(d, tipoRegistro)
-        .digits(2, 3, tipoDoLocador)
-        .digits(4, 17, d.locador.cgccpf)
         .digits(18, 21, d.convenio.agencia)
         .literal(140, 142, d.convenio.banco)
         .text(315, 326, d.pagador.bairro)
@@ -105,9 +113,17 @@ FixedRecord header001(const Arquivo& a) {
         .blanks(137, 394);
 }
 
-/// The variation is typed after the portfolio: "17-019".
+/// The variation that the bank gives is typed after the portfolio: "17-019".
 QString variacao001(const Convenio& convenio) {
-    return convenio.carteira.section(u'-', 1);
+    const QString variacao = convenio.carteira.section(u'-', 1).trimmed();
+    if (soZeros(variacao))
+        throw Error::refusal(
+            QString{"Falta a variação da carteira %1, que o Banco do Brasil fornece e o arquivo remessa "
+                    "leva.|Digite-a em \"Carteira nº\", no Cadastro de Usuário, depois da carteira e de um "
+                    "traço: 17-019."}
+                .arg(convenio.carteira.section(u'-', 0, 0).trimmed()),
+            "Interrupção");
+    return variacao;
 }
 
 /// The landlord as the slip's drawer, with name and tax number where the bank wants them; a landlord without
@@ -129,7 +145,7 @@ FixedRecord sacador001(FixedRecord record, const Locador& locador) {
 }
 
 FixedRecord detail001(const Detalhe& d) {
-    return sacador001(entradaCompleta(d, "7", tipoInscricao(d.locador.cgccpf)), d.locador)
+    return sacador001(daEmpresa(entradaCompleta(d, "7"), d), d.locador)
         .digits(22, 22, d.convenio.agenciaDv)
         .digits(23, 30, d.convenio.conta)
         .digits(31, 31, d.convenio.contaDv)
@@ -251,15 +267,15 @@ FixedRecord trailer041(const Arquivo& a) {
 FixedRecord header104(const Arquivo& a) {
     return header(a, "01COBRANCA", "C ECON FEDERAL")
         .digits(27, 30, a.convenio.agencia)
-        .digits(31, 36, a.convenio.numero)
+        .digits(31, 36, a.convenio.conta) // the beneficiary's code, which the slips carry too
         .blanks(37, 46)
         .blanks(101, 389)
         .digits(390, 394, a.numero);
 }
 
 FixedRecord detail104(const Detalhe& d) {
-    return entradaCompleta(d, "1", tipoInscricao(d.locador.cgccpf))
-        .digits(22, 27, d.convenio.numero)
+    return daEmpresa(entradaCompleta(d, "1"), d)
+        .digits(22, 27, d.convenio.conta)
         .literal(28, 28, "2")
         .zeros(29, 31)
         .text(32, 56, usoDaEmpresa(d))
@@ -328,8 +344,14 @@ FixedRecord header341(const Arquivo& a) {
         .blanks(101, 394);
 }
 
-/// The bank reads 01 and 02 as the beneficiary's own CPF and CNPJ, 03 and 04 as the drawer's.
-constexpr int sacadorItau = 2;
+/// The bank reads 01 and 02 as the beneficiary's own CPF and CNPJ, 03 and 04 as the drawer's, which the
+/// notaries ask for. A landlord without a tax number leaves the agency's there.
+FixedRecord inscricao341(FixedRecord record, const Detalhe& d) {
+    constexpr int sacadorItau = 2;
+    if (bareTaxNumber(d.locador.cgccpf).isEmpty())
+        return daEmpresa(std::move(record), d);
+    return inscricao(std::move(record), d.locador.cgccpf, tipoInscricao(d.locador.cgccpf) + sacadorItau);
+}
 
 /// The slip number's digits, without its portfolio and check digit: "109/03210127-6" gives 03210127.
 QString entreCarteiraEDv(const QString& nossoNumero) {
@@ -337,7 +359,7 @@ QString entreCarteiraEDv(const QString& nossoNumero) {
 }
 
 FixedRecord detail341(const Detalhe& d) {
-    return entradaCompleta(d, "1", tipoInscricao(d.locador.cgccpf) + sacadorItau)
+    return inscricao341(entradaCompleta(d, "1"), d)
         .zeros(22, 23)
         .digits(24, 28, d.convenio.conta)
         .digits(29, 29, d.convenio.contaDv)
@@ -364,6 +386,7 @@ FixedRecord detail341(const Detalhe& d) {
 } // namespace
 
 QByteArray remessa001(const Arquivo& arquivo) {
+    variacao001(arquivo.convenio); // refused before any charge, being the agency's
     return cnab400(arquivo, {.header = header001, .details = {detail001}, .trailer = trailer});
 }
 
