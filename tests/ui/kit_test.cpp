@@ -331,6 +331,14 @@ TEST_F(Kit, TheTabKeyPassesTheStandardButtonsByAndTheListTellsTheStatusLineWhatI
     }
 }
 
+TEST_F(Kit, AProcessBarIsColouredOnlyWhenItsProcessAsks) {
+    for (const BarColours colours : {BarColours::GreenOnBlack, BarColours::YellowOnRed, BarColours::Standard})
+        clerk.start([colours](Activity& activity) -> Task<> {
+            co_await runProcess(activity, {.text = "Aguarde.", .bar = colours}, [](Store&, Progress&) {});
+        });
+    EXPECT_THAT(bars, ElementsAre("#00ff00 on #000000", "#ffff00 on #ff0000", "standard"));
+}
+
 TEST_F(Kit, AProcessThatEndsAtOnceStillShowsItsLastWords) {
     QString shown;
     session.hooks.closing.emplace_back([&](Window& window) {

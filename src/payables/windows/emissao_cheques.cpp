@@ -25,7 +25,8 @@ Task<> EmissaoCheques_2(Activity& activity, Range<Date>& datas) {
         co_return;
     marcacao.ultimoCheque = ultimoCheque.toLongLong();
     activity.session().remembered<LastCriteria>().period = datas = marcacao.datas;
-    co_await runProcess(activity, {"Atualizando Cheques Emitidos."}, AtualizaChequesEmitidos, marcacao);
+    co_await runProcess(activity, {.text = "Atualizando Cheques Emitidos.", .bar = BarColours::GreenOnBlack},
+                        AtualizaChequesEmitidos, marcacao);
 }
 
 /// A cheque pays what was settled. Bills scheduled without it would otherwise be left out unsaid; with no

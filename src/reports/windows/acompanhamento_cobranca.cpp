@@ -24,7 +24,7 @@ Task<Outcome> AcompanhamentoCobranca(Activity& activity, ImoveisNoPeriodo& crite
     if (!co_await window.accepted())
         co_return Outcome::Cancelled;
     co_return co_await runProcess(
-        activity, {"Gera Arquivo de Trabalho. Aguarde..."},
+        activity, {.text = "Gera Arquivo de Trabalho. Aguarde...", .bar = BarColours::GreenOnBlack},
         [&](Store& store, Progress& progress) { GeraTrabalhoCobranca(store, criteria, work, progress); });
 }
 
