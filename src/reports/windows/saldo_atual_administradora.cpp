@@ -20,7 +20,8 @@ Task<> SaldoAtualAdministradora(Activity& activity) {
     };
     if (ranToItsEnd(co_await runProcess(
             activity, {.text = "Gerando Saldos. Aguarde...", .bar = BarColours::GreenOnBlack}, sum)))
-        co_await runReport(activity, {"SaldoAtualAdministradora_2", "SaldoAtualAdministradora.PDF"},
+        co_await runReport(activity,
+                           payablesReport("SaldoAtualAdministradora_2", "SaldoAtualAdministradora.PDF"),
                            SaldoAtualAdministradora_2, saldo);
 }
 
