@@ -28,8 +28,10 @@ WindowTest::WindowTest() {
     session.dataFolder = sandbox.path("data");
     session.remembered<PrinterSetup>().file = sandbox.path(printerFile);
     session.hooks.closing.emplace_back([this](Window& window) {
-        if (window.spec().kind == WindowKind::Progress)
-            bars << coloursOf(*window.widget().findChild<QProgressBar*>());
+        // A window of that kind may show how it goes otherwise.
+        if (const auto* bar = window.widget().findChild<QProgressBar*>();
+            bar && window.spec().kind == WindowKind::Progress)
+            bars << coloursOf(*bar);
     });
     clerk.settle();
 }

@@ -22,7 +22,7 @@ protected:
     QMdiArea area;
     Session session;
     Clerk clerk{session};
-    /// The bar of each progress window that has closed: "#00ff00 on #000000", or "standard".
+    /// The bar of each process's window that has closed: "#00ff00 on #000000", or "standard".
     QStringList bars;
 };
 
