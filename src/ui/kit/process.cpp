@@ -53,6 +53,7 @@ private:
     std::jthread thread_;
 };
 
+/// In colour references, red in the low byte, as the settings hold colours.
 void colour(QProgressBar& bar, BarColours colours) {
     if (colours == BarColours::Standard)
         return;
