@@ -309,4 +309,18 @@ TEST_F(MoneyWindows, TheDeletingProcessesShowAYellowBarOnRed) {
     EXPECT_LT(bars[0].blue(), 100);
 }
 
+TEST_F(MoneyWindows, TheProcessesThatWalkTheBooksShowAGreenBarOnBlackAndTheDeletingOnesYellowOnRed) {
+    clerk.start(Gera_cobranca);
+    allProperties();
+    inDecember("Período inicial a gerar").press("Sim").start(Reconstitui_inadimplentes);
+    allProperties();
+    inDecember("Período").press("Sim");
+    updateBalances("01/12/2026");
+    clerk.start(Exclusao_cobranca);
+    allProperties();
+    inDecember("Período a partir do qual vai excluir").press("Sim");
+    EXPECT_THAT(bars, ElementsAre("#00ff00 on #000000", "#00ff00 on #000000", "#00ff00 on #000000",
+                                  "#ffff00 on #ff0000"));
+}
+
 } // namespace varenso

@@ -69,6 +69,20 @@ TEST_F(ExportacaoTest, AFullDiskIsNeverCalledComplete) {
     EXPECT_THAT(clerk.processes(), Not(Contains("Processo Completado")));
 }
 
+TEST_F(ExportacaoTest, AFileThatCannotBeMadeOrOpenedIsAnError) {
+    const std::pair<QString, QString> cases[] = {{sandbox.path("nowhere/x.csv"), "Não Pode ser Criado "},
+                                                 {sandbox.path("data"), "Não Pode ser Aberto "}};
+    for (const auto& [target, title] : cases) {
+        try {
+            CsvFile file{target};
+            ADD_FAILURE() << target.toStdString();
+        } catch (const Error& error) {
+            EXPECT_EQ(error.title(), title + target);
+            EXPECT_EQ(error.icon(), Icon::Stop) << title.toStdString();
+        }
+    }
+}
+
 TEST_F(ExportacaoTest, ARetryGoesOnFromTheLineThatFailed) {
     store.insert(Locador{.codigoloca = 1234});
     Exportacao exportacao{{&LOCD::table, {camposExportaveis(LOCD::table).front()}}, path};

@@ -1,6 +1,8 @@
 #include "payables/payables_test.h"
 #include "payables/windows/pesquisa_contas_pagar.h"
 
+#include <QTableView>
+
 namespace varenso {
 namespace {
 
@@ -49,6 +51,24 @@ TEST_F(LancamentosTest, AHeaderIsStoredFirstNeedsABillAndTakesItsBillsAlong) {
     EXPECT_THAT(headers(), IsEmpty());
     EXPECT_FALSE(store.select<ContaPagar>().exists());
     EXPECT_THAT(clerk.lines("List:2"), IsEmpty());
+}
+
+TEST_F(LancamentosTest, TheBillsShowTheirDueDatesOnBlueAndTheirSettlementsOnPink) {
+    addBill({.valor = 10});
+    addBill({.codigo_da_conta_2 = 115, .valor = 20});
+    browse().key(Qt::Key_F4);
+    const QAbstractItemModel& bills = *clerk.window().widget().findChild<QTableView*>()->model();
+    const auto backgrounds = [&](int row) {
+        QStringList colours;
+        for (int column = 0; column < bills.columnCount(); ++column) {
+            const QVariant colour = bills.index(row, column).data(Qt::BackgroundRole);
+            colours << (colour.isValid() ? colour.value<QColor>().name() : "plain");
+        }
+        return colours;
+    };
+    const QString blue = "#8080ff", pink = "#ff80c0", grey = "#c0c0c0", plain = "plain";
+    EXPECT_THAT(backgrounds(0), ElementsAre(grey, grey, grey, blue, blue, pink, pink));
+    EXPECT_THAT(backgrounds(1), ElementsAre(plain, plain, plain, blue, blue, pink, pink));
 }
 
 TEST_F(LancamentosTest, NoHeaderIsInsertedForAMonthThatIsNotInTheCalendar) {

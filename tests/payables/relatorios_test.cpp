@@ -33,6 +33,24 @@ struct RelatoriosTest : PayablesTest {
     }
 };
 
+TEST_F(RelatoriosTest, TheReportsAskWithTheExclamationAndSayThatNothingCameOutWithInformation) {
+    const std::pair<Task<> (*)(Activity&), bool> reports[] = {{RelacaoContasPagar, false},
+                                                              {RelacaoContasBaixadas, false},
+                                                              {RelacaoChequesEmitidos, true},
+                                                              {EmissaoDOCs, true},
+                                                              {EmissaoVauchers, true}};
+    for (const auto& [report, byProperty] : reports) {
+        if (clerk.start(report); byProperty)
+            clerk.fill("Imóvel, de", "7").fill("Até", "8");
+        clerk.fill("Data, de", "01/01/2020").fill(byProperty ? "Até#2" : "Até", "31/01/2020").press("Sim");
+        EXPECT_EQ(clerk.messageIcon(), "Atenção") << clerk.title().toStdString();
+        clerk.press("Não");
+        EXPECT_EQ(clerk.messageIcon(), "Informação") << clerk.message().toStdString();
+        clerk.answer("Nada a Imprimir.").press("Não");
+    }
+    EXPECT_FALSE(hasPrinted());
+}
+
 TEST_F(RelatoriosTest, BillsAreTotalledByDueDateOrByTheDayAndValueOfTheirSettlement) {
     addBill({.adm = 8,
              .codigo_da_conta_2 = 115,

@@ -255,6 +255,16 @@ TEST_F(RelatoriosDeGestaoTest, TheDelinquentListStopsAtItsDateAndNamesTheActiveT
     EXPECT_EQ(clerk.procedure(), "ListagemInadimplentes");
 }
 
+TEST_F(RelatoriosDeGestaoTest, TheDelinquentListAsksWithTheExclamationAndSaysThatNoneIsDueWithInformation) {
+    clerk.start(ListagemInadimplentes)
+        .fill("Data até onde se deseja apurar os débitos", "10/03/2026")
+        .press("Sim");
+    EXPECT_EQ(clerk.messageIcon(), "Atenção");
+    clerk.press("Sim").press("OK");
+    EXPECT_EQ(clerk.messageIcon(), "Informação");
+    clerk.answer("Sem Previsão.");
+}
+
 TEST_F(RelatoriosDeGestaoTest, ALandlordsDelinquentsCountEachSlipOnce) {
     addTenant(1, 2, "DE OUTRO", "D");
     addTenant(1, 1, "ANTIGO", "D");

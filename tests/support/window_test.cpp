@@ -2,10 +2,19 @@
 
 #include "ui/report/report_output.h"
 
+#include <QProgressBar>
+
 namespace varenso {
 namespace {
 
 const QString printerFile = "printer.pdf";
+
+QString coloursOf(const QProgressBar& bar) {
+    if (!bar.testAttribute(Qt::WA_SetPalette))
+        return "standard";
+    return bar.palette().color(QPalette::Highlight).name() + " on " +
+           bar.palette().color(QPalette::Base).name();
+}
 
 } // namespace
 
@@ -18,6 +27,12 @@ WindowTest::WindowTest() {
     session.data = database;
     session.dataFolder = sandbox.path("data");
     session.remembered<PrinterSetup>().file = sandbox.path(printerFile);
+    session.hooks.closing.emplace_back([this](Window& window) {
+        // A window of that kind may show how it goes otherwise.
+        if (const auto* bar = window.widget().findChild<QProgressBar*>();
+            bar && window.spec().kind == WindowKind::Progress)
+            bars << coloursOf(*bar);
+    });
     clerk.settle();
 }
 

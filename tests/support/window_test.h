@@ -22,6 +22,8 @@ protected:
     QMdiArea area;
     Session session;
     Clerk clerk{session};
+    /// The bar of each process's window that has closed: "#00ff00 on #000000", or "standard".
+    QStringList bars;
 };
 
 } // namespace varenso

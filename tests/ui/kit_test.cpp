@@ -1,6 +1,7 @@
 #include "core/tables/financial.h"
 #include "support/window_test.h"
 #include "ui/kit/browse.h"
+#include "ui/kit/edit_browse.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 
@@ -329,6 +330,40 @@ TEST_F(Kit, TheTabKeyPassesTheStandardButtonsByAndTheListTellsTheStatusLineWhatI
         EXPECT_EQ(tabStops(), QStringList{}) << "a key that works the list leaves Ajuda out too";
         clerk.press("Saída");
     }
+}
+
+TEST_F(Kit, AnEntryOrACellTakesNoMoreCharactersThanItsFieldHolds) {
+    const auto wideForm = [](Activity& activity) -> Task<> {
+        Form<Favorecido> form{activity, {"WideForm"}, {Request::Insert}};
+        form.entry("Conta:", form.row().contacorre, "@s40");
+        form.combo("Nome:", form.row().nome_favore, {"Ana"});
+        co_await form.run();
+    };
+    const auto wideCells = [](Activity& activity) -> Task<> {
+        EditBrowse<Favorecido> browse{activity, {"WideCells"}};
+        browse.mainList().order({}, FAV::chave_01);
+        browse.cell("Conta:", FAV::contacorre, "@s40");
+        browse.cell("Nome:", FAV::nome_favore, "@s60");
+        co_await browse.run();
+    };
+    const QString typed(70, u'x');
+    for (const auto& procedure : std::vector<Procedure>{wideForm, wideCells}) {
+        if (clerk.start(procedure); clerk.procedure() == "WideCells")
+            clerk.key(Qt::Key_F4);
+        for (const char* prompt : {"Conta", "Nome"})
+            clerk.focus(prompt).key(QKeySequence::SelectAll).type(typed);
+        EXPECT_EQ(clerk.text("Conta").size(), 15) << clerk.procedure().toStdString();
+        EXPECT_EQ(clerk.text("Nome").size(), 40) << clerk.procedure().toStdString();
+        clerk.key(Qt::Key_Escape).closeWindow();
+    }
+}
+
+TEST_F(Kit, AProcessBarIsColouredOnlyWhenItsProcessAsks) {
+    for (const BarColours colours : {BarColours::GreenOnBlack, BarColours::YellowOnRed, BarColours::Standard})
+        clerk.start([colours](Activity& activity) -> Task<> {
+            co_await runProcess(activity, {.text = "Aguarde.", .bar = colours}, [](Store&, Progress&) {});
+        });
+    EXPECT_THAT(bars, ElementsAre("#00ff00 on #000000", "#ffff00 on #ff0000", "standard"));
 }
 
 TEST_F(Kit, AProcessThatEndsAtOnceStillShowsItsLastWords) {

@@ -89,6 +89,31 @@ TEST_F(Windows, MessagesAnswerByKeyAndAreCounted) {
     EXPECT_EQ(store.select<MessageControl>().first()->ranking, 3);
 }
 
+TEST_F(Windows, EveryMessageIsInBoldButInThePlatformsOwnBox) {
+    const std::vector<std::function<Task<>(Activity&)>> messages{
+        [](Activity& activity) { return tell(activity, "Simples"); },
+        [](Activity& activity) -> Task<> {
+            co_await MessageWindow(activity, {.text = "@R@À direita"}, {.background = Qt::white});
+        },
+        [](Activity& activity) -> Task<> {
+            co_await MessageWindow(activity, {.text = "Escolha"}, QStringList{"Um", "Dois"});
+        },
+        [](Activity& activity) { return StopHookHandler(activity, "Parou"); },
+    };
+    const auto inBold = [this] {
+        return clerk.window().widget().findChild<QLabel*>("message")->font().bold();
+    };
+    for (const auto& message : messages) {
+        clerk.start(message);
+        EXPECT_TRUE(inBold()) << clerk.message().toStdString();
+        clerk.key(Qt::Key_Escape).key(Qt::Key_Return);
+    }
+    session.ownMessages = false;
+    clerk.start(messages.front());
+    EXPECT_FALSE(inBold());
+    clerk.key(Qt::Key_Return);
+}
+
 TEST_F(Windows, EnterMovesOnWithEnterAsTabExceptWhereItKeepsItsOwnMeaning) {
     session.enterAsTab = true;
     for (const char* procedure : {"Criterios", "GeraDIMOB", "ExportaImoveis"}) {

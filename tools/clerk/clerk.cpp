@@ -319,6 +319,15 @@ QString Clerk::message() const {
     return label ? label->text() : QString{};
 }
 
+QString Clerk::messageIcon() const {
+    if (message().isEmpty())
+        return {};
+    for (const QLabel* label : window().widget().findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            return label->accessibleName();
+    return {};
+}
+
 QString Clerk::text(const QString& prompt) const {
     QWidget& widget = control(prompt).widget();
     if (const auto* box = qobject_cast<QComboBox*>(&widget))

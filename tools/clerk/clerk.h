@@ -71,6 +71,8 @@ public:
     QString title() const;
     /// The text of the message in front; empty when there is none.
     QString message() const;
+    /// What the picture beside that message stands for: "Informação", "Pergunta", "Atenção" or "Parar".
+    QString messageIcon() const;
     /// What a control shows.
     QString text(const QString& prompt) const;
     /// The prompt of the control that has the focus.

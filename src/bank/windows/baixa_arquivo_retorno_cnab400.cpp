@@ -58,7 +58,8 @@ Task<> BaixaArquivoRetornoCNAB400(Activity& activity) {
                           Store& store, Progress& progress) {
         conta = ProcessaRetornoCNAB(store, criterios, progress);
     };
-    if (ranToItsEnd(co_await runProcess(activity, {"Baixando Cobrança..."}, baixa)))
+    if (ranToItsEnd(co_await runProcess(
+            activity, {.text = "Baixando Cobrança...", .bar = BarColours::GreenOnBlack}, baixa)))
         co_await viewTextFile(activity, {.window = {"ContaDoRetorno", "Baixa pelo arquivo retorno", 8},
                                          .lines = conta.texto(),
                                          .note = arquivo});

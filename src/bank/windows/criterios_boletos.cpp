@@ -43,7 +43,7 @@ Task<> numeraBoletos(Activity& activity, FaixaDeBoletos faixa, Icon icon) {
     const Job numera = [faixa](Store& store, Progress& progress) {
         GravaNossoNumero(store, faixa, progress);
     };
-    if (!ranToItsEnd(co_await runProcess(activity, {}, numera)))
+    if (!ranToItsEnd(co_await runProcess(activity, {.bar = BarColours::GreenOnBlack}, numera)))
         throw Cancelled{};
 }
 

@@ -21,7 +21,8 @@ Task<> Atualiza_saldos(Activity& activity) {
 
     last.clientes = criteria.locadores;
     last.period = criteria.periodo;
-    co_await runProcess(activity, {"Atualiza Saldos. Aguarde..."}, AtualizaSaldosProcesso, criteria);
+    co_await runProcess(activity, {.text = "Atualiza Saldos. Aguarde...", .bar = BarColours::GreenOnBlack},
+                        AtualizaSaldosProcesso, criteria);
 }
 
 } // namespace varenso

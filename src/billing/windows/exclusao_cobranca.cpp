@@ -16,7 +16,8 @@ Task<> Exclusao_cobranca(Activity& activity) {
         "lançamentos de cobrança a partir desse período, todos serão excluídos");
     alerta(window);
     if (co_await window.accepted())
-        co_await runProcess(activity, {.text = "Excluindo Cobrança. Aguarde.", .deletes = true},
+        co_await runProcess(activity,
+                            {.text = "Excluindo Cobrança. Aguarde.", .bar = BarColours::YellowOnRed},
                             ExcluiCobrancaProcesso, criteria);
 }
 

@@ -17,7 +17,8 @@ Task<> Gera_cobranca(Activity& activity) {
         "ano. Havendo necessidade de algum ajuste nos valores basta ir em \"lançamento manual da cobrança\" e "
         "alterar esses valores.");
     if (co_await window.accepted())
-        co_await runProcess(activity, {"Gerando Cobrança. Aguarde."}, GeraCobrancaProcesso, criteria);
+        co_await runProcess(activity, {.text = "Gerando Cobrança. Aguarde.", .bar = BarColours::GreenOnBlack},
+                            GeraCobrancaProcesso, criteria);
 }
 
 } // namespace varenso

@@ -25,8 +25,9 @@ Task<> Reconstitui_inadimplentes(Activity& activity) {
            "ATENÇÃO: Esta rotina irá excluir os inadimplentes hoje existentes e reconsitui-los a partir "
            "do Balancete. Deve ser passada com extremo cuidado. FAÇA ANTES UM BACKUP.");
     if (co_await window.accepted())
-        co_await runProcess(activity, {"Reconstituindo Inadimplentes..."}, ReconstituiInadimplentesProcesso,
-                            criteria);
+        co_await runProcess(activity,
+                            {.text = "Reconstituindo Inadimplentes...", .bar = BarColours::GreenOnBlack},
+                            ReconstituiInadimplentesProcesso, criteria);
 }
 
 } // namespace varenso

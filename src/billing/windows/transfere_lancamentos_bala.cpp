@@ -57,8 +57,9 @@ Task<> TransfereLancamentosBala(Activity& activity) {
                             .guarded = true}};
     entradasTransferencia(window, criteria, VerificaTransporteBalancete);
     while (co_await window.accepted())
-        co_await runProcess(activity, {"Verifica se Pode Transferir. Aguarde..."}, TransfereBalancete,
-                            criteria);
+        co_await runProcess(
+            activity, {.text = "Verifica se Pode Transferir. Aguarde...", .bar = BarColours::GreenOnBlack},
+            TransfereBalancete, criteria);
 }
 
 } // namespace varenso

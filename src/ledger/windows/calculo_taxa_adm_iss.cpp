@@ -28,7 +28,8 @@ Task<> CalculoTaxaADM_ISS(Activity& activity) {
             co_return;
         criteria.substituiAnteriores = true;
     }
-    co_await runProcess(activity, {"Calculando Taxas. Aguarde..."}, CalculaTaxas, criteria);
+    co_await runProcess(activity, {.text = "Calculando Taxas. Aguarde...", .bar = BarColours::GreenOnBlack},
+                        CalculaTaxas, criteria);
 }
 
 } // namespace varenso

@@ -29,7 +29,8 @@ CsvFile::CsvFile(const QString& path) : file_{path} {
     // Unbuffered, so that a failure belongs to the line in hand.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Error::refusal(lastFailure(),
-                             (QFile::exists(path) ? "Não Pode ser Aberto " : "Não Pode ser Criado ") + path);
+                             (QFile::exists(path) ? "Não Pode ser Aberto " : "Não Pode ser Criado ") + path,
+                             Icon::Stop);
 }
 
 void CsvFile::addLine(const QStringList& fields) {
@@ -47,7 +48,7 @@ void CsvFile::close() {
     file_.unsetError();
     file_.close();
     if (file_.error() != QFile::NoError)
-        throw Error::refusal(lastFailure(), "Não Pode ser Fechado " + file_.fileName());
+        throw Error::refusal(lastFailure(), "Não Pode ser Fechado " + file_.fileName(), Icon::Stop);
 }
 
 QString CsvFile::lastFailure() const {

@@ -11,12 +11,9 @@
 namespace varenso {
 namespace {
 
-constexpr QColor azulDoVencimento{0xD9, 0xD9, 0xFF};
-constexpr QColor rosaDaBaixa{0xFF, 0xD9, 0xEC};
-
-auto fundo(QColor cor) {
-    return [cor](const ContaPagar&) { return RowList::CellStyle{.background = cor}; };
-}
+// Colour references, red in the low byte: a blue and a pink.
+constexpr QRgb azulDoVencimento = 0xFF8080;
+constexpr QRgb rosaDaBaixa = 0xC080FF;
 
 /// The property is chosen, never typed.
 void linhasDoImovel(Form<Pagamento>& form) {
@@ -39,10 +36,14 @@ void linhasDoImovel(Form<Pagamento>& form) {
 List<ContaPagar>& listaDeItens(Form<Pagamento>& form) {
     List<ContaPagar>& list = form.list<ContaPagar>("Browse:1");
     colunasDaConta(list, "Conta:\n", "Conta:\n");
-    list.column("Vencimento:", &ContaPagar::vencimento, pictures::date, fundo(azulDoVencimento))
-        .column("Valor:", &ContaPagar::valor, pictures::money, fundo(azulDoVencimento))
-        .column("Baixa:\nData:", &ContaPagar::data_baixa, pictures::date, fundo(rosaDaBaixa))
-        .column("Baixa:\nValor:", &ContaPagar::valor_baixa, pictures::money, fundo(rosaDaBaixa));
+    list.column("Vencimento:", &ContaPagar::vencimento, pictures::date)
+        .coloured(azulDoVencimento)
+        .column("Valor:", &ContaPagar::valor, pictures::money)
+        .coloured(azulDoVencimento)
+        .column("Baixa:\nData:", &ContaPagar::data_baixa, pictures::date)
+        .coloured(rosaDaBaixa)
+        .column("Baixa:\nValor:", &ContaPagar::valor_baixa, pictures::money)
+        .coloured(rosaDaBaixa);
     list.order({}, [&] { return itensDe(form.store(), form.isInserting() ? Pagamento{} : form.before()); });
     list.setRowColour(0xC0C0C0);
     list.setLines(9);

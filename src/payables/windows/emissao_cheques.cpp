@@ -25,7 +25,8 @@ Task<> EmissaoCheques_2(Activity& activity, Range<Date>& datas) {
         co_return;
     marcacao.ultimoCheque = ultimoCheque.toLongLong();
     activity.session().remembered<LastCriteria>().period = datas = marcacao.datas;
-    co_await runProcess(activity, {"Atualizando Cheques Emitidos."}, AtualizaChequesEmitidos, marcacao);
+    co_await runProcess(activity, {.text = "Atualizando Cheques Emitidos.", .bar = BarColours::GreenOnBlack},
+                        AtualizaChequesEmitidos, marcacao);
 }
 
 /// A cheque pays what was settled. Bills scheduled without it would otherwise be left out unsaid; with no
@@ -65,9 +66,8 @@ Task<> EmissaoCheques(Activity& activity) {
     window.entry("Data a Emitir:", carriedOver(window, criteria.emissao, &LastCriteria::emissao))
         .tip("Data do documento");
     while (co_await window.accepted()) {
-        const ReportSpec spec{.name = "EmissaoCheques_1", .pdfName = "EmissaoCheques.PDF", .prepare = [&] {
-                                  return avisaContasSemValorDaBaixa(activity, criteria.datas);
-                              }};
+        ReportSpec spec = payablesReport("EmissaoCheques_1", "EmissaoCheques.PDF");
+        spec.prepare = [&] { return avisaContasSemValorDaBaixa(activity, criteria.datas); };
         co_await runReport(activity, spec, EmissaoCheques_1, criteria);
         co_await EmissaoCheques_2(activity, criteria.datas);
         window.refresh();

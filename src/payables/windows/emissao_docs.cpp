@@ -14,7 +14,8 @@ Task<> EmissaoDOCs(Activity& activity) {
     askImoveis(window, criteria.imoveis);
     askPeriodo(window, "Data, de:", criteria.datas);
     while (co_await window.accepted())
-        co_await runReport(activity, {"EmissaoDOCs_1", "EmissaoDOCs.PDF"}, EmissaoDOCs_1, criteria);
+        co_await runReport(activity, payablesReport("EmissaoDOCs_1", "EmissaoDOCs.PDF"), EmissaoDOCs_1,
+                           criteria);
 }
 
 } // namespace varenso

@@ -16,8 +16,8 @@ Task<> EmissaoVauchers(Activity& activity) {
     askLocal(window, "Local e Data:", criteria.local, "@s40", &LastCriteria::localEData)
         .tip("Local e data a emitir");
     while (co_await window.accepted())
-        co_await runReport(activity, {"EmissaoVauchers_1", "EmissaoVauchers.PDF"}, EmissaoVauchers_1,
-                           criteria);
+        co_await runReport(activity, payablesReport("EmissaoVauchers_1", "EmissaoVauchers.PDF"),
+                           EmissaoVauchers_1, criteria);
 }
 
 } // namespace varenso

@@ -6,7 +6,7 @@
 namespace varenso {
 
 Task<> ListagemPlanoDeContas(Activity& activity) {
-    co_await runReport(activity, {"PlanoDeContas", "PlanoDeContas.PDF"}, printPlanoDeContas);
+    co_await runReport(activity, payablesReport("PlanoDeContas", "PlanoDeContas.PDF"), printPlanoDeContas);
 }
 
 } // namespace varenso

@@ -14,7 +14,7 @@ Task<> RelacaoChequesEmitidos(Activity& activity) {
     askImoveis(window, criteria.imoveis);
     askPeriodo(window, "Data, de:", criteria.datas);
     while (co_await window.accepted())
-        co_await runReport(activity, {"RelacaoChequesEmitidos_1", "RelacaoChequesEmitidos.PDF"},
+        co_await runReport(activity, payablesReport("RelacaoChequesEmitidos_1", "RelacaoChequesEmitidos.PDF"),
                            RelacaoChequesEmitidos_1, criteria);
 }
 

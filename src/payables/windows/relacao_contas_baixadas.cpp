@@ -12,7 +12,7 @@ Task<> RelacaoContasBaixadas(Activity& activity) {
         activity, {.procedure = "RelacaoContasBaixadas", .title = "Contas Baixadas", .guarded = true}};
     askPeriodo(window, "Data, de:", criteria.datas);
     while (co_await window.accepted())
-        co_await runReport(activity, {"RelacaoContasBaixadas_1", "RelacaoContasBaixadas.PDF"},
+        co_await runReport(activity, payablesReport("RelacaoContasBaixadas_1", "RelacaoContasBaixadas.PDF"),
                            RelacaoContasBaixadas_1, criteria);
 }
 

@@ -14,8 +14,8 @@ Task<> RelacaoContasPagar(Activity& activity) {
     askPeriodo(window, "Data, de:", criteria.datas);
     askContas(window, criteria.contas);
     while (co_await window.accepted())
-        co_await runReport(activity, {"RelacaoContasPagar_1", "RelacaoContasPagar.PDF"}, RelacaoContasPagar_1,
-                           criteria);
+        co_await runReport(activity, payablesReport("RelacaoContasPagar_1", "RelacaoContasPagar.PDF"),
+                           RelacaoContasPagar_1, criteria);
 }
 
 } // namespace varenso

@@ -10,7 +10,9 @@ void labelCommands(RecordBrowse& browse, RowList& list, const QString& who, Job 
         browse.extraCommand(face, [&browse, &list, face, doing, job = std::move(job)]() -> Task<> {
             if (!co_await confirm(browse.activity(), face.tip + " ?", "Etiquetas"))
                 co_return;
-            co_await runProcess(browse.activity(), {doing + " Etiquetas. Aguarde."}, job);
+            co_await runProcess(browse.activity(),
+                                {.text = doing + " Etiquetas. Aguarde.", .bar = BarColours::GreenOnBlack},
+                                job);
             list.reload();
         });
     };

@@ -27,12 +27,13 @@ Task<Outcome> AcompanhamentoCobranca(Activity& activity, ImoveisNoPeriodo& crite
     askImoveisNoPeriodo(window, "Data, de:", criteria);
     if (!co_await window.accepted())
         co_return Outcome::Cancelled;
-    co_return co_await runProcess(activity, {"Gera Arquivo de Trabalho. Aguarde..."},
-                                  [&](Store& store, Progress& progress) {
-                                      work = openWorkstationDatabase(WOR_1::table, computerName());
-                                      Store rows{*work, store.author()};
-                                      GeraTrabalhoCobranca(store, criteria, rows, progress);
-                                  });
+    co_return co_await runProcess(
+        activity, {.text = "Gera Arquivo de Trabalho. Aguarde...", .bar = BarColours::GreenOnBlack},
+        [&](Store& store, Progress& progress) {
+            work = openWorkstationDatabase(WOR_1::table, computerName());
+            Store rows{*work, store.author()};
+            GeraTrabalhoCobranca(store, criteria, rows, progress);
+        });
 }
 
 /// False when the user gives up. They may also stop the reading, and print what it has.

@@ -65,7 +65,7 @@ Task<> escreveCarta(Activity& activity, Carta carta) {
         GeraTrabalhoCarta(store, dias, work, devedor, progress);
     };
     // Whatever became of the work table, the clerk may still write a letter.
-    co_await runProcess(activity, {carta.progressText}, procura);
+    co_await runProcess(activity, {.text = carta.progressText, .bar = BarColours::GreenOnBlack}, procura);
     co_await editaCarta(activity, carta, devedor);
 }
 

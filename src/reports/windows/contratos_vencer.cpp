@@ -13,8 +13,8 @@ Task<> ContratosVencer(Activity& activity) {
         {.procedure = "ContratosVencer", .title = "Relação de Contratos a Vencer", .guarded = true}};
     askImoveisNoPeriodo(window, "Entre:", criteria);
     while (co_await window.accepted())
-        co_await runReport(activity, {"ContratosVencer_1", "ContratosVencer.PDF"}, ContratosVencer_1,
-                           criteria);
+        co_await runReport(activity, payablesReport("ContratosVencer_1", "ContratosVencer.PDF"),
+                           ContratosVencer_1, criteria);
 }
 
 } // namespace varenso

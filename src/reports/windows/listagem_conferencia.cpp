@@ -12,7 +12,7 @@ Task<> ListagemConferencia(Activity& activity) {
     askPeriodo(window, "Movimento, de:", criteria.periodo);
     askClientes(window, criteria.clientes);
     if (co_await window.accepted())
-        co_await runReport(activity, {"ListagemConferencia_1", "ListagemConferencia.PDF"},
+        co_await runReport(activity, payablesReport("ListagemConferencia_1", "ListagemConferencia.PDF"),
                            ListagemConferencia_1, criteria);
 }
 

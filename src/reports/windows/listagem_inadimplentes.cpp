@@ -27,7 +27,7 @@ Task<> ListagemInadimplentes(Activity& activity) {
                             .offersHelp = false}};
     askCutOff(window, apuracao);
     while (co_await window.accepted())
-        co_await runReport(activity, {"ListagemInadimplentes_1", "ListagemInadimplentes.PDF"},
+        co_await runReport(activity, payablesReport("ListagemInadimplentes_1", "ListagemInadimplentes.PDF"),
                            ListagemInadimplentes_1, apuracao);
 }
 

@@ -18,8 +18,10 @@ Task<> SaldoAtualAdministradora(Activity& activity) {
     const Job sum = [&](Store& store, Progress& progress) {
         saldo = GeraSaldosAdministradora(store, criteria, progress);
     };
-    if (ranToItsEnd(co_await runProcess(activity, {"Gerando Saldos. Aguarde..."}, sum)))
-        co_await runReport(activity, {"SaldoAtualAdministradora_2", "SaldoAtualAdministradora.PDF"},
+    if (ranToItsEnd(co_await runProcess(
+            activity, {.text = "Gerando Saldos. Aguarde...", .bar = BarColours::GreenOnBlack}, sum)))
+        co_await runReport(activity,
+                           payablesReport("SaldoAtualAdministradora_2", "SaldoAtualAdministradora.PDF"),
                            SaldoAtualAdministradora_2, saldo);
 }
 

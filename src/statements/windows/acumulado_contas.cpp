@@ -17,7 +17,8 @@ Task<> Acumulado_contas(Activity& activity) {
     const Job sum = [&](Store& store, Progress& progress) {
         contas.somas = GeraDadosAcumulado(store, contas.criteria.periodo, progress);
     };
-    if (ranToItsEnd(co_await runProcess(activity, {"Gera Dados. Aguade..."}, sum)))
+    if (ranToItsEnd(co_await runProcess(
+            activity, {.text = "Gera Dados. Aguade...", .bar = BarColours::GreenOnBlack}, sum)))
         co_await runReport(activity, ownersReport("Acumulado_contas_2", "Acumulado_contas.PDF"),
                            Acumulado_contas_2, contas);
 }

@@ -31,7 +31,9 @@ Task<std::optional<Demonstrativos>> gatherAdicionais(Activity& activity, Criteri
     const Job gather = [&](Store& store, Progress& progress) {
         statements = GravaArquivoTrabalhoAdi(store, criteria, ordem, progress);
     };
-    if (!ranToItsEnd(co_await runProcess(activity, {"Grava Arquivo de Trabalho. Aguarde..."}, gather)))
+    if (!ranToItsEnd(co_await runProcess(
+            activity, {.text = "Grava Arquivo de Trabalho. Aguarde...", .bar = BarColours::GreenOnBlack},
+            gather)))
         statements.reset();
     co_return statements;
 }

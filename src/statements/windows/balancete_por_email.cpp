@@ -19,9 +19,10 @@ Task<> BalancetePorEmail(Activity& activity) {
     if (!co_await window.accepted())
         co_return;
 
-    co_await runProcess(activity, {writingPages}, [&](Store& store, Progress& progress) {
-        GeraBalanceteEmail(store, mailing.criteria, mailing.pages, progress);
-    });
+    co_await runProcess(activity, {.text = writingPages, .bar = BarColours::GreenOnBlack},
+                        [&](Store& store, Progress& progress) {
+                            GeraBalanceteEmail(store, mailing.criteria, mailing.pages, progress);
+                        });
     DialUp line;
     co_await BalancetePorEmail_2(activity, mailing, line);
 }
@@ -36,9 +37,10 @@ Task<> BalancetePorEmailAdi(Activity& activity) {
     const auto statements = co_await gatherAdicionais(activity, mailing.criteria, OrdemDasLinhas::PorImovel);
     if (!statements)
         co_return;
-    co_await runProcess(activity, {writingPages}, [&](Store&, Progress& progress) {
-        GeraBalanceteEmailAdi(*statements, mailing.criteria, mailing.pages, progress);
-    });
+    co_await runProcess(activity, {.text = writingPages, .bar = BarColours::GreenOnBlack},
+                        [&](Store&, Progress& progress) {
+                            GeraBalanceteEmailAdi(*statements, mailing.criteria, mailing.pages, progress);
+                        });
     DialUp line;
     co_await BalancetePorEmail_2(activity, mailing, line);
 }

@@ -54,9 +54,10 @@ Task<> GeraDIMOB(Activity& activity) {
 
     QByteArray declaracao;
     const Outcome outcome =
-        co_await runProcess(activity, {"Gerando DIRF..."}, [&](Store& store, Progress& progress) {
-            declaracao = GeraRegistrosDIMOB(store, numeros.first, progress);
-        });
+        co_await runProcess(activity, {.text = "Gerando DIRF...", .bar = BarColours::GreenOnBlack},
+                            [&](Store& store, Progress& progress) {
+                                declaracao = GeraRegistrosDIMOB(store, numeros.first, progress);
+                            });
     if (ranToItsEnd(outcome))
         co_await GeraDIMOB_2(activity, declaracao);
 }

@@ -241,6 +241,10 @@ std::optional<Value> Entry::read() const {
 }
 
 void Entry::open() {
+    // A form's field and a cell's are known by now: a text takes no more than the field holds, so that
+    // nothing typed is cut away unseen when it is saved.
+    if (picture_.kind() == Picture::Kind::Text && field() && field()->type.isText())
+        edit_->setMaxLength(std::min(picture_.width(), field()->type.length()));
     if (remembered_ && edit_->echoMode() == QLineEdit::Normal)
         window().history().AddControl(*edit_, name(), picture_);
 }

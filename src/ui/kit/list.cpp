@@ -5,6 +5,7 @@
 #include "ui/help/help_tips.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/thumb_steps.h"
+#include "ui/look/window_theme.h"
 #include "ui/memory/entry_history.h"
 
 #include <QAbstractSpinBox>
@@ -67,6 +68,7 @@ public:
         Qt::Alignment alignment;
         Qt::Alignment titleAlignment;
         bool striped = true;
+        QColor background;
     };
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -112,8 +114,8 @@ public:
         const Cell& cell = lines_[index.row()][index.column()];
         const Heading& heading = headings_[index.column()];
         const bool striped = heading.striped && index.row() % 2 == 0;
-        const QColor background =
-            cell.style.background.isValid() || !striped ? cell.style.background : rowColour;
+        const QColor own = cell.style.background.isValid() ? cell.style.background : heading.background;
+        const QColor background = own.isValid() || !striped ? own : rowColour;
         const bool hidesLightText = background.isValid() && QPalette{}.text().color().lightness() > 127;
         const auto ifValid = [](const QColor& colour) {
             return colour.isValid() ? QVariant{colour} : QVariant{};
@@ -472,7 +474,7 @@ void RowList::letters(const Field& field, const QString& name) {
 }
 
 void RowList::setRowColour(QRgb bgr) {
-    model_->rowColour = QColor{qBlue(bgr), qGreen(bgr), qRed(bgr)};
+    model_->rowColour = storedColour(bgr);
 }
 
 void RowList::setLines(int lines) {
@@ -497,6 +499,10 @@ void RowList::setColumnAlignment(Qt::Alignment cells, Qt::Alignment heading) {
 
 void RowList::setColumnUncoloured() {
     model_->lastHeading().striped = false;
+}
+
+void RowList::setColumnColour(QRgb bgr) {
+    model_->lastHeading().background = storedColour(bgr);
 }
 
 void RowList::follows(RowList& master) {

@@ -77,6 +77,8 @@ public:
     void setColumnAlignment(Qt::Alignment cells, Qt::Alignment heading = {});
     /// Leaves the column last added out of the stripes of the row colour.
     void setColumnUncoloured();
+    /// Gives the column last added a background of its own on every line, 0xBBGGRR, in place of the stripes.
+    void setColumnColour(QRgb bgr);
 
     /// This list is read again whenever `master` highlights another row or is itself read again.
     void follows(RowList& master);
@@ -210,6 +212,11 @@ public:
     /// The column last added, without the stripes of the row colour.
     List& uncoloured() {
         setColumnUncoloured();
+        return *this;
+    }
+    /// The column last added, on a background of its own, 0xBBGGRR.
+    List& coloured(QRgb bgr) {
+        setColumnColour(bgr);
         return *this;
     }
 

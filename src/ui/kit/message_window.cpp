@@ -71,7 +71,8 @@ void count(Store& store, const QString& text) {
     transaction.commit();
 }
 
-QLabel* textLabel(const QString& text, const MessageStyle& style, const QFontMetrics& metrics) {
+/// Measured in the window's font, which the label takes on.
+QLabel* textLabel(const QString& text, const MessageStyle& style, QFont windowFont) {
     auto* label = new QLabel{QString{text}.remove(u'\r')};
     label->setObjectName("message");
     label->setTextFormat(Qt::PlainText);
@@ -79,7 +80,8 @@ QLabel* textLabel(const QString& text, const MessageStyle& style, const QFontMet
     QFont font;
     font.setBold(style.bold);
     label->setFont(font);
-    const int limit = widestLine * metrics.horizontalAdvance(u'n');
+    windowFont.setBold(style.bold);
+    const int limit = widestLine * QFontMetrics{windowFont}.horizontalAdvance(u'n');
     if (label->sizeHint().width() > limit) {
         label->setWordWrap(true);
         label->setMinimumWidth(limit);
@@ -122,7 +124,7 @@ Task<int> show(Activity& activity, Box box) {
         picture->setAccessibleName(nameOf(box.icon));
         layout->addWidget(picture);
     }
-    layout->addWidget(textLabel(box.text, box.style, window.widget().fontMetrics()), 1);
+    layout->addWidget(textLabel(box.text, box.style, window.widget().font()), 1);
     window.add(row);
 
     int answer = -1;
@@ -160,7 +162,7 @@ Task<int> showAndCount(Activity& activity, Box box) {
     const bool own = activity.session().ownMessages;
     box.text = prepared(box.text, box.style);
     if (!own)
-        box.style = {};
+        box.style = {.bold = false};
     const int answer = co_await show(activity, box);
 
     if (own && box.isCounted && answer >= 0 && activity.session().data) {

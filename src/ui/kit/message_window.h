@@ -8,7 +8,8 @@
 namespace varenso {
 
 struct MessageStyle {
-    bool bold = false;
+    /// The program's own message window writes its text in bold; the platform's plain box does not.
+    bool bold = true;
     QColor background;
     Qt::Alignment alignment = Qt::AlignLeft;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/kit/message_window.h"
 #include "ui/kit/window.h"
+#include "ui/look/window_theme.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -52,6 +53,17 @@ private:
     std::jthread thread_;
 };
 
+/// In colour references, red in the low byte, as the settings hold colours.
+void colour(QProgressBar& bar, BarColours colours) {
+    if (colours == BarColours::Standard)
+        return;
+    const bool deletes = colours == BarColours::YellowOnRed;
+    QPalette palette = bar.palette();
+    palette.setColor(QPalette::Highlight, storedColour(deletes ? 0x00FFFF : 0x00FF00));
+    palette.setColor(QPalette::Base, storedColour(deletes ? 0x0000FF : 0x000000));
+    bar.setPalette(palette);
+}
+
 Task<>
 pause(Activity& activity, std::chrono::milliseconds duration, Predicate orUntil = [] { return false; }) {
     const Activity::Busy busy{activity};
@@ -83,10 +95,7 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
     }
     bar.setTextVisible(false);
     bar.setMinimumWidth(widthFor("@s45", bar.fontMetrics()));
-    QPalette colours;
-    colours.setColor(QPalette::Highlight, spec.deletes ? QColor{0xF5D000} : QColor{0x2FB344});
-    colours.setColor(QPalette::Base, spec.deletes ? QColor{0xC62828} : QColor{0x202020});
-    bar.setPalette(colours);
+    colour(bar, spec.bar);
 
     if (spec.cancellable)
         window.closeCommand({"Cancela", "dialog-cancel"});

@@ -12,11 +12,14 @@ constexpr bool ranToItsEnd(Outcome outcome) {
     return outcome == Outcome::Completed || outcome == Outcome::NothingSelected;
 }
 
+/// The processes that walk the agency's records colour their bar: green on black, or yellow on red when they
+/// delete. Every other progress window, a report's too, keeps the standard bar.
+enum class BarColours { Standard, GreenOnBlack, YellowOnRed };
+
 struct ProcessSpec {
     /// What is being done: "Gerando Cobrança. Aguarde."
     QString text;
-    /// A process that deletes has a yellow bar on red.
-    bool deletes = false;
+    BarColours bar = BarColours::Standard;
     QString title = "Processando Registros";
     /// Shows its window only when it takes long, and does not say "Processo Completado".
     bool quiet = false;

@@ -144,6 +144,13 @@ Task<QList<int>> deliver(Activity& activity, const ReportSpec& spec, Plan plan, 
 
 } // namespace
 
+ReportSpec payablesReport(QString name, QString pdfName) {
+    return {.name = std::move(name),
+            .pdfName = std::move(pdfName),
+            .questionIcon = Icon::Exclamation,
+            .noteIcon = Icon::Information};
+}
+
 PrintOrder everyPage(const Document& document) {
     PrintOrder order{QList<int>(document.pages.size())};
     std::iota(order.pages.begin(), order.pages.end(), 1);

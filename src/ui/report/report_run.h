@@ -52,6 +52,10 @@ struct ReportOutcome {
     bool printed() const { return !printedPages.isEmpty(); }
 };
 
+/// A report of payables or of collection: its questions bear the exclamation, and its notes that nothing came
+/// out the information icon.
+ReportSpec payablesReport(QString name, QString pdfName);
+
 PrintOrder everyPage(const Document& document);
 
 /// Fills a report on a thread of its own. It prints nothing when no row is selected.

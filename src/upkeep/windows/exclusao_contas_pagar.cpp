@@ -13,8 +13,8 @@ Task<> ExclusaoContasPagar(Activity& activity) {
         {.procedure = "ExclusaoContasPagar", .title = "Exclusão de Conta a Pagar", .guarded = true}};
     askPeriodo(window, "Data, de:", vencimentos);
     while (co_await window.accepted())
-        co_await runProcess(activity, {.text = "Excuindo Contas Pagas.", .deletes = true}, ExcluiContasPagas,
-                            vencimentos);
+        co_await runProcess(activity, {.text = "Excuindo Contas Pagas.", .bar = BarColours::YellowOnRed},
+                            ExcluiContasPagas, vencimentos);
 }
 
 } // namespace varenso

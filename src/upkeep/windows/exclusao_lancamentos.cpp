@@ -11,14 +11,15 @@ namespace {
 
 Task<> exclui(Activity& activity, ExclusaoEmMassa criteria) {
     if (criteria.balancete) {
-        const Outcome outcome =
-            co_await runProcess(activity, {.text = "Excluindo Balancete. Aguarde...", .deletes = true},
-                                ExcluiLancamentosBalancete, criteria);
+        const Outcome outcome = co_await runProcess(
+            activity, {.text = "Excluindo Balancete. Aguarde...", .bar = BarColours::YellowOnRed},
+            ExcluiLancamentosBalancete, criteria);
         if (outcome == Outcome::Cancelled || outcome == Outcome::Failed)
             co_return;
     }
     if (criteria.baixasComPagamento || criteria.baixasPorVencimento)
-        co_await runProcess(activity, {.text = "Excluindo Inadimplentes. Aguarde...", .deletes = true},
+        co_await runProcess(activity,
+                            {.text = "Excluindo Inadimplentes. Aguarde...", .bar = BarColours::YellowOnRed},
                             ExcluiBaixasInadimplentes, criteria);
 }
 

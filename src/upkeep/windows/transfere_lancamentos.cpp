@@ -16,7 +16,8 @@ Task<> TransfereLancamentos(Activity& activity) {
     // Both months start blank, and the clerk names the target.
     entradasTransferencia(window, criteria, VerificaTransporteContas, Proposta::Nenhuma);
     while (co_await window.accepted())
-        co_await runProcess(activity, {"Transferindo Lançamentos"}, TransfereContasPeriodo, criteria);
+        co_await runProcess(activity, {.text = "Transferindo Lançamentos", .bar = BarColours::GreenOnBlack},
+                            TransfereContasPeriodo, criteria);
 }
 
 } // namespace varenso

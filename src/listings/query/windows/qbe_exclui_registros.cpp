@@ -29,7 +29,7 @@ Task<> QbeExcluiRegistros(Activity& activity, QueryRun run) {
     if (!co_await agrees(activity, "  Deseja excluir os registros selecionados.|  " + counted))
         co_return;
 
-    const ProcessSpec process{.text = label, .deletes = true, .title = "Excluindo registros", .quiet = true};
+    const ProcessSpec process{.text = label, .title = "Excluindo registros", .quiet = true};
     const Job job = [&](Store& store, Progress& progress) {
         deleteQueriedRows(store, operatorNumber, run, *rows, progress);
     };
