@@ -297,28 +297,43 @@ QStringList writingWays(const QStringList& tried) {
     return wrong;
 }
 
-TEST_F(RightsWalk, AnOperatorOfTheReportsWritesNoRegisterByAnyRoad) {
-    session.user = clerkWith(MayOpen | unsigned{Relatorios});
+/// The menu's commands are walked in two halves at once.
+struct ReportsOperatorWalk : RightsWalk, testing::WithParamInterface<int> {
+    static constexpr int shards = 2;
+
+    QStringList shard() const {
+        QStringList commands;
+        const QStringList all = menuCommands();
+        for (qsizetype index = GetParam(); index < all.size(); index += shards)
+            commands << all[index];
+        return commands;
+    }
+};
+
+TEST_P(ReportsOperatorWalk, WritesNoRegisterByAnyRoad) {
+    constexpr unsigned rights = MayOpen | unsigned{Relatorios};
+    session.user = clerkWith(rights);
     pushesOn = true;
-    const Walked walked = walk(menuCommands());
+    const QStringList commands = shard();
+    const Walked walked = walk(commands);
 
-    // Refused at the start: every command of the menu "Dados" and of those that need rights of their own.
-    for (const char* command : {"PesquisaImoveis", "Gera_cobranca", "BloquetesPlano", "PesquisaContasPagar",
-                                "ExclusaoLancamentos", "LimitaRecibos_1", "Pesquisa_usuarios"})
-        EXPECT_TRUE(walked.refused.contains(command)) << command;
-    for (const char* command : {"PesquisaLocadores", "PesquisaLocatarios", "ListagemClientes", "QbeConsulta"})
-        EXPECT_FALSE(walked.refused.contains(command)) << command;
-
+    // Refused at the start: the commands of the menu "Dados", and those with rights of their own.
+    for (const QString& command : commands)
+        EXPECT_EQ(walked.refused.contains(command), !menuAllows(command, rights)) << command.toStdString();
     EXPECT_THAT(writingWays(walked.tried), testing::IsEmpty());
     EXPECT_THAT(walked.writes, testing::IsEmpty());
+
     // The contracts' roads and the lookups of the listings were walked, and their writing keys refused.
-    for (const char* way :
+    for (const QString way :
          {"PesquisaLocadores: F6 refused", "PesquisaLocatarios: F4 refused",
           "PesquisaLocatarios: list 1 Return refused", "PesquisaLocadores: Shift+F2 refused",
           "PesquisaLocadores: Marca off", "PesquisaLocadores: tool Delete off",
           "ClientesComImoveis > PesquisaLocadores: list 1 Del refused"})
-        EXPECT_TRUE(walked.tried.contains(way)) << way;
+        if (commands.contains(way.section(QRegularExpression{"[:>] "}, 0, 0).trimmed()))
+            EXPECT_TRUE(walked.tried.contains(way)) << way.toStdString();
 
+    if (GetParam() != 0)
+        return;
     const QStringList rows = rowsOf(store);
     const QStringList tree = fromTheTree({"PesquisaLocadores", "PesquisaLocatarios", "PesquisaImoveis"});
     EXPECT_TRUE(tree.contains("tree PesquisaImoveis refused"));
@@ -326,6 +341,8 @@ TEST_F(RightsWalk, AnOperatorOfTheReportsWritesNoRegisterByAnyRoad) {
     EXPECT_THAT(writingWays(tree), testing::IsEmpty());
     EXPECT_EQ(rowsOf(store), rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, ReportsOperatorWalk, testing::Range(0, ReportsOperatorWalk::shards));
 
 TEST_F(RightsWalk, ASupervisorWritesByTheSameRoads) {
     QStringList roads;
