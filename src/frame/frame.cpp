@@ -105,17 +105,12 @@ Frame::Frame(Session& session, CommandTable commands)
 
     session_.area = area_;
     session_.hooks.toolsChanged = [this] { updateTools(); };
-    session_.hooks.reachable = [this](Store& store, const QString& command) {
-        const unsigned rights = rightsOf(store, session_.user.number, mainArea);
-        return (rights & accessRight) && menuAllows(command, rights);
-    };
     updateTools();
     applyRights();
 }
 
 Frame::~Frame() {
     session_.hooks.toolsChanged = {};
-    session_.hooks.reachable = {};
 }
 
 void Frame::buildMenus() {

@@ -197,7 +197,11 @@ TEST_F(Kit, AFormCannotInsertForAnOperatorWhoMayNot) {
         guarded.form(PayeeForm);
         co_await guarded.run();
     });
-    EXPECT_EQ(clerk.key(Qt::Key_F2).key(Qt::Key_F6).procedure(), "Guarded");
+    // The browse's own keys say why they do nothing.
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F6}) {
+        EXPECT_FALSE(clerk.isEnabled(key == Qt::Key_F2 ? "F2 Inclui" : "F6 Exclui"));
+        clerk.key(key).answer("Você não tem permissão de acesso a esta função.");
+    }
     EXPECT_FALSE(clerk.key(Qt::Key_F4).isEnabled("Inclui"));
 }
 

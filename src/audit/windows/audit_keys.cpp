@@ -37,6 +37,9 @@ bool takesValues(const Control& control) {
 
 void offerRecordHistory(Window& window, ShownRecords records) {
     const auto open = [&window, records = std::move(records)]() -> Task<> {
+        // Once for all the records, when the trail is closed to the operator.
+        if (!co_await admittedToTheAudit(window.activity()))
+            co_return;
         for (const AuditKey& key : records())
             co_await BrowseAuditRecord(window.activity(), key);
     };

@@ -5,6 +5,7 @@
 #include "audit/windows/record_view.h"
 #include "base/text.h"
 #include "ui/kit/browse.h"
+#include "ui/kit/message_window.h"
 
 #include <QTableView>
 
@@ -12,6 +13,12 @@ namespace varenso {
 namespace {
 
 constexpr QRgb rowColour = 0x80FFFF;
+
+WindowSpec guardedByTheAuditArea(WindowSpec spec) {
+    spec.guarded = true;
+    spec.area = auditArea;
+    return spec;
+}
 
 /// A field's value, as text or as a picture, has a square of 120 dialog units: a quarter of the average
 /// character's width across, an eighth of a line's height down.
@@ -47,7 +54,8 @@ private:
 class AuditViewer : public Browse<AuditRow> {
 public:
     AuditViewer(Activity& activity, WindowSpec spec, const TableOf<AuditRow>& trail)
-        : Browse{activity, std::move(spec)}, trail_{trail} {
+        : Browse{activity, guardedByTheAuditArea(std::move(spec))}, trail_{trail} {
+        registerRight = 0;
         neverSelects();
         action({"Consulta Registro", "system-search", "Mostra os campos do registro"}, viewAuditedRecord,
                false)
@@ -192,6 +200,13 @@ void showAdvice(Panel& panel) {
 }
 
 } // namespace
+
+Task<bool> admittedToTheAudit(Activity& activity) {
+    if (rightsOf(activity.store(), activity.session().user.number, auditArea) & accessRight)
+        co_return true;
+    co_await AccessRestricted(activity);
+    co_return false;
+}
 
 Task<> BrowseAUDIT(Activity& activity) {
     AuditViewer viewer{activity,

@@ -1,6 +1,7 @@
 #include "audit/windows/browse_audit_field.h"
 
 #include "audit/rules/inspect_record.h"
+#include "audit/windows/browse_audit.h"
 #include "ui/kit/browse.h"
 
 namespace varenso {
@@ -22,7 +23,13 @@ Task<std::optional<Value>> BrowseAUDITField(Activity& activity, AuditKey key, co
                                             bool canTake) {
     const Table& table = *key.table;
     std::optional<Value> taken;
-    Browse<AuditRow> browse{activity, {"BrowseAUDITField", "Tela de Inspeção de Campos", 5}};
+    Browse<AuditRow> browse{activity,
+                            {.procedure = "BrowseAUDITField",
+                             .title = "Tela de Inspeção de Campos",
+                             .number = 5,
+                             .guarded = true,
+                             .area = auditArea}};
+    browse.registerRight = 0;
     browse.neverSelects();
     browse.display("ID do Registro:", [&] { return key.text.toInt(); }, "@n-14").named("?LOC:RECORDID");
     browse.display("Nome do Arquivo:", [&] { return table.label(); }, "@s20").named("?LOC:FILENAME");

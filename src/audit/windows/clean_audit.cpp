@@ -1,6 +1,7 @@
 #include "audit/windows/clean_audit.h"
 
 #include "audit/rules/clean_audit.h"
+#include "audit/windows/browse_audit.h"
 #include "ui/kit/process.h"
 #include "ui/kit/window.h"
 
@@ -12,8 +13,10 @@ struct LastCut {
 };
 
 Task<> reprocess(Activity& activity, QString procedure, const TableOf<AuditRow>& trail) {
+    if (!co_await admittedToTheAudit(activity))
+        co_return;
     co_await runProcess(
-        activity, {.procedure = procedure, .remembersPosition = true, .themed = true},
+        activity, {.area = auditArea, .procedure = procedure, .remembersPosition = true, .themed = true},
         [&trail](Store& store, Progress& progress) { reprocessSearchKeys(store, trail, progress); });
 }
 
@@ -23,7 +26,10 @@ Task<> RangCleanAudit(Activity& activity) {
     Date& last = activity.session().remembered<LastCut>().date;
     Date cut = last;
     ParameterWindow window{activity,
-                           {"RangCleanAudit", "Exclusão do Arquivo Audit"},
+                           {.procedure = "RangCleanAudit",
+                            .title = "Exclusão do Arquivo Audit",
+                            .guarded = true,
+                            .area = auditArea},
                            {"OK", faces::yes.iconName, faces::yes.tip},
                            faces::cancel};
     window.entry("Exclui Até:", cut, "@d06b").named("?GLO:CutDate");
@@ -31,8 +37,9 @@ Task<> RangCleanAudit(Activity& activity) {
     if (!co_await window.accepted())
         co_return;
     last = cut;
-    co_await runProcess(activity, {.procedure = "CleanAudit", .remembersPosition = true, .themed = true},
-                        CleanAudit, cut);
+    co_await runProcess(
+        activity, {.area = auditArea, .procedure = "CleanAudit", .remembersPosition = true, .themed = true},
+        CleanAudit, cut);
 }
 
 Task<> ReprocessExposedKey(Activity& activity) {

@@ -52,6 +52,8 @@ Task<> OperatorBrowse(Activity& activity) {
         "Supervisor:", [](const OperatorRow& row) { return QString{row.supervisor ? "Sim" : ""}; }, "@s3");
     list.order({}, OPE::bylogin, Finder::step(OPE::login));
     browse.neverSelects();
+    // Only a supervisor gets this far, and every change checks that again.
+    browse.registerRight = 0;
     browse.form(OperatorForm);
     browse.extraCommand({"&Reinicia Senha", "password-generate", "Para quem esqueceu a senha"},
                         [&] { return resetPassword(activity, list.current()); });

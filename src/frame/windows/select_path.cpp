@@ -79,6 +79,8 @@ Task<std::optional<DataFolderRow>> browseFolders(Activity& activity) {
                                   .number = preferenceNumber,
                                   .followsEnterAsTab = false},
                                  DataFolderRow{.path = ini.text("SelectPath", "PreviousPath")}};
+    // The folders are chosen before anyone logs in.
+    browse.registerRight = 0;
     auto& list = browse.mainList();
     list.column("Caminho", PAT::path).column("Observações", PAT::comments);
     list.order({}, PAT::keysort, Finder::step(PAT::path));

@@ -176,6 +176,8 @@ Task<std::optional<LabelLayout>> BrowseDynaLbls(Activity& activity) {
                                 .number = 11,
                                 .guarded = true},
                                LabelLayout{}};
+    // The layouts are its own area's affair.
+    browse.registerRight = 0;
     const auto ofType = [&activity](int tipo) {
         return [&activity, tipo] { return activity.store().select(DYN::labeltypenamekey, tipo); };
     };

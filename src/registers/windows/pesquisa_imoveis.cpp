@@ -83,6 +83,7 @@ Task<std::optional<Imovel>> PesquisaImoveis(Activity& activity, std::optional<Im
         return browse.edit(Request::Insert, browse.currentStored());
     });
     copia.named("?Copy");
+    writes(copia, MayInsert, [&imoveis] { return !imoveis.isEmpty(); });
     imoveis.addToMenu(&copia);
     botaoMapa(browse, [&] { return enderecoDe(browse.store(), imoveis.current().codigoimov); });
     browse.onOpen([&] { return exigeAdministradora(browse); });

@@ -61,7 +61,8 @@ void adicionaisButtons(Panel& panel, List<Adicional>& list, List<Locador>& locad
         PushButton& button = panel.button(
             {text, face.iconName, face.tip + " de um proprietário adicional"},
             [&list, request, newRow] { return editRows(list, CadastraAdicionais, request, newRow); });
-        button.skipped().key(Qt::SHIFT | key).enabledWhen([&needsRowIn] { return !needsRowIn.isEmpty(); });
+        writes(button.skipped().key(Qt::SHIFT | key), rightFor(request),
+               [&needsRowIn] { return !needsRowIn.isEmpty(); });
         button.widget().setFixedWidth(widthFor("@s14", button.widget().fontMetrics()));
         list.addToMenu(&button);
         return button;

@@ -1,5 +1,7 @@
 #include "ui/kit/browse.h"
 
+#include "ui/kit/message_window.h"
+
 #include <QKeyEvent>
 #include <QTableView>
 
@@ -59,8 +61,7 @@ PushButton& RecordBrowse::extraCommand(const ButtonFace& face, Action action, bo
 PushButton& RecordBrowse::editCommand(const ButtonFace& face, Request request, Right right, Qt::Key key,
                                       Tool tool) {
     PushButton& button = command(face, [this, request] { return edit(request); }).skipped().key(key);
-    button.enabledWhen(
-        [this, request, right] { return may(right) && (request == Request::Insert || !list_->isEmpty()); });
+    writes(button, right, [this, request] { return request == Request::Insert || !list_->isEmpty(); });
     onTool(
         tool, [&button] { button.press(); }, request == Request::Insert ? "Incluir novo registro" : "",
         [&button] { return button.isEnabled(); });
@@ -118,10 +119,14 @@ void RecordBrowse::completeLayout() {
     startAt(*list_);
 }
 
+QStringList RecordBrowse::rightNames() const {
+    return isEditable() ? QStringList{"Access", "Inclui", "Altera", "Exclui"} : QStringList{"Access"};
+}
+
 unsigned RecordBrowse::readRights() {
     unsigned rights = Window::readRights();
-    const auto& reachable = activity().session().hooks.reachable;
-    if (isSelecting() && reachable && !reachable(store(), procedure()))
+    const unsigned needed = accessRight | registerRight;
+    if (registerRight && (rightsOf(store(), activity().session().user.number, mainArea) & needed) != needed)
         rights &= ~unsigned{MayInsert | MayChange | MayDelete};
     return rights;
 }
@@ -154,8 +159,27 @@ void bindEditKeys(RowList& list, PushButton& insert, PushButton& change, PushBut
     window.onKey(Qt::CTRL | Qt::Key_Return, [&change] { change.press(); }, onList);
 }
 
+Right rightFor(Request request) {
+    switch (request) {
+    case Request::Insert: return MayInsert;
+    case Request::Change: return MayChange;
+    case Request::Delete: return MayDelete;
+    case Request::View: return MayOpen;
+    }
+    return MayOpen;
+}
+
+PushButton& writes(PushButton& button, Right right, Predicate when) {
+    Window& window = button.window();
+    return button.allowedWhile([&window, right] { return window.may(right); },
+                               [&window] { return AccessRestricted(window.activity()); }, std::move(when));
+}
+
 Task<> editRows(RowList& list, FormProcedure form, Request request, std::function<Task<AnyRow>()> newRow) {
-    const Window& window = list.window();
+    Window& window = list.window();
+    // Whichever button or key asked for it.
+    if (!window.may(rightFor(request)))
+        co_return co_await AccessRestricted(window.activity());
     for (;;) {
         const AnyRow row = request == Request::Insert ? co_await newRow() : storedRowOf(list);
         const FormResult result =

@@ -12,6 +12,13 @@ Task<> editRows(RowList& list, FormProcedure form, Request request, std::functio
 /// Makes Insert, Ctrl+Enter and Delete press these buttons while the list has the focus.
 void bindEditKeys(RowList& list, PushButton& insert, PushButton& change, PushButton& remove);
 
+/// The right in a window's area that a form's request needs.
+Right rightFor(Request request);
+
+/// Makes a button that writes rows off for an operator who lacks `right` in its window, which its key then
+/// tells him. Otherwise it is on while `when` holds.
+PushButton& writes(PushButton& button, Right right, Predicate when = {});
+
 /// The window that lists a table, opens its form, and serves as its lookup. Procedures use `Browse`.
 class RecordBrowse : public Window {
 public:
@@ -29,6 +36,11 @@ public:
     void beforeInsert(Action check) { beforeInsert_ = std::move(check); }
     /// The values that new rows start from.
     void newRows(std::function<AnyRow()> make) { newRow_ = std::move(make); }
+
+    /// The right in the frame's area that writing here needs besides the browse's own: the one that opens the
+    /// register's own menu. Whatever road opened the browse, an operator without it only looks and chooses.
+    /// None where the browse's own area alone governs what it writes.
+    unsigned registerRight = Dados;
 
     /// For a browse that is nobody's lookup: its pop-up menu has no "F5 Este".
     void neverSelects() { everSelects_ = false; }
@@ -54,8 +66,7 @@ protected:
     void completeLayout() override;
 
 private:
-    QStringList rightNames() const override { return {"Access", "Inclui", "Altera", "Exclui"}; }
-    /// As a lookup, it edits rows only for an operator whom the menus would let in to it.
+    QStringList rightNames() const override;
     unsigned readRights() override;
     PushButton& editCommand(const ButtonFace& face, Request request, Right right, Qt::Key key, Tool tool);
 

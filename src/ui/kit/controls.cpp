@@ -492,9 +492,18 @@ PushButton& PushButton::unchecked() {
     return skipped();
 }
 
+PushButton& PushButton::allowedWhile(Predicate allowed, Action refusal, Predicate when) {
+    enabledWhen([allowed, when = std::move(when)] { return allowed() && (!when || when()); });
+    allowed_ = std::move(allowed);
+    refusal_ = std::move(refusal);
+    return *this;
+}
+
 void PushButton::press() {
     const Action whileEnabled = [this]() -> Task<> {
-        if (isEnabled())
+        if (isRefused())
+            co_await refusal_.run();
+        else if (isEnabled())
             co_await action_.run();
     };
     if (checked_)

@@ -192,14 +192,22 @@ public:
     PushButton& skipped();
     /// Acts without first checking the entry that is being typed in, as "Cancela" must.
     PushButton& unchecked();
+    /// Off while `allowed` fails, and otherwise while `when` does. A press meanwhile, by its key, runs
+    /// `refusal` instead.
+    PushButton& allowedWhile(Predicate allowed, Action refusal, Predicate when = {});
 
     /// Does nothing while the button is disabled.
     void press();
     QPushButton& button() const { return *button_; }
+    /// Whether it is off for want of a right, rather than for want of something to act on.
+    bool isRefused() const { return allowed_ && !allowed_(); }
+    bool isGuarded() const { return static_cast<bool>(allowed_); }
 
 private:
     QPushButton* button_;
     Action action_;
+    Predicate allowed_;
+    Action refusal_;
     bool checked_ = true;
 };
 

@@ -37,9 +37,6 @@ struct Hooks {
     std::function<Task<>(Window&, QWidget&)> helpTip;
     /// F12, and with `edit` Ctrl+F12.
     std::function<Task<>(Window&, QWidget&, bool edit)> quickHelp;
-    /// Whether the operator's rights open a way through the menus to a command. A register's browse opened as
-    /// a lookup edits its rows only then; without this hook it always may.
-    std::function<bool(Store&, const QString& command)> reachable;
     /// Ctrl+F8: edits the rights of an area, whose bits have these names.
     std::function<Task<>(Activity&, QString area, QStringList rights)> editRights;
     /// The active window, or what its tool-bar buttons can do, has changed.
