@@ -41,9 +41,9 @@ struct Identificacao {
     const char* nome;
 };
 
-/// The end of the last numeric field of a CNAB-240 record, by its type (position 8) and, for details, its
-/// segment (position 14). A number is never blank; what follows it is text that the bank may leave blank, or
-/// blank in every file.
+/// The end of the last field that the bank fills in a CNAB-240 return to a company, by the record's type
+/// (position 8) and, for details, its segment (position 14). A number is never blank; what follows it is text
+/// that the bank may leave blank, or fields that its manual fills only in files between banks.
 struct FimDosDados {
     char tipo;
     char segmento;
