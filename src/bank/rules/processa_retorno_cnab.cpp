@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <set>
+#include <span>
 
 namespace varenso {
 namespace {
@@ -68,15 +69,16 @@ Decimal menos(Decimal pago, Decimal estornado) {
     return std::max(pago - estornado, Decimal{});
 }
 
-/// A line of the file, as it is recorded once it paid or reopened its slip. Lines alike in every field are
+/// The file's line `n`, as it is recorded once it paid or reopened its slip. Lines alike in every field are
 /// told apart by their order in the file.
-BaixaDoRetorno registroDe(const Retorno& retorno, const Liquidacao& linha) {
+BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
+    const Liquidacao& linha = retorno.liquidacoes.at(n);
     const auto igual = [&](const Liquidacao& outra) {
         return outra.imovel == linha.imovel && outra.vencimento == linha.vencimento &&
                outra.ocorrencia == linha.ocorrencia && outra.credito == linha.credito &&
                outra.pago == linha.pago;
     };
-    const auto antes = std::ranges::subrange(retorno.liquidacoes.data(), &linha);
+    const auto antes = std::span{retorno.liquidacoes}.first(n);
     BaixaDoRetorno registro;
     registro.codigo_adm = linha.imovel;
     registro.data_vencim = linha.vencimento;
@@ -155,15 +157,16 @@ void estorna(Store& store, Inadimplente& total, const Liquidacao& linha, const B
     }
 }
 
-void lanca(Store& store, const Retorno& retorno, const Liquidacao& linha, ContaDoRetorno& conta) {
+void lanca(Store& store, const Retorno& retorno, std::size_t n, ContaDoRetorno& conta) {
+    const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo{linha.imovel, linha.vencimento};
     auto total = recibo.vencimento ? totalsOf(store, recibo).first() : std::nullopt;
     if (!total)
         conta.naoEncontradas.push_back(recibo);
     else if (linha.movimento == Movimento::Estorno)
-        estorna(store, *total, linha, registroDe(retorno, linha), conta);
+        estorna(store, *total, linha, registroDe(retorno, n), conta);
     else
-        paga(store, *total, linha, registroDe(retorno, linha), conta);
+        paga(store, *total, linha, registroDe(retorno, n), conta);
 }
 
 QString titulo(Recibo recibo) {
@@ -239,8 +242,8 @@ ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criteri
     // was, and the clerk reads the same file again.
     progress.start(std::ssize(retorno.liquidacoes));
     Transaction transaction{store};
-    for (const Liquidacao& linha : retorno.liquidacoes) {
-        lanca(store, retorno, linha, conta);
+    for (std::size_t n = 0; n < retorno.liquidacoes.size(); ++n) {
+        lanca(store, retorno, n, conta);
         progress.step();
     }
     transaction.commit();
