@@ -20,10 +20,11 @@ namespace varenso {
 
 std::span<const Table* const> dataFolderTables() {
     static constexpr const Table* tables[] = {
-        &FEC::table,    &TAX::table,  &CON::table,  &USU::table,  &PLA::table, &PAG::table,  &LOCD::table,
-        &BAL::table,    &ADI::table,  &FAV::table,  &IMO::table,  &INA::table, &LOCT::table, &TAB::table,
-        &BAN::table,    &IND::table,  &DYN::table,  &NMC::table,  &NMF::table, &VEN::table,  &AUD::table,
-        &AUDREC::table, &RTF_::table, &AUDN::table, &AUDB::table, &OPE::table, &RGT::table,  &CNX::table,
+        &FEC::table,  &TAX::table, &CON::table, &USU::table,    &PLA::table,  &PAG::table,
+        &LOCD::table, &BAL::table, &ADI::table, &FAV::table,    &IMO::table,  &INA::table,
+        &LOCT::table, &TAB::table, &BAN::table, &IND::table,    &DYN::table,  &NMC::table,
+        &NMF::table,  &VEN::table, &AUD::table, &AUDREC::table, &RTF_::table, &AUDN::table,
+        &AUDB::table, &OPE::table, &RGT::table, &CNX::table,    &BXR::table,
     };
     return tables;
 }

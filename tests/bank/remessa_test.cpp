@@ -137,6 +137,8 @@ TEST_F(RemessaTest, TheAgencyIsTheCompanyAndTheLandlordOnlyTheDrawer) {
     incluiCobranca(55, vencimento);
     criterios.locadores = {5, 5};
     const QString agencia = "11444777000161", nome = "IMOBILIARIA MODELO";
+    // A landlord without a tax number is no drawer of the CNAB-240 segment Q.
+    const QString semSacador = QString(16, u'0') + QString(40, u' ');
     struct Campo {
         int registro, primeira, ultima;
         QString valor;
@@ -147,13 +149,21 @@ TEST_F(RemessaTest, TheAgencyIsTheCompanyAndTheLandlordOnlyTheDrawer) {
     } cases[] = {
         {"001", {{0, 47, 64, nome}, {1, 2, 17, "02" + agencia}, {1, 352, 364, "SEM DOCUMENTO"}}},
         {"033",
-         {{0, 17, 32, "20" + agencia}, {0, 73, 90, nome}, {1, 18, 33, "20" + agencia}, {1, 74, 91, nome}}},
+         {{0, 17, 32, "20" + agencia},
+          {0, 73, 90, nome},
+          {1, 18, 33, "20" + agencia},
+          {1, 74, 91, nome},
+          {3, 154, 209, semSacador}}},
         {"041", {{0, 47, 64, nome}}},
         {"104", {{0, 47, 64, nome}, {1, 2, 17, "02" + agencia}, {1, 368, 380, "SEM DOCUMENTO"}}},
         {"237", {{0, 47, 64, nome}}},
         {"341", {{0, 47, 64, nome}, {1, 2, 17, "02" + agencia}, {1, 352, 364, "SEM DOCUMENTO"}}},
         {"756",
-         {{0, 18, 32, "2" + agencia}, {0, 73, 90, nome}, {1, 18, 33, "20" + agencia}, {1, 74, 91, nome}}},
+         {{0, 18, 32, "2" + agencia},
+          {0, 73, 90, nome},
+          {1, 18, 33, "20" + agencia},
+          {1, 74, 91, nome},
+          {3, 154, 209, semSacador}}},
     };
     for (const auto& [banco, campos] : cases) {
         SCOPED_TRACE(banco);

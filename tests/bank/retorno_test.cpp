@@ -323,7 +323,9 @@ Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, in
                                           {138, "12012027"},
                                           {146, credito.leftJustified(8, ' ')},
                                           {154, QByteArray(27, '0')},
-                                          {211, codigo}});
+                                          // Sicoob names itself as the correspondent bank; Santander
+                                          // fills the field only in files between banks.
+                                          {211, banco == BancoRetorno::Sicoob ? codigo : QByteArray{}}});
         return {t, u};
     };
     const auto trailer = [codigo, fim] {
@@ -401,13 +403,13 @@ Beneficiario beneficiario(BancoRetorno banco) {
             banco == BancoRetorno::Sicoob ? "67890" : "765432"};
 }
 
-/// What the file says, without the lines that say it.
+/// What the file says, without the lines and the codes that say it.
 std::vector<Liquidacao> le(const QByteArray& arquivo, BancoRetorno banco,
                            const Beneficiario& quem = {"", "", "", ""}) {
     auto liquidacoes =
         leRetorno(arquivo, banco, quem.banco.isEmpty() ? beneficiario(banco) : quem).liquidacoes;
     for (Liquidacao& l : liquidacoes)
-        l.linha = 0;
+        l.linha = l.ocorrencia = 0;
     return liquidacoes;
 }
 
@@ -472,6 +474,23 @@ TEST(Retorno, OnlyTheManualsSettlementsSettleAndItsReversalsReverse) {
     }
     // A reversal may come without money; it is read all the same.
     EXPECT_EQ(le(itau.arquivo({Evento{"69", "000000", 0, 0, 0}}), BancoRetorno::Itau).size(), 1);
+
+    // Itaú's optional record of the returned cheque follows the reversal, with zeros for the due date.
+    QByteArrayList comCheque = itau.arquivo({Evento{"69", "000000"}}).split('\n');
+    comCheque.insert(2, record(400, {{1, "102"},
+                                     {38, "003210110"},
+                                     {109, "69120127"},
+                                     {147, QByteArray(6, '0')},
+                                     {153, amount(1234.56_dec, 13)},
+                                     {176, QByteArray(78, '0')},
+                                     {254, amount(1245.90_dec, 13)},
+                                     {378, "11"},
+                                     {395, "000003"}}) +
+                            "\r");
+    const Retorno comOpcional =
+        leRetorno(comCheque.join('\n'), BancoRetorno::Itau, beneficiario(BancoRetorno::Itau));
+    EXPECT_EQ(comOpcional.detalhes, 1);
+    EXPECT_THAT(comOpcional.liquidacoes, ElementsAre(testing::Field(&Liquidacao::linha, 2)));
 }
 
 TEST(Retorno, ACreditComesDaysAfterTheFileButNotYearsAfterNorBeforeThePayment) {
@@ -599,6 +618,18 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
                         "programa pode ser.*"));
         EXPECT_EQ(le(b->arquivo({Evento{b->liquidacao, "120127", 999'999'999.99_dec}}), b->banco).size(), 1);
     }
+    // The same for the sums that the reader makes: Banrisul's paid amount and interest, and any bank's
+    // discount and abatement.
+    QByteArray abatimento =
+        bradesco.arquivo({Evento{"06", "120127", 1245.90_dec, 7.34_dec, 4.00_dec, 5.00_dec}});
+    abatimento.replace(402 + 227, 13, amount(999'999'999.99_dec, 13));
+    for (const auto& [arquivo, banco] :
+         {std::pair{banrisul.arquivo({Evento{"06", "120127", 1'000'000'004.99_dec, 0, 5.00_dec}}),
+                    BancoRetorno::Banrisul},
+          {abatimento, BancoRetorno::Bradesco}})
+        EXPECT_THAT(
+            recusaDe(arquivo, banco).toStdString(),
+            HasSubstr("Linha 2: o valor 1.000.000.004,99 é maior do que um valor do programa pode ser"));
     QByteArray remessa = bradesco.arquivo("06");
     remessa[1] = '1';
     EXPECT_THAT(recusaDe(remessa, BancoRetorno::Bradesco).toStdString(), HasSubstr("não é o cabeçalho"));
@@ -872,11 +903,37 @@ TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
                 HasSubstr("Cobranças reabertas por estorno:\n    Imóvel 000321, vencimento 10/01/2027, "
                           "estornado 1.245,90"));
 
-            // Reversed again, it has nothing to undo; paid again, it is settled again.
+            // Reversed again, it has nothing to undo; paid again, it is settled again, and the reversal's
+            // file read once more leaves that payment alone.
             EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000"}})).estornosSemBaixa,
                         ElementsAre(Recibo{321, vencimento}));
             EXPECT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
+            EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000"}})).estornosSemBaixa,
+                        ElementsAre(Recibo{321, vencimento}));
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(12, 1, 2027));
         }
+}
+
+TEST_F(ProcessaRetornoTest, AReversalDatedBeforeTheChargesPaymentHasNothingToUndo) {
+    const QByteArray estorno = bradesco.arquivo({Evento{"22", "000000"}});
+    // Paid, reopened, and paid again on the 20th; then the file of the reversal, of the 12th, read again.
+    run(bradesco, bradesco.arquivo("06"));
+    ASSERT_EQ(run(bradesco, estorno).reabertas.size(), 1);
+    run(bradesco, bradesco.arquivo({Evento{"06", "200127"}}));
+    EXPECT_THAT(run(bradesco, estorno).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
+    // The same when the payment of the 20th was taken at the counter.
+    incluiCobranca(322, vencimento);
+    Inadimplente porMao = cobranca(322, vencimento);
+    porMao.data_pagamento = Date{20, 1, 2027};
+    porMao.valor_pago = 1234.56_dec;
+    GravaBaixaRecibos(store, porMao);
+    EXPECT_THAT(run(bradesco, bradesco.arquivo({Evento{"22", "000000", 1.00_dec, 0, 0, 0, "00322"}}))
+                    .estornosSemBaixa,
+                ElementsAre(Recibo{322, vencimento}));
+    for (const int imovel : {321, 322}) {
+        EXPECT_EQ(cobranca(imovel, vencimento).data_pagamento, Date(20, 1, 2027));
+        EXPECT_GT(cobranca(imovel, vencimento).valor_pago, 1234.00_dec);
+    }
 }
 
 TEST_F(ProcessaRetornoTest, AReversalOfAPaymentInAClosedMonthChangesNothing) {
@@ -904,14 +961,34 @@ TEST_F(ProcessaRetornoTest, ALaterPaymentOfASlipPaidInPartAddsToIt) {
         usaConvenioDe(*b);
         abre(321);
 
-        const QByteArray parte = b->arquivo({Evento{"07", "120127", 600.00_dec, 0, 0}});
-        EXPECT_EQ(run(*b, parte).baixadas.size(), 1);
-        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 600.00_dec);
-        // The same file read again pays nothing more.
-        EXPECT_EQ(run(*b, parte).jaBaixadas, 1);
+        const auto parte = [&](const char* credito, Decimal valor, int vezes = 1) {
+            return b->arquivo(std::vector<Evento>(vezes, Evento{"07", credito, valor, 0, 0}));
+        };
+        // Each file read again, even after a later one, pays nothing more; two equal payments of one file
+        // are two payments.
+        const struct {
+            QByteArray arquivo;
+            std::size_t baixadas;
+            int jaBaixadas;
+            Decimal pago;
+        } leituras[] = {
+            {parte("120127", 600.00_dec), 1, 0, 600.00_dec},
+            {parte("120127", 600.00_dec), 0, 1, 600.00_dec},
+            {parte("140127", 300.00_dec), 1, 0, 900.00_dec},
+            {parte("140127", 300.00_dec), 0, 1, 900.00_dec},
+            {parte("120127", 600.00_dec), 0, 1, 900.00_dec},
+            {parte("140127", 150.00_dec, 2), 2, 0, 1200.00_dec},
+            {parte("140127", 150.00_dec, 2), 0, 2, 1200.00_dec},
+        };
+        for (const auto& [arquivo, baixadas, jaBaixadas, pago] : leituras) {
+            const ContaDoRetorno conta = run(*b, arquivo);
+            EXPECT_EQ(conta.baixadas.size(), baixadas);
+            EXPECT_EQ(conta.jaBaixadas, jaBaixadas);
+            EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
+        }
 
-        const ContaDoRetorno resto = run(*b, b->arquivo({Evento{"08", "150127", 634.56_dec, 0, 0}}));
-        EXPECT_THAT(resto.baixadas, ElementsAre(Lancada{{321, vencimento}, 634.56_dec}));
+        const ContaDoRetorno resto = run(*b, b->arquivo({Evento{"08", "150127", 34.56_dec, 0, 0}}));
+        EXPECT_THAT(resto.baixadas, ElementsAre(Lancada{{321, vencimento}, 34.56_dec}));
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
         EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));

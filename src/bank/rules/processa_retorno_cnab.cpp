@@ -6,11 +6,13 @@
 #include "base/text_file.h"
 #include "billing/rules/fechamento_mes.h"
 #include "core/lookups.h"
+#include "core/tables/ledger.h"
 #include "store/store.h"
 
 #include <QFileInfo>
 
 #include <set>
+#include <span>
 
 namespace varenso {
 namespace {
@@ -67,16 +69,49 @@ Decimal menos(Decimal pago, Decimal estornado) {
     return std::max(pago - estornado, Decimal{});
 }
 
-/// The part payment that the charge records is this line's, read again with its file.
-bool isLidaAntes(const Inadimplente& total, const Liquidacao& linha) {
-    return total.data_pagamento == linha.credito && total.valor_pago == linha.pago;
+/// The file's line `n`, as it is recorded once it paid or reopened its slip. Lines alike in every field are
+/// told apart by their order in the file.
+BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
+    const Liquidacao& linha = retorno.liquidacoes.at(n);
+    const auto igual = [&](const Liquidacao& outra) {
+        return outra.imovel == linha.imovel && outra.vencimento == linha.vencimento &&
+               outra.ocorrencia == linha.ocorrencia && outra.credito == linha.credito &&
+               outra.pago == linha.pago;
+    };
+    const auto antes = std::span{retorno.liquidacoes}.first(n);
+    BaixaDoRetorno registro;
+    registro.codigo_adm = linha.imovel;
+    registro.data_vencim = linha.vencimento;
+    registro.banco = retorno.banco;
+    registro.ocorrencia = linha.ocorrencia;
+    registro.data_credito = linha.credito;
+    registro.valor = linha.pago;
+    registro.vez = static_cast<int>(std::ranges::count_if(antes, igual)) + 1;
+    return registro;
 }
 
-void paga(Store& store, Inadimplente& total, const Liquidacao& linha, ContaDoRetorno& conta) {
+bool isLancada(Store& store, const BaixaDoRetorno& r) {
+    return std::ranges::any_of(
+        store.select(BXR::chave_01, r.codigo_adm, r.data_vencim, r.banco, r.ocorrencia, r.data_credito).all(),
+        [&](const BaixaDoRetorno& lancada) { return lancada.valor == r.valor && lancada.vez == r.vez; });
+}
+
+/// A charge settled in part before return lines were recorded: its one part payment is this line's, read
+/// again with its file.
+bool isLidaAntes(Store& store, const Inadimplente& total, const Liquidacao& linha) {
+    const bool semRegistro =
+        !store.find(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim);
+    return semRegistro && total.data_pagamento == linha.credito && total.valor_pago == linha.pago;
+}
+
+void paga(Store& store, Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
+          ContaDoRetorno& conta) {
     const Recibo recibo = reciboOf(total);
     // A payment of the rest adds to what was paid before, and moves the payment to its own date.
     const bool resto = isPagaEmParte(total);
-    if (total.data_pagamento && (!resto || isLidaAntes(total, linha)))
+    // A line paid before pays an open charge again: the bank's reversal, or the clerk, reopened it since.
+    const bool lancada = isLancada(store, registro);
+    if (total.data_pagamento && (lancada || !resto || isLidaAntes(store, total, linha)))
         ++conta.jaBaixadas;
     else if (caiEmMesFechado(store, total, linha.credito) ||
              (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento)))
@@ -91,14 +126,19 @@ void paga(Store& store, Inadimplente& total, const Liquidacao& linha, ContaDoRet
         total.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
         total.desconto = novo(total.desconto, linha.desconto);
         GravaBaixaRecibos(store, total);
+        if (!lancada)
+            store.insert(BaixaDoRetorno{registro});
         conta.baixadas.push_back({recibo, linha.pago});
     }
 }
 
-/// The bank takes back what it reported as paid: the charge is open again, with what was paid before that.
-void estorna(Store& store, Inadimplente& total, const Liquidacao& linha, ContaDoRetorno& conta) {
+/// The bank takes back what it reported as paid: the charge is open again, with what was paid before that. A
+/// reversal read before, or one dated before the payment that the charge now has, has nothing to undo.
+void estorna(Store& store, Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
+             ContaDoRetorno& conta) {
     const Recibo recibo = reciboOf(total);
-    if (!total.data_pagamento)
+    if (!total.data_pagamento || isLancada(store, registro) ||
+        (linha.credito && linha.credito < total.data_pagamento))
         conta.estornosSemBaixa.push_back(recibo);
     else if (caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
@@ -112,19 +152,21 @@ void estorna(Store& store, Inadimplente& total, const Liquidacao& linha, ContaDo
         total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, linha.juros);
         total.desconto = tudo ? Decimal{} : menos(total.desconto, linha.desconto);
         GravaBaixaRecibos(store, total);
+        store.insert(BaixaDoRetorno{registro});
         conta.reabertas.push_back({recibo, estornado});
     }
 }
 
-void lanca(Store& store, const Liquidacao& linha, ContaDoRetorno& conta) {
+void lanca(Store& store, const Retorno& retorno, std::size_t n, ContaDoRetorno& conta) {
+    const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo{linha.imovel, linha.vencimento};
     auto total = recibo.vencimento ? totalsOf(store, recibo).first() : std::nullopt;
     if (!total)
         conta.naoEncontradas.push_back(recibo);
     else if (linha.movimento == Movimento::Estorno)
-        estorna(store, *total, linha, conta);
+        estorna(store, *total, linha, registroDe(retorno, n), conta);
     else
-        paga(store, *total, linha, conta);
+        paga(store, *total, linha, registroDe(retorno, n), conta);
 }
 
 QString titulo(Recibo recibo) {
@@ -200,8 +242,8 @@ ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criteri
     // was, and the clerk reads the same file again.
     progress.start(std::ssize(retorno.liquidacoes));
     Transaction transaction{store};
-    for (const Liquidacao& linha : retorno.liquidacoes) {
-        lanca(store, linha, conta);
+    for (std::size_t n = 0; n < retorno.liquidacoes.size(); ++n) {
+        lanca(store, retorno, n, conta);
         progress.step();
     }
     transaction.commit();

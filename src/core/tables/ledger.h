@@ -83,6 +83,28 @@ inline constexpr TableOf<Inadimplente> table{{"INADIMPLENTES", "INA", "INADIMPL"
 } // namespace INA
 
 // clang-format off
+#define VARENSO_BAIXAS_RETORNO(FIELD)                                              \
+    FIELD(codigo_adm, ULong)         /* the property */                            \
+    FIELD(data_vencim, Day)                                                        \
+    FIELD(banco, String(3))                                                        \
+    FIELD(ocorrencia, Short)         /* the bank's code of the event */            \
+    FIELD(data_credito, Day)         /* of a reversal, the day of the event */     \
+    FIELD(valor, Money)                                                            \
+    FIELD(vez, Short)                /* 1 for the first such line of its file */
+// clang-format on
+
+/// A line of a bank's return file that paid or reopened a slip, so that reading the file again changes
+/// nothing.
+VARENSO_ROW(BaixaDoRetorno, BXR, VARENSO_BAIXAS_RETORNO)
+
+namespace BXR {
+inline constexpr KeyOf chave_01("CHAVE_01", Key::Duplicates | Key::Optional, codigo_adm, data_vencim, banco,
+                                ocorrencia, data_credito);
+inline constexpr const Key* keys[] = {&chave_01};
+inline constexpr TableOf<BaixaDoRetorno> table{{"BAIXAS_RETORNO", "BXR", "BAIXARET"}, fields, keys};
+} // namespace BXR
+
+// clang-format off
 #define VARENSO_TAXAS(FIELD)                  \
     FIELD(anomes, String(6))     /* YYYYMM */ \
     FIELD(codigoimovel, UShort)               \

@@ -179,7 +179,7 @@ void agreementTab(AgencyForm& form) {
     checkDigit(agency.codigocedente_dv);
     panel.entry("Código do Convênio:", agency.codigoconvenio)
         .remembered()
-        .suffix("(quando houver, Santander e Bradesco têm)");
+        .suffix("(BB e Bradesco; Santander, se houver; Sicoob: a conta)");
     panel.entry("Carteira nº:", agency.codigocarteira).remembered().required();
     panel.entry("Número da Remessa:", agency.numeroremessa, "@n07");
     panel.display(

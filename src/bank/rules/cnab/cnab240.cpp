@@ -107,8 +107,11 @@ FixedRecord segmentoQ(const Detalhe& d) {
         .zeros(210, 212);
 }
 
-/// The landlord as the slip's drawer.
+/// The landlord as the slip's drawer. The banks refuse a drawer without a valid tax number, so a landlord
+/// without one is left out, with zeros and blanks where the drawer goes.
 FixedRecord sacador(FixedRecord record, const Locador& locador) {
+    if (bareTaxNumber(locador.cgccpf).isEmpty())
+        return record.zeros(154, 169).blanks(170, 209);
     return record.digits(154, 154, tipoInscricao(locador.cgccpf))
         .digits(155, 169, locador.cgccpf)
         .text(170, 209, locador.nomelocado);
@@ -174,12 +177,8 @@ FixedRecord segmentoP033(const Detalhe& d) {
         .blanks(230, 240);
 }
 
-/// The bank refuses a slip whose drawer has no valid tax number, so a landlord without one is left out.
 FixedRecord segmentoQ033(const Detalhe& d) {
-    FixedRecord record = segmentoQ(d).text(114, 128, d.pagador.bairro).zeros(213, 221).blanks(222, 240);
-    if (bareTaxNumber(d.locador.cgccpf).isEmpty())
-        return record.zeros(154, 169).blanks(170, 209);
-    return sacador(record, d.locador);
+    return sacador(segmentoQ(d).text(114, 128, d.pagador.bairro).zeros(213, 221).blanks(222, 240), d.locador);
 }
 
 FixedRecord segmentoR033(const Detalhe& d) {

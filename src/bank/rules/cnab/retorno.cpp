@@ -41,9 +41,9 @@ struct Identificacao {
     const char* nome;
 };
 
-/// The end of the last numeric field of a CNAB-240 record, by its type (position 8) and, for details, its
-/// segment (position 14). A number is never blank; what follows it is text that the bank may leave blank, or
-/// blank in every file.
+/// The end of the last field that the bank fills in a CNAB-240 return to a company, by the record's type
+/// (position 8) and, for details, its segment (position 14). A number is never blank; what follows it is text
+/// that the bank may leave blank, or fields that its manual fills only in files between banks.
 struct FimDosDados {
     char tipo;
     char segmento;
@@ -76,6 +76,9 @@ struct Layout {
     Campo informativo;
     /// Whether the bank may send each account of the beneficiary with a header and trailer of its own.
     bool porConta = false;
+    /// The occurrence of an optional record of the detail's type that follows a detail of it, with zeros in
+    /// place of the due date: Itaú's record of the returned cheque.
+    int opcional = 0;
     std::vector<FimDosDados> fins;
 };
 
@@ -113,7 +116,8 @@ const Layout itau{.nome = "ITAÚ",
                   .beneficiario = {{{27, 30}, agencia, "agência"}, {{33, 37}, conta, "conta"}},
                   .creditoDoCabecalho = {114, 119},
                   .informativo = {107, 107},
-                  .porConta = true};
+                  .porConta = true,
+                  .opcional = 69};
 const Layout bradesco{.nome = "BRADESCO",
                       .banco = "237",
                       .largura = 400,
@@ -143,7 +147,7 @@ const Layout santander{.nome = "SANTANDER",
                        .fins = {{'0', 0, 166},
                                 {'1', 0, 199},
                                 {'3', 'T', 218},
-                                {'3', 'U', 213},
+                                {'3', 'U', 180},
                                 {'3', 'Y', 19},
                                 {'5', 0, 115},
                                 {'9', 0, 29}}};
@@ -284,6 +288,14 @@ bool isSemVencimento(const QString& vencimento) {
     return isEmpty(vencimento) || vencimento == "888888" || vencimento == "999999" || vencimento == "SEMREG";
 }
 
+/// An amount that the program can store, as read or as a sum of what was read.
+Decimal guardavel(Decimal lido, int numero) {
+    if (lido.cents() > types::Money.most)
+        recusa(numero, QString{"o valor %1 é maior do que um valor do programa pode ser"}.arg(
+                           Picture{"@n-20.`2"}.show(lido)));
+    return lido;
+}
+
 Decimal valor(const QString& linha, Campo campo, int numero) {
     if (!campo)
         return {};
@@ -292,11 +304,7 @@ Decimal valor(const QString& linha, Campo campo, int numero) {
         return {};
     if (!isDigits(digitos))
         recusa(numero, QString{"o valor \"%1\" não é um número"}.arg(digitos));
-    const Decimal lido = Decimal::fromCents(digitos.toLongLong());
-    if (lido.cents() > types::Money.most)
-        recusa(numero, QString{"o valor %1 é maior do que um valor do programa pode ser"}.arg(
-                           Picture{"@n-20.`2"}.show(lido)));
-    return lido;
+    return guardavel(Decimal::fromCents(digitos.toLongLong()), numero);
 }
 
 /// Where the header keeps the file's date.
@@ -424,7 +432,7 @@ public:
             if (isAbertura(layout_, linha))
                 recusa(i + 1, "um segundo cabeçalho no meio do arquivo");
             if (layout_.largura == 400) {
-                if (linha[0] == layout_.detalhe)
+                if (linha[0] == layout_.detalhe && !isOpcional(linha))
                     detalhe(linha, linha, i + 1);
             } else if (isSegmento(linha, "U")) {
                 if (!isSegmento(linhas[i - 1], "T"))
@@ -441,6 +449,13 @@ private:
     QString outroBanco(const char* registro) const {
         return QString{"%1 não é de um arquivo retorno do banco %2 (%3)"}.arg(registro, QString{layout_.nome},
                                                                               QString{layout_.banco});
+    }
+
+    bool isOpcional(const QString& linha) const {
+        return layout_.opcional > 0 &&
+               texto(linha, layout_.ocorrencia) ==
+                   QString::number(layout_.opcional).rightJustified(2, u'0') &&
+               texto(linha, layout_.vencimento) == "000000";
     }
 
     /// The file's header, or an account's: of this bank, of this beneficiary, and dated.
@@ -508,10 +523,12 @@ private:
                          .pago = valor(evento, v.pago, numero),
                          .multa = valor(evento, v.multa, numero),
                          .juros = valor(evento, v.juros, numero),
-                         .desconto = valor(evento, v.desconto, numero) + valor(evento, v.abatimento, numero),
+                         .desconto = guardavel(
+                             valor(evento, v.desconto, numero) + valor(evento, v.abatimento, numero), numero),
+                         .ocorrencia = ocorrencia.toInt(),
                          .linha = numero};
         if (v.pagoSemJuros)
-            linha.pago += linha.juros;
+            linha.pago = guardavel(linha.pago + linha.juros, numero);
         if (estorno) {
             linha.credito = data(evento, dataDaOcorrencia(layout_)).value_or(Date{});
         } else {
@@ -535,7 +552,7 @@ private:
     Date dataDoArquivo_;
     QString cabecalho_;
     int linhaDoCabecalho_ = 1;
-    Retorno retorno_;
+    Retorno retorno_{.banco = QString{layout_.banco}};
 };
 
 /// The layout that the file's first line shows, among those of the bank chosen.

@@ -48,6 +48,8 @@ struct Liquidacao {
     Decimal multa;
     Decimal juros;
     Decimal desconto;
+    /// The bank's code of the event, as the line gives it.
+    int ocorrencia = 0;
     /// The file's line that says it, counting from 1.
     int linha = 0;
 
@@ -56,6 +58,8 @@ struct Liquidacao {
 
 /// What a return file says, once it was found sound.
 struct Retorno {
+    /// The bank's code, as its files give it.
+    QString banco;
     /// The lines that tell of one slip each: in CNAB-240, each segment U with its segment T.
     int detalhes = 0;
     /// The payments and reversals, in the file's order. Lines that bring no money are not among them.
