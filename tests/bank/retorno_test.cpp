@@ -763,6 +763,9 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         aberta.data_pagamento = {};
         aberta.valor_pago = aberta.multa = aberta.correcao_monetaria = aberta.desconto = 0;
         store.update(aberta);
+        // Each bank's file is new to the charge: Sicoob's two texts would otherwise send one line twice.
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
 
         const Evento pagamento{b->liquidacao};
         const ContaDoRetorno conta =
@@ -885,6 +888,8 @@ TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
             SCOPED_TRACE(qPrintable(nomeDe(*b) + " " + codigo));
             usaConvenioDe(*b);
             abre(321);
+            for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+                store.remove(lida);
             ASSERT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
 
             const ContaDoRetorno conta = run(
@@ -903,14 +908,17 @@ TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
                 HasSubstr("Cobranças reabertas por estorno:\n    Imóvel 000321, vencimento 10/01/2027, "
                           "estornado 1.245,90"));
 
-            // Reversed again, it has nothing to undo; paid again, it is settled again, and the reversal's
-            // file read once more leaves that payment alone.
+            // Reversed again, it has nothing to undo; the payment's file read again pays nothing, since the
+            // cheque came back; paid anew, it is settled again, and the reversal's file read once more leaves
+            // that payment alone.
             EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000"}})).estornosSemBaixa,
                         ElementsAre(Recibo{321, vencimento}));
-            EXPECT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
+            EXPECT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 0);
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+            EXPECT_EQ(run(*b, b->arquivo({Evento{b->liquidacao, "130127"}})).baixadas.size(), 1);
             EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000"}})).estornosSemBaixa,
                         ElementsAre(Recibo{321, vencimento}));
-            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(12, 1, 2027));
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(13, 1, 2027));
         }
 }
 

@@ -109,9 +109,10 @@ void paga(Store& store, Inadimplente& total, const Liquidacao& linha, const Baix
     const Recibo recibo = reciboOf(total);
     // A payment of the rest adds to what was paid before, and moves the payment to its own date.
     const bool resto = isPagaEmParte(total);
-    // A line paid before pays an open charge again: the bank's reversal, or the clerk, reopened it since.
+    // A line that paid once never pays again, not even a charge reopened since: after a returned cheque, an
+    // old file read again must not show the rent as paid.
     const bool lancada = isLancada(store, registro);
-    if (total.data_pagamento && (lancada || !resto || isLidaAntes(store, total, linha)))
+    if (lancada || (total.data_pagamento && (!resto || isLidaAntes(store, total, linha))))
         ++conta.jaBaixadas;
     else if (caiEmMesFechado(store, total, linha.credito) ||
              (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento)))
@@ -126,8 +127,7 @@ void paga(Store& store, Inadimplente& total, const Liquidacao& linha, const Baix
         total.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
         total.desconto = novo(total.desconto, linha.desconto);
         GravaBaixaRecibos(store, total);
-        if (!lancada)
-            store.insert(BaixaDoRetorno{registro});
+        store.insert(BaixaDoRetorno{registro});
         conta.baixadas.push_back({recibo, linha.pago});
     }
 }
