@@ -35,7 +35,7 @@ std::span<const Table* const> programFolderTables() {
 }
 
 std::span<const Table* const> workstationTables() {
-    static constexpr const Table* tables[] = {&WOR_1::table, &WOR_2::table};
+    static constexpr const Table* tables[] = {&BWK::table, &WOR_1::table, &WOR_2::table};
     return tables;
 }
 

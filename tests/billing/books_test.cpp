@@ -466,6 +466,7 @@ TEST_F(BooksTest, AYearOfWorkKeepsTheBooksBalanced) {
         });
         step("manual charges", [&] { chargeByHand(month); });
         step("totals", [&] {
+            ExcluiInadimplentesProcesso(store, {everyone, month}, progress);
             runStoppedFirst(
                 [&](Progress& p) { ReconstituiInadimplentesProcesso(store, {everyone, month}, p); }, true);
             expectUnchanged([&] { ReconstituiInadimplentesProcesso(store, {everyone, month}, progress); });

@@ -40,7 +40,8 @@ TEST_F(CobrancaTest, OnlyAChargeOrARentLineSuppressesTheMonthsRent) {
 }
 
 TEST_F(CobrancaTest, NoRunAcceptsAMonthThatIsNone) {
-    for (const auto run : {GeraCobrancaProcesso, ExcluiCobrancaProcesso, ReconstituiInadimplentesProcesso})
+    for (const auto run : {GeraCobrancaProcesso, ExcluiCobrancaProcesso, ExcluiInadimplentesProcesso,
+                           ReconstituiInadimplentesProcesso})
         for (const Month month : {Month{0, 2026}, Month{13, 2026}, Month{12, 26}})
             EXPECT_EQ(errorOf([&] { run(store, {everyone, month}, progress); }).fault(), Fault::Refused);
 }
@@ -94,12 +95,20 @@ TEST_F(CobrancaTest, TheRebuildLeavesOneTrueTotalWithItsPayment) {
                               .multa = 10,
                               .data_pagamento = slip.vencimento});
 
+    const auto paidTotal = [&] {
+        const Inadimplente total = totalsOf(store, slip).first().value();
+        return std::tuple(total.valor_pago, total.multa, total.data_pagamento, total.nossonumero);
+    };
+    const auto paid = std::tuple(960, 10, slip.vencimento, "77");
+
+    expectAllOrNothing(store,
+                       [&](Progress& run) { ExcluiInadimplentesProcesso(store, {{1, 2}, december}, run); });
+    EXPECT_EQ(totalsOf(store, slip).count(), 1);
+    EXPECT_EQ(paidTotal(), paid);
     expectAllOrNothing(
         store, [&](Progress& run) { ReconstituiInadimplentesProcesso(store, {{1, 2}, december}, run); });
     EXPECT_THAT(clerk.totals(), ElementsAre(950, 2000));
-    const Inadimplente total = totalsOf(store, slip).first().value();
-    EXPECT_EQ(std::tuple(total.valor_pago, total.multa, total.data_pagamento, total.nossonumero),
-              std::tuple(960, 10, slip.vencimento, "77"));
+    EXPECT_EQ(paidTotal(), paid);
 }
 
 } // namespace

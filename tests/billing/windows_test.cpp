@@ -310,6 +310,7 @@ TEST_F(MoneyWindows, TheDeletingProcessesShowAYellowBarOnRed) {
 }
 
 TEST_F(MoneyWindows, TheProcessesThatWalkTheBooksShowAGreenBarOnBlackAndTheDeletingOnesYellowOnRed) {
+    const QString greenOnBlack = "#00ff00 on #000000", yellowOnRed = "#ffff00 on #ff0000";
     clerk.start(Gera_cobranca);
     allProperties();
     inDecember("Período inicial a gerar").press("Sim").start(Reconstitui_inadimplentes);
@@ -319,8 +320,20 @@ TEST_F(MoneyWindows, TheProcessesThatWalkTheBooksShowAGreenBarOnBlackAndTheDelet
     clerk.start(Exclusao_cobranca);
     allProperties();
     inDecember("Período a partir do qual vai excluir").press("Sim");
-    EXPECT_THAT(bars, ElementsAre("#00ff00 on #000000", "#00ff00 on #000000", "#00ff00 on #000000",
-                                  "#ffff00 on #ff0000"));
+    EXPECT_THAT(bars, ElementsAre(greenOnBlack, yellowOnRed, greenOnBlack, greenOnBlack, yellowOnRed));
+}
+
+TEST_F(MoneyWindows, ARebuildWhoseDeletingHalfFailsBuildsNothing) {
+    clerk.start(Gera_cobranca);
+    allProperties();
+    inDecember("Período inicial a gerar").press("Sim");
+    bars.clear();
+    store.drop(INA::table);
+    clerk.start(Reconstitui_inadimplentes);
+    allProperties();
+    inDecember("Período").press("Sim").answer("INADIMPLENTES");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_THAT(bars, ElementsAre("#ffff00 on #ff0000"));
 }
 
 } // namespace varenso

@@ -101,21 +101,38 @@ TEST_F(TaxasTest, ARunKeepsTheFeesThatAnotherPeriodPostedOnItsDay) {
     CalculaTaxas(store, firstHalf, progress);
     const auto before = booksOf(store);
 
-    CalculoDeTaxas secondHalf{everyone, {{16, 12, 2026}, last}, last};
     const QString refusal = "As taxas de 01/12/2026 a 15/12/2026 já foram lançadas em 31/12/2026.\n"
                             "Lance as deste período em outro dia.";
-    EXPECT_EQ(errorOf([&] { secondHalf.check(store); }).text(), refusal);
-    for (const bool replacing : {false, true}) {
-        secondHalf.substituiAnteriores = replacing;
-        EXPECT_EQ(errorOf([&] { CalculaTaxas(store, secondHalf, progress); }).text(), refusal);
+    const Range<Date> otherPeriods[] = {
+        {{16, 12, 2026}, last},                // after it
+        {{10, 12, 2026}, last},                // over its end
+        {{25, 11, 2026}, {5, 12, 2026}},       // over its start
+        {{5, 12, 2026}, {10, 12, 2026}},       // inside it
+        {december.firstDay(), {14, 12, 2026}}, // inside it, from its first day
+        december.days(),                       // around it
+    };
+    for (const Range<Date>& periodo : otherPeriods) {
+        SCOPED_TRACE((periodo.first.toString() + " a " + periodo.last.toString()).toStdString());
+        CalculoDeTaxas other{everyone, periodo, last};
+        EXPECT_EQ(errorOf([&] { other.check(store); }).text(), refusal);
+        for (const bool replacing : {false, true}) {
+            other.substituiAnteriores = replacing;
+            EXPECT_EQ(errorOf([&] { CalculaTaxas(store, other, progress); }).text(), refusal);
+        }
+        EXPECT_EQ(booksOf(store), before);
     }
-    EXPECT_EQ(booksOf(store), before);
+
+    // The same period again is a re-run, which replaces the fees of its day.
+    clerk.changeProperty(1, [](Imovel& imovel) { imovel.taxaadmini = 5; });
+    CalculaTaxas(store, firstHalf, progress);
+    EXPECT_THAT(valuesOf(fees(), TAX::valortaxa), ElementsAre(50, 160, 105.18_dec));
+    EXPECT_EQ(valuesOf(posted(1), BAL::valor).front(), 50);
 
     // On another day the second half goes in beside the first, which a run of its own still replaces.
-    secondHalf.lancamento = fourth;
+    const CalculoDeTaxas secondHalf{everyone, {{16, 12, 2026}, last}, fourth};
     CalculaTaxas(store, secondHalf, progress);
     CalculaTaxas(store, firstHalf, progress);
-    EXPECT_THAT(valuesOf(fees(), TAX::valortaxa), ElementsAre(100, 160, 105.18_dec, 0, 32, 0));
+    EXPECT_THAT(valuesOf(fees(), TAX::valortaxa), ElementsAre(50, 160, 105.18_dec, 0, 32, 0));
     EXPECT_THAT(valuesOf(posted(2), BAL::valor), ElementsAre(160, 20, 8, 7.60_dec));
     EXPECT_THAT(valuesOf(store.select(BAL::chave_01, 2, fourth), BAL::valor), ElementsAre(32, 4, 1.60_dec));
 }

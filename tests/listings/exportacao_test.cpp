@@ -69,17 +69,15 @@ TEST_F(ExportacaoTest, AFullDiskIsNeverCalledComplete) {
     EXPECT_THAT(clerk.processes(), Not(Contains("Processo Completado")));
 }
 
-TEST_F(ExportacaoTest, AFileThatCannotBeMadeOrOpenedIsAnError) {
+TEST_F(ExportacaoTest, AFileThatCannotBeMadeOpenedOrWrittenIsAnError) {
+    ASSERT_TRUE(QFile::link("/dev/full", path));
     const std::pair<QString, QString> cases[] = {{sandbox.path("nowhere/x.csv"), "Não Pode ser Criado "},
-                                                 {sandbox.path("data"), "Não Pode ser Aberto "}};
+                                                 {sandbox.path("data"), "Não Pode ser Aberto "},
+                                                 {path, "Impossível Incluir em "}};
     for (const auto& [target, title] : cases) {
-        try {
-            CsvFile file{target};
-            ADD_FAILURE() << target.toStdString();
-        } catch (const Error& error) {
-            EXPECT_EQ(error.title(), title + target);
-            EXPECT_EQ(error.icon(), Icon::Stop) << title.toStdString();
-        }
+        const Error error = errorOf([&] { CsvFile{target}.addLine({"7"}); });
+        EXPECT_EQ(error.title(), title + target);
+        EXPECT_EQ(error.icon(), Icon::Stop) << title.toStdString();
     }
 }
 

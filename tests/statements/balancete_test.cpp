@@ -24,7 +24,8 @@ protected:
 
     QStringList additionalOwners() {
         const Balancetes gathered{
-            criteria, GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorVencimento, progress)};
+            criteria,
+            GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorVencimento, store, progress)};
         return linesAfter("Crédito:", pagesOf(BalanceteAdi_3, gathered));
     }
 };
@@ -107,8 +108,9 @@ TEST_F(BalanceteTest, ALineHasTheSameShareOnPaperAsInTheMailWhateverTheOrderOfTh
                            "1 001 Aluguel 12/2026", "Totais>", "Saldo Atual do Cliente> 0,00"}));
 
     PaginasHtml pages;
-    GeraBalanceteEmailAdi(GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorImovel, progress),
-                          criteria, pages, progress);
+    GeraBalanceteEmailAdi(
+        GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorImovel, store, progress), criteria, pages,
+        progress);
     static const QRegularExpression tag{"<[^>]*>"};
     const QString mailed = cp1252::decode(pages.at(41)).remove(tag).replace("&nbsp;", " ").simplified();
     EXPECT_THAT(mailed.toStdString(),

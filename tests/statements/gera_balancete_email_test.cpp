@@ -26,8 +26,9 @@ TEST_F(PaginasHtmlTest, TheLandlordsPageHasEveryLineDueInHisShare) {
 }
 
 TEST_F(PaginasHtmlTest, AnAdditionalOwnersPageHasHisShareOfThePaidLines) {
-    GeraBalanceteEmailAdi(GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorImovel, progress),
-                          criteria, pages, progress);
+    GeraBalanceteEmailAdi(
+        GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorImovel, store, progress), criteria, pages,
+        progress);
     const QString page = cp1252::decode(readFile(pathOf("000031.HTML"))).simplified();
     for (const char* text : {"Cliente: 000031 JOÃO SOUZA", " 60,00 CR", "Aluguel 300,00",
                              "Totais: 30,00 300,00", "Totais: 0,00 135,00", " 465,00 CR"})

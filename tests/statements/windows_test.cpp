@@ -1,3 +1,5 @@
+#include "core/opening.h"
+#include "listings/query/rules/offered_tables.h"
 #include "statements/statements_test.h"
 #include "statements/windows/acumulado_contas.h"
 #include "statements/windows/balancete.h"
@@ -10,6 +12,7 @@ namespace varenso {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -74,6 +77,30 @@ TEST_F(StatementWindowsTest, NothingIsPrintedAfterAStepThatWasCancelledOrFailed)
     clerk.start(Acumulado_contas).press("Sim");
     EXPECT_EQ(clerk.procedure(), "");
     EXPECT_THAT(clerk.reports(), IsEmpty());
+}
+
+TEST_F(StatementWindowsTest, TheAdditionalOwnersRunEmptiesThenFillsThisWorkstationsWorkTable) {
+    const auto rows = [](Store& work) {
+        QStringList found;
+        for (const Lancamento& row : work.select(BWK::table))
+            found
+                << QString{"%1 %2 %3"}.arg(row.codigocliente).arg(row.codigoimovel).arg(row.valor.toString());
+        return found;
+    };
+    Store other{openWorkstationDatabase(BWK::table, "OUTRA"), {}};
+    other.create(BWK::table);
+    Lancamento elsewhere{.codigocliente = 7, .codigoimovel = 5, .valor = 1};
+    other.insert(BWK::table, elsewhere);
+
+    for (int run = 0; run < 2; ++run) {
+        fillDecember(BalanceteAdi);
+        previewed();
+    }
+    OpenTable queried{store, BWK::table};
+    EXPECT_THAT(rows(queried.store()), ElementsAre("31 5 1000", "31 5 100", "31 8 450"));
+    EXPECT_THAT(rows(other), ElementsAre("7 5 1"));
+    EXPECT_THAT(bars, ElementsAre("#ffff00 on #ff0000", "#00ff00 on #000000", "#ffff00 on #ff0000",
+                                  "#00ff00 on #000000"));
 }
 
 } // namespace

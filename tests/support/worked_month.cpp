@@ -99,6 +99,7 @@ void WorkedMonth::generate() {
 
 void WorkedMonth::rebuild(Month month) {
     Progress progress;
+    ExcluiInadimplentesProcesso(store_, {everyone, month}, progress);
     ReconstituiInadimplentesProcesso(store_, {everyone, month}, progress);
 }
 

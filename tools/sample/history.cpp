@@ -41,6 +41,7 @@ public:
             if (faker_.between(1, 20) == 1)
                 charge(slip, accounts::discount, 50);
         }
+        ExcluiInadimplentesProcesso(store_, {everyone, month}, progress_);
         ReconstituiInadimplentesProcesso(store_, {everyone, month}, progress_);
     }
 

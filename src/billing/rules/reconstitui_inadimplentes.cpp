@@ -26,16 +26,25 @@ void mergeTotals(Store& store, Recibo recibo) {
 
 } // namespace
 
+void ExcluiInadimplentesProcesso(Store& store, const ImoveisNoMes& criteria, Progress& progress) {
+    criteria.check();
+    progress.setText("Excluindo Inadimplentes...");
+    std::set<Recibo> slips = slipsBooked(store, criteria);
+
+    Transaction transaction{store};
+    for (const Recibo recibo : progress.over(std::move(slips)))
+        mergeTotals(store, recibo);
+    transaction.commit();
+}
+
 void ReconstituiInadimplentesProcesso(Store& store, const ImoveisNoMes& criteria, Progress& progress) {
     criteria.check();
     progress.setText("Reconstituindo Inadimplentes...");
     std::set<Recibo> slips = slipsBooked(store, criteria);
 
     Transaction transaction{store};
-    for (const Recibo recibo : progress.over(std::move(slips))) {
-        mergeTotals(store, recibo);
+    for (const Recibo recibo : progress.over(std::move(slips)))
         Retotal(store, recibo);
-    }
     transaction.commit();
 }
 

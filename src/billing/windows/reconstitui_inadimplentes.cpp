@@ -24,7 +24,12 @@ Task<> Reconstitui_inadimplentes(Activity& activity) {
     alerta(window,
            "ATENÇÃO: Esta rotina irá excluir os inadimplentes hoje existentes e reconsitui-los a partir "
            "do Balancete. Deve ser passada com extremo cuidado. FAÇA ANTES UM BACKUP.");
-    if (co_await window.accepted())
+    if (!co_await window.accepted())
+        co_return;
+    // The totals are built again only once the surplus ones are gone.
+    if (ranToItsEnd(co_await runProcess(
+            activity, {.text = "Excluindo Inadimplentes...", .bar = BarColours::YellowOnRed},
+            ExcluiInadimplentesProcesso, criteria)))
         co_await runProcess(activity,
                             {.text = "Reconstituindo Inadimplentes...", .bar = BarColours::GreenOnBlack},
                             ReconstituiInadimplentesProcesso, criteria);

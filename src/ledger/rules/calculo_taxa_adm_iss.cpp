@@ -35,13 +35,15 @@ struct FeeAccounts {
 };
 
 /// The ledger holds one line a day for each property and account, so the fees of another period that were
-/// posted on the run's day could not stand beside the run's own; and they are not the run's to replace.
+/// posted on the run's day could not stand beside the run's own; and they are not the run's to replace,
+/// whether that period lies apart from the run's, overlaps it, or holds it. Only a re-run of the very same
+/// period replaces the fees of its day.
 void refuseOtherPeriodOnTheDay(Store& store, const CalculoDeTaxas& criteria) {
     const auto other =
         store.select(TAX::chave_01, Month{criteria.lancamento}.yearFirst())
             .where(within(TAX::codigoimovel, criteria.imoveis) &&
                    TAX::datalancamento == criteria.lancamento &&
-                   (TAX::datainicial > criteria.periodo.last || TAX::datafinal < criteria.periodo.first))
+                   (TAX::datainicial != criteria.periodo.first || TAX::datafinal != criteria.periodo.last))
             .first();
     if (other)
         throw Error::refusal(QStringLiteral("As taxas de %1 a %2 já foram lançadas em %3.\n"

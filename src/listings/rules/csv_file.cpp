@@ -41,7 +41,7 @@ void CsvFile::addLine(const QStringList& fields) {
     const QString failure = lastFailure();
     if (file_.resize(start))
         file_.seek(start);
-    throw Error::refusal(failure, "Impossível Incluir em " + file_.fileName());
+    throw Error::refusal(failure, "Impossível Incluir em " + file_.fileName(), Icon::Stop);
 }
 
 void CsvFile::close() {

@@ -65,8 +65,11 @@ Task<> writeFile(Activity& activity, PedidoDeExportacao pedido) {
         co_await runProcess(activity, {.title = "Exportando Registros"}, job);
         if (!unwritten)
             co_return;
-        const Message question{
-            unwritten->text(), unwritten->title(), Icon::Stop, {Button::Abort, Button::Retry}, Button::Abort};
+        const Message question{unwritten->text(),
+                               unwritten->title(),
+                               unwritten->icon(),
+                               {Button::Abort, Button::Retry},
+                               Button::Abort};
         if (co_await MessageWindow(activity, question) != Button::Retry)
             co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "billing/rules/plano_de_contas.h"
 #include "core/lookups.h"
+#include "core/opening.h"
 #include "statements/rules/proprietarios.h"
 
 namespace varenso {
@@ -182,11 +183,30 @@ Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao&
     return Builder{store, criteria.periodo, selecao}.build(std::move(owners), progress);
 }
 
+void ExcluiArquivoTrabalhoAdi(Store& work, Progress& progress) {
+    ensureTable(work, BWK::table);
+    Transaction transaction{work};
+    for (const Lancamento& row : progress.over(work.select(BWK::table)))
+        work.remove(row);
+    transaction.commit();
+}
+
 Demonstrativos GravaArquivoTrabalhoAdi(Store& store, const CriteriosDoRazao& criteria, OrdemDasLinhas ordem,
-                                       Progress& progress) {
+                                       Store& work, Progress& progress) {
     const Selecao selecao{BAL::chave_05, within(BAL::datareceita, criteria.periodo) && isPaid(), ordem};
     Proprietarios owners = proprietariosAdicionais(store, criteria.clientes);
     std::ranges::sort(owners, {}, &Proprietario::codigo);
+
+    ensureTable(work, BWK::table);
+    Transaction transaction{work};
+    for (const Proprietario& owner : owners)
+        for (const QString& flag : {QString{}, flagSaldo})
+            for (Lancamento row : store.select(BAL::chave_05, flag, owner.locador)
+                                      .where(selecao.filter && (BAL::valor != 0 || BAL::saldoatual != 0))) {
+                row.codigocliente = owner.codigo;
+                work.insert(BWK::table, row);
+            }
+    transaction.commit();
     return Builder{store, criteria.periodo, selecao}.build(std::move(owners), progress);
 }
 

@@ -54,9 +54,14 @@ Demonstrativos demonstrativosPorVencimento(Store& store, const CriteriosDoRazao&
 
 enum class OrdemDasLinhas { PorImovel, PorVencimento };
 
+/// Empties a workstation's `BALA_WK`, before a run of the additional owners' statements fills it again. All
+/// or nothing.
+void ExcluiArquivoTrabalhoAdi(Store& work, Progress& progress);
+
 /// The statements of the landlords' additional owners, by their own codes: the paid lines that were due in
-/// the period. They are the run's own work rows, so there is no table to empty first.
+/// the period. Each such line goes into `work`'s `BALA_WK` too, once for each additional owner and under his
+/// code, where the query tool shows the last run's rows.
 Demonstrativos GravaArquivoTrabalhoAdi(Store& store, const CriteriosDoRazao& criteria, OrdemDasLinhas ordem,
-                                       Progress& progress);
+                                       Store& work, Progress& progress);
 
 } // namespace varenso

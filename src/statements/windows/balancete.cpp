@@ -1,6 +1,8 @@
 #include "statements/windows/balancete.h"
 
+#include "core/opening.h"
 #include "ledger/windows/campos_do_razao.h"
+#include "services/desktop.h"
 #include "statements/pages/balancete.h"
 #include "statements/windows/owners_report.h"
 
@@ -27,9 +29,23 @@ Task<> BalanceteAdi(Activity& activity) {
 
 Task<std::optional<Demonstrativos>> gatherAdicionais(Activity& activity, CriteriosDoRazao criteria,
                                                      OrdemDasLinhas ordem) {
+    // The work rows are the workstation's own, where its query tool finds them.
+    const auto workOf = [](const Store& store) {
+        return Store{openWorkstationDatabase(BWK::table, computerName()), store.author()};
+    };
+    const Job empty = [&](Store& store, Progress& progress) {
+        Store work = workOf(store);
+        ExcluiArquivoTrabalhoAdi(work, progress);
+    };
+    if (!ranToItsEnd(co_await runProcess(
+            activity, {.text = "Exclui Arquivo de Trabalho. Aguarde...", .bar = BarColours::YellowOnRed},
+            empty)))
+        co_return std::nullopt;
+
     std::optional<Demonstrativos> statements;
     const Job gather = [&](Store& store, Progress& progress) {
-        statements = GravaArquivoTrabalhoAdi(store, criteria, ordem, progress);
+        Store work = workOf(store);
+        statements = GravaArquivoTrabalhoAdi(store, criteria, ordem, work, progress);
     };
     if (!ranToItsEnd(co_await runProcess(
             activity, {.text = "Grava Arquivo de Trabalho. Aguarde...", .bar = BarColours::GreenOnBlack},

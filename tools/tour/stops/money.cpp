@@ -34,7 +34,7 @@ TEST_F(Tour, ExclusaoCobranca) {
 
 TEST_F(Tour, ReconstituiInadimplentes) {
     allProperties(open("Reconstitui_inadimplentes")).fill("Período", "12").fill("Período+1", "2026");
-    EXPECT_THAT(clerk.press("Sim").processes(), completed);
+    EXPECT_THAT(clerk.press("Sim").processes(), ElementsAre("Processo Completado", "Processo Completado"));
 }
 
 TEST_F(Tour, PesquisaRecibos) {
