@@ -290,10 +290,9 @@ struct RightsWalk : WindowTest {
         }
         if (const auto behind = browseBehind(window);
             behind && isOpen(window) && &clerk.window() == &window) {
-            clerk.fill(behind->first, behind->second)
-                .fill("Data", lateLine().datareceita.toString())
-                .press("Sim");
-            clerk.settle();
+            for (const auto& [prompt, value] : *behind)
+                clerk.fill(prompt, value);
+            clerk.press("Sim").settle();
             if (clerk.message().contains(refusal))
                 tried << road + " > OK refused";
             else if (&clerk.window() != &window && dynamic_cast<RecordBrowse*>(&clerk.window()))
@@ -314,10 +313,16 @@ struct RightsWalk : WindowTest {
     }
     std::optional<Lancamento> lateLine_;
 
-    /// The parameter windows whose OK opens a browse, and the code that they ask for.
-    std::optional<std::pair<QString, QString>> browseBehind(const Window& window) {
+    /// The parameter windows whose OK opens a browse, and what they are filled with.
+    std::optional<std::vector<std::pair<QString, QString>>> browseBehind(const Window& window) {
+        static const QStringList labels{"EtiquetasClientes", "EtiquetasLocatarios",
+                                        "EtiquetasClientesAdicionais", "SelecionaEtiquetasRemetente"};
+        if (labels.contains(window.procedure()))
+            return std::vector<std::pair<QString, QString>>{};
         if (window.procedure() == "LimitaRecibos_1" || window.procedure() == "SelecionaBalancete")
-            return std::pair{QString{"Imóvel"}, QString::number(lateLine().codigoimovel)};
+            return std::vector<std::pair<QString, QString>>{
+                {"Imóvel", QString::number(lateLine().codigoimovel)},
+                {"Data", lateLine().datareceita.toString()}};
         return std::nullopt;
     }
 
@@ -367,14 +372,16 @@ QString roadOf(const QString& way) {
     return way.section(": ", 0, 0);
 }
 
-/// Of what was tried, what an operator who may not write should never see, but on the roads where he may.
-/// Buttons that nobody marked as writing are judged by the rows they leave.
+/// Of what was tried in the registers' browses, what an operator who may not write there should never see,
+/// but on the roads where he may. Buttons that nobody marked as writing are judged by the rows they leave.
+/// The windows left to their own areas, as the label layouts are, are open to him until a supervisor
+/// restricts them.
 QStringList writingWays(const QStringList& tried, const QStringList& mayWriteOn = {}) {
     static const QRegularExpression harmless{" (refused|off|nothing|closes|none|register|list empty)$"};
     QStringList wrong;
     for (const QString& way : tried)
-        if (way.contains(": ") && !mayWriteOn.contains(roadOf(way)) && !way.contains(": other ") &&
-            !harmless.match(way).hasMatch())
+        if (tried.contains(roadOf(way) + ": register") && !mayWriteOn.contains(roadOf(way)) &&
+            !way.contains(": other ") && !harmless.match(way).hasMatch())
             wrong << way;
     return wrong;
 }
@@ -439,7 +446,8 @@ TEST_P(ReportsOperatorWalk, WritesNoRegisterByAnyRoad) {
          {"PesquisaLocadores: F6 refused", "PesquisaLocatarios: F4 refused",
           "PesquisaLocatarios: list 1 Return refused", "PesquisaLocatarios: list 1 double-click refused",
           "PesquisaLocadores: Shift+F2 refused", "PesquisaLocadores: Marca off",
-          "PesquisaLocadores: tool Delete off", "ClientesComImoveis > PesquisaLocadores: list 1 Del refused"})
+          "PesquisaLocadores: tool Delete off", "ClientesComImoveis > PesquisaLocadores: list 1 Del refused",
+          "EtiquetasClientes > BrowseDynaLbls: F2 opens UpdateDynaLbls"})
         if (commands.contains(way.section(QRegularExpression{"[:>] "}, 0, 0).trimmed()))
             EXPECT_TRUE(walked.tried.contains(way)) << way.toStdString();
 }
