@@ -291,6 +291,16 @@ Message RecordForm::messageOf(const Error& error) const {
     return messageFor(described == keyDescriptions_.end() ? error : error.as(24, described->second));
 }
 
+unsigned RecordForm::readRights() {
+    // A header's lines are written only while the browse lets the header itself be written.
+    static constexpr Right asked[] = {MayInsert, MayChange, MayDelete, MayOpen};
+    const unsigned rights = Window::readRights();
+    const bool writes = call_.request != Request::View;
+    if (writes && call_.stillMay && !call_.stillMay(asked[static_cast<int>(call_.request)]))
+        return rights & ~unsigned{MayInsert | MayChange | MayDelete};
+    return rights;
+}
+
 Task<bool> RecordForm::stillAllowed(Right right) {
     if (!call_.stillMay || call_.stillMay(right))
         co_return true;

@@ -106,6 +106,7 @@ private:
     };
 
     void completeLayout() override;
+    unsigned readRights() override;
     bool savesHistoryOnClose() const override { return false; }
     void addBar();
     void addTools();
