@@ -584,7 +584,7 @@ TEST_F(RightsWalk, TheAuditTrailsRecoveriesServeWhileItsAreaIsOpen) {
     clerk.settle().key(Qt::Key_F4).fill("Locatário", "Nome Trocado").press("OK");
     session.halt();
     clerk.settle();
-    // And a field's own row beside it, as the trail keeps one for a field recovered.
+    // And a row about one field of it, which "Recupera Campo" works on.
     AuditRow field = store.select(AUD::byintnumber).last().value();
     field.origin = {};
     field.internalnumber += 1;
