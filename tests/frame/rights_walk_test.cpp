@@ -1,6 +1,9 @@
 #include "app/commands.h"
+#include "audit/rules/audit_triggers.h"
 #include "audit/windows/browse_audit.h"
 #include "core/dictionary.h"
+#include "core/lookups.h"
+#include "core/tables/ledger.h"
 #include "core/tables/people.h"
 #include "core/tables/support.h"
 #include "frame/frame.h"
@@ -12,8 +15,11 @@
 
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <iostream>
 
 namespace varenso {
 namespace {
@@ -74,7 +80,9 @@ struct RightsWalk : WindowTest {
             }
             return "says " + said.left(60);
         }
-        return &clerk.window() == &browse ? "nothing" : "opens " + clerk.procedure();
+        if (&clerk.window() != &browse)
+            return "opens " + clerk.procedure();
+        return browse.isEditingRow() ? "edits" : "nothing";
     }
 
     /// Off, what a press opens is left without writing; on, its form or question is accepted, as by a clerk
@@ -95,6 +103,8 @@ struct RightsWalk : WindowTest {
 
     /// Leaves what a press opened, without writing anything, until the browse is in front again.
     void backTo(Window& browse) {
+        if (isOpen(browse) && browse.isEditingRow())
+            clerk.key(Qt::Key_Escape);
         for (int tries = 0; tries < 6 && session.activeWindow() && &clerk.window() != &browse; ++tries) {
             if (clerk.message().isEmpty())
                 clerk.key(Qt::Key_Escape);
@@ -119,21 +129,49 @@ struct RightsWalk : WindowTest {
         return std::ranges::find(open, &window) != open.end();
     }
 
-    /// Tries every way that the browse in front has to write. Each gives its outcome, after the way's name.
+    /// Buttons that only move, look, print or close.
+    static bool onlyLooks(const PushButton& button) {
+        static const QRegularExpression looking{
+            "^(Ajuda|Saída|Fecha|Fechar|Cancela|Este|Mapa|Pesquisa|Localiza|Consulta|Consulta Registro|Imprime|"
+            "Visualiza|Relatório|Primeiro|Anterior|Próximo|Último)$"};
+        const QString text = button.button().text().remove(u'&').trimmed();
+        return text.isEmpty() || looking.match(text).hasMatch();
+    }
+
+    /// Tries every way that the browse in front has to write. Each gives its outcome, after the way's name. A
+    /// register's browse has each of its buttons pressed, whether marked as writing or not, but for those
+    /// that only look; in other browses only those that write. A writing button that is off tells whether a
+    /// right keeps it so, or the want of rows.
     QStringList tryWriting(const QString& road) {
         Window& browse = clerk.window();
+        const auto* record = dynamic_cast<const RecordBrowse*>(&browse);
+        const bool isRegister = record && record->registerRight;
         QStringList found;
         const auto tried = [&](const QString& way) { found << road + ": " + way + " " + settled(browse); };
-        for (const QKeySequence& key :
-             {QKeySequence{Qt::Key_F2}, QKeySequence{Qt::Key_F4}, QKeySequence{Qt::Key_F6},
-              QKeySequence{Qt::SHIFT | Qt::Key_F2}, QKeySequence{Qt::SHIFT | Qt::Key_F4},
-              QKeySequence{Qt::SHIFT | Qt::Key_F6}}) {
+
+        std::vector<QPointer<QTableView>> lists;
+        for (QTableView* list : browse.widget().findChildren<QTableView*>())
+            if (list->isVisible() && list->model())
+                lists.emplace_back(list);
+        if (isRegister)
+            found << road + ": register";
+        if (lists.empty() || lists.front()->model()->rowCount() == 0)
+            found << road + ": list empty";
+        std::erase_if(lists, [](const QPointer<QTableView>& list) { return list->model()->rowCount() == 0; });
+
+        for (const auto [key, tool, name] : {std::tuple{Qt::Key_F2, Tool::Insert, "tool Insert"},
+                                             std::tuple{Qt::Key_F4, Tool::Change, "tool Change"},
+                                             std::tuple{Qt::Key_F6, Tool::Delete, "tool Delete"}}) {
+            const QString face = QKeySequence{key}.toString() + ' ';
+            if (std::ranges::none_of(browse.controls(), [&](const auto& control) {
+                    const auto* button = dynamic_cast<const PushButton*>(control.get());
+                    return button && button->button().text().startsWith(face);
+                })) {
+                found << road + ": " + face + "none";
+                continue;
+            }
             clerk.key(key);
-            tried(key.toString());
-        }
-        for (const auto [tool, name] :
-             {std::pair{Tool::Insert, "tool Insert"}, std::pair{Tool::Change, "tool Change"},
-              std::pair{Tool::Delete, "tool Delete"}}) {
+            tried(QKeySequence{key}.toString());
             if (!browse.offers(tool)) {
                 found << road + ": " + name + " off";
                 continue;
@@ -142,35 +180,42 @@ struct RightsWalk : WindowTest {
             clerk.settle();
             tried(name);
         }
+        for (const QKeySequence& key :
+             {QKeySequence{Qt::SHIFT | Qt::Key_F2}, QKeySequence{Qt::SHIFT | Qt::Key_F4},
+              QKeySequence{Qt::SHIFT | Qt::Key_F6}}) {
+            clerk.key(key);
+            tried(key.toString());
+        }
         for (const auto& control : browse.controls()) {
             const auto* button = dynamic_cast<const PushButton*>(control.get());
-            if (!button || !button->isGuarded())
+            if (!button || !button->button().isVisible() || onlyLooks(*button) ||
+                !(isRegister || button->isGuarded()))
                 continue;
-            const QString name = button->button().text().remove(u'&');
+            const QString name = (button->isGuarded() ? "" : "other ") + button->button().text().remove(u'&');
             if (!button->button().isEnabled()) {
-                found << road + ": " + name + " off";
+                found << road + ": " + name +
+                             (button->isRefused() || !button->isGuarded() ? " off" : " off for want of rows");
                 continue;
             }
             button->button().click();
             clerk.settle();
             tried(name);
         }
-        // Enter selects in a lookup, which then closes: it goes last.
-        std::vector<QPointer<QTableView>> lists;
-        for (QTableView* list : browse.widget().findChildren<QTableView*>())
-            if (list->isVisible() && list->model() && list->model()->rowCount() > 0)
-                lists.emplace_back(list);
-        for (const QKeySequence& key :
-             {QKeySequence{Qt::Key_Insert}, QKeySequence{Qt::Key_Delete},
-              QKeySequence{Qt::CTRL | Qt::Key_Return}, QKeySequence{Qt::Key_Return}})
+        // A double-click, or Enter, selects in a lookup, which then closes: they go last.
+        for (const QString& way : {"Ins", "Del", "Ctrl+Return", "double-click", "Return"})
             for (std::size_t index = 0; index < lists.size(); ++index) {
                 const QPointer<QTableView>& list = lists[index];
                 if (!list || !isOpen(browse))
                     break;
                 const QString name = QString{"list %1"}.arg(index + 1);
                 list->setFocus();
-                clerk.key(key);
-                found << road + ": " + name + " " + key.toString() + " " +
+                if (way == "double-click")
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                                       list->visualRect(list->model()->index(0, 0)).center());
+                else
+                    clerk.key(QKeySequence{way});
+                clerk.settle();
+                found << road + ": " + name + " " + way + " " +
                              (isOpen(browse) ? settled(browse) : QString{"closes"});
             }
         return found;
@@ -243,7 +288,42 @@ struct RightsWalk : WindowTest {
             if (!session.activeWindow() || &clerk.window() != &window)
                 break;
         }
+        if (const auto behind = browseBehind(window);
+            behind && isOpen(window) && &clerk.window() == &window) {
+            for (const auto& [prompt, value] : *behind)
+                clerk.fill(prompt, value);
+            clerk.press("Sim").settle();
+            if (clerk.message().contains(refusal))
+                tried << road + " > OK refused";
+            else if (&clerk.window() != &window && dynamic_cast<RecordBrowse*>(&clerk.window()))
+                tried << tryWritingOnce(road + " > " + clerk.procedure());
+            backTo(window);
+        }
         return tried;
+    }
+
+    /// A rent line of a property with a tenant, which the late postings' and the ledger's browses list.
+    const Lancamento& lateLine() {
+        if (!lateLine_)
+            for (const Lancamento& line : store.select(BAL::chave_01).where(BAL::tipolancamento == "R"))
+                if (const auto tenant = currentTenant(store, line.codigoimovel);
+                    !lateLine_ && tenant && tenant->cliente == line.codigocliente)
+                    lateLine_ = line;
+        return lateLine_.value();
+    }
+    std::optional<Lancamento> lateLine_;
+
+    /// The parameter windows whose OK opens a browse, and what they are filled with.
+    std::optional<std::vector<std::pair<QString, QString>>> browseBehind(const Window& window) {
+        static const QStringList labels{"EtiquetasClientes", "EtiquetasLocatarios",
+                                        "EtiquetasClientesAdicionais", "SelecionaEtiquetasRemetente"};
+        if (labels.contains(window.procedure()))
+            return std::vector<std::pair<QString, QString>>{};
+        if (window.procedure() == "LimitaRecibos_1" || window.procedure() == "SelecionaBalancete")
+            return std::vector<std::pair<QString, QString>>{
+                {"Imóvel", QString::number(lateLine().codigoimovel)},
+                {"Data", lateLine().datareceita.toString()}};
+        return std::nullopt;
     }
 
     /// Opens the quick-access tree, and gives its leaves with their commands.
@@ -287,87 +367,162 @@ struct RightsWalk : WindowTest {
     Frame frame{session, commandTable()};
 };
 
-/// Of what was tried, what an operator who may not write should never see.
-QStringList writingWays(const QStringList& tried) {
+/// The road of a way that was tried.
+QString roadOf(const QString& way) {
+    return way.section(": ", 0, 0);
+}
+
+/// Of what was tried in the registers' browses, what an operator who may not write there should never see,
+/// but on the roads where he may. Buttons that nobody marked as writing are judged by the rows they leave.
+/// The windows left to their own areas, as the label layouts are, are open to him until a supervisor
+/// restricts them.
+QStringList writingWays(const QStringList& tried, const QStringList& mayWriteOn = {}) {
+    static const QRegularExpression harmless{" (refused|off|nothing|closes|none|register|list empty)$"};
     QStringList wrong;
     for (const QString& way : tried)
-        if (!way.endsWith(" refused") && !way.endsWith(" off") && !way.endsWith(" nothing") &&
-            !way.endsWith("Return closes"))
+        if (tried.contains(roadOf(way) + ": register") && !mayWriteOn.contains(roadOf(way)) &&
+            !way.contains(": other ") && !harmless.match(way).hasMatch())
             wrong << way;
     return wrong;
 }
 
-/// The menu's commands are walked in two halves at once.
-struct ReportsOperatorWalk : RightsWalk, testing::WithParamInterface<int> {
-    static constexpr int shards = 2;
+/// Of what was tried in the registers' browses, what someone who may write there should never see: a writing
+/// key or button refused, or off while the list has rows. What the want of rows left untried is in `untried`.
+QStringList refusedWays(const QStringList& tried, QStringList* untried = nullptr) {
+    static const QRegularExpression writing{
+        "^(F2|F4|F6|Shift\\+F\\d|tool \\w+|[^:]+) (off|nothing|refused)$"};
+    // A list edited in place, and one of a header's lines, begin a row only beside another.
+    static const QRegularExpression needsRows{"^(F2|F4|F6|tool \\w+) (off|nothing)$"};
+    QStringList wrong;
+    for (const QString& way : tried) {
+        const QString road = roadOf(way), what = way.section(": ", 1);
+        if (!tried.contains(road + ": register") || what.startsWith("other ") || what.startsWith("list ") ||
+            what == "register" || what == "list empty")
+            continue;
+        const bool isEmpty = tried.contains(road + ": list empty") ||
+                             tried.contains(road + ": F4 Altera off for want of rows");
+        if ((isEmpty && needsRows.match(what).hasMatch()) || what.endsWith(" off for want of rows")) {
+            if (untried)
+                *untried << way;
+            continue;
+        }
+        // Only the landlords have the extra owners' keys, whose buttons are pressed as buttons.
+        if (what.endsWith(" refused") || (!what.startsWith("Shift+") && writing.match(what).hasMatch()))
+            wrong << way;
+    }
+    return wrong;
+}
 
-    QStringList shard() const {
+/// The menu's commands, or the tree's, are walked in shards at once.
+template <int shards>
+struct Sharded : RightsWalk, testing::WithParamInterface<int> {
+    QStringList shard(const QStringList& all) const {
         QStringList commands;
-        const QStringList all = menuCommands();
         for (qsizetype index = GetParam(); index < all.size(); index += shards)
             commands << all[index];
         return commands;
     }
 };
 
+constexpr unsigned reportsRights = MayOpen | unsigned{Relatorios};
+
+struct ReportsOperatorWalk : Sharded<3> {};
+
 TEST_P(ReportsOperatorWalk, WritesNoRegisterByAnyRoad) {
-    constexpr unsigned rights = MayOpen | unsigned{Relatorios};
-    session.user = clerkWith(rights);
+    session.user = clerkWith(reportsRights);
     pushesOn = true;
-    const QStringList commands = shard();
+    const QStringList commands = shard(menuCommands());
     const Walked walked = walk(commands);
 
     // Refused at the start: the commands of the menu "Dados", and those with rights of their own.
     for (const QString& command : commands)
-        EXPECT_EQ(walked.refused.contains(command), !menuAllows(command, rights)) << command.toStdString();
+        EXPECT_EQ(walked.refused.contains(command), !menuAllows(command, reportsRights))
+            << command.toStdString();
     EXPECT_THAT(writingWays(walked.tried), testing::IsEmpty());
     EXPECT_THAT(walked.writes, testing::IsEmpty());
 
     // The contracts' roads and the lookups of the listings were walked, and their writing keys refused.
     for (const QString way :
          {"PesquisaLocadores: F6 refused", "PesquisaLocatarios: F4 refused",
-          "PesquisaLocatarios: list 1 Return refused", "PesquisaLocadores: Shift+F2 refused",
-          "PesquisaLocadores: Marca off", "PesquisaLocadores: tool Delete off",
-          "ClientesComImoveis > PesquisaLocadores: list 1 Del refused"})
+          "PesquisaLocatarios: list 1 Return refused", "PesquisaLocatarios: list 1 double-click refused",
+          "PesquisaLocadores: Shift+F2 refused", "PesquisaLocadores: Marca off",
+          "PesquisaLocadores: tool Delete off", "ClientesComImoveis > PesquisaLocadores: list 1 Del refused",
+          "EtiquetasClientes > BrowseDynaLbls: F2 opens UpdateDynaLbls"})
         if (commands.contains(way.section(QRegularExpression{"[:>] "}, 0, 0).trimmed()))
             EXPECT_TRUE(walked.tried.contains(way)) << way.toStdString();
+}
 
-    if (GetParam() != 0)
-        return;
+TEST_P(ReportsOperatorWalk, WritesNoRegisterFromAnyLeafOfTheTree) {
+    session.user = clerkWith(reportsRights);
+    pushesOn = true;
+    QStringList commands;
+    for (const auto& [leaf, command] : treeLeaves())
+        if (!commands.contains(command))
+            commands << command;
+    session.halt();
+    clerk.settle();
+    commands = shard(commands);
     const QStringList rows = rowsOf(store);
-    const QStringList tree = fromTheTree({"PesquisaLocadores", "PesquisaLocatarios", "PesquisaImoveis"});
-    EXPECT_TRUE(tree.contains("tree PesquisaImoveis refused"));
-    EXPECT_TRUE(tree.contains("tree PesquisaLocatarios: F4 refused"));
+    const QStringList tree = fromTheTree(commands);
+
+    for (const QString& command : commands)
+        EXPECT_EQ(tree.contains("tree " + command + " refused"), !menuAllows(command, reportsRights))
+            << command.toStdString();
     EXPECT_THAT(writingWays(tree), testing::IsEmpty());
     EXPECT_EQ(rowsOf(store), rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Halves, ReportsOperatorWalk, testing::Range(0, ReportsOperatorWalk::shards));
+INSTANTIATE_TEST_SUITE_P(Shards, ReportsOperatorWalk, testing::Range(0, 3));
 
-TEST_F(RightsWalk, ASupervisorWritesByTheSameRoads) {
-    QStringList roads;
-    for (const QString& command : menuCommands())
-        if (menuAllows(command, MayOpen | unsigned{Relatorios}))
-            roads << command;
-    session.user = supervisor;
-    // What the kit decides for one road it decides for all: each browse is tried once.
-    everyRoad = false;
-    const Walked walked = walk(roads);
+/// Those who may write in the registers find every writing key and button at work, on the same walk.
+struct WritersWalk : Sharded<3> {
+    void walksAsAWriter(const Operator& writer, unsigned rights) {
+        session.user = writer;
+        // What the kit decides for one road it decides for all: each browse is tried once.
+        everyRoad = false;
+        const QStringList commands = shard(menuCommands());
+        const Walked walked = walk(commands);
 
-    EXPECT_THAT(walked.refused, testing::IsEmpty());
-    QStringList wrong;
-    for (const QString& way : walked.tried) {
-        const bool isAudit = way.startsWith("BrowseAUDIT");
-        const QString what = way.section(": ", 1);
-        if (what.endsWith(" refused") ||
-            (!isAudit && QRegularExpression{"^(F2|F4|F6|tool \\w+) (off|nothing)$"}.match(what).hasMatch()))
-            wrong << way;
+        for (const QString& command : commands)
+            EXPECT_EQ(walked.refused.contains(command), !menuAllows(command, rights))
+                << command.toStdString();
+        QStringList untried;
+        EXPECT_THAT(refusedWays(walked.tried, &untried), testing::IsEmpty());
+        // Where the sample agency leaves a list empty, its keys that need a row could not be tried.
+        RecordProperty("untried", untried.join("; ").toStdString());
+        for (const QString& way : untried)
+            std::cout << "untried for want of rows: " << way.toStdString() << '\n';
+        for (const QString& road :
+             {"PesquisaBancos", "PesquisaPlanoContas", "PesquisaIndices", "PesquisaTaxas",
+              "PesquisaFavorecidos", "PesquisaContasPagar", "Pesquisa_vendas", "PesquisaCatalogo",
+              "Pesquisa_usuarios", "PesquisaRecibos", "PesquisaBaixas", "Fechamento_mes", "PesquisaLocadores",
+              "PesquisaImoveis", "PesquisaLocatarios", "SelecionaBalancete > PesquisaBalancete"})
+            if (commands.contains(road.section(" > ", 0, 0)))
+                EXPECT_TRUE(walked.tried.contains(road + ": register")) << road.toStdString();
+        for (const QString way :
+             {"PesquisaRecibos: F4 edits", "PesquisaRecibos: list \\d double-click edits",
+              "Fechamento_mes: F2 edits", "Fechamento_mes: list 1 double-click edits",
+              "PesquisaLocadores: F6 says", "PesquisaImoveis: Copia opens",
+              "SelecionaBalancete > PesquisaBalancete: list 1 double-click opens CadastraBalancete"})
+            if (commands.contains(way.section(QRegularExpression{"[:>] "}, 0, 0).trimmed()))
+                EXPECT_FALSE(walked.tried.filter(QRegularExpression{'^' + way}).isEmpty())
+                    << way.toStdString();
     }
-    EXPECT_THAT(wrong, testing::IsEmpty());
-    EXPECT_TRUE(walked.tried.contains(
-        "PesquisaLocadores: Marca says Marca todos os locadores para a emissão de etiquetas ?"));
+};
 
-    // By the contracts' road, a landlord is deleted and a tenant changed.
+TEST_P(WritersWalk, ASupervisorWritesByEveryRoad) {
+    walksAsAWriter(supervisor, allRights);
+}
+
+TEST_P(WritersWalk, AClerkOfTheRegistersWritesByEveryRoadOfThem) {
+    constexpr unsigned rights = MayOpen | unsigned{Dados} | unsigned{Relatorios};
+    walksAsAWriter(clerkWith(rights), rights);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, WritersWalk, testing::Range(0, 3));
+
+TEST_F(RightsWalk, ASupervisorDeletesALandlordAndChangesATenantByTheContractsRoads) {
+    session.user = supervisor;
     const std::int64_t landlords = store.select<Locador>().count();
     frame.start("PesquisaLocadores");
     clerk.settle().key(Qt::Key_F6).press("OK");
@@ -376,6 +531,86 @@ TEST_F(RightsWalk, ASupervisorWritesByTheSameRoads) {
     frame.start("PesquisaLocatarios");
     clerk.settle().key(Qt::Key_F4).fill("Locatário", "Nome Trocado").press("OK");
     EXPECT_TRUE(store.select<Locatario>().where(LOCT::nomelocata == "Nome Trocado").exists());
+}
+
+TEST_F(RightsWalk, WhoOnlyPostsLateReceiptsPostsThemAndWritesNothingElse) {
+    constexpr unsigned rights = MayOpen | unsigned{LancaAtrasados};
+    session.user = clerkWith(rights);
+    pushesOn = true;
+    const QString late = "LimitaRecibos_1 > PesquisaRecibos_atra";
+    const Walked walked = walk(menuCommands());
+
+    for (const QString& command : menuCommands())
+        EXPECT_EQ(walked.refused.contains(command), !menuAllows(command, rights)) << command.toStdString();
+    EXPECT_THAT(writingWays(walked.tried, {late}), testing::IsEmpty());
+    EXPECT_THAT(refusedWays(walked.tried.filter(late + ": ")), testing::IsEmpty());
+    for (const QString& way : {late + ": F2 edits", late + ": F4 edits", late + ": F6 says",
+                               QString{"LimitaRecibos_1 > PesquisaLocatarios: F4 refused"}})
+        EXPECT_TRUE(std::ranges::any_of(walked.tried, [&](const QString& tried) {
+            return tried.startsWith(way);
+        })) << way.toStdString();
+    // The question of F6 was answered: only his own road wrote.
+    EXPECT_EQ(walked.writes, QStringList{"LimitaRecibos_1"});
+
+    // He posts one, and a double-click opens it again for changing.
+    const Lancamento& line = lateLine();
+    const auto postedThatDay = [&] {
+        return store.select(BAL::chave_01, line.codigoimovel, line.datareceita)
+            .where(BAL::tipolancamento == "R")
+            .count();
+    };
+    const std::int64_t before = postedThatDay();
+    frame.start("LimitaRecibos_1");
+    clerk.settle()
+        .fill("Imóvel", QString::number(line.codigoimovel))
+        .fill("Data", line.datareceita.toString());
+    clerk.press("Sim").key(Qt::Key_F2).type(QString::number(line.codigoconta_1)).key(Qt::Key_Tab);
+    clerk.type(QString::number(line.codigoconta_2)).key(Qt::Key_Tab).type("Atrasado").key(Qt::Key_Tab);
+    clerk.type("150,00").key(Qt::Key_Return);
+    EXPECT_EQ(postedThatDay(), before + 1);
+    Window& posting = clerk.window();
+    QTableView& list = *posting.widget().findChild<QTableView*>();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                       list.visualRect(list.model()->index(0, 5)).center());
+    clerk.settle();
+    EXPECT_TRUE(posting.isEditingRow());
+}
+
+TEST_F(RightsWalk, TheAuditTrailsRecoveriesServeWhileItsAreaIsOpen) {
+    // A tenant changed leaves its trail.
+    auditRegisters(database, [](const QString&) {});
+    session.user = supervisor;
+    frame.start("PesquisaLocatarios");
+    clerk.settle().key(Qt::Key_F4).fill("Locatário", "Nome Trocado").press("OK");
+    session.halt();
+    clerk.settle();
+    // And a row about one field of it, which "Recupera Campo" works on.
+    AuditRow field = store.select(AUD::byintnumber).last().value();
+    field.origin = {};
+    field.internalnumber += 1;
+    field.fieldordinalpos = 1;
+    store.insert(field);
+    for (const Operator& user : {supervisor, clerkWith(reportsRights)}) {
+        session.user = user;
+        frame.start("BrowseAUDIT");
+        clerk.settle();
+        ASSERT_EQ(clerk.procedure(), "BrowseAUDIT") << user.login.toStdString();
+        ASSERT_FALSE(clerk.lines().isEmpty()) << "the sample agency has an audit trail";
+        Window& audit = clerk.window();
+        for (const QString button : {"Recupera Registro", "Recupera Campo"}) {
+            clerk.key(Qt::Key_Home);
+            for (qsizetype line = 0; line < clerk.lines().size() && !clerk.isEnabled(button); ++line)
+                clerk.key(Qt::Key_Down);
+            ASSERT_TRUE(clerk.isEnabled(button)) << button.toStdString();
+            clerk.press(button);
+            EXPECT_THAT(clerk.message().toStdString(),
+                        testing::Not(testing::HasSubstr(refusal.toStdString())));
+            EXPECT_NE(&clerk.window(), &audit) << button.toStdString() << " leads somewhere";
+            backTo(audit);
+        }
+        session.halt();
+        clerk.settle();
+    }
 }
 
 TEST_F(RightsWalk, TheAuditTrailRestrictedIsRefusedOnEveryRoad) {

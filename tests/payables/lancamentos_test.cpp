@@ -53,6 +53,22 @@ TEST_F(LancamentosTest, AHeaderIsStoredFirstNeedsABillAndTakesItsBillsAlong) {
     EXPECT_THAT(clerk.lines("List:2"), IsEmpty());
 }
 
+TEST_F(LancamentosTest, ABillIsNotWrittenOnceTheLoginChangesToAnOperatorWhoMayNot) {
+    ensureFirstOperator(store);
+    const Operator supervisor = operators(store).front();
+    Supervision supervision{store, supervisor.number};
+    const Operator reader = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(reader.number, mainArea, accessRight | Relatorios);
+    session.user = supervisor;
+    browse().key(Qt::Key_F2).press("OK");
+    clerk.key(Qt::Key_F2).fill("Conta", "2").fill("Conta+1", "115").fill("Valor", "1234,50");
+    clerk.fill("Vencimento", "10/03/2026");
+    // "Troca Login" while the bill's form waits.
+    session.user = reader;
+    clerk.press("OK").answer("Você não tem permissão de acesso a esta função.");
+    EXPECT_FALSE(store.select<ContaPagar>().exists());
+}
+
 TEST_F(LancamentosTest, TheBillsShowTheirDueDatesOnBlueAndTheirSettlementsOnPink) {
     addBill({.valor = 10});
     addBill({.codigo_da_conta_2 = 115, .valor = 20});

@@ -44,6 +44,22 @@ protected:
         return rows;
     }
     bool isEditing() { return clerk.window().isEditingRow(); }
+
+    /// A supervisor, and an operator of the reports who may not write in the registers.
+    std::pair<Operator, Operator> supervisorAndReader() {
+        ensureFirstOperator(store);
+        const Operator supervisor = operators(store).front();
+        Supervision supervision{store, supervisor.number};
+        const Operator reader = supervision.add({.login = "ANA", .name = "Ana"});
+        supervision.setRights(reader.number, mainArea, accessRight | Relatorios);
+        return {supervisor, reader};
+    }
+    void doubleClick(int line, int column) {
+        QTableView& view = *clerk.window().widget().findChild<QTableView*>();
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
+                           view.visualRect(view.model()->index(line, column)).center());
+        clerk.settle();
+    }
 };
 
 } // namespace
@@ -98,6 +114,53 @@ TEST_F(InPlace, ARefusedRowStaysInEditingWhateverWasToFollow) {
     EXPECT_EQ(clerk.text("Nome"), "Minha") << "coming back does not read the list again";
     clerk.key(Qt::Key_Return).answer("alterado por outra estação");
     EXPECT_EQ(clerk.text("Nome"), "Deles");
+}
+
+TEST_F(InPlace, AnOperatorWhoMayNotWriteEditsNoCellByAnyRoad) {
+    session.user = supervisorAndReader().second;
+    clerk.start(Payees);
+    const auto roads = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"double-click", [&] { doubleClick(1, 1); }},
+        {"Ctrl+Enter", [&] { clerk.key(Qt::CTRL | Qt::Key_Return); }},
+        {"Enter", [&] { clerk.key(Qt::Key_Return); }},
+        {"F4", [&] { clerk.key(Qt::Key_F4); }},
+        {"F2", [&] { clerk.key(Qt::Key_F2); }},
+        {"Insert", [&] { clerk.key(Qt::Key_Insert); }},
+        {"Delete", [&] { clerk.key(Qt::Key_Delete); }},
+    });
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        clerk.click("000020");
+        take();
+        clerk.answer("Você não tem permissão de acesso a esta função.");
+        EXPECT_FALSE(isEditing()) << road;
+        EXPECT_THAT(stored(), ElementsAre("10 Ana", "20 Ana", "30 Ana")) << road;
+    }
+    EXPECT_THROW(clerk.press(Tool::Change), std::runtime_error) << "the tool bar's button is off";
+}
+
+TEST_F(InPlace, NothingIsWrittenOnceTheLoginChangesToAnOperatorWhoMayNot) {
+    const auto [supervisor, reader] = supervisorAndReader();
+    for (const Qt::Key key : {Qt::Key_F4, Qt::Key_F2, Qt::Key_F6}) {
+        session.user = supervisor;
+        clerk.start(Payees).key(key);
+        if (key == Qt::Key_F2)
+            clerk.type("40\n");
+        if (key != Qt::Key_F6)
+            clerk.fill("Nome", "Bia");
+        // "Troca Login" while the row, or the question, waits.
+        session.user = reader;
+        if (key == Qt::Key_F6)
+            clerk.answer("excluir o registro iluminado");
+        else
+            clerk.key(Qt::Key_Return);
+        clerk.answer("Você não tem permissão de acesso a esta função.");
+        EXPECT_FALSE(isEditing());
+        EXPECT_THAT(stored(), ElementsAre("10 Ana", "20 Ana", "30 Ana"))
+            << QKeySequence{key}.toString().toStdString();
+        session.halt();
+        clerk.settle();
+    }
 }
 
 } // namespace varenso

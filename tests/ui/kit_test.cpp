@@ -197,12 +197,49 @@ TEST_F(Kit, AFormCannotInsertForAnOperatorWhoMayNot) {
         guarded.form(PayeeForm);
         co_await guarded.run();
     });
-    // The browse's own keys say why they do nothing.
-    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F6}) {
-        EXPECT_FALSE(clerk.isEnabled(key == Qt::Key_F2 ? "F2 Inclui" : "F6 Exclui"));
-        clerk.key(key).answer("Você não tem permissão de acesso a esta função.");
-    }
+    // Where the browse's own area keeps them off, its keys are ignored without a word.
+    EXPECT_FALSE(clerk.isEnabled("F2 Inclui"));
+    EXPECT_FALSE(clerk.isEnabled("F6 Exclui"));
+    EXPECT_EQ(clerk.key(Qt::Key_F2).key(Qt::Key_F6).key(Qt::Key_Insert).key(Qt::Key_Delete).procedure(),
+              "Guarded");
+    EXPECT_TRUE(clerk.message().isEmpty());
     EXPECT_FALSE(clerk.key(Qt::Key_F4).isEnabled("Inclui"));
+}
+
+TEST_F(Kit, AFormWritesNothingOnceTheLoginChangesToAnOperatorWhoMayNot) {
+    ensureFirstOperator(store);
+    const Operator supervisor = operators(store).front();
+    Supervision supervision{store, supervisor.number};
+    const Operator reader = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(reader.number, mainArea, accessRight | Relatorios);
+
+    const QStringList before = [&] {
+        QStringList names;
+        for (const Favorecido& payee : store.select(FAV::chave_01))
+            names << payee.nome_favore;
+        return names;
+    }();
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F6}) {
+        session.user = supervisor;
+        browse().key(key);
+        if (key == Qt::Key_F2)
+            clerk.fill("Código", "77");
+        if (key != Qt::Key_F6)
+            clerk.fill("Nome", "Trocado");
+        // "Troca Login" while the form, or the question, waits.
+        session.user = reader;
+        if (key == Qt::Key_F6)
+            clerk.answer("excluir o registro iluminado");
+        else
+            clerk.press("OK");
+        clerk.answer("Você não tem permissão de acesso a esta função.");
+        session.halt();
+        clerk.settle();
+        QStringList now;
+        for (const Favorecido& payee : store.select(FAV::chave_01))
+            now << payee.nome_favore;
+        EXPECT_EQ(now, before) << QKeySequence{key}.toString().toStdString();
+    }
 }
 
 TEST_F(Kit, TwoChainsCloseInEitherOrder) {

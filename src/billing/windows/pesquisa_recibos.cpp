@@ -149,6 +149,8 @@ Task<> PesquisaRecibos_atra(Activity& activity, LocacaoNaData selecao) {
     editor.cell("Data Pgto.:", BAL::datapagamento);
     recibos.setLines(10);
     editor.note("* Tela para lançamento direto, não modifica saldos *");
+    // Its own road is the late postings' item, whatever the registers allow.
+    editor.registerRight = LancaAtrasados;
     co_await editor.run();
 }
 

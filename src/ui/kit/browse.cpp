@@ -124,7 +124,7 @@ QStringList RecordBrowse::rightNames() const {
 }
 
 unsigned RecordBrowse::readRights() {
-    unsigned rights = Window::readRights();
+    unsigned rights = ownRights_ = Window::readRights();
     const unsigned needed = accessRight | registerRight;
     if (registerRight && (rightsOf(store(), activity().session().user.number, mainArea) & needed) != needed)
         rights &= ~unsigned{MayInsert | MayChange | MayDelete};
@@ -172,18 +172,25 @@ Right rightFor(Request request) {
 PushButton& writes(PushButton& button, Right right, Predicate when) {
     Window& window = button.window();
     return button.allowedWhile([&window, right] { return window.may(right); },
-                               [&window] { return AccessRestricted(window.activity()); }, std::move(when));
+                               [&window, right] { return refuse(window, right); }, std::move(when));
+}
+
+Task<> refuse(Window& window, Right right) {
+    const auto* browse = dynamic_cast<const RecordBrowse*>(&window);
+    if (!browse || browse->isRefusedByRegister(right))
+        co_await AccessRestricted(window.activity());
 }
 
 Task<> editRows(RowList& list, FormProcedure form, Request request, std::function<Task<AnyRow>()> newRow) {
     Window& window = list.window();
     // Whichever button or key asked for it.
     if (!window.may(rightFor(request)))
-        co_return co_await AccessRestricted(window.activity());
+        co_return co_await refuse(window, rightFor(request));
     for (;;) {
         const AnyRow row = request == Request::Insert ? co_await newRow() : storedRowOf(list);
         const FormResult result =
-            co_await form(window.activity(), {request, row, list.selection(), window.may(MayInsert)});
+            co_await form(window.activity(), {request, row, list.selection(), window.may(MayInsert),
+                                              [&window](Right right) { return window.mayNow(right); }});
 
         const AnyRow goTo = result.shown ? result.shown : result.row;
         const bool untouched = !result.row && (!goTo || (row && goTo->origin.id == row->origin.id));

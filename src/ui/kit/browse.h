@@ -15,9 +15,13 @@ void bindEditKeys(RowList& list, PushButton& insert, PushButton& change, PushBut
 /// The right in a window's area that a form's request needs.
 Right rightFor(Request request);
 
-/// Makes a button that writes rows off for an operator who lacks `right` in its window, which its key then
-/// tells him. Otherwise it is on while `when` holds.
+/// Makes a button that writes rows off for an operator who lacks `right` in its window. Otherwise it is on
+/// while `when` holds.
 PushButton& writes(PushButton& button, Right right, Predicate when = {});
+
+/// What a press refused `right` in `window` does: where the register's right refuses it, it says so; where
+/// the window's own area does, it is ignored.
+Task<> refuse(Window& window, Right right);
 
 /// The window that lists a table, opens its form, and serves as its lookup. Procedures use `Browse`.
 class RecordBrowse : public Window {
@@ -41,6 +45,8 @@ public:
     /// register's own menu. Whatever road opened the browse, an operator without it only looks and chooses.
     /// None where the browse's own area alone governs what it writes.
     unsigned registerRight = Dados;
+    /// Whether the register's right, rather than the browse's own area, keeps the operator from `right`.
+    bool isRefusedByRegister(Right right) const { return (ownRights_ & right) && !may(right); }
 
     /// For a browse that is nobody's lookup: its pop-up menu has no "F5 Este".
     void neverSelects() { everSelects_ = false; }
@@ -76,6 +82,7 @@ private:
     Action beforeInsert_;
     bool everSelects_ = true;
     std::function<AnyRow()> newRow_;
+    unsigned ownRights_ = allRights;
 };
 
 template <class R>

@@ -109,10 +109,14 @@ void InPlaceBrowse::completeLayout() {
     RecordBrowse::completeLayout();
     RowList& list = mainList();
     list.menu_.clear();
+    // A double-click, or Ctrl+Enter, edits the cell as the change key does, and only where it may.
     list.onActivate([this, &list] {
         const auto clicked = std::ranges::find(cells_, list.doubleClickedColumn_, &Cell::column_);
-        perform([this, cell = (clicked == cells_.end() ? cells_.front() : *clicked).get()] {
-            beginChange(*cell);
+        perform([this, cell = (clicked == cells_.end() ? cells_.front() : *clicked).get()]() -> Task<> {
+            if (!may(MayChange))
+                co_return co_await refuse(*this, MayChange);
+            if (!mainList().isEmpty())
+                beginChange(*cell);
         });
     });
     if (!showsInsert_) {
@@ -144,8 +148,17 @@ void InPlaceBrowse::placeCells() {
 
 void InPlaceBrowse::bindKeys() {
     const Predicate onList = [this] { return mainList().view().hasFocus(); };
-    onKey(Qt::Key_Insert, [this] { press(Tool::Insert); }, onList);
-    onKey(Qt::Key_Delete, [this] { press(Tool::Delete); }, onList);
+    // As the frame's tool bar does, but saying why where the right is wanting.
+    const auto pressOrRefuse = [this](Tool tool, Right right) {
+        return [this, tool, right] {
+            if (may(right))
+                press(tool);
+            else
+                perform([this, right] { return refuse(*this, right); });
+        };
+    };
+    onKey(Qt::Key_Insert, pressOrRefuse(Tool::Insert, MayInsert), onList);
+    onKey(Qt::Key_Delete, pressOrRefuse(Tool::Delete, MayDelete), onList);
 
     const Predicate editing = [this] { return editing_; };
     const auto whileEditing = [this](Action action) {
@@ -195,6 +208,8 @@ void InPlaceBrowse::followFocus() {
 }
 
 Task<> InPlaceBrowse::edit(Request request, AnyRow) {
+    if (!may(rightFor(request)))
+        co_return co_await refuse(*this, rightFor(request));
     if (request == Request::Delete)
         co_await remove();
     else if (request == Request::Insert)
@@ -305,8 +320,9 @@ Task<> InPlaceBrowse::goOn(RowList::Move move) {
     if (!co_await leaveEditedRow())
         co_return;
     if (wasNew && wasTouched) {
-        beginInsert(*at_);
-    } else if (!wasNew && !mainList().isEmpty()) {
+        if (may(MayInsert))
+            beginInsert(*at_);
+    } else if (!wasNew && !mainList().isEmpty() && may(MayChange)) {
         // A row that was changed may have left the list, and then the next has taken its line.
         if (mainList().currentRow()->origin.id == row_->origin.id || move == RowList::Move::Previous)
             mainList().move(move);
@@ -335,6 +351,11 @@ Task<> InPlaceBrowse::save() {
             stayIn(*cell);
     }
 
+    // Another operator may have logged in since the editing began.
+    if (!mayNow(row_->isStored() ? MayChange : MayInsert)) {
+        abandon();
+        co_return co_await AccessRestricted(activity());
+    }
     for (;;) {
         const AnyRow row = table_.copyOf(*row_);
         bool written = false;
@@ -368,15 +389,18 @@ Task<bool> InPlaceBrowse::shouldRetry(Error error) {
 }
 
 Task<> InPlaceBrowse::remove() {
-    co_await confirmAndDelete(activity(), {}, [this, row = currentStored()] {
-        try {
-            remove_(*row);
-        } catch (const Error& error) {
-            if (error.warning().number == 0)
-                QApplication::beep();
-            throw;
-        }
-    });
+    co_await confirmAndDelete(
+        activity(), {},
+        [this, row = currentStored()] {
+            try {
+                remove_(*row);
+            } catch (const Error& error) {
+                if (error.warning().number == 0)
+                    QApplication::beep();
+                throw;
+            }
+        },
+        [this] { return mayNow(MayDelete); });
     mainList().reload();
 }
 

@@ -71,12 +71,17 @@ void comeFirstInTabOrder(QWidget& window, QWidgetList order) {
 
 } // namespace
 
-Task<bool> confirmAndDelete(Activity& activity, QString note, Action remove) {
+Task<bool> confirmAndDelete(Activity& activity, QString note, Action remove, Predicate allowed) {
     Message question = ShowFileError(32);
     if (!note.isEmpty())
         question.text += "||" + note;
     if (co_await MessageWindow(activity, question) != Button::Ok)
         co_return false;
+    // Another operator may have logged in while the question waited.
+    if (allowed && !allowed()) {
+        co_await AccessRestricted(activity);
+        co_return false;
+    }
     while (!co_await attempt(activity, remove))
         if (co_await warn(activity, 18) != Button::Yes)
             co_return false;
@@ -232,8 +237,9 @@ void RecordForm::addBar() {
 }
 
 Task<> RecordForm::remove() {
-    if (co_await confirmAndDelete(activity(), deleteNote_ ? deleteNote_() : QString{},
-                                  [this] { remove_(*row_); }))
+    const Predicate allowed = [this] { return !call_.stillMay || call_.stillMay(MayDelete); };
+    if (co_await confirmAndDelete(
+            activity(), deleteNote_ ? deleteNote_() : QString{}, [this] { remove_(*row_); }, allowed))
         result_.row = row_;
 }
 
@@ -285,7 +291,26 @@ Message RecordForm::messageOf(const Error& error) const {
     return messageFor(described == keyDescriptions_.end() ? error : error.as(24, described->second));
 }
 
+unsigned RecordForm::readRights() {
+    // A header's lines are written only while the browse lets the header itself be written.
+    static constexpr Right asked[] = {MayInsert, MayChange, MayDelete, MayOpen};
+    const unsigned rights = Window::readRights();
+    const bool writes = call_.request != Request::View;
+    if (writes && call_.stillMay && !call_.stillMay(asked[static_cast<int>(call_.request)]))
+        return rights & ~unsigned{MayInsert | MayChange | MayDelete};
+    return rights;
+}
+
+Task<bool> RecordForm::stillAllowed(Right right) {
+    if (!call_.stillMay || call_.stillMay(right))
+        co_return true;
+    co_await AccessRestricted(activity());
+    co_return false;
+}
+
 Task<bool> RecordForm::insert() {
+    if (!co_await stillAllowed(MayInsert))
+        co_return false;
     const AnyRow row = table_.copyOf(*row_);
     if (const auto error = co_await failureOf([&] { insert_(*row); })) {
         co_await MessageWindow(activity(), messageOf(*error));
@@ -297,6 +322,8 @@ Task<bool> RecordForm::insert() {
 }
 
 Task<bool> RecordForm::update() {
+    if (isChanged() && !co_await stillAllowed(MayChange))
+        co_return false;
     while (isChanged()) {
         const AnyRow row = table_.copyOf(*row_);
         const auto error = co_await failureOf([&] { update_(*row); });

@@ -17,6 +17,8 @@ struct FormCall {
     std::optional<Selection> order;
     /// The operator's right in the browse, which the form's own "Inclui" must respect.
     bool mayInsert = true;
+    /// The browse's rights read again, as they are stored now for whoever is logged in, when the form writes.
+    std::function<bool(Right)> stillMay;
 };
 
 struct FormResult {
@@ -31,8 +33,8 @@ struct FormResult {
 using FormProcedure = std::function<Task<FormResult>(Activity&, FormCall)>;
 
 /// Asks before a delete, adding the note if there is one, and offers to try again when it fails. False when
-/// nothing was deleted.
-Task<bool> confirmAndDelete(Activity& activity, QString note, Action remove);
+/// nothing was deleted, and when the answer finds `allowed` failing.
+Task<bool> confirmAndDelete(Activity& activity, QString note, Action remove, Predicate allowed = {});
 
 /// The window that inserts, changes, shows or deletes one row. Procedures use `Form`.
 class RecordForm : public Window {
@@ -104,6 +106,7 @@ private:
     };
 
     void completeLayout() override;
+    unsigned readRights() override;
     bool savesHistoryOnClose() const override { return false; }
     void addBar();
     void addTools();
@@ -116,6 +119,8 @@ private:
     Message messageOf(const Error& error) const;
     Task<bool> insert();
     Task<bool> update();
+    /// False, once the operator has been told, when the browse no longer lets him write so.
+    Task<bool> stillAllowed(Right right);
     Task<> confirmAbandon();
     void ditto();
 

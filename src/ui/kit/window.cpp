@@ -211,6 +211,12 @@ unsigned Window::readRights() {
     return spec_.guarded ? rightsOf(store(), activity_.session().user.number, guardingArea()) : allRights;
 }
 
+bool Window::mayNow(Right right) {
+    // The right to be open is not taken back.
+    rights_ = readRights() | MayOpen;
+    return may(right);
+}
+
 Task<bool> Window::admit() {
     rights_ = readRights();
     if (!may(MayOpen))

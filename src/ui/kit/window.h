@@ -157,6 +157,8 @@ public:
     bool followsEnterAsTab() const;
     /// Always true in a window that is not guarded.
     bool may(Right right) const { return rights_ & right; }
+    /// Reads the rights again, for whoever is logged in now, at the moment something is written.
+    bool mayNow(Right right);
     bool isOpen() const { return host_ != nullptr; }
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     /// Null when no control has the focus.
