@@ -1021,6 +1021,25 @@ TEST_F(ProcessaRetornoTest, ALaterPaymentOfASlipPaidInPartAddsToIt) {
     EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date(12, 1, 2027));
 }
 
+TEST_F(ProcessaRetornoTest, TheFirstPartOfASlipPaidInPartMayComeBackAfterTheSecond) {
+    usaConvenioDe(bancoDoBrasil);
+    abre(321);
+    run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 600.00_dec, 0, 0}}));
+    run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "140127", 300.00_dec, 0, 0}}));
+
+    // The cheque of the 12th bounced: the slip is open again with the 300,00 of the 14th.
+    const QByteArray cheque = bancoDoBrasil.arquivo({Evento{"44", "120127", 600.00_dec, 0, 0}});
+    EXPECT_THAT(run(bancoDoBrasil, cheque).reabertas, ElementsAre(Lancada{{321, vencimento}, 600.00_dec}));
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 300.00_dec);
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+
+    // Paid anew, the rest settles it; the bounced cheque's file read again undoes nothing.
+    run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"08", "200127", 934.56_dec, 0, 0}}));
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+    EXPECT_THAT(run(bancoDoBrasil, cheque).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(20, 1, 2027));
+}
+
 TEST_F(ProcessaRetornoTest, AFileOfAnotherBeneficiarySettlesNothing) {
     usaConvenioDe(santander);
     QByteArray alheio = santander.arquivo({Evento{"06"}});

@@ -132,13 +132,31 @@ void paga(Store& store, Inadimplente& total, const Liquidacao& linha, const Baix
     }
 }
 
+/// Whether the charge's payment holds a part that the bank credited on the reversal's day or before, and that
+/// no reversal took back since: the first part of a slip paid in parts may come back after the second.
+bool isParteAntes(Store& store, const Inadimplente& total, const Liquidacao& linha, const QString& banco) {
+    Date ultimoEstorno;
+    std::vector<Date> pagamentos;
+    for (const BaixaDoRetorno& lida :
+         store.select(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim, banco).all()) {
+        if (isEstorno(banco, lida.ocorrencia))
+            ultimoEstorno = std::max(ultimoEstorno, lida.data_credito);
+        else
+            pagamentos.push_back(lida.data_credito);
+    }
+    return std::ranges::any_of(pagamentos,
+                               [&](Date dia) { return dia > ultimoEstorno && dia <= linha.credito; });
+}
+
 /// The bank takes back what it reported as paid: the charge is open again, with what was paid before that. A
-/// reversal read before, or one dated before the payment that the charge now has, has nothing to undo.
+/// reversal read before, or one dated before the payment that the charge now has and before every part of it
+/// that the bank paid, has nothing to undo.
 void estorna(Store& store, Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
              ContaDoRetorno& conta) {
     const Recibo recibo = reciboOf(total);
     if (!total.data_pagamento || isLancada(store, registro) ||
-        (linha.credito && linha.credito < total.data_pagamento))
+        (linha.credito && linha.credito < total.data_pagamento &&
+         !isParteAntes(store, total, linha, registro.banco)))
         conta.estornosSemBaixa.push_back(recibo);
     else if (caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
@@ -210,7 +228,7 @@ QStringList ContaDoRetorno::texto() const {
         linhas << "O arquivo não traz nenhum pagamento.";
     lista(linhas, "Cobranças baixadas agora:", baixadas, "pago");
     lista(linhas, "Cobranças reabertas por estorno:", reabertas, "estornado");
-    lista(linhas, "Estornos de cobranças em aberto, nada alterado: %1", estornosSemBaixa);
+    lista(linhas, "Estornos sem baixa a desfazer, nada alterado: %1", estornosSemBaixa);
     lista(linhas, "Em mês fechado, nada alterado: %1", emMesFechado);
     lista(linhas, "Cobranças não encontradas: %1", naoEncontradas);
     return linhas;

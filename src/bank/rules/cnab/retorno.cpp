@@ -569,6 +569,14 @@ const Layout& layoutDe(BancoRetorno banco, const QString& cabecalho) {
 
 } // namespace
 
+bool isEstorno(const QString& banco, int ocorrencia) {
+    for (const Layout* layout :
+         {&itau, &bradesco, &santander, &cef, &bancoDoBrasil, &banrisul, &sicoob, &sicoobManual, &sicoob240})
+        if (layout->banco == banco && std::ranges::count(layout->estornos, ocorrencia) > 0)
+            return true;
+    return false;
+}
+
 QStringList bancosDeRetorno() {
     QStringList nomes;
     for (const Layout* layout : layouts)
