@@ -17,8 +17,7 @@ Task<bool> agrees(Activity& activity, QString text) {
 
 Task<> QbeExcluiRegistros(Activity& activity, QueryRun run) {
     const QString label = run.table().label();
-    const int operatorNumber = activity.session().user.number;
-    checkMayDelete(activity.store(), operatorNumber, run.table());
+    checkMayDelete(activity.store(), activity.session().user.number, run.table());
     if (!co_await agrees(activity,
                          "  Você está para excluir os registros selecionados.|  Deseja continuar ?"))
         co_return;
@@ -29,9 +28,12 @@ Task<> QbeExcluiRegistros(Activity& activity, QueryRun run) {
     if (!co_await agrees(activity, "  Deseja excluir os registros selecionados.|  " + counted))
         co_return;
 
+    // Whoever is logged in when the rows go is the one whose rights count: another may have logged in while
+    // the questions and the preview waited.
+    const int deleter = activity.session().user.number;
     const ProcessSpec process{.text = label, .title = "Excluindo registros", .quiet = true};
     const Job job = [&](Store& store, Progress& progress) {
-        deleteQueriedRows(store, operatorNumber, run, *rows, progress);
+        deleteQueriedRows(store, deleter, run, *rows, progress);
     };
     co_await runProcess(activity, process, job);
 }
