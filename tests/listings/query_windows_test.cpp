@@ -12,6 +12,7 @@
 #include "listings/query/windows/print_range_choice.h"
 #include "listings/query/windows/qbe_consulta.h"
 #include "print/report.h"
+#include "services/access.h"
 #include "support/window_test.h"
 
 #include <QComboBox>
@@ -161,6 +162,26 @@ TEST_F(QueryWindows, ADeleteAsksTwiceAndIsAudited) {
     EXPECT_EQ(store.select<Lancamento>().count(), 1);
     EXPECT_EQ(store.select(AUD::table).where(AUD::operation == QString{"EX"}).count(), 2);
     EXPECT_EQ(part<QComboBox>("action").currentIndex(), 0);
+}
+
+TEST_F(QueryWindows, ADeleteGoesWithTheRightsOfWhoeverIsLoggedInWhenTheRowsGo) {
+    ensureFirstOperator(store);
+    const Operator supervisor = operators(store).front();
+    Supervision supervision{store, supervisor.number};
+    const Operator reader = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(reader.number, mainArea, accessRight | Relatorios);
+
+    session.user = supervisor;
+    open(LOCT::table);
+    setMode(LOCT::nomelocata, QbeMode::On);
+    setCriterion(LOCT::situacao, "'D'");
+    setAction(QbeAction::Delete);
+    clerk.press("Executa").answer("Você está para excluir", "Sim").press("Sai sem imprimir");
+    // "Troca Login" while the last question waits.
+    session.user = reader;
+    clerk.answer("(2 registros de LOCATARIO)", "Sim");
+    clerk.answer("Você não tem o direito de excluir registros de LOCATARIO.");
+    EXPECT_EQ(store.select<Locatario>().count(), 3);
 }
 
 TEST_F(QueryWindows, ASavedDeleteComesBackAsAView) {
