@@ -152,7 +152,7 @@ TEST_F(Kit, ChainsAreUsedInTurnAndClosedInOrder) {
     EXPECT_TRUE(session.windows().empty());
 }
 
-TEST_F(Kit, TheBarStopsAtEitherEndAtOnceAndTenBackAsksAboutANewRow) {
+TEST_F(Kit, TheBarStopsAtEitherEndAtOnceAndEveryMoveSavesANewRowAndStartsFromIt) {
     browse().tab("2-Código").key(Qt::Key_End).key(Qt::Key_Up).key(Qt::Key_F4);
     EXPECT_EQ(clerk.text("Código"), "000024");
     EXPECT_TRUE(clerk.isEnabled("Próximo"));
@@ -164,10 +164,12 @@ TEST_F(Kit, TheBarStopsAtEitherEndAtOnceAndTenBackAsksAboutANewRow) {
         EXPECT_FALSE(clerk.isEnabled(button)) << button;
     EXPECT_TRUE(clerk.isEnabled("Próximo"));
 
+    // Ten back as well: without a question, and ten rows back from the new one.
     clerk.key(Qt::CTRL | Qt::Key_End).press("Inclui").fill("Código", "40").fill("Nome", "Nova");
-    clerk.key(Qt::Key_PageDown).answer("Deseja salvar", "Não");
-    EXPECT_EQ(nameOf(40), "") << "dropped";
-    EXPECT_EQ(clerk.text("Código"), "000015");
+    clerk.key(Qt::Key_PageDown);
+    EXPECT_TRUE(clerk.message().isEmpty());
+    EXPECT_EQ(nameOf(40), "Nova");
+    EXPECT_EQ(clerk.text("Código"), "000016");
     EXPECT_EQ(clerk.title(), "Registro será Alterado");
 }
 

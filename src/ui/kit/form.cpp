@@ -101,8 +101,8 @@ RecordForm::RecordForm(Activity& activity, WindowSpec spec, const Table& table, 
     onCloseRequest([this] { return confirmAbandon(); });
 }
 
-void RecordForm::navigationBar(std::vector<Searchable> fields, bool onTop) {
-    bar_.emplace(Bar{.fields = std::move(fields), .onTop = onTop});
+void RecordForm::navigationBar(std::vector<Searchable> fields, NavigationBarStyle style) {
+    bar_.emplace(Bar{.fields = std::move(fields), .style = style});
 }
 
 void RecordForm::describeKey(const Key& key, QString description) {
@@ -216,7 +216,7 @@ void RecordForm::addBar() {
             co_await search(true);
     });
 
-    if (!bar_->onTop)
+    if (!bar_->style.onTop)
         return;
     // A row of its own above the controls, which it comes before, in the Tab order too.
     auto* top = new QHBoxLayout;
@@ -431,8 +431,8 @@ Task<> RecordForm::move(int rows) {
             co_return;
         }
     }
-    // Ten back asks about a new row, as about a changed one; the other moves save it.
-    if (!co_await mayLeaveRow(rows == -rowsInAPage))
+    // A new row is saved, and the move starts from it; where ten back asks about it, "Não" drops it.
+    if (!co_await mayLeaveRow(rows == -rowsInAPage && bar_->style.tenBackAsksAboutNewRow))
         co_return;
     // A new row that was dropped is left from the row that was shown before it.
     const Row& from = isInserting() && bar_->beforeNew ? *bar_->beforeNew : *shown_;
