@@ -84,7 +84,7 @@ TEST_F(VendasTest, SalesWithTheSameNumberAreVisitedSearchedAndDeletedOneByOne) {
     EXPECT_THAT(clerk.lines(), ElementsAre(Holds("Ana"), Holds("Caio Silva")));
 }
 
-TEST_F(VendasTest, TenBackAsksAboutASaleBegunInTheFormAndTheOtherMovesSaveIt) {
+TEST_F(VendasTest, TenBackAsksAboutASaleBegunInTheFormAndAFailedSearchEndsOnTheFirstSale) {
     for (int sequencia = 1; sequencia <= 12; ++sequencia)
         store.insert(vendaDe(2026, sequencia, QString{"Comprador %1"}.arg(sequencia)));
     const auto begin = [&](int sequencia) {
@@ -105,6 +105,9 @@ TEST_F(VendasTest, TenBackAsksAboutASaleBegunInTheFormAndTheOtherMovesSaveIt) {
     EXPECT_TRUE(clerk.message().isEmpty());
     EXPECT_TRUE(store.find(VEN::chave_01, 2026, 13)) << "saved without asking";
     EXPECT_EQ(clerk.text("Nome do Comprador"), "Comprador 12");
+
+    clerk.press("Pesquisa").fill("Texto a Pesquisar", "xyz").press("Sim").answer("Nenhuma localização foi");
+    EXPECT_EQ(clerk.text("Nome do Comprador"), "Comprador 1");
 }
 
 TEST_F(VendasTest, TheEightButtonsAboveTheTabsComeFirstInTheTabOrder) {

@@ -127,7 +127,9 @@ TEST_F(Kit, TheBarAndTheToolBarMoveSaveAndSearch) {
 
     clerk.press("Pesquisa").fill("Texto a Pesquisar", "jard").press("Sim");
     EXPECT_EQ(clerk.title(), "JARD foi localizado em Nome campo");
-    clerk.key(Qt::CTRL | Qt::Key_S).answer("Mais nenhuma localização");
+    // A repeated search that finds nothing goes back to the row last found, wherever it went on from.
+    clerk.press("Próximo").key(Qt::CTRL | Qt::Key_S).answer("Mais nenhuma localização");
+    EXPECT_EQ(clerk.text("Código"), "000011");
 
     clerk.fill("Nome", "").press(Tool::Next);
     EXPECT_EQ(clerk.text("Código"), "000011") << "the tool bar checks what OK checks";
@@ -183,8 +185,8 @@ TEST_F(Kit, AStoppedSaveLeavesNoMovePendingAndASearchAsksFirst) {
 
     clerk.fill("Nome", "Mudada").press("Pesquisa").fill("Texto a Pesquisar", "xyz").press("Sim");
     clerk.answer("Deseja salvar", "Não").answer("Nenhuma localização foi");
-    EXPECT_EQ(clerk.text("Código"), "000001") << "a new search that finds nothing ends on the first row";
-    EXPECT_EQ(clerk.text("Nome"), "Zora");
+    EXPECT_EQ(clerk.text("Código"), "000025") << "a new search that finds nothing ends where it began";
+    EXPECT_EQ(clerk.text("Nome"), "Nora");
     EXPECT_EQ(clerk.press("Cancela").procedure(), "Payees");
 }
 

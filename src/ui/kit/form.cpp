@@ -463,6 +463,8 @@ Task<> RecordForm::search(bool again) {
         text = text.toUpper();
     bar_->foundBefore &= again;
     bar_->atFirst = bar_->atLast = false;
+    if (!again)
+        bar_->lastFound = nullptr;
 
     Match match;
     const Selection rows = again ? order().after(*shown_) : order();
@@ -471,10 +473,10 @@ Task<> RecordForm::search(bool again) {
             match = firstMatch(rows.through(store), bar_->fields, text,
                                bar_->ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive, progress);
         });
-    // A new search that finds nothing ends on the first row; a repeated one on the row last found.
-    const AnyRow first = match.row || again ? nullptr : order().first();
-    showRow(match.row ? *match.row : first ? *first : *shown_);
+    if (const AnyRow shown = match.row ? match.row : unfoundReturn(again))
+        showRow(*shown);
     if (match.row) {
+        bar_->lastFound = match.row;
         bar_->foundBefore = true;
         setTitle(text + " foi localizado em " + match.where + " campo");
     } else if (outcome == Outcome::Completed) {
@@ -483,6 +485,18 @@ Task<> RecordForm::search(bool again) {
                       "Nenhuma localização encontrada !");
     }
     focusFirst();
+}
+
+/// A new search goes back to the row that it began from, a repeated one to the row last found, as it is
+/// stored now.
+AnyRow RecordForm::unfoundReturn(bool again) const {
+    if (again && bar_->lastFound)
+        if (AnyRow found = store().rereadAny(*bar_->lastFound))
+            return found;
+    if (!again && bar_->style.unfoundEndsOnFirst)
+        if (AnyRow first = order().first())
+            return first;
+    return shown_;
 }
 
 } // namespace varenso

@@ -43,6 +43,8 @@ struct NavigationBarStyle {
     /// Ten back asks about a row begun with "&Inclui" as about a changed one, and "Não" drops it. The other
     /// moves save such a row without asking.
     bool tenBackAsksAboutNewRow = false;
+    /// A new search that finds nothing ends on the first row, rather than on the row it began from.
+    bool unfoundEndsOnFirst = false;
 };
 
 /// The window that inserts, changes, shows or deletes one row. Procedures use `Form`.
@@ -111,6 +113,8 @@ private:
         NavigationBarStyle style;
         /// The stored row that was shown when a new one was begun with "&Inclui".
         AnyRow beforeNew;
+        /// Since the last new search.
+        AnyRow lastFound;
     };
 
     void completeLayout() override;
@@ -137,6 +141,8 @@ private:
     void markEnds();
     Task<> move(int rows);
     Task<> search(bool again);
+    /// Where a search that found nothing leaves the form.
+    AnyRow unfoundReturn(bool again) const;
 
     const Table& table_;
     FormCall call_;
