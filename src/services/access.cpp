@@ -85,13 +85,10 @@ void ensureFirstOperator(Store& store) {
     transaction.commit();
 }
 
-FirstCredentials firstCredentials(Store& store) {
+QString firstLogin(Store& store) {
     const QString login = setting("Access", "FirstLogin").trimmed();
-    const QString password = setting("Access", "FirstPassword");
     const auto row = store.find(OPE::bylogin, login);
-    if (login.isEmpty() || !row)
-        return {};
-    return {row->login, hasPassword(*row, password) ? clipped(password) : QString{}};
+    return login.isEmpty() || !row ? QString{} : row->login;
 }
 
 std::optional<Operator> authenticate(Store& store, const QString& login, const QString& password) {

@@ -26,13 +26,9 @@ inline constexpr int longestCredential = 12;
 /// Gives a data folder without operators its first one, a supervisor, from the installation's settings.
 void ensureFirstOperator(Store& store);
 
-/// The first operator's login and password from the installation's settings, the password only while that
-/// operator still has it, for the login's hint. Both blank once that operator is gone.
-struct FirstCredentials {
-    QString login;
-    QString password;
-};
-FirstCredentials firstCredentials(Store& store);
+/// The first operator's login from the installation's settings, for the login's hint. Blank once that
+/// operator is gone. His password stays in the settings, and is never shown.
+QString firstLogin(Store& store);
 
 /// Nothing when the login, in any case, and the password are not an operator's. It is slow on purpose.
 std::optional<Operator> authenticate(Store& store, const QString& login, const QString& password);

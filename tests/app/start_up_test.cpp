@@ -103,27 +103,21 @@ TEST_F(Program, TheFolderListOffersToCreateAMissingFolder) {
               "Usando base de dados em: ./a/b/c/");
 }
 
-TEST_F(Program, TheLoginHintShowsTheFirstPasswordOnlyWhileItIsUnchanged) {
+TEST_F(Program, TheLoginHintNamesTheFirstLoginButNeverAPassword) {
     const auto hint = [this] {
         for (const QLabel* label : clerk.window().widget().findChildren<QLabel*>())
             if (const auto* ticker = dynamic_cast<const Ticker*>(label))
                 return ticker->line();
         return QString{};
     };
+    // Neither the password of the settings, which the first operator still has, nor one chosen since.
     EXPECT_EQ(launchOnData().procedure(), "SplashLogin");
-    EXPECT_EQ(hint(), "Login: VYX e Senha: VYX, ambos em maiúsculas");
+    EXPECT_EQ(hint(), "Login: VYX, em maiúsculas");
     clerk.press("Cancela");
 
-    setSetting("Access", "FirstPassword", "Mudar já");
-    changePassword(store, 1, "VYX", "Mudar já", "Mudar já");
-    launchOnData();
-    EXPECT_EQ(hint(), "Login: VYX e Senha: Mudar já");
-    clerk.press("Cancela");
-
-    changePassword(store, 1, "Mudar já", "SEGREDO", "SEGREDO");
+    changePassword(store, 1, "VYX", "SEGREDO", "SEGREDO");
     launchOnData();
     EXPECT_EQ(hint(), "Login: VYX, em maiúsculas");
-    EXPECT_FALSE(hint().contains("SEGREDO"));
     logIn("VYX", "SEGREDO");
     EXPECT_TRUE(session.area);
 }

@@ -241,6 +241,41 @@ TEST_F(AuditViewers, AnExistingLandlordIsCopiedOrReplaced) {
     EXPECT_TRUE(store.find(LOCD::chave_01, 7));
 }
 
+TEST_F(AuditViewers, OnlyWhoMayWriteTheRegistersRecoversIntoThem) {
+    const Imovel imovel = addProperty();
+    store.remove(addTenant());
+    store.insert(fieldRow("Fonseca", "Centro"));
+    ensureFirstOperator(store);
+    Supervision supervision{store, operators(store).front().number};
+    const Operator reader = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(reader.number, mainArea, accessRight | Relatorios);
+    const Operator writer = supervision.add({.login = "BIA", .name = "Bia"});
+    supervision.setRights(writer.number, mainArea, accessRight | Dados);
+    const QString refusal = "Você não tem permissão de acesso a esta função.";
+    const auto unchanged = [&] {
+        EXPECT_FALSE(store.select<Locatario>().exists());
+        EXPECT_EQ(store.reread(imovel).value().bairro, "Centro");
+    };
+
+    session.user = reader;
+    clerk.start(BrowseAUDIT).click("EX").press("Recupera Registro").answer(refusal);
+    clerk.click("|AL|").press("Recupera Campo").answer(refusal);
+    unchanged();
+
+    // "Troca Login" while the last question waits.
+    session.user = writer;
+    clerk.click("EX").press("Recupera Registro");
+    session.user = reader;
+    clerk.answer("prestes a recuperar", "Sim").answer(refusal);
+    unchanged();
+
+    session.user = writer;
+    clerk.click("EX").press("Recupera Registro").answer("prestes a recuperar", "Sim").answer("sucesso");
+    clerk.click("|AL|").press("Recupera Campo").answer("recuperado com sucesso");
+    EXPECT_EQ(store.select<Locatario>().first().value().nomelocata, "Ana");
+    EXPECT_EQ(store.reread(imovel).value().bairro, "Fonseca");
+}
+
 TEST_F(AuditViewers, ARenumberedTenantFollowsItsOwnLeases) {
     const Locatario ana = addTenant("Ana", 42, 3);
     addTenant("Caio", 44, 90, 8);

@@ -385,19 +385,33 @@ TEST_F(BloquetesTest, TheWindowsShowTheirPromptsWholeAndACalendarOnlyBesideTheDu
     }
 }
 
-TEST_F(BloquetesTest, CalibrationIsKeptOnlyByItsConfirmationAndMovesThePrint) {
+TEST_F(BloquetesTest, CalibrationIsKeptHoweverItsWindowClosesAndMovesThePrint) {
     const IniFile posicao{"POSICAO.INI"};
     const QString original = clerk.start(AjustaBloquetos).text("Valor");
     EXPECT_NE(original, "0");
-    clerk.fill("Valor", "1083").fill("Altura do Boleto", "5,50").press("OK");
-    EXPECT_EQ(posicao.text("LinhaColuna", "ValorX"), "1083");
-    EXPECT_EQ(posicao.keys("LinhaColuna").size(), 19);
-
-    EXPECT_EQ(clerk.start(AjustaBloquetos).press("Restaura posições originais").text("Valor"), original);
-    clerk.press("Cancela").start(AjustaBloquetos);
-    EXPECT_EQ(clerk.text("Valor"), "1.083");
+    clerk.fill("Altura do Boleto", "5,50");
+    const std::vector<std::pair<QString, std::function<void()>>> closings{
+        {"1080", [&] { clerk.press("Cancela"); }},
+        {"1081", [&] { clerk.closeWindow(); }},
+        {"1082", [&] { clerk.key(Qt::Key_Escape); }},
+        {"1083", [&] { clerk.press("OK"); }},
+    };
+    for (const auto& [valor, close] : closings) {
+        if (clerk.procedure() != "AjustaBloquetos")
+            clerk.start(AjustaBloquetos);
+        clerk.fill("Valor", valor);
+        close();
+        EXPECT_EQ(clerk.procedure(), "");
+        EXPECT_EQ(posicao.text("LinhaColuna", "ValorX"), valor);
+        EXPECT_EQ(posicao.keys("LinhaColuna").size(), 19);
+    }
+    EXPECT_EQ(clerk.start(AjustaBloquetos).text("Valor"), "1.083");
     EXPECT_EQ(clerk.text("Altura do Boleto"), "5,50");
-    clerk.closeWindow();
+
+    // What "Restaura posições originais" shows is kept by "Cancela" as well.
+    clerk.press("Restaura posições originais").press("Cancela");
+    EXPECT_EQ(clerk.start(AjustaBloquetos).text("Valor"), original);
+    clerk.fill("Valor", "1083").fill("Altura do Boleto", "5,50").press("OK");
 
     const PdfReader pdf = run(Bloquetes);
     EXPECT_EQ(pdf.pageCount(), 2);

@@ -576,7 +576,7 @@ TEST_F(RightsWalk, WhoOnlyPostsLateReceiptsPostsThemAndWritesNothingElse) {
     EXPECT_TRUE(posting.isEditingRow());
 }
 
-TEST_F(RightsWalk, TheAuditTrailsRecoveriesServeWhileItsAreaIsOpen) {
+TEST_F(RightsWalk, TheAuditTrailsRecoveriesServeWhoMayWriteTheRegisters) {
     // A tenant changed leaves its trail.
     auditRegisters(database, [](const QString&) {});
     session.user = supervisor;
@@ -590,7 +590,8 @@ TEST_F(RightsWalk, TheAuditTrailsRecoveriesServeWhileItsAreaIsOpen) {
     field.internalnumber += 1;
     field.fieldordinalpos = 1;
     store.insert(field);
-    for (const Operator& user : {supervisor, clerkWith(reportsRights)}) {
+    // Besides the audit trail's area, a recovery asks for the right to write the registers.
+    for (const auto& [user, mayWrite] : {std::pair{supervisor, true}, {clerkWith(reportsRights), false}}) {
         session.user = user;
         frame.start("BrowseAUDIT");
         clerk.settle();
@@ -603,8 +604,8 @@ TEST_F(RightsWalk, TheAuditTrailsRecoveriesServeWhileItsAreaIsOpen) {
                 clerk.key(Qt::Key_Down);
             ASSERT_TRUE(clerk.isEnabled(button)) << button.toStdString();
             clerk.press(button);
-            EXPECT_THAT(clerk.message().toStdString(),
-                        testing::Not(testing::HasSubstr(refusal.toStdString())));
+            EXPECT_EQ(clerk.message().contains(refusal), !mayWrite)
+                << user.login.toStdString() << ": " << button.toStdString();
             EXPECT_NE(&clerk.window(), &audit) << button.toStdString() << " leads somewhere";
             backTo(audit);
         }

@@ -84,6 +84,32 @@ TEST_F(VendasTest, SalesWithTheSameNumberAreVisitedSearchedAndDeletedOneByOne) {
     EXPECT_THAT(clerk.lines(), ElementsAre(Holds("Ana"), Holds("Caio Silva")));
 }
 
+TEST_F(VendasTest, TenBackAsksAboutASaleBegunInTheFormAndAFailedSearchEndsOnTheFirstSale) {
+    for (int sequencia = 1; sequencia <= 12; ++sequencia)
+        store.insert(vendaDe(2026, sequencia, QString{"Comprador %1"}.arg(sequencia)));
+    const auto begin = [&](int sequencia) {
+        clerk.press("Inclui").fill("Ano da Venda", "2026").fill("Sequência", QString::number(sequencia));
+        clerk.fill("CNPJ/CPF do comprador", "12345678909").fill("Nome do Comprador", "Nova");
+        clerk.fill("CNPJ/CPF do Vendedor", "12345678909").fill("Nome do Vendedor", "Rui");
+        clerk.fill("Nº do Contrato", "8").fill("Data do Contrato", "05/03/2026").fill("Valor da Venda", "10");
+        clerk.fill("Valor da Comissão", "1").choose("Tipo do Imóvel", "Rural").fill("Endereço", "Sítio");
+        clerk.fill("CEP", "01310100").fill("Código do Município", "707").fill("Estado", "SP");
+    };
+    clerk.start(Pesquisa_vendas).press("F4 Altera").press("Último Registro");
+    begin(13);
+    clerk.key(Qt::Key_PageDown).answer("Deseja salvar", "Não");
+    EXPECT_FALSE(store.find(VEN::chave_01, 2026, 13)) << "dropped";
+    EXPECT_EQ(clerk.text("Nome do Comprador"), "Comprador 2");
+    begin(13);
+    clerk.press("Anterior");
+    EXPECT_TRUE(clerk.message().isEmpty());
+    EXPECT_TRUE(store.find(VEN::chave_01, 2026, 13)) << "saved without asking";
+    EXPECT_EQ(clerk.text("Nome do Comprador"), "Comprador 12");
+
+    clerk.press("Pesquisa").fill("Texto a Pesquisar", "xyz").press("Sim").answer("Nenhuma localização foi");
+    EXPECT_EQ(clerk.text("Nome do Comprador"), "Comprador 1");
+}
+
 TEST_F(VendasTest, TheEightButtonsAboveTheTabsComeFirstInTheTabOrder) {
     store.insert(vendaDe(2026, 1));
     clerk.start(Pesquisa_vendas).press("F4 Altera");

@@ -127,7 +127,9 @@ TEST_F(Kit, TheBarAndTheToolBarMoveSaveAndSearch) {
 
     clerk.press("Pesquisa").fill("Texto a Pesquisar", "jard").press("Sim");
     EXPECT_EQ(clerk.title(), "JARD foi localizado em Nome campo");
-    clerk.key(Qt::CTRL | Qt::Key_S).answer("Mais nenhuma localização");
+    // A repeated search that finds nothing goes back to the row last found, wherever it went on from.
+    clerk.press("Próximo").key(Qt::CTRL | Qt::Key_S).answer("Mais nenhuma localização");
+    EXPECT_EQ(clerk.text("Código"), "000011");
 
     clerk.fill("Nome", "").press(Tool::Next);
     EXPECT_EQ(clerk.text("Código"), "000011") << "the tool bar checks what OK checks";
@@ -152,7 +154,7 @@ TEST_F(Kit, ChainsAreUsedInTurnAndClosedInOrder) {
     EXPECT_TRUE(session.windows().empty());
 }
 
-TEST_F(Kit, TheBarStopsAtEitherEndAtOnceAndTenBackAsksAboutANewRow) {
+TEST_F(Kit, TheBarStopsAtEitherEndAtOnceAndEveryMoveSavesANewRowAndStartsFromIt) {
     browse().tab("2-Código").key(Qt::Key_End).key(Qt::Key_Up).key(Qt::Key_F4);
     EXPECT_EQ(clerk.text("Código"), "000024");
     EXPECT_TRUE(clerk.isEnabled("Próximo"));
@@ -164,10 +166,12 @@ TEST_F(Kit, TheBarStopsAtEitherEndAtOnceAndTenBackAsksAboutANewRow) {
         EXPECT_FALSE(clerk.isEnabled(button)) << button;
     EXPECT_TRUE(clerk.isEnabled("Próximo"));
 
+    // Ten back as well: without a question, and ten rows back from the new one.
     clerk.key(Qt::CTRL | Qt::Key_End).press("Inclui").fill("Código", "40").fill("Nome", "Nova");
-    clerk.key(Qt::Key_PageDown).answer("Deseja salvar", "Não");
-    EXPECT_EQ(nameOf(40), "") << "dropped";
-    EXPECT_EQ(clerk.text("Código"), "000015");
+    clerk.key(Qt::Key_PageDown);
+    EXPECT_TRUE(clerk.message().isEmpty());
+    EXPECT_EQ(nameOf(40), "Nova");
+    EXPECT_EQ(clerk.text("Código"), "000016");
     EXPECT_EQ(clerk.title(), "Registro será Alterado");
 }
 
@@ -181,8 +185,8 @@ TEST_F(Kit, AStoppedSaveLeavesNoMovePendingAndASearchAsksFirst) {
 
     clerk.fill("Nome", "Mudada").press("Pesquisa").fill("Texto a Pesquisar", "xyz").press("Sim");
     clerk.answer("Deseja salvar", "Não").answer("Nenhuma localização foi");
-    EXPECT_EQ(clerk.text("Código"), "000001") << "a new search that finds nothing ends on the first row";
-    EXPECT_EQ(clerk.text("Nome"), "Zora");
+    EXPECT_EQ(clerk.text("Código"), "000025") << "a new search that finds nothing ends where it began";
+    EXPECT_EQ(clerk.text("Nome"), "Nora");
     EXPECT_EQ(clerk.press("Cancela").procedure(), "Payees");
 }
 

@@ -3,7 +3,9 @@
 #include "audit/rules/audit_row.h"
 #include "audit/rules/field_rows.h"
 #include "audit/rules/recover_record.h"
+#include "audit/windows/browse_audit.h"
 #include "base/progress.h"
+#include "services/access.h"
 #include "ui/kit/message_window.h"
 
 namespace varenso {
@@ -44,6 +46,18 @@ Task<Recovery> chooseRecovery(Activity& activity, const Table& table, bool exist
                                  "novo número.|Deseja renumerá-lo?");
 }
 
+/// A recovery writes a register: besides the audit trail, whoever is logged in when it writes needs the right
+/// to write the registers, which every other road to them asks for too. When not, he is told so.
+Task<bool> mayRecover(Activity& activity) {
+    if (!co_await admittedToTheAudit(activity))
+        co_return false;
+    constexpr unsigned registers = accessRight | Dados;
+    if ((rightsOf(activity.store(), activity.session().user.number, mainArea) & registers) == registers)
+        co_return true;
+    co_await AccessRestricted(activity);
+    co_return false;
+}
+
 QString codeOf(const Error& error) {
     return QString::number(static_cast<int>(error.fault()));
 }
@@ -52,7 +66,7 @@ QString codeOf(const Error& error) {
 
 Task<> offerRecordRecovery(Activity& activity, AuditRow row) {
     const AnyRow record = auditedRecord(row);
-    if (!record)
+    if (!record || !co_await mayRecover(activity))
         co_return;
     const Table& table = *AuditTableSwitch(row.filename);
 
@@ -64,6 +78,9 @@ Task<> offerRecordRecovery(Activity& activity, AuditRow row) {
             QString{"Error %1 %2 opening the file %3."}.arg(codeOf(*error), error->text(), table.label()));
 
     const Recovery recovery = co_await chooseRecovery(activity, table, exists);
+    // Another operator may have logged in while the questions waited.
+    if (!co_await mayRecover(activity))
+        co_return;
     // The last two places are for a driver's own code and text, which the store folds into the error.
     if (const auto error =
             co_await failureOf([&] { RecoverAuditedRecord(activity.store(), table, *record, recovery); }))
@@ -76,6 +93,8 @@ Task<> offerRecordRecovery(Activity& activity, AuditRow row) {
 }
 
 Task<> recoverField(Activity& activity, AuditRow row) {
+    if (!co_await mayRecover(activity))
+        co_return;
     if (const auto error = co_await failureOf([&] { RecoverAuditedField(activity.store(), row); }))
         co_await tell(activity, error->text(), error->title(), Icon::Question);
     else

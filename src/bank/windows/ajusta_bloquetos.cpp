@@ -7,7 +7,7 @@ namespace varenso {
 
 Task<> AjustaBloquetos(Activity& activity) {
     return ajustaPosicoes(activity, {"AjustaBloquetos", "Ajuste dos Boletos em 1/1000 polegadas"},
-                          formularioDoBoleto(), Gravacao::AoConfirmar, faces::ok, faces::cancel);
+                          formularioDoBoleto(), faces::ok, faces::cancel);
 }
 
 } // namespace varenso

@@ -44,8 +44,8 @@ void restaura(Posicoes& posicoes, const Posicoes& originais) {
 
 } // namespace
 
-Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario, Gravacao gravacao,
-                      ButtonFace yes, ButtonFace no) {
+Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario, ButtonFace yes,
+                      ButtonFace no) {
     Posicoes posicoes = posicoesEmVigor(formulario);
     const std::span campos{formulario.campos};
     const std::size_t split = std::min(rowsAtTheLeft, campos.size());
@@ -62,13 +62,12 @@ Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario
     window.command({"Restaura posições originais", "edit-undo"},
                    [&] { restaura(posicoes, posicoesOriginais(formulario)); });
     window.onConfirm([&] { gravaPosicoes(formulario, posicoes); });
-    if (gravacao == Gravacao::AoFechar)
-        window.onCloseRequest([&]() -> Task<> {
-            // What the entries show is kept, whether or not the clerk has left the last one. A file that
-            // cannot be written is told, and the clerk may still leave.
-            window.storeEntries();
-            co_await attempt(activity, [&] { gravaPosicoes(formulario, posicoes); });
-        });
+    window.onCloseRequest([&]() -> Task<> {
+        // What the entries show is kept, whether or not the clerk has left the last one. A file that cannot
+        // be written is told, and the clerk may still leave.
+        window.storeEntries();
+        co_await attempt(activity, [&] { gravaPosicoes(formulario, posicoes); });
+    });
     co_await window.accepted();
 }
 

@@ -5,17 +5,9 @@
 
 namespace varenso {
 
-/// When the calibration window writes the positions it shows.
-enum class Gravacao {
-    /// Only on `yes`.
-    AoConfirmar,
-    /// However it is closed, `no` and the close box too. Only `yes` stays open when that fails.
-    AoFechar,
-};
-
-/// The calibration window of a pre-printed form. `yes` stays open when the positions cannot be written.
-Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario,
-                      Gravacao gravacao = Gravacao::AoConfirmar, ButtonFace yes = faces::yes,
+/// The calibration window of a pre-printed form. However it is closed, `no` and the close box too, it writes
+/// the positions that it shows; only `yes` stays open when they cannot be written.
+Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario, ButtonFace yes = faces::yes,
                       ButtonFace no = faces::no);
 
 } // namespace varenso

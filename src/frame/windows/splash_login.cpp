@@ -107,16 +107,12 @@ private:
     LoginRound outcome_ = LoginRound::Abandoned;
 };
 
-/// Names the first login, and its password only while that operator has not changed it.
+/// Names the first login, never a password: whoever sits at the window reads it.
 QString loginHint(Store& store) {
-    const auto [login, password] = firstCredentials(store);
+    const QString login = firstLogin(store);
     if (login.isEmpty())
         return "Digite o seu Login e a sua Senha";
-    const auto isUpper = [](const QString& text) { return text == text.toUpper(); };
-    if (password.isEmpty())
-        return "Login: " + login + (isUpper(login) ? ", em maiúsculas" : "");
-    return "Login: " + login + " e Senha: " + password +
-           (isUpper(login) && isUpper(password) ? ", ambos em maiúsculas" : "");
+    return "Login: " + login + (login == login.toUpper() ? ", em maiúsculas" : "");
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace varenso {
 
 Task<> AjustaCheques(Activity& activity) {
     return ajustaPosicoes(activity, {"AjustaCheques", "Ajuste dos Cheques em 1/1000 polegadas"},
-                          formularioDeCheque(), Gravacao::AoFechar);
+                          formularioDeCheque());
 }
 
 } // namespace varenso

@@ -84,7 +84,8 @@ Task<FormResult> Cadastra_vendas(Activity& activity, FormCall call) {
     dadosTab(activity, form.tab("&1-Dados"), venda);
     imovelTab(form, form.tab("&2-Imóvel"), venda);
     form.onNewRow([&] { venda.sequenciai = 1; });
-    form.navigationBar(textFields(), /*onTop=*/true);
+    form.navigationBar(textFields(),
+                       {.onTop = true, .tenBackAsksAboutNewRow = true, .unfoundEndsOnFirst = true});
     co_return co_await form.run();
 }
 

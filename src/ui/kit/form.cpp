@@ -101,8 +101,8 @@ RecordForm::RecordForm(Activity& activity, WindowSpec spec, const Table& table, 
     onCloseRequest([this] { return confirmAbandon(); });
 }
 
-void RecordForm::navigationBar(std::vector<Searchable> fields, bool onTop) {
-    bar_.emplace(Bar{.fields = std::move(fields), .onTop = onTop});
+void RecordForm::navigationBar(std::vector<Searchable> fields, NavigationBarStyle style) {
+    bar_.emplace(Bar{.fields = std::move(fields), .style = style});
 }
 
 void RecordForm::describeKey(const Key& key, QString description) {
@@ -216,7 +216,7 @@ void RecordForm::addBar() {
             co_await search(true);
     });
 
-    if (!bar_->onTop)
+    if (!bar_->style.onTop)
         return;
     // A row of its own above the controls, which it comes before, in the Tab order too.
     auto* top = new QHBoxLayout;
@@ -431,8 +431,8 @@ Task<> RecordForm::move(int rows) {
             co_return;
         }
     }
-    // Ten back asks about a new row, as about a changed one; the other moves save it.
-    if (!co_await mayLeaveRow(rows == -rowsInAPage))
+    // A new row is saved, and the move starts from it; where ten back asks about it, "Não" drops it.
+    if (!co_await mayLeaveRow(rows == -rowsInAPage && bar_->style.tenBackAsksAboutNewRow))
         co_return;
     // A new row that was dropped is left from the row that was shown before it.
     const Row& from = isInserting() && bar_->beforeNew ? *bar_->beforeNew : *shown_;
@@ -463,6 +463,8 @@ Task<> RecordForm::search(bool again) {
         text = text.toUpper();
     bar_->foundBefore &= again;
     bar_->atFirst = bar_->atLast = false;
+    if (!again)
+        bar_->lastFound = nullptr;
 
     Match match;
     const Selection rows = again ? order().after(*shown_) : order();
@@ -471,10 +473,10 @@ Task<> RecordForm::search(bool again) {
             match = firstMatch(rows.through(store), bar_->fields, text,
                                bar_->ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive, progress);
         });
-    // A new search that finds nothing ends on the first row; a repeated one on the row last found.
-    const AnyRow first = match.row || again ? nullptr : order().first();
-    showRow(match.row ? *match.row : first ? *first : *shown_);
+    if (const AnyRow shown = match.row ? match.row : unfoundReturn(again))
+        showRow(*shown);
     if (match.row) {
+        bar_->lastFound = match.row;
         bar_->foundBefore = true;
         setTitle(text + " foi localizado em " + match.where + " campo");
     } else if (outcome == Outcome::Completed) {
@@ -483,6 +485,18 @@ Task<> RecordForm::search(bool again) {
                       "Nenhuma localização encontrada !");
     }
     focusFirst();
+}
+
+/// A new search goes back to the row that it began from, a repeated one to the row last found, as it is
+/// stored now.
+AnyRow RecordForm::unfoundReturn(bool again) const {
+    if (again && bar_->lastFound)
+        if (AnyRow found = store().rereadAny(*bar_->lastFound))
+            return found;
+    if (!again && bar_->style.unfoundEndsOnFirst)
+        if (AnyRow first = order().first())
+            return first;
+    return shown_;
 }
 
 } // namespace varenso

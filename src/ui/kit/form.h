@@ -36,6 +36,17 @@ using FormProcedure = std::function<Task<FormResult>(Activity&, FormCall)>;
 /// nothing was deleted, and when the answer finds `allowed` failing.
 Task<bool> confirmAndDelete(Activity& activity, QString note, Action remove, Predicate allowed = {});
 
+/// Where a form's navigation bar differs from the usual one.
+struct NavigationBarStyle {
+    /// Above everything else, rather than among the buttons at the foot.
+    bool onTop = false;
+    /// Ten back asks about a row begun with "&Inclui" as about a changed one, and "Não" drops it. The other
+    /// moves save such a row without asking.
+    bool tenBackAsksAboutNewRow = false;
+    /// A new search that finds nothing ends on the first row, rather than on the row it began from.
+    bool unfoundEndsOnFirst = false;
+};
+
 /// The window that inserts, changes, shows or deletes one row. Procedures use `Form`.
 class RecordForm : public Window {
 public:
@@ -47,9 +58,8 @@ public:
 
     RecordForm(Activity& activity, WindowSpec spec, const Table& table, FormCall call);
 
-    /// Adds the bar that moves from row to row, starts a new one and searches these fields. It stands among
-    /// the buttons at the foot, or above everything else.
-    void navigationBar(std::vector<Searchable> fields, bool onTop = false);
+    /// Adds the bar that moves from row to row, starts a new one and searches these fields.
+    void navigationBar(std::vector<Searchable> fields, NavigationBarStyle style = {});
     /// Required controls that need not be filled before a move.
     void mayLeaveBlank(const Control& control) { notCheckedBeforeMove_.push_back(&control); }
     /// The bar moves in this order, whatever the browse's.
@@ -100,9 +110,11 @@ private:
         bool atLast = false;
         bool foundBefore = false;
         bool ignoreCase = true;
-        bool onTop = false;
+        NavigationBarStyle style;
         /// The stored row that was shown when a new one was begun with "&Inclui".
         AnyRow beforeNew;
+        /// Since the last new search.
+        AnyRow lastFound;
     };
 
     void completeLayout() override;
@@ -129,6 +141,8 @@ private:
     void markEnds();
     Task<> move(int rows);
     Task<> search(bool again);
+    /// Where a search that found nothing leaves the form.
+    AnyRow unfoundReturn(bool again) const;
 
     const Table& table_;
     FormCall call_;
