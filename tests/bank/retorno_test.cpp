@@ -1139,6 +1139,27 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
     EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date(1, 2, 2027));
 }
 
+TEST_F(ProcessaRetornoTest, APartThatAnOlderRunDatedWaitsForTheRestWithoutItsDate) {
+    // Paid 600,00 on 12/01 and stamped paid, before the lines read were recorded.
+    usaConvenioDe(bancoDoBrasil);
+    Inadimplente antiga = cobranca(321, vencimento);
+    antiga.data_pagamento = Date{12, 1, 2027};
+    antiga.valor_pago = 600.00_dec;
+    GravaBaixaRecibos(store, antiga);
+    const auto parte = [](const char* credito, Decimal valor) {
+        return bancoDoBrasil.arquivo({Evento{"07", credito, valor, 0, 0}});
+    };
+
+    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).jaBaixadas, 1);
+    EXPECT_THAT(run(bancoDoBrasil, parte("140127", 300.00_dec)).pagasEmParte,
+                ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 334.56_dec}));
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 900.00_dec);
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+    EXPECT_EQ(run(bancoDoBrasil, parte("150127", 334.56_dec)).baixadas.size(), 1);
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(15, 1, 2027));
+}
+
 TEST_F(ProcessaRetornoTest, TheFirstPartOfASlipPaidInPartMayComeBackAfterTheSecond) {
     usaConvenioDe(bancoDoBrasil);
     abre(321);
