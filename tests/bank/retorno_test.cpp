@@ -46,7 +46,14 @@ struct Evento {
     Decimal desconto = 0;
     QByteArray imovel = "00321";
     QByteArray vencimento = "100127";
+    /// The day of the event in the bank: of a payment, the day that it was made.
+    QByteArray dia = "120127";
 };
+
+/// DDMMYY as DDMMYYYY, as CNAB-240 writes its dates.
+QByteArray ddmmaaaa(const QByteArray& ddmmaa) {
+    return ddmmaa.isEmpty() ? ddmmaa : ddmmaa.left(4) + "20" + ddmmaa.mid(4);
+}
 
 /// One bank's return file, field by field as its manual has it. The file is of 13/01/2027.
 struct Banco {
@@ -84,7 +91,7 @@ QByteArray detalhe400(const Evento& e, Fields own) {
                                 {4, "12345678000199"},
                                 {38, e.imovel + "0110"},
                                 {109, e.ocorrencia},
-                                {111, "120127"},
+                                {111, e.dia},
                                 {117, "0000000321"},
                                 {147, e.vencimento},
                                 {153, amount(1234.56_dec, 13)},
@@ -301,17 +308,14 @@ Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, in
             .chopped(2);
     };
     const auto detalhe = [=](const Evento& e) -> QByteArrayList {
-        QByteArray t = record(
-            240, {{1, codigo + "0001300001T " + e.ocorrencia},
-                  {18, "12340000123456789"},
-                  {usoDaEmpresa, e.imovel + "0110"},
-                  {vencimento, e.vencimento.size() == 6 ? e.vencimento.left(4) + "20" + e.vencimento.mid(4)
-                                                        : e.vencimento},
-                  {vencimento + 8, amount(1234.56_dec, 15)},
-                  {133, "1"},
-                  {194, QByteArray(25, '0')}});
-        const QByteArray credito =
-            e.credito.isEmpty() ? e.credito : e.credito.left(4) + "20" + e.credito.mid(4);
+        QByteArray t =
+            record(240, {{1, codigo + "0001300001T " + e.ocorrencia},
+                         {18, "12340000123456789"},
+                         {usoDaEmpresa, e.imovel + "0110"},
+                         {vencimento, e.vencimento.size() == 6 ? ddmmaaaa(e.vencimento) : e.vencimento},
+                         {vencimento + 8, amount(1234.56_dec, 15)},
+                         {133, "1"},
+                         {194, QByteArray(25, '0')}});
         const QByteArray u = record(240, {{1, codigo + "0001300002U " + e.ocorrencia},
                                           {18, amount(e.multa + e.juros, 15)},
                                           {33, amount(e.desconto, 15)},
@@ -320,8 +324,8 @@ Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, in
                                           {78, amount(e.pago, 15)},
                                           {93, amount(e.pago - 1.50_dec, 15)},
                                           {108, amount(0, 30)},
-                                          {138, "12012027"},
-                                          {146, credito.leftJustified(8, ' ')},
+                                          {138, ddmmaaaa(e.dia)},
+                                          {146, ddmmaaaa(e.credito).leftJustified(8, ' ')},
                                           {154, QByteArray(27, '0')},
                                           // Sicoob names itself as the correspondent bank; Santander
                                           // fills the field only in files between banks.
@@ -422,6 +426,23 @@ QString recusaDe(const QByteArray& arquivo, BancoRetorno banco, const Beneficiar
     return {};
 }
 
+/// Itaú's file of a reversal with the optional record of the returned cheque after its detail, with zeros
+/// where the due date goes.
+QByteArray comCheque(const QByteArray& arquivo) {
+    QByteArrayList records = arquivo.split('\n');
+    records.insert(2, record(400, {{1, "102"},
+                                   {38, "003210110"},
+                                   {109, "69" + records[1].mid(110, 6)},
+                                   {147, QByteArray(6, '0')},
+                                   {153, amount(1234.56_dec, 13)},
+                                   {176, QByteArray(78, '0')},
+                                   {254, amount(1245.90_dec, 13)},
+                                   {378, "11"},
+                                   {395, "000003"}}) +
+                          "\r");
+    return records.join('\n');
+}
+
 TEST(Retorno, FilesWrittenFromTheManualsAreReadWhole) {
     for (const Banco* b : bancos) {
         SCOPED_TRACE(qPrintable(nomeDe(*b)));
@@ -475,20 +496,9 @@ TEST(Retorno, OnlyTheManualsSettlementsSettleAndItsReversalsReverse) {
     // A reversal may come without money; it is read all the same.
     EXPECT_EQ(le(itau.arquivo({Evento{"69", "000000", 0, 0, 0}}), BancoRetorno::Itau).size(), 1);
 
-    // Itaú's optional record of the returned cheque follows the reversal, with zeros for the due date.
-    QByteArrayList comCheque = itau.arquivo({Evento{"69", "000000"}}).split('\n');
-    comCheque.insert(2, record(400, {{1, "102"},
-                                     {38, "003210110"},
-                                     {109, "69120127"},
-                                     {147, QByteArray(6, '0')},
-                                     {153, amount(1234.56_dec, 13)},
-                                     {176, QByteArray(78, '0')},
-                                     {254, amount(1245.90_dec, 13)},
-                                     {378, "11"},
-                                     {395, "000003"}}) +
-                            "\r");
-    const Retorno comOpcional =
-        leRetorno(comCheque.join('\n'), BancoRetorno::Itau, beneficiario(BancoRetorno::Itau));
+    // Itaú's optional record of the returned cheque is no detail of its own.
+    const Retorno comOpcional = leRetorno(comCheque(itau.arquivo({Evento{"69", "000000"}})),
+                                          BancoRetorno::Itau, beneficiario(BancoRetorno::Itau));
     EXPECT_EQ(comOpcional.detalhes, 1);
     EXPECT_THAT(comOpcional.liquidacoes, ElementsAre(testing::Field(&Liquidacao::linha, 2)));
 }
@@ -806,7 +816,8 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
     fechado.periodo = "012027";
     gravaFechamento(store, fechado);
 
-    QByteArray arquivo = bradesco.arquivo({Evento{"06"}, Evento{"06", "120127", 1.00_dec, 0, 0, 0, "00322"}});
+    QByteArray arquivo =
+        bradesco.arquivo({Evento{"06"}, Evento{"06", "120127", 1234.56_dec, 0, 0, 0, "00322"}});
     const ContaDoRetorno conta = run(bradesco, arquivo);
     EXPECT_EQ(conta.jaBaixadas, 1);
     EXPECT_EQ(conta.baixadas.size(), 0);
@@ -922,6 +933,62 @@ TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
         }
 }
 
+TEST_F(ProcessaRetornoTest, AReversalReopensAPaymentWhoseCreditIsStillToCome) {
+    // Paid on 12/01 and told in the file of 13/01, with its credit on 15/01; reversed on 14/01.
+    const Evento pagamentoNoDia{"", "150127"};
+    Evento estornoNoDia{"", "000000"};
+    estornoNoDia.dia = "140127";
+    std::vector<std::tuple<const Banco*, QByteArray, bool>> casos;
+    for (const Banco* b : bancos)
+        for (const QByteArray& codigo : b->estornos)
+            casos.emplace_back(b, codigo, false);
+    casos.emplace_back(&itau, "69", true);
+
+    for (const auto& [b, codigo, cheque] : casos) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b) + " " + codigo + (cheque ? " com cheque" : "")));
+        usaConvenioDe(*b);
+        Evento pagamento = pagamentoNoDia, estorno = estornoNoDia;
+        pagamento.ocorrencia = b->liquidacao;
+        estorno.ocorrencia = codigo;
+        const auto novo = [&] {
+            abre(321);
+            for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+                store.remove(lida);
+        };
+        const auto expectPaga = [&](bool isPaga) {
+            const Inadimplente total = cobranca(321, vencimento);
+            EXPECT_EQ(total.data_pagamento, isPaga ? Date(15, 1, 2027) : Date{});
+            EXPECT_EQ(total.valor_pago, isPaga ? 1245.90_dec : Decimal{});
+            EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, total.data_pagamento);
+        };
+
+        novo();
+        const QByteArray pago = b->arquivo({pagamento});
+        const QByteArray estornado = cheque ? comCheque(b->arquivo({estorno})) : b->arquivo({estorno});
+        ASSERT_EQ(run(*b, pago).baixadas.size(), 1);
+        expectPaga(true);
+        EXPECT_THAT(run(*b, estornado).reabertas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
+        expectPaga(false);
+        // Either file read again changes nothing.
+        EXPECT_EQ(run(*b, pago).jaBaixadas, 1);
+        EXPECT_EQ(run(*b, estornado).estornosSemBaixa.size(), 1);
+        expectPaga(false);
+
+        // In one file a reversal undoes the payment of an earlier line, and not that of a later one, however
+        // often the file is read.
+        for (const auto& [linhas, ficaPaga] : {std::pair{std::vector{pagamento, estorno}, false},
+                                               std::pair{std::vector{estorno, pagamento}, true}}) {
+            novo();
+            const QByteArray arquivo = b->arquivo(linhas);
+            for (int leitura = 0; leitura < 2; ++leitura) {
+                const ContaDoRetorno conta = run(*b, arquivo);
+                EXPECT_EQ(conta.reabertas.size(), !ficaPaga && leitura == 0 ? 1 : 0);
+                expectPaga(ficaPaga);
+            }
+        }
+    }
+}
+
 TEST_F(ProcessaRetornoTest, AReversalDatedBeforeTheChargesPaymentHasNothingToUndo) {
     const QByteArray estorno = bradesco.arquivo({Evento{"22", "000000"}});
     // Paid, reopened, and paid again on the 20th; then the file of the reversal, of the 12th, read again.
@@ -963,7 +1030,50 @@ TEST_F(ProcessaRetornoTest, AReversalOfAPaymentInAClosedMonthChangesNothing) {
     EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date(12, 1, 2027));
 }
 
-TEST_F(ProcessaRetornoTest, ALaterPaymentOfASlipPaidInPartAddsToIt) {
+TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheWhole) {
+    // Each bank's occurrence of a part and of the rest: a partial settlement and the balance where the
+    // manual has them, else the bank's settlement of less than the slip.
+    const std::tuple<const Banco*, QByteArray, QByteArray> bancosComParte[] = {
+        {&itau, "07", "06"},   {&bradesco, "06", "06"},      {&santander, "06", "06"},
+        {&cef, "21", "21"},    {&bancoDoBrasil, "07", "08"}, {&banrisul, "07", "08"},
+        {&sicoob, "06", "06"}, {&sicoob240, "06", "06"},     {&sicoobManual, "06", "06"}};
+    for (const auto& [b, parte, resto] : bancosComParte) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b)));
+        usaConvenioDe(*b);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+
+        const QByteArray primeira = b->arquivo({Evento{parte, "120127", 300.00_dec, 0, 0}});
+        for (int leitura = 0; leitura < 2; ++leitura) {
+            const ContaDoRetorno conta = run(*b, primeira);
+            EXPECT_TRUE(conta.baixadas.empty());
+            EXPECT_EQ(conta.jaBaixadas, leitura);
+            EXPECT_EQ(cobranca(321, vencimento).valor_pago, 300.00_dec);
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+            EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+            if (leitura == 0) {
+                EXPECT_THAT(conta.pagasEmParte,
+                            ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 934.56_dec}));
+                EXPECT_THAT(
+                    conta.texto().join('\n').toStdString(),
+                    HasSubstr("Pagas em parte, ainda em aberto: 1\nCobranças pagas em parte, ainda em "
+                              "aberto:\n    Imóvel 000321, vencimento 10/01/2027, pago 300,00, falta "
+                              "934,56"));
+            }
+        }
+
+        const ContaDoRetorno conta = run(*b, b->arquivo({Evento{resto, "140127", 934.56_dec, 0, 0}}));
+        EXPECT_THAT(conta.baixadas, ElementsAre(Lancada{{321, vencimento}, 934.56_dec}));
+        EXPECT_TRUE(conta.pagasEmParte.empty());
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(14, 1, 2027));
+        EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));
+    }
+}
+
+TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
     for (const Banco* b : {&bancoDoBrasil, &banrisul}) {
         SCOPED_TRACE(qPrintable(nomeDe(*b)));
         usaConvenioDe(*b);
@@ -976,7 +1086,7 @@ TEST_F(ProcessaRetornoTest, ALaterPaymentOfASlipPaidInPartAddsToIt) {
         // are two payments.
         const struct {
             QByteArray arquivo;
-            std::size_t baixadas;
+            std::size_t emParte;
             int jaBaixadas;
             Decimal pago;
         } leituras[] = {
@@ -988,22 +1098,27 @@ TEST_F(ProcessaRetornoTest, ALaterPaymentOfASlipPaidInPartAddsToIt) {
             {parte("140127", 150.00_dec, 2), 2, 0, 1200.00_dec},
             {parte("140127", 150.00_dec, 2), 0, 2, 1200.00_dec},
         };
-        for (const auto& [arquivo, baixadas, jaBaixadas, pago] : leituras) {
+        for (const auto& [arquivo, emParte, jaBaixadas, pago] : leituras) {
             const ContaDoRetorno conta = run(*b, arquivo);
-            EXPECT_EQ(conta.baixadas.size(), baixadas);
+            EXPECT_EQ(conta.pagasEmParte.size(), emParte);
             EXPECT_EQ(conta.jaBaixadas, jaBaixadas);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
         }
 
-        const ContaDoRetorno resto = run(*b, b->arquivo({Evento{"08", "150127", 34.56_dec, 0, 0}}));
-        EXPECT_THAT(resto.baixadas, ElementsAre(Lancada{{321, vencimento}, 34.56_dec}));
-        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+        // The rest less the discount that the bank gave pays the slip too.
+        const ContaDoRetorno resto =
+            run(*b, b->arquivo({Evento{"08", "150127", 24.56_dec, 0, 0, 10.00_dec}}));
+        EXPECT_THAT(resto.baixadas, ElementsAre(Lancada{{321, vencimento}, 24.56_dec}));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1224.56_dec);
+        EXPECT_EQ(cobranca(321, vencimento).desconto, 10.00_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
         EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));
         EXPECT_EQ(run(*b, b->arquivo({Evento{"08", "160127", 1.00_dec, 0, 0}})).jaBaixadas, 1);
     }
 
-    // The rest would take the payment out of a closed month, whose statements hold its first part.
+    // The statements of a closed month do not hold a part, which dates nothing; the rest that would date the
+    // payment in that month leaves the slip as it was, and one credited after it pays.
     incluiCobranca(322, vencimento);
     Lancamento aluguel = store.find(BAL::chave_03, 322).value();
     store.set(aluguel, BAL::codigocliente, 7);
@@ -1015,10 +1130,34 @@ TEST_F(ProcessaRetornoTest, ALaterPaymentOfASlipPaidInPartAddsToIt) {
     fechado.empresa = 7;
     fechado.periodo = "012027";
     gravaFechamento(store, fechado);
-    EXPECT_THAT(run(bancoDoBrasil, pagamento(634.56_dec, "010227")).emMesFechado,
+    EXPECT_EQ(run(bancoDoBrasil, pagamento(34.56_dec, "130127")).pagasEmParte.size(), 1);
+    EXPECT_THAT(run(bancoDoBrasil, pagamento(600.00_dec, "140127")).emMesFechado,
                 ElementsAre(Recibo{322, vencimento}));
-    EXPECT_EQ(cobranca(322, vencimento).valor_pago, 600.00_dec);
-    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date(12, 1, 2027));
+    EXPECT_EQ(cobranca(322, vencimento).valor_pago, 634.56_dec);
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(run(bancoDoBrasil, pagamento(600.00_dec, "010227")).baixadas.size(), 1);
+    EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date(1, 2, 2027));
+}
+
+TEST_F(ProcessaRetornoTest, APartThatAnOlderRunDatedWaitsForTheRestWithoutItsDate) {
+    // Paid 600,00 on 12/01 and stamped paid, before the lines read were recorded.
+    usaConvenioDe(bancoDoBrasil);
+    Inadimplente antiga = cobranca(321, vencimento);
+    antiga.data_pagamento = Date{12, 1, 2027};
+    antiga.valor_pago = 600.00_dec;
+    GravaBaixaRecibos(store, antiga);
+    const auto parte = [](const char* credito, Decimal valor) {
+        return bancoDoBrasil.arquivo({Evento{"07", credito, valor, 0, 0}});
+    };
+
+    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).jaBaixadas, 1);
+    EXPECT_THAT(run(bancoDoBrasil, parte("140127", 300.00_dec)).pagasEmParte,
+                ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 334.56_dec}));
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 900.00_dec);
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+    EXPECT_EQ(run(bancoDoBrasil, parte("150127", 334.56_dec)).baixadas.size(), 1);
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(15, 1, 2027));
 }
 
 TEST_F(ProcessaRetornoTest, TheFirstPartOfASlipPaidInPartMayComeBackAfterTheSecond) {

@@ -90,10 +90,16 @@ BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
     return registro;
 }
 
+bool isMesmaLinha(const BaixaDoRetorno& a, const BaixaDoRetorno& b) {
+    return a.codigo_adm == b.codigo_adm && a.data_vencim == b.data_vencim && a.banco == b.banco &&
+           a.ocorrencia == b.ocorrencia && a.data_credito == b.data_credito && a.valor == b.valor &&
+           a.vez == b.vez;
+}
+
 bool isLancada(Store& store, const BaixaDoRetorno& r) {
     return std::ranges::any_of(
         store.select(BXR::chave_01, r.codigo_adm, r.data_vencim, r.banco, r.ocorrencia, r.data_credito).all(),
-        [&](const BaixaDoRetorno& lancada) { return lancada.valor == r.valor && lancada.vez == r.vez; });
+        [&](const BaixaDoRetorno& lancada) { return isMesmaLinha(lancada, r); });
 }
 
 /// A charge settled in part before return lines were recorded: its one part payment is this line's, read
@@ -104,61 +110,88 @@ bool isLidaAntes(Store& store, const Inadimplente& total, const Liquidacao& linh
     return semRegistro && total.data_pagamento == linha.credito && total.valor_pago == linha.pago;
 }
 
-void paga(Store& store, Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
+/// A part payment is money kept on the slip, not a payment of its rent: the slip and its rent lines stay
+/// unpaid until the parts reach what the slip asks, its value less the discount that the bank gave, and the
+/// last part dates the payment.
+void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
           ContaDoRetorno& conta) {
     const Recibo recibo = reciboOf(total);
-    // A payment of the rest adds to what was paid before, and moves the payment to its own date.
+    // A payment of the rest adds to what was paid before.
     const bool resto = isPagaEmParte(total);
     // A line that paid once never pays again, not even a charge reopened since: after a returned cheque, an
     // old file read again must not show the rent as paid.
-    const bool lancada = isLancada(store, registro);
-    if (lancada || (total.data_pagamento && (!resto || isLidaAntes(store, total, linha))))
+    if (isLancada(store, registro) ||
+        (total.data_pagamento && (!resto || isLidaAntes(store, total, linha)))) {
         ++conta.jaBaixadas;
-    else if (caiEmMesFechado(store, total, linha.credito) ||
-             (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento)))
-        conta.emMesFechado.push_back(recibo);
-    else {
-        const auto novo = [&](Decimal antes, Decimal agora) {
-            return resto ? soma(antes, agora, linha.linha) : agora;
-        };
-        total.data_pagamento = linha.credito;
-        total.valor_pago = novo(total.valor_pago, linha.pago);
-        total.multa = novo(total.multa, linha.multa);
-        total.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
-        total.desconto = novo(total.desconto, linha.desconto);
-        GravaBaixaRecibos(store, total);
-        store.insert(BaixaDoRetorno{registro});
-        conta.baixadas.push_back({recibo, linha.pago});
+        return;
     }
+    Inadimplente agora = total;
+    const auto novo = [&](Decimal antes, Decimal mais) {
+        return resto ? soma(antes, mais, linha.linha) : mais;
+    };
+    agora.valor_pago = novo(total.valor_pago, linha.pago);
+    agora.multa = novo(total.multa, linha.multa);
+    agora.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
+    agora.desconto = novo(total.desconto, linha.desconto);
+    const Decimal falta = agora.valor_recibo - pagoDoValor(agora);
+    agora.data_pagamento = falta > 0 ? Date{} : linha.credito;
+    // Neither the date that the slip takes nor the one that it leaves may fall in a closed month.
+    if ((agora.data_pagamento && caiEmMesFechado(store, total, agora.data_pagamento)) ||
+        (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))) {
+        conta.emMesFechado.push_back(recibo);
+        return;
+    }
+    GravaBaixaRecibos(store, agora);
+    store.insert(BaixaDoRetorno{registro});
+    if (falta > 0)
+        conta.pagasEmParte.push_back({recibo, linha.pago, falta});
+    else
+        conta.baixadas.push_back({recibo, linha.pago});
 }
 
-/// Whether the charge's payment holds a part that the bank credited on the reversal's day or before, and that
-/// no reversal took back since: the first part of a slip paid in parts may come back after the second.
-bool isParteAntes(Store& store, const Inadimplente& total, const Liquidacao& linha, const QString& banco) {
-    Date ultimoEstorno;
-    std::vector<Date> pagamentos;
-    for (const BaixaDoRetorno& lida :
-         store.select(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim, banco).all()) {
-        if (isEstorno(banco, lida.ocorrencia))
-            ultimoEstorno = std::max(ultimoEstorno, lida.data_credito);
+/// Whether a payment of the slip that the bank reported stands for the reversal of line `n` to undo: one that
+/// an earlier file, or an earlier line of this one, recorded, and that no reversal took back since. Dates do
+/// not tell: a reversal is dated by the day of its event, a payment by the day of its credit, which may come
+/// days later. A slip of which no line of this bank was ever recorded was settled before lines were, or by
+/// hand; a reversal then undoes a settlement dated on its day or before.
+bool haPagamentoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno, std::size_t n) {
+    const Liquidacao& linha = retorno.liquidacoes.at(n);
+    std::vector<BaixaDoRetorno> lidas =
+        store.select(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim, retorno.banco)
+            .all();
+    if (lidas.empty())
+        return total.data_pagamento && (!linha.credito || linha.credito >= total.data_pagamento);
+
+    // The lines that follow this one in the file come after it, though an earlier reading recorded them.
+    std::vector<BaixaDoRetorno> depois;
+    for (std::size_t m = n + 1; m < retorno.liquidacoes.size(); ++m)
+        if (retorno.liquidacoes[m].imovel == linha.imovel &&
+            retorno.liquidacoes[m].vencimento == linha.vencimento)
+            depois.push_back(registroDe(retorno, m));
+    std::erase_if(lidas, [&](const BaixaDoRetorno& lida) {
+        return std::ranges::any_of(depois, [&](const BaixaDoRetorno& r) { return isMesmaLinha(lida, r); });
+    });
+    std::ranges::sort(lidas, {}, [](const BaixaDoRetorno& lida) { return lida.origin.id; });
+    Decimal pago;
+    for (const BaixaDoRetorno& lida : lidas) {
+        if (!isEstorno(retorno.banco, lida.ocorrencia))
+            pago += lida.valor;
         else
-            pagamentos.push_back(lida.data_credito);
+            pago = lida.valor == 0 ? Decimal{} : menos(pago, lida.valor);
     }
-    return std::ranges::any_of(pagamentos,
-                               [&](Date dia) { return dia > ultimoEstorno && dia <= linha.credito; });
+    return pago > 0;
 }
 
 /// The bank takes back what it reported as paid: the charge is open again, with what was paid before that. A
-/// reversal read before, or one dated before the payment that the charge now has and before every part of it
-/// that the bank paid, has nothing to undo.
-void estorna(Store& store, Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
-             ContaDoRetorno& conta) {
+/// reversal read before, or one that finds no payment of the bank standing on the slip, has nothing to undo.
+void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::size_t n,
+             const BaixaDoRetorno& registro, ContaDoRetorno& conta) {
+    const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo = reciboOf(total);
-    if (!total.data_pagamento || isLancada(store, registro) ||
-        (linha.credito && linha.credito < total.data_pagamento &&
-         !isParteAntes(store, total, linha, registro.banco)))
+    const bool temPagamento = total.data_pagamento || isPagaEmParte(total);
+    if (!temPagamento || isLancada(store, registro) || !haPagamentoAEstornar(store, total, retorno, n))
         conta.estornosSemBaixa.push_back(recibo);
-    else if (caiEmMesFechado(store, total, total.data_pagamento))
+    else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
     else {
         // Where the line gives no amount, what it reverses is the whole settlement.
@@ -182,7 +215,7 @@ void lanca(Store& store, const Retorno& retorno, std::size_t n, ContaDoRetorno& 
     if (!total)
         conta.naoEncontradas.push_back(recibo);
     else if (linha.movimento == Movimento::Estorno)
-        estorna(store, *total, linha, registroDe(retorno, n), conta);
+        estorna(store, *total, retorno, n, registroDe(retorno, n), conta);
     else
         paga(store, *total, linha, registroDe(retorno, n), conta);
 }
@@ -198,6 +231,15 @@ void lista(QStringList& linhas, const QString& cabeca, const std::vector<Recibo>
     linhas << cabeca.arg(recibos.size());
     for (const Recibo recibo : recibos)
         linhas << titulo(recibo);
+}
+
+void lista(QStringList& linhas, const QString& cabeca, const std::vector<PagaEmParte>& partes) {
+    if (partes.empty())
+        return;
+    linhas << cabeca;
+    for (const auto& [recibo, pago, falta] : partes)
+        linhas << QString{"%1, pago %2, falta %3"}.arg(titulo(recibo), pictures::money.show(pago),
+                                                       pictures::money.show(falta));
 }
 
 void lista(QStringList& linhas, const QString& cabeca, const std::vector<Lancada>& lancadas,
@@ -220,13 +262,16 @@ QStringList ContaDoRetorno::texto() const {
         QString{"Já estavam baixadas: %1"}.arg(jaBaixadas),
         QString{"Passadas por não serem pagamentos: %1"}.arg(passadas),
     };
+    if (!pagasEmParte.empty())
+        linhas << QString{"Pagas em parte, ainda em aberto: %1"}.arg(pagasEmParte.size());
     if (!reabertas.empty())
         linhas << QString{"Reabertas por estorno: %1"}.arg(reabertas.size());
-    if (std::ssize(baixadas) + jaBaixadas + std::ssize(reabertas) + std::ssize(estornosSemBaixa) +
-            std::ssize(emMesFechado) + std::ssize(naoEncontradas) ==
+    if (std::ssize(baixadas) + std::ssize(pagasEmParte) + jaBaixadas + std::ssize(reabertas) +
+            std::ssize(estornosSemBaixa) + std::ssize(emMesFechado) + std::ssize(naoEncontradas) ==
         0)
         linhas << "O arquivo não traz nenhum pagamento.";
     lista(linhas, "Cobranças baixadas agora:", baixadas, "pago");
+    lista(linhas, "Cobranças pagas em parte, ainda em aberto:", pagasEmParte);
     lista(linhas, "Cobranças reabertas por estorno:", reabertas, "estornado");
     lista(linhas, "Estornos sem baixa a desfazer, nada alterado: %1", estornosSemBaixa);
     lista(linhas, "Em mês fechado, nada alterado: %1", emMesFechado);

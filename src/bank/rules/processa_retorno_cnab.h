@@ -22,18 +22,29 @@ struct Lancada {
     bool operator==(const Lancada&) const = default;
 };
 
+/// A charge that a line paid in part, and what it still asks.
+struct PagaEmParte {
+    Recibo recibo;
+    Decimal valor;
+    Decimal falta;
+
+    bool operator==(const PagaEmParte&) const = default;
+};
+
 /// What a run did with each detail line of the file.
 struct ContaDoRetorno {
     int lidas = 0;
-    /// Paid now, in whole or in part, with what each line paid.
+    /// Paid now, with what each line paid: the whole, or the last of its parts.
     std::vector<Lancada> baixadas;
+    /// Paid in part, and still open.
+    std::vector<PagaEmParte> pagasEmParte;
     /// Charges that had been paid in full already, which keep their settlement.
     int jaBaixadas = 0;
     /// Lines of other events than a payment, or of payments without money.
     int passadas = 0;
-    /// Settlements undone by the bank's reversal, with the amount that it took back.
+    /// Payments, whole or in part, that the bank's reversal undid, with the amount that it took back.
     std::vector<Lancada> reabertas;
-    /// Reversals of charges that were not settled: nothing to undo.
+    /// Reversals that found no payment of the bank to undo.
     std::vector<Recibo> estornosSemBaixa;
     /// Payments and reversals that would fall in a landlord's closed month.
     std::vector<Recibo> emMesFechado;
@@ -47,9 +58,10 @@ struct ContaDoRetorno {
 Beneficiario beneficiarioDe(const Usuario& agencia);
 
 /// Settles each charge that the bank's return file reports as paid, with the bank's credit date and the
-/// amounts paid; a later payment of a charge paid in part adds to it, and a reversal reopens what it
-/// reverses. A damaged or foreign file is refused before anything is written, and a write that fails undoes
-/// the whole run. It cannot be cancelled; after a failure the same file may simply be read again.
+/// amounts paid. A part payment is kept on the charge, which stays open until its parts reach what the slip
+/// asks; a reversal reopens the payment that it reverses. A damaged or foreign file is refused before
+/// anything is written, and a write that fails undoes the whole run. It cannot be cancelled; after a failure
+/// the same file may simply be read again.
 ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criterios, Progress& progress);
 
 } // namespace varenso

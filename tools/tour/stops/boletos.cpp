@@ -95,6 +95,13 @@ TEST_F(Tour, Retorno) {
             .where(INA::data_pagamento == Date{} && INA::codigo_adm != aberta.codigo_adm)
             .first()
             .value();
+    // And one paid in part, which stays open.
+    const Inadimplente emParte =
+        store.select(INA::chave_01)
+            .where(INA::data_pagamento == Date{} && INA::codigo_adm != aberta.codigo_adm &&
+                   INA::codigo_adm != devolvida.codigo_adm && INA::valor_recibo > 100)
+            .first()
+            .value();
     const auto registro = [](std::initializer_list<std::pair<int, QByteArray>> campos) {
         QByteArray linha{400, ' '};
         for (const auto& [posicao, texto] : campos)
@@ -119,7 +126,8 @@ TEST_F(Tour, Retorno) {
                            detalhe(aberta, "02", 0) + detalhe(aberta, "06", aberta.valor_recibo) +
                            detalhe(desconhecida, "06", 100) +
                            detalhe(devolvida, "06", devolvida.valor_recibo) +
-                           detalhe(devolvida, "22", devolvida.valor_recibo) + registro({{1, "9201237"}}));
+                           detalhe(devolvida, "22", devolvida.valor_recibo) + detalhe(emParte, "06", 100) +
+                           registro({{1, "9201237"}}));
 
     open("BaixaArquivoRetornoCNAB400").fill("Arquivo a importar", arquivo);
     clerk.choose("Selecione o banco", "BRADESCO").press("OK");
@@ -127,6 +135,8 @@ TEST_F(Tour, Retorno) {
     EXPECT_EQ(store.reread(aberta)->data_pagamento, Date(23, 12, 2026));
     EXPECT_EQ(store.reread(aberta)->valor_pago, aberta.valor_recibo);
     EXPECT_EQ(store.reread(devolvida)->data_pagamento, Date{});
+    EXPECT_EQ(store.reread(emParte)->data_pagamento, Date{});
+    EXPECT_EQ(store.reread(emParte)->valor_pago, 100);
 }
 
 TEST_F(Tour, BoletosPorEmail) {
