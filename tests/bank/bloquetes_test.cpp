@@ -84,7 +84,8 @@ TEST_F(BloquetesTest, ACaixaSlipCarriesTheRegisteredNumberAndCodeThatTheRemittan
     EXPECT_EQ(texts().count("17"), 0);
 
     const QStringList remessa =
-        cp1252::decode(readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).value()))
+        cp1252::decode(
+            readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).caminho.value()))
             .split("\r\n");
     EXPECT_EQ(remessa.at(1).mid(56, 17), "14000032110012027");
     const QString beneficiario = barras.mid(19, 6);
@@ -100,7 +101,8 @@ TEST_F(BloquetesTest, ASicoobSlipCarriesTheClientCodeAndTheRemittanceTheAccount)
     EXPECT_EQ(barras[0].mid(26, 7), "0067890"); // Conta/Cedente
 
     const QStringList remessa =
-        cp1252::decode(readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).value()))
+        cp1252::decode(
+            readFile(GravaRemessa(store, {{7, 7}, {vencimento, vencimento}}, progress).caminho.value()))
             .split("\r\n");
     const QString conta = "0000000987654"; // Código do Convênio, 98765-4
     EXPECT_EQ(remessa.at(0).mid(58, 13), conta);

@@ -2,6 +2,7 @@
 #include "bank/rules/remessa.h"
 #include "bank/windows/gera_remessa_cnab400.h"
 #include "base/code_page.h"
+#include "base/text.h"
 #include "billing/rules/recibos.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ QStringList column(const QStringList& records, int first, int last) {
 
 class RemessaTest : public AgenciaTest {
 protected:
-    std::optional<QString> run() { return GravaRemessa(store, criterios, progress); }
+    std::optional<QString> run() { return GravaRemessa(store, criterios, progress).caminho; }
     QStringList records() { return recordsOf(run().value()); }
     QStringList files() const { return QDir{sandbox.path("data")}.entryList({"*.REM"}); }
 
@@ -106,11 +107,109 @@ TEST_F(RemessaTest, EveryBankGetsItsLayoutAndItsRemittanceNumber) {
     EXPECT_EQ(ultimoCodigoTransmissao(), criterios.codigoTransmissao);
 }
 
+TEST_F(RemessaTest, EachBradescoFileOfADayHasANameOfItsOwn) {
+    const auto caminho = [&](const QString& nome) { return sandbox.path("data/" + nome); };
+    EXPECT_EQ(run(), caminho("CB261201.REM"));
+    const QByteArray primeiro = readFile(caminho("CB261201.REM"));
+    EXPECT_EQ(run(), caminho("CB261202.REM"));
+    EXPECT_EQ(readFile(caminho("CB261201.REM")), primeiro);
+    EXPECT_EQ(at(recordsOf(caminho("CB261202.REM")).at(0), 111, 117), "0000006");
+
+    // A run that writes nothing takes none of the day's files away.
+    criterios.vencimentos.first = vencimento - 1;
+    EXPECT_FALSE(run());
+    EXPECT_THAT(files(), ElementsAre("CB261201.REM", "CB261202.REM"));
+
+    // The names of the folder count in any case, and after 99 come the letters. A gap is not filled, since
+    // the file that left it may have gone to the bank; other days' files do not count.
+    criterios.vencimentos.first = vencimento;
+    for (int variavel = 4; variavel <= 99; ++variavel) {
+        const QString nome =
+            QString{variavel % 2 ? "cb2612%1.rem" : "CB2612%1.REM"}.arg(zeroPadded(variavel, 2));
+        writeFile(caminho(nome), "");
+    }
+    writeFile(caminho("CB25120A.REM"), "");
+    EXPECT_EQ(run(), caminho("CB26120A.REM"));
+    EXPECT_EQ(run(), caminho("CB26120B.REM"));
+
+    writeFile(caminho("CB2612ZZ.REM"), "");
+    const int numero = agency(store).numeroremessa;
+    EXPECT_THAT(errorOf([&] { run(); }).text().toStdString(),
+                testing::StartsWith("A pasta de dados já tem o último nome que o Bradesco aceita para os "
+                                    "arquivos remessa de 26/12/2026, CB2612ZZ.REM."));
+    EXPECT_EQ(agency(store).numeroremessa, numero);
+}
+
 TEST_F(RemessaTest, BradescosFirstFileIsNumberedOneAndTheNextTwo) {
     alteraAgencia([](Usuario& agencia) { agencia.numeroremessa = 0; });
     EXPECT_EQ(at(records().at(0), 111, 117), "0000001");
     EXPECT_EQ(at(records().at(0), 111, 117), "0000002");
     EXPECT_EQ(agency(store).numeroremessa, 3);
+}
+
+TEST_F(RemessaTest, NoTitleIsIssuedAfterItsDueDateNorSentWhereTheBankRefusesItsDueDate) {
+    const Date passado{10, 12, 2026}, hoje = today();
+    for (const Date dia : {passado, hoje})
+        incluiCobranca(321, dia);
+    // Where each bank's detail gives the due date and the issue date.
+    struct Leiaute {
+        QString banco;
+        int registro, vencimento, emissao, largura;
+    };
+    const Leiaute cnab400 = {"", 1, 121, 151, 6}, cnab240 = {"", 2, 78, 110, 8};
+    const auto datas = [](const Leiaute& l, const QString& detalhe) {
+        return at(detalhe, l.vencimento, l.vencimento + l.largura - 1) + " " +
+               at(detalhe, l.emissao, l.emissao + l.largura - 1);
+    };
+    const struct {
+        QString banco, carteira;
+        Date dia;
+        QString esperado;
+    } cases[] = {
+        // Only Santander's manual asks for a due date after the day that the bank takes the title in.
+        {"001", "17-019", passado, "101226 101226"},
+        {"033", "109", passado, ""},
+        {"041", "1", passado, "101226 101226"},
+        {"104", "17", passado, "101226 101226"},
+        {"237", "17", passado, "101226 101226"},
+        {"341", "109", passado, "101226 101226"},
+        {"756", "1", passado, "10122026 10122026"},
+        {"033", "109", hoje, ""},
+        {"001", "17-019", hoje, "261226 261226"},
+        {"756", "1", hoje, "26122026 26122026"},
+        {"033", "109", hoje + 1, "27122026 26122026"},
+        // Banco do Brasil takes a title that is due already in the portfolios that its manual lists, never
+        // in the discounted one.
+        {"001", "11-019", passado, "101226 101226"},
+        {"001", "51-019", passado, ""},
+        {"001", "51-019", hoje, "261226 261226"},
+    };
+    for (const auto& [banco, carteira, dia, esperado] : cases) {
+        SCOPED_TRACE(qPrintable(banco + " " + carteira + " " + dia.toString()));
+        usaBanco(banco);
+        alteraAgencia([&](Usuario& agencia) { agencia.codigocarteira = carteira; });
+        if (dia == hoje + 1)
+            incluiCobranca(321, dia);
+        criterios.vencimentos = {dia, dia};
+        const int numero = agency(store).numeroremessa;
+        const Remessa remessa = GravaRemessa(store, criterios, progress);
+        if (esperado.isEmpty()) {
+            EXPECT_FALSE(remessa.caminho);
+            EXPECT_THAT(files(), IsEmpty());
+            EXPECT_EQ(agency(store).numeroremessa, numero);
+            ASSERT_EQ(remessa.foraDoArquivo.size(), 1);
+            EXPECT_EQ(remessa.foraDoArquivo[0].cobranca.data_vencim, dia);
+            // The slip keeps the number that it prints, to be paid at the counter or registered by hand.
+            EXPECT_EQ(cobranca(321, dia).nossonumero, remessa.foraDoArquivo[0].cobranca.nossonumero);
+            EXPECT_NE(cobranca(321, dia).nossonumero, "");
+            continue;
+        }
+        EXPECT_THAT(remessa.foraDoArquivo, IsEmpty());
+        const Leiaute& leiaute = banco == "033" || banco == "756" ? cnab240 : cnab400;
+        const QString detalhe = recordsOf(remessa.caminho.value()).at(leiaute.registro);
+        EXPECT_EQ(datas(leiaute, detalhe), esperado);
+        QFile::remove(*remessa.caminho);
+    }
 }
 
 TEST_F(RemessaTest, TheRemittanceNumberCountsFilesNotLandlords) {
@@ -391,9 +490,12 @@ TEST_F(RemessaTest, TrailersSumTheChargesWhereTheBankAsks) {
 }
 
 TEST_F(RemessaTest, WithoutAChargeOrALayoutThereIsNoFile) {
-    writeFile(sandbox.path("data/CB261201.REM"), "yesterday's");
+    // The last file, whose place the next one takes, is not left to be sent again by mistake.
+    usaBanco("341");
+    writeFile(sandbox.path("data/REMESSA.REM"), "yesterday's");
     criterios.vencimentos.first = vencimento - 1;
     EXPECT_FALSE(run());
+    EXPECT_THAT(files(), IsEmpty());
 
     criterios.vencimentos.first = vencimento;
     usaBanco("356");
@@ -491,9 +593,22 @@ TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
     clerk.fill("Data do Vencimento, de", "10/01/2027").press("OK");
     EXPECT_EQ(clerk.text("?LOC:Mensagem"), sandbox.path("data/CB261201.REM"));
     EXPECT_EQ(readFile(sandbox.path("data/CB261201.REM")).size(), 3 * 402 + 1);
+    EXPECT_EQ(clerk.press("OK").text("?LOC:Mensagem"), sandbox.path("data/CB261202.REM"));
 
+    // A charge that the bank would refuse is named, and the clerk is told that no file went.
     usaBanco("033");
+    incluiCobranca(321, {10, 12, 2026});
+    clerk.fill("Data do Vencimento, de", "10/12/2026").fill("Até#2", "10/12/2026");
     clerk.fill("Código de transmissão", "123400000067890").press("OK");
+    EXPECT_EQ(clerk.message(),
+              remessaNaoGerada + QString{"\n"} +
+                  "Ficaram fora do arquivo, pois o Santander só registra um título que vença "
+                  "depois do dia em que o recebe:\nImóvel 000321, vencimento 10/12/2026, "
+                  "valor 1.234,56");
+    EXPECT_EQ(clerk.answer("Ficaram fora").text("?LOC:Mensagem"), remessaNaoGerada);
+    clerk.fill("Data do Vencimento, de", "10/01/2027").fill("Até#2", "10/01/2027");
+
+    clerk.press("OK");
     failWritesTo(USU::table);
     EXPECT_EQ(clerk.press("OK").answer("Disco cheio").text("?LOC:Mensagem"), remessaNaoGerada);
     EXPECT_EQ(clerk.press("Cancela").start(GeraRemessaCNAB400).text("Código de transmissão"),

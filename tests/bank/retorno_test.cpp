@@ -417,6 +417,11 @@ std::vector<Liquidacao> le(const QByteArray& arquivo, BancoRetorno banco,
     return liquidacoes;
 }
 
+/// Banrisul's manual gives its return trailer no bank code, nor does Sicoob's manual.
+bool trailerSemCodigo(const Banco& b) {
+    return &b == &banrisul || &b == &sicoobManual;
+}
+
 QString recusaDe(const QByteArray& arquivo, BancoRetorno banco, const Beneficiario& quem = {"", "", "", ""}) {
     try {
         le(arquivo, banco, quem);
@@ -605,14 +610,15 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
         const BancoRetorno outro = b == &itau ? BancoRetorno::Bradesco : BancoRetorno::Itau;
         EXPECT_THAT(recusaDe(sound, outro).toStdString(), HasSubstr("Linha 1: "));
 
-        // What passed for sound before: another bank's trailer, a second header, an amount that no field
-        // of the program holds.
+        // What passed for sound before: another bank's trailer, where the manual gives the trailer a bank
+        // code, a second header, an amount that no field of the program holds.
         QByteArrayList trailerDeOutro = records;
         QByteArray& trailer = trailerDeOutro[trailerDeOutro.size() - 2];
         trailer = width == 240 ? QByteArray{b == &santander ? "756" : "033"} + trailer.mid(3)
                                : (b == &itau ? bradesco : itau).trailer() + "\r";
-        EXPECT_THAT(recusaDe(trailerDeOutro.join('\n'), b->banco).toStdString(),
-                    HasSubstr("o registro final (trailer) não é de um arquivo retorno do banco"));
+        if (!trailerSemCodigo(*b))
+            EXPECT_THAT(recusaDe(trailerDeOutro.join('\n'), b->banco).toStdString(),
+                        HasSubstr("o registro final (trailer) não é de um arquivo retorno do banco"));
         // In CNAB-240, before the segment T of its pair.
         QByteArrayList comCabecalho = records;
         const int antes = width == 240 ? detail - 1 : detail;
@@ -643,6 +649,38 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
     QByteArray remessa = bradesco.arquivo("06");
     remessa[1] = '1';
     EXPECT_THAT(recusaDe(remessa, BancoRetorno::Bradesco).toStdString(), HasSubstr("não é o cabeçalho"));
+}
+
+TEST(Retorno, ATrailerIsJudgedOnlyByTheFieldsThatItsManualGivesIt) {
+    const auto comTrailer = [](const Banco& b, const QByteArray& trailer) {
+        const QByteArray arquivo = b.arquivo(b.liquidacao);
+        return arquivo.left(arquivo.lastIndexOf("\r\n", arquivo.size() - 3) + 2) + trailer + "\r\n";
+    };
+    // Banrisul's: the type, blanks at 2-17, its counts and sums, and no bank code.
+    const QByteArray banrisulDoManual = record(400, {{1, "9"},
+                                                     {18, "00000001" + amount(1234.56_dec, 14)},
+                                                     {40, "00000017"},
+                                                     {49, "0000001" + amount(1234.56_dec, 15)},
+                                                     {71, "0000001" + amount(1234.56_dec, 15)},
+                                                     {362, amount(0, 18) + amount(0, 15)},
+                                                     {395, "000003"}});
+    // Its blanks may hold anything: here another bank's code, a letter and a text.
+    QByteArray banrisulComDados = banrisulDoManual;
+    banrisulComDados.replace(1, 16, "201237 COBRANCA ")
+        .replace(47, 1, "X")
+        .replace(92, 19, "RESUMO DO DIA 13/01");
+    // Sicoob's manual gives its trailer the type alone, and blanks up to the sequence.
+    const QByteArray sicoobDoManual = record(400, {{1, "9"}, {395, "000003"}});
+    const QByteArray sicoobComDados =
+        record(400, {{1, "9201756"}, {18, QByteArray(22, '0')}, {395, "000003"}});
+
+    for (const auto& [b, trailer] : {std::pair{&banrisul, banrisulDoManual},
+                                     {&banrisul, banrisulComDados},
+                                     {&sicoobManual, sicoobDoManual},
+                                     {&sicoobManual, sicoobComDados}}) {
+        SCOPED_TRACE(trailer.left(20).toStdString());
+        EXPECT_THAT(le(comTrailer(*b, trailer), b->banco), ElementsAre(b->esperado(Evento{b->liquidacao})));
+    }
 }
 
 TEST(Retorno, AFileOfAnotherBeneficiaryIsRefusedNamingWhatDiffers) {

@@ -308,9 +308,11 @@ protected:
     }
 
     void expectRemitted(Date vencimento, const std::multiset<Decimal>& valores) {
+        // Sent some days before the slips fall due, as the banks ask.
+        const FixedClock clock{vencimento - 3};
         Progress progress;
         const auto path =
-            GravaRemessa(store, {everyone, {vencimento, vencimento}, "123400006789012"}, progress);
+            GravaRemessa(store, {everyone, {vencimento, vencimento}, "123400006789012"}, progress).caminho;
         const QString banco = agency(store).codigobancocedente;
         const bool cnab240 = banco == "033" || banco == "756";
         const bool hasLayout = cnab240 || QStringList{"001", "041", "104", "237", "341"}.contains(banco);

@@ -7,16 +7,55 @@
 #include "base/clock.h"
 #include "base/folders.h"
 #include "base/ini_file.h"
+#include "base/picture.h"
+#include "base/text.h"
 #include "base/text_file.h"
 #include "billing/rules/recibos.h"
 #include "core/lookups.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <ranges>
 #include <set>
 
 namespace varenso {
 namespace {
+
+/// The variables of Bradesco's file names in the order that they are taken: 01 to 99, then those with
+/// letters, 0A to ZZ.
+const QStringList& variaveisBradesco() {
+    static const QStringList variaveis = [] {
+        const QString simbolos = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QStringList digitos, letras;
+        for (const QChar a : simbolos)
+            for (const QChar b : simbolos)
+                (a.isLetter() || b.isLetter() ? letras : digitos) << QString{a} + b;
+        digitos.removeFirst(); // 00
+        return digitos + letras;
+    }();
+    return variaveis;
+}
+
+/// Bradesco takes no two files of one day under one name: "CB", the day and the month, and a variable of two
+/// digits or capitals, which its manual leaves to the company. A file takes the variable after that of the
+/// day's last file in the folder, whatever the case of its name: a gap that a file moved away left may be a
+/// name that the bank has received already.
+QString caminhoBradesco(const QString& pasta, Date dia) {
+    const QString inicio = "CB" + dia.toQDate().toString("ddMM");
+    const QStringList& variaveis = variaveisBradesco();
+    qsizetype proxima = 0;
+    for (const QString& nome :
+         QDir{pasta}.entryList({inicio + "??.REM"}, QDir::AllEntries | QDir::Hidden | QDir::System))
+        proxima = std::max(proxima, variaveis.indexOf(nome.mid(6, 2).toUpper()) + 1);
+    if (proxima == variaveis.size())
+        throw Error::refusal(
+            QString{"A pasta de dados já tem o último nome que o Bradesco aceita para os arquivos remessa de "
+                    "%1, %2.|Mova para outra pasta os que já foram enviados ao banco."}
+                .arg(dia.toString(), inicio + variaveis.last() + ".REM"),
+            "Interrupção");
+    return QDir{pasta}.filePath(inicio + variaveis.at(proxima) + ".REM");
+}
 
 /// Each file carries the number after the previous file's, whatever the number of landlords in it: the banks
 /// refuse a file out of sequence. The first one carries 1, never 0.
@@ -26,7 +65,13 @@ struct BancoRemessa {
     /// The agency's record holds the number of the last file sent, but for Bradesco, where it has always held
     /// the number of the next.
     bool guardaOProximo = false;
+    /// Whether each file of a day has a name of its own. Otherwise the file takes the place of the last one,
+    /// which a run deletes first, so that no old file is sent by mistake.
+    bool umNomePorArquivo = false;
 
+    QString caminho(const QString& pasta, Date dia) const {
+        return umNomePorArquivo ? caminhoBradesco(pasta, dia) : resolvePath(pasta, "REMESSA.REM");
+    }
     std::int64_t numeroDoArquivo(const Usuario& agencia) const {
         const std::int64_t guardado = agencia.numeroremessa;
         return guardaOProximo ? std::max<std::int64_t>(guardado, 1) : std::max<std::int64_t>(guardado, 0) + 1;
@@ -37,8 +82,12 @@ struct BancoRemessa {
 };
 
 constexpr BancoRemessa bancosComRemessa[] = {
-    {"001", cnab::remessa001}, {"033", cnab::remessa033},       {"041", cnab::remessa041},
-    {"104", cnab::remessa104}, {"237", cnab::remessa237, true}, {"341", cnab::remessa341},
+    {"001", cnab::remessa001},
+    {"033", cnab::remessa033},
+    {"041", cnab::remessa041},
+    {"104", cnab::remessa104},
+    {"237", cnab::remessa237, true, true},
+    {"341", cnab::remessa341},
     {"756", cnab::remessa756},
 };
 
@@ -49,10 +98,8 @@ const BancoRemessa* bancoDe(const Convenio& convenio) {
     return found == std::end(bancosComRemessa) ? nullptr : found;
 }
 
-QString caminhoDe(const Store& store, const Convenio& convenio) {
-    const QString nome =
-        convenio.banco == "237" ? "CB" + today().toQDate().toString("ddMM") + "01.REM" : "REMESSA.REM";
-    return resolvePath(QFileInfo{store.database().path()}.absolutePath(), nome);
+QString pastaDeDados(const Store& store) {
+    return QFileInfo{store.database().path()}.absolutePath();
 }
 
 /// A landlord, and the current tenant of each of their properties.
@@ -134,26 +181,37 @@ std::vector<Inadimplente> cobrancasARegistrar(Store& store, const Convenio& conv
     return cobrancas;
 }
 
-std::vector<cnab::Lote> lotesDe(Store& store, const Convenio& convenio,
-                                const std::vector<Carteira>& carteiras, Date vencimento) {
+struct Titulos {
     std::vector<cnab::Lote> lotes;
+    std::vector<ForaDaRemessa> foraDoArquivo;
+};
+
+/// The charges that the bank takes on the day that the file enters its collection, each landlord's a batch.
+Titulos titulosDe(Store& store, const Convenio& convenio, const std::vector<Carteira>& carteiras,
+                  Date vencimento, Date entrada) {
+    Titulos titulos;
     for (const auto& [locador, pagadores] : carteiras) {
-        std::vector<cnab::Titulo> titulos;
+        std::vector<cnab::Titulo> doLocador;
         for (const Locatario& pagador : pagadores)
-            for (const Inadimplente& cobranca :
+            for (Inadimplente& cobranca :
                  cobrancasARegistrar(store, convenio, {pagador.codigoimov, vencimento}))
-                titulos.push_back({cobranca, pagador});
-        if (!titulos.empty())
-            lotes.push_back({locador, std::move(titulos)});
+                if (auto motivo = cnab::recusaDoVencimento(convenio, cobranca.data_vencim, entrada))
+                    titulos.foraDoArquivo.push_back({std::move(cobranca), std::move(*motivo)});
+                else
+                    doLocador.push_back({std::move(cobranca), pagador});
+        if (!doLocador.empty())
+            titulos.lotes.push_back({locador, std::move(doLocador)});
     }
-    return lotes;
+    return titulos;
 }
 
-/// Reads and raises the remittance number under one lock, so that no two workstations send the same.
-void gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo, const QString& caminho) {
+/// Reads and raises the remittance number, and takes the file's name, under one lock, so that no two
+/// workstations send the same number or write one file.
+QString gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo, const QString& pasta) {
     Transaction transaction{store};
     Usuario agencia = agency(store);
     arquivo.numero = banco.numeroDoArquivo(agencia);
+    const QString caminho = banco.caminho(pasta, arquivo.data);
     writeWholeFile(caminho, banco.conteudo(arquivo));
     try {
         if (arquivo.convenio.banco == "033")
@@ -164,18 +222,21 @@ void gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo
         DeleteFileByName(caminho);
         throw;
     }
+    return caminho;
 }
 
 } // namespace
 
-std::optional<QString> GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& progress) {
+Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& progress) {
     const Usuario agencia = agency(store);
     const Convenio convenio = convenioDe(agencia);
     const BancoRemessa* banco = bancoDe(convenio);
-    const QString caminho = caminhoDe(store, convenio);
+    const QString pasta = pastaDeDados(store);
+    const Date hoje = today();
     std::optional<cnab::Empresa> empresa;
     if (banco) {
-        DeleteFileByName(caminho);
+        if (!banco->umNomePorArquivo)
+            DeleteFileByName(banco->caminho(pasta, hoje));
         empresa = cnab::empresaDe(agencia);
     }
 
@@ -185,19 +246,37 @@ std::optional<QString> GravaRemessa(Store& store, const CriteriosRemessa& criter
     GravaNossoNumero(store, cobrancasDe(store, carteiras, {vencimento, std::max(vencimento, ate)}), progress);
     if (!banco)
         return {};
-    auto lotes = lotesDe(store, convenio, carteiras, vencimento);
+    auto [lotes, foraDoArquivo] = titulosDe(store, convenio, carteiras, vencimento, hoje);
+    Remessa remessa{.foraDoArquivo = std::move(foraDoArquivo)};
     if (lotes.empty())
-        return {};
+        return remessa;
 
-    gravaArquivo(store, *banco,
-                 {.convenio = convenio,
-                  .empresa = *empresa,
-                  .codigoTransmissao = criterios.codigoTransmissao,
-                  .data = today(),
-                  .hora = now().time(),
-                  .lotes = std::move(lotes)},
-                 caminho);
-    return caminho;
+    remessa.caminho = gravaArquivo(store, *banco,
+                                   {.convenio = convenio,
+                                    .empresa = *empresa,
+                                    .codigoTransmissao = criterios.codigoTransmissao,
+                                    .data = hoje,
+                                    .hora = now().time(),
+                                    .lotes = std::move(lotes)},
+                                   pasta);
+    return remessa;
+}
+
+QString contaDoQueFicouFora(const std::vector<ForaDaRemessa>& foraDoArquivo) {
+    // A message stays on the screen: the rest are only counted.
+    constexpr std::size_t nomeadas = 10;
+    QStringList linhas;
+    QString motivoAnterior;
+    for (const auto& [cobranca, motivo] : foraDoArquivo | std::views::take(nomeadas)) {
+        if (motivo != std::exchange(motivoAnterior, motivo))
+            linhas << QString{"Ficaram fora do arquivo, pois %1:"}.arg(motivo);
+        linhas << QString{"Imóvel %1, vencimento %2, valor %3"}.arg(
+            zeroPadded(cobranca.codigo_adm, 6), cobranca.data_vencim.toString(),
+            pictures::money.show(cobranca.valor_recibo).trimmed());
+    }
+    if (foraDoArquivo.size() > nomeadas)
+        linhas << QString{"E mais %1."}.arg(foraDoArquivo.size() - nomeadas);
+    return linhas.join(u'|');
 }
 
 QString semRemessa(Store& store, const CriteriosRemessa& criterios) {

@@ -38,21 +38,24 @@ void blink(QWidget& widget) {
     timer->start(blinkInterval);
 }
 
-/// The file's path, or the news that there is none, and why.
+/// The file's path, or the news that there is none, and why; and the charges that it left out.
 Task<QString> gera(Activity& activity, CriteriosRemessa criterios) {
-    std::optional<QString> caminho;
+    Remessa remessa;
     QString motivo;
     co_await runProcess(activity, {.quiet = true}, [&](Store& store, Progress& progress) {
-        caminho = GravaRemessa(store, criterios, progress);
-        if (!caminho)
+        remessa = GravaRemessa(store, criterios, progress);
+        if (!remessa.caminho && remessa.foraDoArquivo.empty())
             motivo = semRemessa(store, criterios);
     });
     QApplication::beep();
-    if (caminho)
-        co_return QDir::toNativeSeparators(*caminho);
+    const QString mensagem =
+        remessa.caminho ? QDir::toNativeSeparators(*remessa.caminho) : QString{remessaNaoGerada};
+    if (!remessa.foraDoArquivo.empty())
+        motivo = contaDoQueFicouFora(remessa.foraDoArquivo);
     if (!motivo.isEmpty())
-        co_await tell(activity, remessaNaoGerada + QString{"|"} + motivo);
-    co_return remessaNaoGerada;
+        co_await tell(activity, (remessa.caminho ? "O arquivo Remessa foi gerado: " + mensagem : mensagem) +
+                                    "|" + motivo);
+    co_return mensagem;
 }
 
 } // namespace

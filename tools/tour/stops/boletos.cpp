@@ -73,8 +73,13 @@ TEST_F(Tour, BoletosDosBancos) {
 
 TEST_F(Tour, Remessas) {
     open("GeraRemessaCNAB400").fill("Locador, de", "1").fill("Até", "10");
-    clerk.fill("Data do Vencimento, de", "10/12/2026").fill("Até#2", "10/12/2026");
     clerk.fill("Código de transmissão", "123400004467123");
+    // The slips due on the 10th are past: Santander takes none, and the clerk is told which stayed out.
+    usaBanco(store, bancos[1]);
+    clerk.fill("Data do Vencimento, de", "10/12/2026").fill("Até#2", "10/12/2026").press("OK");
+    clerk.answer("Ficaram fora do arquivo");
+    // Those due in two days, which every bank registers.
+    clerk.fill("Data do Vencimento, de", "28/12/2026").fill("Até#2", "28/12/2026");
     for (const Banco& banco : bancos) {
         if (!banco.temRemessa)
             continue;

@@ -10,12 +10,24 @@ void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,
                     const std::function<void(const Detalhe&)>& write) {
     for (const Titulo& titulo : lote.titulos) {
         try {
-            write({titulo, arquivo.convenio, arquivo.empresa, lote.locador, arquivo.data});
+            write({titulo, arquivo.convenio, arquivo.empresa, lote.locador,
+                   std::min(arquivo.data, titulo.cobranca.data_vencim)});
         } catch (const Error& error) {
             throw Error{error.fault(),
                         "Imóvel " + QString::number(titulo.cobranca.codigo_adm) + ": " + error.text()};
         }
     }
+}
+
+std::optional<QString> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada) {
+    if (convenio.banco == "033" && vencimento <= entrada)
+        return "o Santander só registra um título que vença depois do dia em que o recebe";
+    // The portfolios in which the bank's manual registers a title already due; never the discounted one, 51.
+    static const QStringList aceitamVencidos{"11", "12", "15", "17", "31"};
+    const QString carteira = convenio.carteira.section(u'-', 0, 0).trimmed();
+    if (convenio.banco == "001" && vencimento < entrada && !aceitamVencidos.contains(carteira))
+        return QString{"o Banco do Brasil não registra um título vencido na carteira %1"}.arg(carteira);
+    return {};
 }
 
 Empresa empresaDe(const Usuario& agencia) {

@@ -10,6 +10,8 @@
 
 #include <QTime>
 
+#include <optional>
+
 /// The remittance file in the banks' two standards. Layouts are written to be read beside the bank's manual.
 namespace varenso::cnab {
 
@@ -52,6 +54,8 @@ struct Detalhe : Titulo {
     const Empresa& empresa;
     /// The slip's drawer.
     const Locador& locador;
+    /// The file's day, or the due date where that is earlier: no bank takes a title issued after it falls
+    /// due.
     Date emissao;
 };
 
@@ -90,6 +94,11 @@ inline bool soZeros(const QString& codigo) {
 
 /// The agency as the file's company. The banks check its tax number, so a file is never sent without one.
 Empresa empresaDe(const Usuario& agencia);
+
+/// Why the bank would refuse a title due on `vencimento` that enters its collection on `entrada`, in the
+/// words that tell the clerk; none when it takes it. Santander takes only a due date after the entry's, and
+/// Banco do Brasil one already past only in the portfolios that its manual lists. The others take any.
+std::optional<QString> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada);
 
 /// Calls `write` for each charge of a landlord. A failure names the property, so that a clerk can mend it.
 void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,

@@ -67,8 +67,11 @@ struct Layout {
     /// Those that undo one: a returned cheque, a cancelled or reversed payment.
     std::vector<int> estornos;
     Valores valores;
-    /// How a CNAB-400 trailer begins. In CNAB-240 it is the bank's code and the type 9.
-    const char* trailer = "";
+    /// How a CNAB-400 trailer begins: the type 9 and, where the manual gives them, the constants and the
+    /// bank's code that follow it. Positions that the manual leaves blank may hold anything, so a trailer is
+    /// another bank's only where it gives a code, and that differs. In CNAB-240 it is the bank's code and the
+    /// type 9.
+    const char* trailer = "9";
     std::vector<Identificacao> beneficiario;
     /// Where the header gives the credit date of the payments whose line gives none.
     Campo creditoDoCabecalho;
@@ -191,7 +194,6 @@ const Layout banrisul{
     .credito = {296, 301},
     .liquidacoes = {4, 6, 7, 8, 15},
     .valores = with(cnab400, {280, 292}, {267, 279}, true),
-    .trailer = "9       ",
     .beneficiario = {{{27, 30}, agencia, "agência"}, {{31, 39}, conta, "código de cedente"}}};
 // Sicoob gives its clients two texts of its CNAB-400 return, which differ in the header, the credit date and
 // the occurrences. The header tells them apart: the layout workbook's names the bank "756 - BANCOOB S/A" from
@@ -221,7 +223,6 @@ const Layout sicoobManual{
     .liquidacoes = {6, 15, 17},
     .estornos = {22},
     .valores = with(cnab400, {280, 292}, {267, 279}),
-    .trailer = "9       ",
     .beneficiario = {{{36, 39}, agencia, "cooperativa"}, {{40, 46}, codigo, "código do cedente"}}};
 const Layout sicoob240{
     .nome = "SICOOB",
