@@ -1,4 +1,5 @@
 #include "base/code_page.h"
+#include "billing/rules/atualiza_saldos.h"
 #include "core/tables/agency.h"
 #include "statements/pages/balancete.h"
 #include "statements/pages/gera_balancete_email.h"
@@ -8,6 +9,7 @@ namespace varenso {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -138,6 +140,84 @@ TEST_F(BalanceteTest, ALandlordsLineHasTheSameShareOnPaperAsInTheMailWhenPaidOut
                 testing::HasSubstr("Saldo Anterior: 75,01 CR Imóvel: 000020 1 002 IPTU 750,01 "
                                    "1 001 Aluguel 600,00 Totais: 0,00 1.350,01 "
                                    "Saldo Atual do Cliente: 1.425,02 CR"));
+}
+
+/// Landlord 9 keeps half, and so does his additional owner 42. His balance opens December at 1.000,00 and the
+/// balance update closes it.
+class ShareOfALine : public BalanceteTest {
+protected:
+    ShareOfALine() {
+        store.insert(Locador{.codigoloca = 9, .nomelocado = "PEDRO", .percentual_rateio = 50});
+        store.insert(
+            Adicional{.codigoloca = 9, .codigoloca_adi = 42, .nomelocado = "ANA", .percentual_rateio = 50});
+        addBalance(9, {30, 11, 2026}, 1000);
+    }
+
+    void updateBalance() { AtualizaSaldosProcesso(store, {{9, 9}, criteria.periodo}, progress); }
+
+    QStringList landlordOnPaper() { return linesAfter("775,00", pagesOf(Balancete_1, criteria)); }
+
+    std::string landlordInTheMail() {
+        PaginasHtml pages;
+        GeraBalanceteEmail(store, criteria, pages, progress);
+        return textOf(pages.at(9));
+    }
+
+    QStringList additionalOwnerOnPaper() {
+        const QStringList lines = additionalOwners();
+        return lines.mid(lines.indexOf("Cliente: 000042 ANA Saldo Anterior: 500,00 CR") + 1);
+    }
+
+    std::string additionalOwnerInTheMail() {
+        PaginasHtml pages;
+        GeraBalanceteEmailAdi(
+            GravaArquivoTrabalhoAdi(store, criteria, OrdemDasLinhas::PorImovel, store, progress), criteria,
+            pages, progress);
+        return textOf(pages.at(42));
+    }
+
+    static std::string textOf(const QByteArray& page) {
+        static const QRegularExpression tag{"<[^>]*>"};
+        return cp1252::decode(page).remove(tag).replace("&nbsp;", " ").simplified().toStdString();
+    }
+};
+
+TEST_F(ShareOfALine, IsTheSameOnEveryPageWhenAnotherPageAlsoShowsALineOfLastMonth) {
+    // Paper shows the rent of November that was paid in December, the mail does not.
+    addLine(20, contaAluguel, 100.01_dec, {28, 11, 2026}, day(2), 9);
+    addLine(20, iptu, 100.01_dec, day(5), day(6), 9);
+    updateBalance();
+
+    EXPECT_THAT(landlordOnPaper(),
+                ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: 500,00 CR", "Imóvel: 000020",
+                            "1 001 Aluguel 11/2026 50,01", "1 002 IPTU 12/2026 50,00", "Totais> 100,01",
+                            "Saldo Atual do Cliente> 600,01 CR"));
+    EXPECT_THAT(landlordInTheMail(), HasSubstr("Saldo Anterior: 500,00 CR Imóvel: 000020 1 002 IPTU 50,00 "
+                                               "Totais: 0,00 50,00 Saldo Atual do Cliente: 600,01 CR"));
+    EXPECT_THAT(additionalOwnerOnPaper(), ElementsAre("Imóvel: 000020", "1 002 IPTU 12/2026 50,00",
+                                                      "Totais> 50,00", "Saldo Atual do Cliente> 600,01 CR"));
+    EXPECT_THAT(additionalOwnerInTheMail(), HasSubstr("Saldo Anterior: 500,00 CR Imóvel: 000020 1 002 IPTU "
+                                                      "50,00 Totais: 0,00 50,00"));
+}
+
+TEST_F(ShareOfALine, IsTheSameOnEveryPageWhenAnotherPageAlsoShowsAnUnpaidLine) {
+    // The mail shows the IPTU that is still unpaid, paper does not.
+    addLine(20, iptu, 100.01_dec, day(3), {}, 9);
+    addLine(20, contaAluguel, 1000.01_dec, day(5), day(5), 9);
+    updateBalance();
+
+    EXPECT_THAT(landlordOnPaper(), ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: 500,00 CR",
+                                               "Imóvel: 000020", "1 001 Aluguel 12/2026 500,01",
+                                               "Totais> 500,01", "Saldo Atual do Cliente> 1.000,01 CR"));
+    EXPECT_THAT(landlordInTheMail(),
+                HasSubstr("Saldo Anterior: 500,00 CR Imóvel: 000020 1 002 IPTU 50,01 1 001 Aluguel 500,01 "
+                          "Totais: 0,00 550,02 Saldo Atual do Cliente: 1.000,01 CR"));
+    EXPECT_THAT(additionalOwnerOnPaper(),
+                ElementsAre("Imóvel: 000020", "1 001 Aluguel 12/2026 500,01", "Totais> 500,01",
+                            "Saldo Atual do Cliente> 1.000,01 CR"));
+    EXPECT_THAT(additionalOwnerInTheMail(),
+                HasSubstr("Saldo Anterior: 500,00 CR Imóvel: 000020 1 001 Aluguel "
+                          "500,01 Totais: 0,00 500,01"));
 }
 
 TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn) {

@@ -18,12 +18,6 @@ int madeUpProperty(const std::vector<Lancamento>& paid) {
     return static_cast<std::uint16_t>(std::ranges::min_element(paid, {}, order)->codigoimovel * 10);
 }
 
-Query<Lancamento> paidIn(Store& store, int landlord, Range<Date> period) {
-    return store.select(BAL::chave_09, "", landlord)
-        .where(within(BAL::datapagamento, period) && BAL::valor != 0 &&
-               BAL::codigoconta_2 != contaSaldo.numero);
-}
-
 /// A month keeps only its latest balance. Once that has passed `start`, none is left to open from in
 /// mid-month, and the payments before `start` would drop out of the landlord's money.
 void refuseToLosePayments(Store& store, int landlord, Date start) {
@@ -34,7 +28,7 @@ void refuseToLosePayments(Store& store, int landlord, Date start) {
                            .where(within(BAL::datapagamento, {start, month.lastDay()}));
     const auto opening = saldoAnterior(store, landlord, start);
     const Date since = opening ? opening->datapagamento + 1 : month.firstDay();
-    if (later.exists() && paidIn(store, landlord, {since, start - 1}).exists())
+    if (later.exists() && pagosNoPeriodo(store, landlord, {since, start - 1}).exists())
         throw Error::refusal(QStringLiteral("O saldo do cliente %1 já foi atualizado neste mês.\n"
                                             "Para não perder os pagamentos anteriores à data inicial, "
                                             "atualize a partir de %2.")
@@ -44,7 +38,7 @@ void refuseToLosePayments(Store& store, int landlord, Date start) {
 
 /// Nothing when the landlord had no payment in the period.
 std::optional<Lancamento> closingBalance(Store& store, int landlord, Range<Date> period) {
-    const auto paid = paidIn(store, landlord, period).all();
+    const auto paid = pagosNoPeriodo(store, landlord, period).all();
     if (paid.empty())
         return std::nullopt;
 

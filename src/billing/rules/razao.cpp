@@ -68,4 +68,10 @@ std::optional<Lancamento> saldoAnterior(Store& store, int locador, Date date) {
     return store.select(BAL::chave_09, flagSaldo, locador).where(BAL::datapagamento < date).last();
 }
 
+Query<Lancamento> pagosNoPeriodo(Store& store, int locador, Range<Date> period) {
+    return store.select(BAL::chave_09, QString{}, locador)
+        .where(within(BAL::datapagamento, period) && BAL::valor != 0 &&
+               BAL::codigoconta_2 != contaSaldo.numero);
+}
+
 } // namespace varenso

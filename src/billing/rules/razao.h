@@ -91,4 +91,8 @@ void post(Store& store, Lancamento& line);
 /// The landlord's balance line with the latest payment date before `date`.
 std::optional<Lancamento> saldoAnterior(Store& store, int locador, Date date);
 
+/// The landlord's lines paid in `period` that move his balance: those with a value, balance lines aside. The
+/// balance update adds them to the balance before the period, and the statements share them out.
+Query<Lancamento> pagosNoPeriodo(Store& store, int locador, Range<Date> period);
+
 } // namespace varenso

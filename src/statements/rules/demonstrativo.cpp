@@ -5,6 +5,8 @@
 #include "core/opening.h"
 #include "statements/rules/proprietarios.h"
 
+#include <map>
+
 namespace varenso {
 namespace {
 
@@ -56,20 +58,52 @@ private:
     Decimal total_;
 };
 
-/// Gives each line its share, apportioned in the lines' own order; `cotas` keep theirs.
-void share(std::vector<Cota>& cotas, Decimal rateio, Decimal opening) {
-    const auto ownOrder = [](const Cota* cota) {
-        const Lancamento& line = cota->line;
-        return std::tuple(line.datareceita, line.codigoimovel, line.codigoconta_1, line.codigoconta_2);
-    };
-    std::vector<Cota*> apportioned;
-    for (Cota& cota : cotas)
-        apportioned.push_back(&cota);
-    std::ranges::stable_sort(apportioned, {}, ownOrder);
-    Partilha partilha{rateio, opening};
-    for (Cota* cota : apportioned)
-        cota->share = partilha(signedValue(cota->line));
-}
+/// An owner's share of his landlord's lines, given to each line once and from the ledger alone, so that every
+/// page that shows a line shows the same cents, whichever other lines it shows. The lines paid in a month are
+/// what the balance update adds to the balance before that month: they are shared out together, by due date,
+/// property and account, from a running total that starts at that balance, so that their shares add up to
+/// the change between the shares of the two balances. A line not yet paid is in no balance, and takes its
+/// share alone.
+class Rateio {
+public:
+    Rateio(Store& store, const Proprietario& owner)
+        : store_{store}, locador_{owner.locador}, rateio_{owner.rateio} {}
+
+    Decimal cotaDe(const Lancamento& line) {
+        if (line.datapagamento != Date{}) {
+            const auto& shares = sharesOfMonth(Month{line.datapagamento});
+            if (const auto found = shares.find(keyOf(line)); found != shares.end())
+                return found->second;
+        }
+        return signedValue(line).percent(rateio_);
+    }
+
+private:
+    /// The ledger's own key of a line, and the order in which a month's lines are shared out.
+    using Chave = std::tuple<Date, int, int, int>;
+
+    static Chave keyOf(const Lancamento& line) {
+        return {line.datareceita, line.codigoimovel, line.codigoconta_1, line.codigoconta_2};
+    }
+
+    const std::map<Chave, Decimal>& sharesOfMonth(Month month) {
+        const auto [shares, isNew] = months_.try_emplace(month);
+        if (isNew) {
+            std::vector<Lancamento> paid = pagosNoPeriodo(store_, locador_, month.days()).all();
+            std::ranges::sort(paid, {}, keyOf);
+            const auto opening = saldoAnterior(store_, locador_, month.firstDay());
+            Partilha partilha{rateio_, opening.value_or(Lancamento{}).saldoatual};
+            for (const Lancamento& line : paid)
+                shares->second.emplace(keyOf(line), partilha(signedValue(line)));
+        }
+        return shares->second;
+    }
+
+    Store& store_;
+    int locador_;
+    Decimal rateio_;
+    std::map<Month, std::map<Chave, Decimal>> months_;
+};
 
 class Builder {
 public:
@@ -93,21 +127,16 @@ private:
             .where(selecao_.filter && (BAL::valor != 0 || BAL::saldoatual != 0));
     }
 
-    /// The lines take their shares from a running total that starts at the whole opening balance, so that
-    /// they add up to the change between the balances that the page shows. The total runs in the lines' own
-    /// order, by due date, property and account, whatever the key they were read by and the order of the
-    /// page, so that a line has the same share on every page that shows it.
     Demonstrativo statementOf(const Proprietario& owner, const std::vector<Lancamento>& lines) const {
-        const Decimal opening = openingBalance(owner.locador);
         Demonstrativo statement{.cliente = owner.codigo,
                                 .nome = owner.nome,
-                                .saldoAnterior = opening.percent(owner.rateio),
+                                .saldoAnterior = openingBalance(owner.locador).percent(owner.rateio),
                                 .saldoAtual = closingBalance(owner.locador).percent(owner.rateio)};
+        Rateio rateio{store_, owner};
         std::vector<Cota> cotas;
         for (const Lancamento& line : lines)
             if (line.codigoconta_2 != contaSaldo.numero)
-                cotas.push_back({line, {}});
-        share(cotas, owner.rateio, opening);
+                cotas.push_back({line, rateio.cotaDe(line)});
         arrange(cotas, selecao_.ordem);
         for (const Cota& cota : cotas)
             add(blockOf(statement, cota.line.codigoimovel), cota);

@@ -7,8 +7,9 @@
 namespace varenso {
 
 /// One owner's statement of a period, whether it is printed or mailed. Every amount is the owner's share,
-/// rounded to the cent: the balances are the shares of the whole balances, the lines add up to the change
-/// between them, and totals are sums of what the owner reads.
+/// rounded to the cent: the balances are the shares of the whole balances, a line has the same share on every
+/// page that shows it, the lines paid in whole months add up to the change between those months' balances,
+/// and totals are sums of what the owner reads.
 struct Demonstrativo {
     struct Linha {
         CodigoConta conta;
