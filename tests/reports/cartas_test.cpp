@@ -117,7 +117,8 @@ TEST_F(Cartas, AModelThatIsNoRegularFileOpensAsAMissingOne) {
         openEditor();
         EXPECT_EQ(clerk.procedure(), "AvisoDeDebito_2");
         EXPECT_EQ(box().toPlainText(), "");
-        clerk.press(mescla).press("Saída");
+        clerk.press(mescla).press("Reforçado").type("Prezado").press("Gravar").press("Saída");
+        EXPECT_TRUE(readFile(modelo).contains("Prezado"));
         QFile::remove(modelo);
     }
 }
