@@ -51,10 +51,22 @@ void DeleteFileByName(const QString& name) {
         fail("excluir", file, Fault::AccessDenied);
 }
 
-QByteArray readWholeFile(const QString& name) {
-    QFile file{programFile(name)};
+bool isRegularFile(const QString& name) {
+    return QFileInfo{programFile(name)}.isFile();
+}
+
+void openToRead(QFile& file) {
+    if (const QFileInfo info{file.fileName()}; info.exists() && !info.isFile())
+        throw Error{Fault::AccessDenied,
+                    QString{"Não foi possível abrir o arquivo %1 (Não é um arquivo comum)"}.arg(
+                        QDir::toNativeSeparators(file.fileName()))};
     if (!file.open(QFile::ReadOnly))
         fail("abrir", file, file.exists() ? Fault::AccessDenied : Fault::FileNotFound);
+}
+
+QByteArray readWholeFile(const QString& name) {
+    QFile file{programFile(name)};
+    openToRead(file);
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         fail("ler", file, Fault::System);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 // File names are read by `programFile`, so one that is not absolute lies in the program folder.
 // Every failure throws `Error`, with the file's path in its text.
 
@@ -17,6 +19,13 @@ void AppendLineToFile(const QString& name, QStringView text, LineEnd end = LineE
 
 /// A file that does not exist is no failure.
 void DeleteFileByName(const QString& name);
+
+/// Whether a reading of `name` comes to an end. What is not a regular file once its links are followed, such
+/// as a pipe, a device or a folder, would keep a reader waiting, or reading, for ever.
+bool isRegularFile(const QString& name);
+/// Opens an outside file to read. What is not a regular file is refused before it is opened, as a file that
+/// cannot be read.
+void openToRead(QFile& file);
 
 QByteArray readWholeFile(const QString& name);
 /// All or nothing: after a failure an earlier file of that name is as it was.

@@ -1,9 +1,7 @@
 #include "print/heading.h"
 
 #include "base/clock.h"
-#include "base/folders.h"
-
-#include <QImageReader>
+#include "print/image_file.h"
 
 #include <algorithm>
 
@@ -42,14 +40,6 @@ void addStamp(Band& band) {
 }
 
 } // namespace
-
-QImage loadImage(const QString& name) {
-    if (name.trimmed().isEmpty())
-        return {};
-    QImageReader reader{programFile(name.trimmed())};
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
 
 QImage agencyLogo() {
     return loadImage("LOGO.BMP");

@@ -17,8 +17,6 @@ struct ReportHeading {
     bool stamped = true;
 };
 
-/// A picture file, named from the program folder. It is null, and prints as nothing, when it cannot be read.
-QImage loadImage(const QString& name);
 QImage agencyLogo();
 
 /// The logo, the program's and the agency's name, the stamp and the title, in millimetres. The band grows

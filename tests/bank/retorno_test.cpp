@@ -8,8 +8,6 @@
 
 #include <QListView>
 
-#include <sys/stat.h>
-
 #include <set>
 
 namespace varenso {
@@ -1231,7 +1229,7 @@ TEST_F(ProcessaRetornoTest, AFileOfAnotherBeneficiarySettlesNothing) {
 
 TEST_F(ProcessaRetornoTest, APipeIsRefusedAtOnce) {
     const QString pipe = sandbox.path("retorno.pipe");
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    makePipe(pipe);
     const Error error =
         errorOf([&] { ProcessaRetornoCNAB(store, {pipe, BancoRetorno::Bradesco}, progress); });
     EXPECT_EQ(error.warning().number, 26);

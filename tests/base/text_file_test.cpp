@@ -34,6 +34,23 @@ TEST(TextFile, NoFailurePassesInSilence) {
     EXPECT_THROW(DeleteFileByName(box.path("data")), Error);
 }
 
+TEST(TextFile, WhatIsNoRegularFileIsRefusedBeforeItIsOpened) {
+    const Sandbox box;
+    makePipe(box.path("program/pipe.rtf"));
+    linkToEndlessDevice(box.path("program/zero.rtf"));
+    for (const char* name : {"pipe.rtf", "zero.rtf", "../data"}) {
+        EXPECT_FALSE(isRegularFile(name)) << name;
+        const Error error = errorOf([&] { readWholeFile(name); });
+        EXPECT_EQ(error.fault(), Fault::AccessDenied) << name;
+        EXPECT_TRUE(error.text().contains("Não é um arquivo comum")) << error.what();
+    }
+    writeFile(box.path("program/a.rtf"), "{\\rtf1}");
+    ASSERT_TRUE(QFile::link(box.path("program/a.rtf"), box.path("program/link.rtf")));
+    EXPECT_TRUE(isRegularFile("LINK.RTF"));
+    EXPECT_EQ(readWholeFile("link.rtf"), "{\\rtf1}");
+    EXPECT_FALSE(isRegularFile("missing.rtf"));
+}
+
 TEST(Folders, NamesMatchWithoutCaseButPreferTheirOwn) {
     const Sandbox box;
     QDir{}.mkpath(box.path("data/Modelos"));

@@ -75,6 +75,24 @@ TEST_F(EtiquetasTest, OwnPaperAndShiftsComeFromTheLayout) {
     EXPECT_EQ(folha.origem(3), QPointF(3.5, 2) * millimetresPerInch);
 }
 
+TEST_F(EtiquetasTest, NoLabelIsLaidPastTheSheetThatThePrinterGets) {
+    LabelLayout a4 = carta;
+    a4.papername = "9   A4";
+    a4.labelwidth = 2.75_dec;
+    a4.topmargin = 0.75_dec;
+    // As A4 is stored now, and as a layout stored it when it was taken for 8.5 by 12 inches.
+    for (const auto& [largura, altura] : {std::pair{8.27_dec, 11.69_dec}, {8.5_dec, 12_dec}}) {
+        a4.paperwidth = largura;
+        a4.paperheight = altura;
+        EXPECT_EQ(papelDe(a4).size(), QSizeF(210, 297));
+        const FolhaDeEtiquetas folha{a4};
+        EXPECT_EQ(folha.capacidade(), 2 * 10) << altura.toString().toStdString();
+        const QPointF ultima = folha.origem(folha.capacidade() - 1);
+        EXPECT_LE(ultima.x() + 2.75 * millimetresPerInch, 210);
+        EXPECT_LE(ultima.y() + 1 * millimetresPerInch, 297);
+    }
+}
+
 TEST_F(EtiquetasTest, NothingToPrintOrNoRoomIsSaid) {
     clerk.start(EtiquetasLocatarios);
     pickLayout().press("OK").answer("Sem Previsão");
@@ -115,7 +133,7 @@ TEST_F(EtiquetasTest, ALayoutTakesItsPapersSizeAndRefusesMeasuresOutOfRange) {
     EXPECT_EQ(clerk.title(), "Escolha uma Impressora...");
     clerk.press("Cancela").press("OK").tab("2-Matricial");
     EXPECT_THAT(clerk.lines(),
-                ElementsAre("Nova Definição|Matric|9   A4|8.500|12.000|2.625|1.000|0.010|0.000"));
+                ElementsAre("Nova Definição|Matric|9   A4|8.270|11.690|2.625|1.000|0.010|0.000"));
     EXPECT_EQ(store.select<LabelLayout>().last()->yprintadj, -0.1_dec);
 }
 

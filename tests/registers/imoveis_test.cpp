@@ -64,6 +64,14 @@ protected:
         return "no picture control";
     }
 
+    /// The picture control of the tab on screen, painted as the clerk would see it.
+    QImage photoPainted() {
+        for (const auto& control : clerk.window().controls())
+            if (dynamic_cast<ImageView*>(control.get()) && control->widget().isVisible())
+                return control->widget().grab().toImage();
+        return {};
+    }
+
     Clerk& browse() { return clerk.start(PesquisaImoveis, std::nullopt); }
     Imovel imovel(int codigo) { return store.find(IMO::chave_01, codigo).value(); }
 };
@@ -201,6 +209,28 @@ TEST_F(Imoveis, APhotosNameIsStoredWholeOrNotAtAll) {
     choosePhoto("user/" + QString{60, u'x'} + ".jpg").answer("mais de 62 caracteres");
     clerk.press("...").key(Qt::Key_Escape).press("OK");
     EXPECT_EQ(imovel(1).imagemimovel_01, name);
+}
+
+TEST_F(Imoveis, APhotoThatIsNoRegularFileShowsAsMissingAtOnce) {
+    QImage sala{16, 16, QImage::Format_RGB32};
+    sala.fill(Qt::red);
+    ASSERT_TRUE(sala.save(sandbox.path("program/sala.png")));
+    ASSERT_TRUE(QFile::link(sandbox.path("program/sala.png"), sandbox.path("program/atalho.png")));
+    makePipe(sandbox.path("program/fachada.jpg"));
+    linkToEndlessDevice(sandbox.path("program/quintal.jpg"));
+    Imovel row = addImovel(1);
+    store.set(row, IMO::imagemimovel_01, "fachada.jpg");
+    store.set(row, IMO::imagemimovel_02, "quintal.jpg");
+    store.set(row, IMO::imagemimovel_03, "atalho.png");
+
+    browse().key(Qt::Key_F4);
+    for (const auto& [tab, shown] : {std::pair{"A-Foto 1", false}, {"B-Foto 2", false}, {"C-Foto 3", true}}) {
+        clerk.tab(tab);
+        const QImage painted = photoPainted();
+        EXPECT_EQ(painted.pixelColor(painted.rect().center()) == Qt::red, shown) << tab;
+    }
+    clerk.press("Cancela");
+    EXPECT_EQ(clerk.procedure(), "PesquisaImoveis");
 }
 
 TEST_F(Imoveis, ATypedIndexIsConfirmedInItsTableOrKeptAsTyped) {

@@ -110,6 +110,19 @@ TEST_F(Cartas, TheEditorOpensAfterTheWorkTableFails) {
     EXPECT_EQ(clerk.procedure(), "CartaDeCobranca_2");
 }
 
+TEST_F(Cartas, AModelThatIsNoRegularFileOpensAsAMissingOne) {
+    QFile::remove(modelo);
+    for (const auto make : {makePipe, linkToEndlessDevice}) {
+        make(modelo);
+        openEditor();
+        EXPECT_EQ(clerk.procedure(), "AvisoDeDebito_2");
+        EXPECT_EQ(box().toPlainText(), "");
+        clerk.press(mescla).press("Reforçado").type("Prezado").press("Gravar").press("Saída");
+        EXPECT_TRUE(readFile(modelo).contains("Prezado"));
+        QFile::remove(modelo);
+    }
+}
+
 TEST_F(Cartas, MergeReplacesWholePlaceholdersInAnyCase) {
     QTextDocument carta{"WOR_2:DEBITO_11|wor_2:Debito_1|WOR_2:DEBITO_1x|WOR_2:DEBITO_2|WOR_2:DEBITO_1"};
     EXPECT_TRUE(mesclaCarta(carta, {.debito_1 = "um", .debito_11 = "onze"}));

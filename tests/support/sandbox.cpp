@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace varenso {
@@ -44,6 +46,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file{path};
     ASSERT_TRUE(file.open(QFile::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void makePipe(const QString& path) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+}
+
+void linkToEndlessDevice(const QString& path) {
+    ASSERT_TRUE(QFile::link("/dev/zero", path)) << path.toStdString();
 }
 
 } // namespace varenso

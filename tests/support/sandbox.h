@@ -31,4 +31,9 @@ QString testFile(const QString& name);
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
+/// Names that a reader must never open: a pipe that nobody writes to keeps it waiting for ever, and a link to
+/// a device without end keeps it reading until memory runs out.
+void makePipe(const QString& path);
+void linkToEndlessDevice(const QString& path);
+
 } // namespace varenso

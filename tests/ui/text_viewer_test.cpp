@@ -55,6 +55,11 @@ TEST_F(TextViewerTest, AMissingOrEmptyFileIsReported) {
     EXPECT_FALSE(list().isEnabled());
     clerk.press("Saída");
 
+    makePipe(sandbox.path("program/LISTA.TXT"));
+    view().answer("LISTA.TXT Erro de Carga de Arquivo.  Erro: ");
+    clerk.press("Saída");
+    QFile::remove(sandbox.path("program/LISTA.TXT"));
+
     writeLines("LISTA.TXT", {});
     view().answer("não contém texto");
     EXPECT_FALSE(clerk.isEnabled("Imprime"));

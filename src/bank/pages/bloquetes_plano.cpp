@@ -8,6 +8,7 @@
 #include "billing/rules/plano_de_contas.h"
 #include "core/lookups.h"
 #include "print/heading.h"
+#include "print/image_file.h"
 
 #include <ranges>
 
@@ -59,7 +60,7 @@ void print(Report& report, const Impresso& impresso, ModeloDeBoleto modelo) {
 Emitidos BloquetesPlano_1(Store& store, const CriteriosBoletos& criterios, Report& report, Progress& progress,
                           ModeloDeBoleto modelo) {
     const Usuario agencia = agency(store);
-    const Emissao emissao{criterios, agencia, agencyLogo(), loadImage(agencia.imagemdir)};
+    const Emissao emissao{criterios, agencia, agencyLogo(), loadImage(agencia.imagemdir.trimmed())};
     const Convenio convenio = convenioDe(agencia);
     if (modelo != ModeloDeBoleto::Local)
         exigeCodigoDeBarras(convenio);

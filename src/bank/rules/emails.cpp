@@ -1,7 +1,6 @@
 #include "bank/rules/emails.h"
 
 #include "bank/rules/pix.h"
-#include "base/folders.h"
 #include "base/picture.h"
 #include "base/settings.h"
 #include "base/tax_number.h"
@@ -132,7 +131,7 @@ Mail emailDoBoleto(const Usuario& agencia, const Boleto& boleto, const QByteArra
         .text = textoDoBoleto(agencia.usuarioempresa, fontes),
         .html = htmlDoBoleto(agencia.usuarioempresa, fontes),
         .attachments = {{.name = nome, .type = "application/pdf", .content = pdf, .description = "BOLETO"}}};
-    if (QFileInfo::exists(programFile(fundo)))
+    if (isRegularFile(fundo))
         mail.pictures = {
             {.name = fundo, .type = "image/jpeg", .content = readWholeFile(fundo), .contentId = fundo}};
     return mail;

@@ -1,6 +1,5 @@
 #include "bank/rules/processa_retorno_cnab.h"
 
-#include "base/folders.h"
 #include "base/picture.h"
 #include "base/text.h"
 #include "base/text_file.h"
@@ -8,8 +7,6 @@
 #include "core/lookups.h"
 #include "core/tables/ledger.h"
 #include "store/store.h"
-
-#include <QFileInfo>
 
 #include <set>
 #include <span>
@@ -21,10 +18,6 @@ QByteArray conteudoDe(const QString& arquivo) {
     try {
         if (arquivo.trimmed().isEmpty())
             throw Error{Fault::FileNotFound, "Nenhum arquivo foi informado"};
-        // A pipe or a device would keep the reading waiting for ever.
-        const QFileInfo info{programFile(arquivo)};
-        if (info.exists() && !info.isFile() && !info.isDir())
-            throw Error{Fault::AccessDenied, "Não é um arquivo comum"};
         return readWholeFile(arquivo);
     } catch (const Error& error) {
         throw error.as(26, arquivo);

@@ -5,6 +5,8 @@
 
 #include <QPageSize>
 
+#include <cmath>
+
 namespace varenso {
 namespace {
 
@@ -16,8 +18,15 @@ double millimetres(Decimal inches) {
     return millimetresFromMils(mils(inches));
 }
 
-int howManyFit(Decimal size, Decimal room) {
-    return size > 0 ? mils(room) / mils(size) : 0;
+int howManyFit(Decimal size, int room) {
+    return size > 0 ? room / mils(size) : 0;
+}
+
+/// Labels lie on what the layout gives them, but never past the edge of the sheet that the printer is given:
+/// a standard paper goes by its code, whatever size a layout stored for it.
+int roomOf(Decimal stored, double sheet, Decimal margin) {
+    const auto sheetMils = static_cast<int>(std::floor(sheet / millimetresPerInch * 1000 + 0.001));
+    return std::min(mils(stored), sheetMils) - mils(margin);
 }
 
 } // namespace
@@ -36,8 +45,10 @@ Paper papelDe(const LabelLayout& layout) {
 
 FolhaDeEtiquetas::FolhaDeEtiquetas(LabelLayout layout)
     : layout_{std::move(layout)},
-      colunas_{howManyFit(layout_.labelwidth, layout_.paperwidth - layout_.leftmargin)},
-      linhas_{howManyFit(layout_.labelheight, layout_.paperheight - layout_.topmargin)} {
+      colunas_{howManyFit(layout_.labelwidth,
+                          roomOf(layout_.paperwidth, papelDe(layout_).width, layout_.leftmargin))},
+      linhas_{howManyFit(layout_.labelheight,
+                         roomOf(layout_.paperheight, papelDe(layout_).height, layout_.topmargin))} {
     if (colunas_ < 1 || linhas_ < 1)
         throw Error::refusal(
             "Nenhuma etiqueta cabe no papel.|Verifique os tamanhos e as margens da definição.", "Aviso");

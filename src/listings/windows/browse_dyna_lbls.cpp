@@ -16,12 +16,13 @@ const Picture polegadas = "@n-7.3";
 struct PapelOferecido {
     int codigo;
     const char* nome;
+    Decimal largura;
     Decimal altura;
 };
-constexpr Decimal larguraDosPapeis = 8.5_dec;
-constexpr std::array papeis{PapelOferecido{1, "1  8.5x11", 11}, PapelOferecido{5, "5   8.5x14", 14},
-                            PapelOferecido{9, "9   A4", 12},
-                            PapelOferecido{papelDefinido, "254 Definido", 11}};
+constexpr std::array papeis{PapelOferecido{1, "1  8.5x11", 8.5_dec, 11},
+                            PapelOferecido{5, "5   8.5x14", 8.5_dec, 14},
+                            PapelOferecido{9, "9   A4", 8.27_dec, 11.69_dec},
+                            PapelOferecido{papelDefinido, "254 Definido", 8.5_dec, 11}};
 
 /// A length in inches, typed or stepped with the arrows. One outside its limits is not taken.
 class Medida : public Entry {
@@ -109,7 +110,7 @@ private:
     void takePaperSize() {
         for (const PapelOferecido& papel : papeis) {
             if (row().papername == papel.nome) {
-                row().paperwidth = larguraDosPapeis;
+                row().paperwidth = papel.largura;
                 row().paperheight = papel.altura;
             }
         }

@@ -116,7 +116,7 @@ Editor::Editor(Activity& activity, WindowSpec spec)
 
 void Editor::load(const QString& name) {
     const QString path = programFile(name);
-    const Reading reading = box_->load(QFile::exists(path) ? readWholeFile(path) : QByteArray{});
+    const Reading reading = box_->load(isRegularFile(path) ? readWholeFile(path) : QByteArray{});
     path_ = path;
     proposedName_.reset();
     if (reading.simplified)

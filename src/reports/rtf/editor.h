@@ -13,7 +13,9 @@ class Editor : public Window {
 public:
     Editor(Activity& activity, WindowSpec spec);
 
-    /// A bare name lies in the program folder. A file that is missing starts empty, and Save creates it.
+    /// A bare name lies in the program folder. A file that is missing, or is no regular file (a pipe, a
+    /// device),
+    /// starts empty, and Save creates it.
     void load(const QString& name);
     QTextDocument& document() const;
     /// The text is no longer what its file is for: the next Save asks for a name, and proposes this one.

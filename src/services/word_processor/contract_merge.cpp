@@ -26,7 +26,7 @@ void stopOnFailure(const WordAutomationClass& word, const QString& text) {
 
 QString copyInto(const QTemporaryDir& folder, const QString& model) {
     const QFileInfo file{programFile(model)};
-    if (!file.isFile())
+    if (!isRegularFile(file.filePath()))
         throw stopped("Modelo de contrato não encontrado:|" + model);
     if (!folder.isValid())
         throw stopped("Não foi possível copiar o modelo de contrato.||" + folder.errorString());

@@ -1,14 +1,13 @@
 #include "ui/kit/controls.h"
 
 #include "base/code_page.h"
-#include "base/folders.h"
+#include "print/image_file.h"
 #include "ui/kit/window.h"
 #include "ui/memory/entry_history.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImageReader>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -438,12 +437,8 @@ private:
         QFrame::paintEvent(event);
         if (accessibleName().isEmpty())
             return;
-        if (!image_) {
-            QImageReader reader{programFile(accessibleName())};
-            reader.setAutoTransform(true);
-            reader.setDecideFormatFromContent(true);
-            image_ = reader.read();
-        }
+        if (!image_)
+            image_ = loadImage(accessibleName());
         QPainter painter{this};
         const QRect room = contentsRect().adjusted(2, 2, -2, -2);
         if (image_->isNull()) {

@@ -56,19 +56,19 @@ Task<bool> askWhatToFind(Activity& activity, Search& search) {
 /// Adds to `lines` as it goes, so that a cancelled reading keeps what it had.
 void readInto(QStringList& lines, const QString& name, Progress& progress) {
     QFile file{programFile(name)};
-    const auto failure = [&] {
-        return Error{file.exists() ? Fault::AccessDenied : Fault::FileNotFound, file.errorString()}.as(26,
-                                                                                                       name);
-    };
-    if (!file.open(QFile::ReadOnly))
-        throw failure();
+    try {
+        openToRead(file);
+    } catch (const Error& error) {
+        throw error.as(26, name);
+    }
     if (file.size() == 0)
         throw Error{Fault::None, "Arquivo vazio"}.as(28, name);
     progress.start(file.size());
     while (!file.atEnd()) {
         const QByteArray bytes = file.readLine();
         if (bytes.isEmpty())
-            throw failure();
+            throw Error{file.exists() ? Fault::AccessDenied : Fault::FileNotFound, file.errorString()}.as(
+                26, name);
         lines << clipped(withoutControls(decodeText(bytes))).left(longestLine);
         progress.step(bytes.size());
     }

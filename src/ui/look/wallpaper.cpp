@@ -1,19 +1,14 @@
 #include "ui/look/wallpaper.h"
 
-#include "base/folders.h"
+#include "print/image_file.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 namespace varenso {
 
 const QPixmap& Wallpaper::picture() const {
-    if (!picture_ && !file_.isEmpty()) {
-        QImageReader reader{programFile(file_)};
-        reader.setAutoTransform(true);
-        reader.setDecideFormatFromContent(true);
-        picture_ = QPixmap::fromImageReader(&reader);
-    }
+    if (!picture_ && !file_.isEmpty())
+        picture_ = QPixmap::fromImage(loadImage(file_));
     return picture_ ? *picture_ : picture_.emplace();
 }
 

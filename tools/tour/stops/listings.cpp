@@ -18,6 +18,13 @@ TEST_F(Tour, Etiquetas) {
 
     for (const char* command : {"EtiquetasClientes", "EtiquetasLocatarios", "EtiquetasClientesAdicionais"})
         open(command).press("Sim").click("Carta").press("Este").press("OK").previewReport();
+
+    // Ten rows of one-inch labels below a top margin of three quarters of an inch fit on A4, and no more.
+    open("EtiquetasClientes").fill("Nº de Cópias", "3").press("Sim").press("F2 Inclui");
+    clerk.fill("Nome da Etiqueta", "A4, 2 colunas de 10");
+    clerk.fill("Tipo do Papel", "9   A4").fill("Largura da Etiqueta", "4").fill("Margem do Topo", "0,75");
+    clerk.press("OK").click("A4, 2 colunas de 10").press("Este").press("OK").previewReport();
+    keepReport("A4");
 }
 
 TEST_F(Tour, Exportacoes) {

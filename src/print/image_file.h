@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace varenso {
+
+/// A picture file, named from the program folder and turned upright as its camera recorded it. It is null,
+/// and prints and shows as nothing, when it is missing, cannot be read or is no regular file: a pipe or a
+/// device would keep the window that shows it waiting for ever.
+QImage loadImage(const QString& name);
+
+} // namespace varenso
