@@ -29,6 +29,15 @@ bool put(QFileDevice& file, const QByteArray& bytes) {
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
+/// A pipe, a device or a folder, once links are followed, is no file to read or to replace: a reader would
+/// wait or read for ever, and a replacement would put a file where the device was.
+void refuseIrregular(const QString& action, const QString& name) {
+    if (const QFileInfo info{name}; info.exists() && !info.isFile())
+        throw Error{Fault::AccessDenied,
+                    QString{"Não foi possível %1 o arquivo %2 (Não é um arquivo comum)"}.arg(
+                        action, QDir::toNativeSeparators(name))};
+}
+
 QString lineOf(QStringView text, LineEnd end) {
     const QString bare = clipped(text);
     return end == LineEnd::None || bare == u'\f' ? bare : text.toString() + "\r\n";
@@ -56,10 +65,7 @@ bool isRegularFile(const QString& name) {
 }
 
 void openToRead(QFile& file) {
-    if (const QFileInfo info{file.fileName()}; info.exists() && !info.isFile())
-        throw Error{Fault::AccessDenied,
-                    QString{"Não foi possível abrir o arquivo %1 (Não é um arquivo comum)"}.arg(
-                        QDir::toNativeSeparators(file.fileName()))};
+    refuseIrregular("abrir", file.fileName());
     if (!file.open(QFile::ReadOnly))
         fail("abrir", file, file.exists() ? Fault::AccessDenied : Fault::FileNotFound);
 }
@@ -75,6 +81,7 @@ QByteArray readWholeFile(const QString& name) {
 
 void writeWholeFile(const QString& name, const QByteArray& bytes) {
     QSaveFile file{programFile(name)};
+    refuseIrregular("gravar", file.fileName());
     if (!file.open(QFile::WriteOnly) || !put(file, bytes) || !file.commit())
         fail("gravar", file, faultOf(file));
 }

@@ -28,7 +28,8 @@ bool isRegularFile(const QString& name);
 void openToRead(QFile& file);
 
 QByteArray readWholeFile(const QString& name);
-/// All or nothing: after a failure an earlier file of that name is as it was.
+/// All or nothing: after a failure an earlier file of that name is as it was. A link is written through to
+/// its file; what is not a regular file once links are followed is refused, and left as it was.
 void writeWholeFile(const QString& name, const QByteArray& bytes);
 
 /// UTF-8 when the bytes are that, else code page 1252. Not for records whose positions count bytes.

@@ -49,6 +49,19 @@ TEST(TextFile, WhatIsNoRegularFileIsRefusedBeforeItIsOpened) {
     EXPECT_TRUE(isRegularFile("LINK.RTF"));
     EXPECT_EQ(readWholeFile("link.rtf"), "{\\rtf1}");
     EXPECT_FALSE(isRegularFile("missing.rtf"));
+
+    // A replacement goes through a link to its file, and never puts a file where a pipe or a device was. The
+    // device here is a pipe of the sandbox's: a fault would put a file in its place, not in a real device's.
+    writeWholeFile("link.rtf", "{\\rtf1 novo}");
+    EXPECT_TRUE(QFileInfo{box.path("program/link.rtf")}.isSymLink());
+    EXPECT_EQ(readFile(box.path("program/a.rtf")), "{\\rtf1 novo}");
+    ASSERT_TRUE(QFile::link(box.path("program/pipe.rtf"), box.path("program/device.rtf")));
+    for (const char* name : {"pipe.rtf", "device.rtf"}) {
+        const Error error = errorOf([&] { writeWholeFile(name, "x"); });
+        EXPECT_EQ(error.fault(), Fault::AccessDenied) << name;
+        EXPECT_TRUE(error.text().contains("Não é um arquivo comum")) << error.what();
+    }
+    EXPECT_FALSE(QFileInfo{box.path("program/pipe.rtf")}.isFile());
 }
 
 TEST(Folders, NamesMatchWithoutCaseButPreferTheirOwn) {

@@ -117,8 +117,20 @@ TEST_F(Cartas, AModelThatIsNoRegularFileOpensAsAMissingOne) {
         openEditor();
         EXPECT_EQ(clerk.procedure(), "AvisoDeDebito_2");
         EXPECT_EQ(box().toPlainText(), "");
-        clerk.press(mescla).press("Reforçado").type("Prezado").press("Gravar").press("Saída");
-        EXPECT_TRUE(readFile(modelo).contains("Prezado"));
+        // Saving over the pipe is refused, and the pipe stays. Nothing is saved over the device: that would
+        // be a real device of the machine's, were the refusal ever lost.
+        if (make == makePipe) {
+            clerk.press(mescla).press("Reforçado").type("Prezado").press("Gravar");
+            EXPECT_TRUE(clerk.message().contains("Não é um arquivo comum")) << clerk.message().toStdString();
+            clerk.press("Ok");
+            EXPECT_FALSE(QFileInfo{modelo}.isFile());
+            clerk.press("Saída");
+            EXPECT_NE(clerk.message(), "");
+            clerk.press("Não");
+        } else {
+            clerk.press("Saída");
+        }
+        EXPECT_NE(clerk.procedure(), "AvisoDeDebito_2");
         QFile::remove(modelo);
     }
 }
