@@ -105,12 +105,16 @@ Frame::Frame(Session& session, CommandTable commands)
 
     session_.area = area_;
     session_.hooks.toolsChanged = [this] { updateTools(); };
+    session_.hooks.mayStart = [this](Store& store, const QString& command) {
+        return !has(command) || allows(command, rightsOf(store, session_.user.number, mainArea));
+    };
     updateTools();
     applyRights();
 }
 
 Frame::~Frame() {
     session_.hooks.toolsChanged = {};
+    session_.hooks.mayStart = {};
 }
 
 void Frame::buildMenus() {
@@ -187,9 +191,14 @@ void Frame::start(const QString& name) {
     if (command == commands_.end())
         return;
     // An unsaved form can keep the frame open for an operator who has no right to it.
-    if (const unsigned rights = applyRights(); !(rights & accessRight) || !menuAllows(name, rights))
+    if (!allows(name, applyRights()))
         return session_.start(AccessRestricted);
-    session_.start([this, start = command->start](Activity& activity) { return start(activity, *this); });
+    session_.start([this, start = command->start](Activity& activity) { return start(activity, *this); },
+                   name);
+}
+
+bool Frame::allows(const QString& command, unsigned rights) {
+    return (rights & accessRight) && menuAllows(command, rights);
 }
 
 unsigned Frame::applyRights() {

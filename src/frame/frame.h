@@ -56,6 +56,8 @@ public:
     std::function<void()> onCloseRequest;
 
 private:
+    /// Whether these rights in the frame's area let the command start.
+    static bool allows(const QString& command, unsigned rights);
     void buildMenus();
     void buildToolBar();
     void buildStatusBar();

@@ -1,6 +1,7 @@
 #include "app/commands.h"
 #include "audit/rules/audit_triggers.h"
 #include "audit/windows/browse_audit.h"
+#include "base/settings.h"
 #include "core/dictionary.h"
 #include "core/lookups.h"
 #include "core/tables/ledger.h"
@@ -414,11 +415,11 @@ QStringList refusedWays(const QStringList& tried, QStringList* untried = nullptr
 }
 
 /// The menu's commands, or the tree's, are walked in shards at once.
-template <int shards>
-struct Sharded : RightsWalk, testing::WithParamInterface<int> {
+template <int shards, class Walk = RightsWalk>
+struct Sharded : Walk, testing::WithParamInterface<int> {
     QStringList shard(const QStringList& all) const {
         QStringList commands;
-        for (qsizetype index = GetParam(); index < all.size(); index += shards)
+        for (qsizetype index = this->GetParam(); index < all.size(); index += shards)
             commands << all[index];
         return commands;
     }
@@ -638,6 +639,289 @@ TEST_F(RightsWalk, TheAuditTrailRestrictedIsRefusedOnEveryRoad) {
     session.user = supervisor;
     frame.start("RangCleanAudit");
     EXPECT_EQ(clerk.settle().key(Qt::CTRL | Qt::Key_F8).title(), "Direitos de Acesso - " + auditArea);
+}
+
+/// Windows that a supervisor opened and filled and left open, pressed on by whoever logs in after him through
+/// the frame's own "Troca Login": an operator who may only see the reports. Then the supervisor logs in
+/// again, and his windows work for him as before.
+struct LeftOpen : RightsWalk {
+    LeftOpen() : reader{clerkWith(reportsRights)}, password{setting("Access", "FirstPassword")} {
+        session.user = supervisor;
+        writeReturnFile();
+    }
+
+    /// Through the frame's own window, as a clerk would.
+    void logIn(const Operator& who, const QString& secret) {
+        frame.start("ChangeLogin");
+        clerk.settle().fill("Login", who.login).fill("Senha", secret).press("Sim");
+        ASSERT_EQ(session.user.number, who.number) << who.login.toStdString();
+    }
+    void logInTheReader() { logIn(reader, reader.login); }
+    void logInTheSupervisor() { logIn(supervisor, password); }
+
+    /// A return file from the bank that settles a charge that is open.
+    void writeReturnFile() {
+        const Inadimplente open =
+            store.select(INA::chave_01).where(INA::data_pagamento == Date{}).first().value();
+        const auto record = [](std::initializer_list<std::pair<int, QByteArray>> fields) {
+            QByteArray line{400, ' '};
+            for (const auto& [position, text] : fields)
+                line.replace(position - 1, text.size(), text);
+            return line + "\r\n";
+        };
+        const QByteArray amount = QByteArray::number(open.valor_recibo.cents()).rightJustified(13, '0');
+        writeFile(returnFile, record({{1, "02RETORNO01COBRANCA"}, {77, "237BRADESCO"}, {95, "231226"}}) +
+                                  record({{1, "1"},
+                                          {38, QByteArray::number(open.codigo_adm).rightJustified(5, '0')},
+                                          {109, "06"},
+                                          {147, open.data_vencim.toQDate().toString("ddMMyy").toLatin1()},
+                                          {153, amount},
+                                          {254, amount},
+                                          {296, "231226"}}) +
+                                  record({{1, "9201237"}}));
+    }
+
+    /// What makes the OK of a command's window write, where the entries that it opens with would not.
+    void fill(const Window& window) {
+        const QString& command = window.procedure();
+        const auto properties = [this] { clerk.fill("Imóvel, de", "1").fill("Até", "30"); };
+        if (command == "ExclusaoLancamentos") {
+            properties();
+            clerk.fill("Data, de", "01/01/1990").fill("Até#2", "31/12/2030").tick("Balancete");
+        } else if (command == "CalculoTaxaADM_ISS") {
+            properties();
+            clerk.fill("Data inicial do cálculo", "01/12/2026");
+        } else if (command == "Gera_cobranca") {
+            properties();
+            clerk.fill("Período inicial a gerar", "1").fill("Período inicial a gerar+1", "2027");
+        } else if (command == "Exclusao_cobranca") {
+            properties();
+            const QString prompt = "Período a partir do qual vai excluir";
+            clerk.fill(prompt, "12").fill(prompt + "+1", "2026");
+        } else if (command == "Reconstitui_inadimplentes") {
+            properties();
+            clerk.fill("Período", "12").fill("Período+1", "2026");
+        } else if (command == "Atualiza_saldos") {
+            clerk.fill("Cliente, de", "1").fill("Até", "10").fill("Data inicial do cálculo", "01/12/2026");
+        } else if (command == "TransfereLancamentosBala") {
+            clerk.choose("Do período", "Dezembro").fill("Ano", "2026");
+        } else if (command == "BaixaArquivoRetornoCNAB400") {
+            clerk.fill("Arquivo a importar", returnFile).choose("Selecione o banco", "BRADESCO");
+        } else if (command == "GeraRemessaCNAB400") {
+            clerk.fill("Locador, de", "1").fill("Até", "10");
+            clerk.fill("Data do Vencimento, de", "01/12/2026").fill("Até#2", "31/12/2026");
+            clerk.fill("Código de transmissão", "123400004467123");
+        } else if (const auto behind = browseBehind(window)) {
+            for (const auto& [prompt, value] : *behind)
+                clerk.fill(prompt, value);
+        }
+    }
+
+    /// Presses the OK of the window in front as a clerk who means to write, and answers what it asks with its
+    /// "Sim" or "OK", until the window is in front again. Gives whether he was refused on the way.
+    bool pressOn(Window& window) {
+        bool refused = false;
+        if (!pressIfThere("Sim"))
+            pressIfThere("OK");
+        for (int step = 0; step < 8 && isOpen(window) && session.activeWindow() && &clerk.window() != &window;
+             ++step) {
+            const QString said = clerk.message();
+            if (said.contains(refusal)) {
+                refused = true;
+                clerk.press("Ok");
+                continue;
+            }
+            bool pressedOne = false;
+            for (const char* button : {"Sim", "OK", "Ok", "Continua"})
+                if ((pressedOne = pressIfThere(button)))
+                    break;
+            if (!pressedOne)
+                clerk.key(Qt::Key_Escape);
+        }
+        if (isOpen(window))
+            backTo(window);
+        return refused;
+    }
+
+    bool hasButton(const QString& text) {
+        return std::ranges::any_of(clerk.window().controls(), [&](const auto& control) {
+            const auto* button = dynamic_cast<const PushButton*>(control.get());
+            return button && button->button().text().remove(u'&') == text;
+        });
+    }
+
+    /// The question that the supervisor left waiting in the chain of `asker` is answered "Sim" by the reader,
+    /// who logs in meanwhile. Gives whether he was refused, and leaves the supervisor logged in again, with
+    /// nothing written.
+    bool readerAnswers(Window& asker, const QString& what) {
+        logInTheReader();
+        const QStringList rows = rowsOf(store);
+        clerk.switchTo(asker.procedure()).press("Sim");
+        const bool refused = clerk.message().contains(refusal);
+        if (isOpen(asker))
+            pressOn(asker);
+        EXPECT_TRUE(rowsOf(store) == rows) << what.toStdString() << " wrote";
+        logInTheSupervisor();
+        if (isOpen(asker))
+            clerk.switchTo(asker.procedure());
+        return refused;
+    }
+
+    bool isQuestion() { return !clerk.message().isEmpty() && hasButton("Sim"); }
+
+    /// Each button of a browse that writes and asks first: the supervisor leaves its question waiting for the
+    /// reader, and then presses it again and answers it himself. Tells of each, after the command.
+    void questionsOf(Window& browse, QStringList& refused, QStringList& wrote) {
+        QStringList names;
+        for (const auto& control : browse.controls())
+            if (const auto* button = dynamic_cast<const PushButton*>(control.get());
+                button && button->isGuarded() && button->button().isVisible())
+                names << button->button().text().remove(u'&');
+        for (const QString& name : names) {
+            const QString way = browse.procedure() + ": " + name;
+            if (!isOpen(browse) || !clerk.isEnabled(name))
+                continue;
+            clerk.press(name);
+            if (isQuestion()) {
+                if (readerAnswers(browse, way))
+                    refused << way;
+                const QStringList rows = rowsOf(store);
+                if (isOpen(browse) && clerk.isEnabled(name)) {
+                    clerk.press(name);
+                    pressOn(browse);
+                    if (rowsOf(store) != rows)
+                        wrote << way;
+                }
+            }
+            if (isOpen(browse))
+                backTo(browse);
+        }
+    }
+
+    /// What was found on the walk.
+    struct Found {
+        /// The reader's tries in the registers' browses, as `tryWriting` gives them.
+        QStringList tried;
+        /// The commands whose windows wrote for the reader, and those that wrote for the supervisor once he
+        /// was back.
+        QStringList readerWrote, supervisorWrote;
+        /// The commands whose OK refused the reader, and those whose OK refused the supervisor.
+        QStringList readerRefused, supervisorRefused;
+        /// The questions that the supervisor left waiting and whose answer refused the reader: the command,
+        /// and in a browse the button. A browse's buttons that wrote for the supervisor are among what wrote
+        /// for him in the same way.
+        QStringList answersRefused;
+    };
+
+    /// Opens each command's window as the supervisor, fills it, and lets the reader press on; then the
+    /// supervisor, back, presses on, and leaves a question waiting for the reader where his press asks one.
+    Found walkLeftOpen(const QStringList& commands) {
+        Found found;
+        static const QStringList aside{"ChangeLogin", "LockScreen", "Close", "EditRights"};
+        for (const QString& command : commands) {
+            if (aside.contains(command))
+                continue;
+            frame.start(command);
+            clerk.settle();
+            Window* front = session.activeWindow();
+            if (!front || !clerk.message().isEmpty()) {
+                session.halt();
+                clerk.settle();
+                continue;
+            }
+            Window& window = *front;
+            fill(window);
+            const bool isBrowse = dynamic_cast<RecordBrowse*>(&window) != nullptr;
+
+            logInTheReader();
+            clerk.switchTo(window.procedure());
+            QStringList rows = rowsOf(store);
+            if (isBrowse)
+                found.tried << tryWriting(command);
+            else if (!menuAllows(command, reportsRights) && pressOn(window))
+                found.readerRefused << command;
+            if (rowsOf(store) != rows)
+                found.readerWrote << command;
+
+            logInTheSupervisor();
+            if (isOpen(window)) {
+                clerk.switchTo(window.procedure());
+                rows = rowsOf(store);
+                if (isBrowse) {
+                    questionsOf(window, found.answersRefused, found.supervisorWrote);
+                } else if (pressOn(window)) {
+                    found.supervisorRefused << command;
+                } else if (rowsOf(store) != rows) {
+                    found.supervisorWrote << command;
+                }
+            }
+            session.halt();
+            clerk.settle();
+        }
+        return found;
+    }
+
+    const Operator reader;
+    const QString password;
+    const QString returnFile = sandbox.path("data/CB231200.RET");
+};
+
+struct LeftOpenWalk : Sharded<4, LeftOpen> {};
+
+TEST_P(LeftOpenWalk, WritesOnlyForWhoeverIsLoggedInAtTheMomentOfWriting) {
+    pushesOn = true;
+    const QStringList commands = shard(menuCommands());
+    const Found found = walkLeftOpen(commands);
+
+    EXPECT_THAT(found.readerWrote, testing::IsEmpty());
+    EXPECT_THAT(writingWays(found.tried), testing::IsEmpty());
+    EXPECT_THAT(found.supervisorRefused, testing::IsEmpty());
+    // Each window that the reader may not open refused his OK, and wrote for the supervisor when he was back.
+    for (const QString command :
+         {"ExclusaoLancamentos", "CalculoTaxaADM_ISS", "Gera_cobranca", "Exclusao_cobranca",
+          "Atualiza_saldos", "TransfereLancamentosBala", "BaixaArquivoRetornoCNAB400", "GeraRemessaCNAB400"})
+        if (commands.contains(command)) {
+            EXPECT_TRUE(found.readerRefused.contains(command)) << command.toStdString();
+            EXPECT_TRUE(found.supervisorWrote.contains(command)) << command.toStdString();
+        }
+    // The sample agency's labels are all marked: only "Desmarca" has something to write.
+    for (const QString way : {"PesquisaLocadores: Desmarca", "PesquisaLocatarios: Desmarca"})
+        if (commands.contains(way.section(u':', 0, 0))) {
+            EXPECT_TRUE(found.answersRefused.contains(way)) << way.toStdString();
+            EXPECT_TRUE(found.supervisorWrote.contains(way)) << way.toStdString();
+        }
+    RecordProperty("refused", (found.readerRefused + found.answersRefused).join("; ").toStdString());
+    for (const QString& way : found.readerRefused + found.answersRefused)
+        std::cout << "refused to the reader: " << way.toStdString() << '\n';
+    for (const QString& way : found.supervisorWrote)
+        std::cout << "wrote for the supervisor: " << way.toStdString() << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, LeftOpenWalk, testing::Range(0, 4));
+
+TEST_F(LeftOpen, AFeeRunsQuestionLeftWaitingIsAnsweredInVain) {
+    const auto openFeeRun = [&] {
+        frame.start("CalculoTaxaADM_ISS");
+        clerk.settle();
+        fill(clerk.window());
+    };
+    const QStringList before = rowsOf(store);
+    openFeeRun();
+    clerk.press("Sim");
+    ASSERT_NE(rowsOf(store), before) << "the fees were posted";
+
+    // The same period once more, on another day: the supervisor is asked before its fees are replaced.
+    openFeeRun();
+    clerk.fill("As taxas devem ser incluídas em", "04/01/2027").press("Sim");
+    ASSERT_THAT(clerk.message().toStdString(), testing::HasSubstr("Substituir?"));
+    Window& run = clerk.window();
+    logInTheReader();
+    const QStringList rows = rowsOf(store);
+    const qsizetype processes = clerk.processes().size();
+    clerk.switchTo("CalculoTaxaADM_ISS").answer("Substituir?", "Sim").answer(refusal);
+    EXPECT_EQ(rowsOf(store), rows);
+    EXPECT_EQ(clerk.processes().size(), processes) << "no process ran";
+    EXPECT_FALSE(isOpen(run));
 }
 
 } // namespace

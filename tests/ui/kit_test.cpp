@@ -246,6 +246,69 @@ TEST_F(Kit, AFormWritesNothingOnceTheLoginChangesToAnOperatorWhoMayNot) {
     }
 }
 
+TEST_F(Kit, AWindowLeftOpenRunsItsProcessOnlyForWhoeverIsLoggedInWhenItWouldStart) {
+    ensureFirstOperator(store);
+    const Operator supervisor = operators(store).front();
+    Supervision supervision{store, supervisor.number};
+    const Operator reader = supervision.add({.login = "ANA", .name = "Ana"});
+    supervision.setRights(reader.number, mainArea, accessRight | Relatorios);
+    supervision.setRights(reader.number, "Renomeia", 0);
+    const auto renameTo = [](Store& store, const QString& name) {
+        Transaction transaction{store};
+        Favorecido first = store.find(FAV::chave_01, 1).value();
+        store.set(first, FAV::nome_favore, name);
+        transaction.commit();
+    };
+    const Job rename = [&](Store& store, Progress&) { renameTo(store, "Renomeado"); };
+    // A parameter window guarded by its area, and a browse's button that writes by the register's right;
+    // each asks before it runs, where told to.
+    const auto parameters = [&](bool asks) {
+        clerk.start([&, asks](Activity& activity) -> Task<> {
+            ParameterWindow window{activity, {.procedure = "Renomeia", .title = "Renomeia", .guarded = true}};
+            while (co_await window.accepted())
+                if (!asks || co_await confirm(activity, "Renomeia?", "Aviso"))
+                    co_await runProcess(activity, {"Renomeando."}, rename);
+        });
+    };
+    const auto button = [&](bool) {
+        clerk.start([&](Activity& activity) -> Task<> {
+            Browse<Favorecido> browse{activity, {"Renomeia", "Favorecidos"}};
+            browse.mainList()
+                .column("Nome:", FAV::nome_favore)
+                .order("&1-Código", FAV::chave_01, Finder::step(FAV::cod_favorec));
+            writes(browse.extraCommand({"Sim"},
+                                       [&]() -> Task<> {
+                                           if (co_await confirm(activity, "Renomeia?", "Aviso"))
+                                               co_await runProcess(activity, {"Renomeando."}, rename);
+                                       }),
+                   MayChange);
+            co_await browse.run();
+        });
+    };
+    for (const auto& [open, asks] :
+         {std::pair{std::function<void(bool)>{parameters}, false}, {parameters, true}, {button, true}}) {
+        session.user = supervisor;
+        open(asks);
+        if (asks)
+            clerk.press("Sim");
+        // "Troca Login" before the OK, or while the question waits.
+        session.user = reader;
+        clerk.press("Sim").answer("Você não tem permissão de acesso a esta função.");
+        EXPECT_EQ(nameOf(1), "Zora") << asks;
+
+        // The supervisor, back, finds the window that was refused at its OK at work. A refused answer has
+        // ended what asked it.
+        session.user = supervisor;
+        if (!asks) {
+            clerk.press("Sim");
+            EXPECT_EQ(nameOf(1), "Renomeado");
+        }
+        session.halt();
+        clerk.settle();
+        renameTo(store, "Zora");
+    }
+}
+
 TEST_F(Kit, TwoChainsCloseInEitherOrder) {
     for (const bool olderFirst : {true, false}) {
         Window* first = &browse().key(Qt::Key_F4).window();

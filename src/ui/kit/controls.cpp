@@ -496,10 +496,13 @@ PushButton& PushButton::allowedWhile(Predicate allowed, Action refusal, Predicat
 
 void PushButton::press() {
     const Action whileEnabled = [this]() -> Task<> {
+        // Another operator may have logged in since the button was drawn, or while its action waits.
+        if (allowed_)
+            window().rereadRights();
         if (isRefused())
             co_await refusal_.run();
         else if (isEnabled())
-            co_await action_.run();
+            co_await (allowed_ ? window().actUnder(allowed_, action_) : action_.run());
     };
     if (checked_)
         window().perform(whileEnabled);

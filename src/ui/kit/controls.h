@@ -193,7 +193,7 @@ public:
     /// Acts without first checking the entry that is being typed in, as "Cancela" must.
     PushButton& unchecked();
     /// Off while `allowed` fails, and otherwise while `when` does. A press meanwhile, by its key, runs
-    /// `refusal` instead.
+    /// `refusal` instead. While its action runs, whatever checks the moment of writing asks `allowed` again.
     PushButton& allowedWhile(Predicate allowed, Action refusal, Predicate when = {});
 
     /// Does nothing while the button is disabled.

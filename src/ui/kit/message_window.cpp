@@ -163,7 +163,13 @@ Task<int> showAndCount(Activity& activity, Box box) {
     box.text = prepared(box.text, box.style);
     if (!own)
         box.style = {.bold = false};
+    const int asked = activity.session().user.number;
     const int answer = co_await show(activity, box);
+    // Another operator logged in while the question waited, and the answer is his. What it leads to is
+    // written only for whoever may write there now.
+    const bool isQuestion = box.captions.size() > 1;
+    if (isQuestion && activity.session().user.number != asked && !co_await allowedToWrite(activity))
+        throw Cancelled{};
 
     if (own && box.isCounted && answer >= 0 && activity.session().data) {
         // A count is not worth waiting for another workstation.

@@ -134,9 +134,21 @@ Task<> watch(Activity& activity, const ProcessSpec& spec, Worker& worker) {
     }
 }
 
+/// A job writes for whoever is logged in when it starts: another may have logged in since its window opened.
+Task<bool> mayStart(Activity& activity, const QString& area = {}) {
+    if (!co_await allowedToWrite(activity))
+        co_return false;
+    if (area.isEmpty() || rightsOf(activity.store(), activity.session().user.number, area) & accessRight)
+        co_return true;
+    co_await AccessRestricted(activity);
+    co_return false;
+}
+
 } // namespace
 
 Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
+    if (!co_await mayStart(activity, spec.area))
+        co_return Outcome::Failed;
     Worker worker{activity, std::move(job)};
     if (spec.quiet)
         co_await pause(activity, quietPatience, [&] { return worker.isDone(); });
@@ -156,6 +168,8 @@ Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
 }
 
 Task<> runUnseen(Activity& activity, Job job) {
+    if (!co_await mayStart(activity))
+        throw Cancelled{};
     const Worker worker{activity, std::move(job)};
     const Activity::Busy busy{activity};
     co_await activity.until([&] { return worker.isDone(); });

@@ -43,7 +43,9 @@ struct ProcessSpec {
 /// Runs on a thread of its own, with a connection of its own. It must not touch a window.
 using Job = std::function<void(Store&, Progress&)>;
 
-/// Runs a job under a progress window with "Cancela". An error that the job throws is shown here.
+/// Runs a job under a progress window with "Cancela". An error that the job throws is shown here. It runs
+/// only while whoever is logged in may write on behalf of the activity (`mayWriteNow`), and in the area of
+/// the spec; otherwise he is told so, and it fails.
 Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job);
 
 /// The same for a rule, which gets its own copy of the criteria.
@@ -55,7 +57,8 @@ Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Rule rule, Criter
                       });
 }
 
-/// Runs a job without a window, for a caller that shows how it goes. Throws what the job threw.
+/// Runs a job without a window, for a caller that shows how it goes. Throws what the job threw, and
+/// `Cancelled` once it has told the operator that he may not run it.
 Task<> runUnseen(Activity& activity, Job job);
 
 } // namespace varenso

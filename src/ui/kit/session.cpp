@@ -34,12 +34,12 @@ void Session::endAllBut(const Activity* survivor) {
     }
 }
 
-void Session::start(Procedure procedure) {
-    run(std::move(procedure));
+void Session::start(Procedure procedure, QString command) {
+    run(std::move(procedure), std::move(command));
 }
 
-Task<> Session::run(Procedure procedure) {
-    const auto activity = activities_.emplace(activities_.end(), *this);
+Task<> Session::run(Procedure procedure, QString command) {
+    const auto activity = activities_.emplace(activities_.end(), *this, std::move(command));
     try {
         co_await attempt(*activity, [&] { return procedure(*activity); });
     } catch (const Halted&) {

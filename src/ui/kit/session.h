@@ -47,6 +47,9 @@ struct Hooks {
     std::function<void(const QString& procedure, const Document&)> composed;
     /// The program is over: every activity has ended, by a fatal warning or at shut-down.
     std::function<void()> halted;
+    /// Whether whoever is logged in now may start the command of that name, as the frame's menus would let
+    /// him. True of a name that no command has.
+    std::function<bool(Store&, const QString& command)> mayStart;
 };
 
 /// What all windows share: the data folder, the operator, the frame's area, and the running activities.
@@ -57,8 +60,9 @@ public:
     ~Session();
     Q_DISABLE_COPY_MOVE(Session)
 
-    /// Starts a procedure with a chain of windows of its own. An error that escapes it is shown.
-    void start(Procedure procedure);
+    /// Starts a procedure with a chain of windows of its own, on behalf of a command when it has one. An
+    /// error that escapes it is shown.
+    void start(Procedure procedure, QString command = {});
 
     /// Closes the windows of all other activities, newest first, each asking about unsaved changes. False
     /// when one stays open.
@@ -100,7 +104,7 @@ private:
     friend class Activity;
     friend class Window;
 
-    Task<> run(Procedure procedure);
+    Task<> run(Procedure procedure, QString command);
     void wakeAll();
     void endAllBut(const Activity* survivor);
 
@@ -115,10 +119,13 @@ private:
 /// An activity is a single thread of control, so it waits in one place at a time: `until()`.
 class Activity {
 public:
-    explicit Activity(Session& session) : session_{session} {}
+    explicit Activity(Session& session, QString command = {})
+        : session_{session}, command_{std::move(command)} {}
     Q_DISABLE_COPY_MOVE(Activity)
 
     Session& session() const { return session_; }
+    /// The command that started it; blank for what the program starts by itself.
+    const QString& command() const { return command_; }
     /// This activity's connection to the data folder.
     Store& store();
     /// The operator, the computer, and the last procedure that opened a window here.
@@ -126,6 +133,8 @@ public:
 
     /// The last window of the chain; null when there is none.
     Window* top() const { return chain_.empty() ? nullptr : chain_.back(); }
+    /// The chain, from the window that opened first.
+    const std::vector<Window*>& windows() const { return chain_; }
 
     /// Waits until `done` holds. It is tried again after each `wake()`.
     Task<> until(Predicate done);
@@ -160,6 +169,7 @@ private:
     void resume();
 
     Session& session_;
+    QString command_;
     std::unique_ptr<Store> store_;
     std::vector<Window*> chain_;
     std::vector<Window*> busyAt_;

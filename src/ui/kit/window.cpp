@@ -84,6 +84,12 @@ bool fitsIn(QSize room, QSize size) {
     return room.expandedTo(size) == room;
 }
 
+/// Whether whoever is logged in now may start the command, as the frame's menus would let him.
+bool mayStart(Activity& activity, const QString& command) {
+    const auto& ask = activity.session().hooks.mayStart;
+    return !ask || command.isEmpty() || ask(activity.store(), command);
+}
+
 } // namespace
 
 detail::WindowParts::WindowParts() : root{new QWidget}, body{new QWidget}, commands{new QHBoxLayout} {
@@ -211,10 +217,30 @@ unsigned Window::readRights() {
     return spec_.guarded ? rightsOf(store(), activity_.session().user.number, guardingArea()) : allRights;
 }
 
-bool Window::mayNow(Right right) {
-    // The right to be open is not taken back.
+void Window::rereadRights() {
     rights_ = readRights() | MayOpen;
+}
+
+bool Window::mayNow(Right right) {
+    rereadRights();
     return may(right);
+}
+
+bool Window::admitsNow() {
+    const unsigned now = readRights();
+    rights_ = now | MayOpen;
+    if (!(now & MayOpen) || (servedRight_ && !servedRight_()))
+        return false;
+    // A browse, and its forms, go by their own rights whatever command they serve: a lookup writes only for
+    // whoever may write in its register.
+    const bool isDialog = spec_.kind != WindowKind::Browse && spec_.kind != WindowKind::Form;
+    return !isDialog || mayStart(activity_, spec_.procedure);
+}
+
+Task<> Window::actUnder(Predicate right, const Action& action) {
+    Predicate outer = std::exchange(servedRight_, std::move(right));
+    const auto restore = qScopeGuard([&] { servedRight_ = std::move(outer); });
+    co_await action.run();
 }
 
 Task<bool> Window::admit() {
@@ -463,9 +489,9 @@ void Window::activate() {
 
 void Window::cameBack() {
     post([this] {
-        // A supervisor may have changed them meanwhile. The right to be open is not taken back.
+        // A supervisor may have changed them meanwhile.
         try {
-            rights_ = readRights() | MayOpen;
+            rereadRights();
         } catch (const Error&) {
             // While they cannot be read, the rights last read hold.
         }
@@ -758,6 +784,19 @@ QString Window::preference(const QString& key) const {
     return programIni().text(preferences, key);
 }
 
+bool mayWriteNow(Activity& activity) {
+    const std::vector<Window*> chain = activity.windows();
+    return chain.empty() ? mayStart(activity, activity.command())
+                         : std::ranges::all_of(chain, &Window::admitsNow);
+}
+
+Task<bool> allowedToWrite(Activity& activity) {
+    if (mayWriteNow(activity))
+        co_return true;
+    co_await AccessRestricted(activity);
+    co_return false;
+}
+
 ParameterWindow::ParameterWindow(Activity& activity, WindowSpec spec, ButtonFace yes, ButtonFace no)
     : Window{activity, std::move(spec)}, yes_{std::move(yes)}, no_{std::move(no)} {}
 
@@ -765,7 +804,8 @@ void ParameterWindow::completeLayout() {
     if (commandRow().count() > 0)
         alignCommandsRight();
     setDefault(command(yes_, [this]() -> Task<> {
-        if (!co_await acceptAll())
+        // What it was opened for may no longer be the business of whoever is logged in now.
+        if (!co_await allowedToWrite(activity()) || !co_await acceptAll())
             co_return;
         for (const Action& check : checks_)
             co_await check.run();

@@ -157,8 +157,15 @@ public:
     bool followsEnterAsTab() const;
     /// Always true in a window that is not guarded.
     bool may(Right right) const { return rights_ & right; }
-    /// Reads the rights again, for whoever is logged in now, at the moment something is written.
+    /// Reads the rights again, for whoever is logged in now. The right to be open is not taken back.
+    void rereadRights();
+    /// Reads the rights again at the moment something is written.
     bool mayNow(Right right);
+    /// Whether whoever is logged in now may go on with what the window is doing: its area, the command that a
+    /// dialog is named after, and the right that the button being served needs, all read again.
+    bool admitsNow();
+    /// Serves a button's action while `right` is what writing here needs.
+    Task<> actUnder(Predicate right, const Action& action);
     bool isOpen() const { return host_ != nullptr; }
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     /// Null when no control has the focus.
@@ -258,6 +265,7 @@ private:
     std::vector<Action> opening_;
     std::vector<std::function<void()>> refreshing_;
     Action closeRequest_;
+    Predicate servedRight_;
     PushButton* default_ = nullptr;
     Control* start_ = nullptr;
     unsigned rights_ = ~0U;
@@ -266,6 +274,13 @@ private:
     bool blocked_ = false;
     bool commandsAligned_ = false;
 };
+
+/// Whether whoever is logged in now may write on behalf of the activity: every window of its chain admits him
+/// now, or, with none open, the command that started it would. Another operator may have logged in since they
+/// opened, with "Troca Login".
+bool mayWriteNow(Activity& activity);
+/// The same, telling him when he may not.
+Task<bool> allowedToWrite(Activity& activity);
 
 /// A window that asks for criteria, with "Sim", "Não" and "Ajuda".
 class ParameterWindow : public Window {
