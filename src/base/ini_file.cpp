@@ -59,12 +59,14 @@ void load(Document& document, QString text) {
     document.LoadData(text.remove(QChar::Null).toStdString());
 }
 
-/// The file as it is now. A window reads many keys in a row, so the same bytes are not parsed again.
+/// The file as it is now. A window reads many keys in a row, so the same bytes are not parsed again. What is
+/// not a regular file reads as a missing one, since a pipe or a device would never come to an end.
 const Document& current(const QString& path) {
     thread_local QByteArray parsed;
     thread_local Document document;
     QFile file{path};
-    const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
+    const QByteArray bytes =
+        isRegularFile(path) && file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
     if (bytes != parsed) {
         load(document, decodeText(bytes));
         parsed = bytes;
@@ -184,7 +186,8 @@ void IniFile::apply(const IniChanges& changes) const {
         throw Error{fault, "Não foi possível gravar o arquivo " + QDir::toNativeSeparators(file)};
     }
 
-    const QByteArray before = QFileInfo::exists(file) ? readWholeFile(file) : QByteArray{};
+    // What is no regular file is left for the writing to refuse.
+    const QByteArray before = isRegularFile(file) ? readWholeFile(file) : QByteArray{};
     QString text = decodeText(before);
     const QString closingComments = takeClosingComments(text);
     Document document;

@@ -29,8 +29,8 @@ private:
 /// An INI file, in code page 1252 or UTF-8. It holds no state: every call sees the file as it is now.
 ///
 /// Sections and keys match without regard to case, and a section's name may be empty. Reading never fails: a
-/// missing or garbled file gives the defaults. Writing is atomic, keeps what others wrote, and throws
-/// `Error`.
+/// missing or garbled file gives the defaults, and so does what is no regular file, such as a pipe or a
+/// device. Writing is atomic, keeps what others wrote, and throws `Error`, also over what is no regular file.
 class IniFile {
 public:
     /// A bare name lies in the user's folder. Any other is read by `programFile`: ".\varenso.INI" and

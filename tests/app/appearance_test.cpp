@@ -254,6 +254,34 @@ TEST_F(Looks, PicturesOfAStyleLieBesideIt) {
     clerk->answer(R"(The Graphics path is set to ..\ESTILOS)");
 }
 
+TEST_F(Looks, AStyleFileOrPictureThatIsNoFileIsNone) {
+    makePipe(sandbox.path("ESTILOS/cano.bmp"));
+    linkToEndlessDevice(sandbox.path("ESTILOS/zero.bmp"));
+    IniFile{R"(..\ESTILOS\Canos.Sty)"}.apply(
+        IniChanges{}
+            .set("Basic3 Window", "BackGroundColor", 65280)
+            .set("Basic3 Window", "CoolButtons", 1)
+            .set("Basic3 Window", "CoolButton", "cano.bmp")
+            .set("Basic3 Window", "CoolButtonSelected", "zero.bmp")
+            .set("Basic3 Window", "ButtonCursor", R"(..\ESTILOS\cano.bmp)"));
+    chooseTheme("Canos.Sty");
+    clerk->start(Entries);
+    EXPECT_EQ(windowColour(), "#00ff00");
+    // Every button paints, the one that Enter would press with the other picture.
+    for (QPushButton* button : clerk->window().widget().findChildren<QPushButton*>()) {
+        button->grab();
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+    clerk->press("Não");
+
+    // The style file is read at every start.
+    QFile::remove(sandbox.path("ESTILOS/Canos.Sty"));
+    makePipe(sandbox.path("ESTILOS/Canos.Sty"));
+    restart();
+    clerk->start(Entries);
+    EXPECT_EQ(windowColour(), "#c0c0c0");
+}
+
 TEST_F(Looks, TheMenuThemeAndTheWallpaperSurviveARestart) {
     const auto barColour = [&] { return colourAt(*frame().menuBar(), {frame().width() - 5, 5}); };
     EXPECT_NE(barColour(), "#d4d0c8");

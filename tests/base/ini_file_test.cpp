@@ -57,6 +57,25 @@ TEST(IniFile, ReadsDefaultsButFailsToWriteAloud) {
     EXPECT_THROW(IniFile{ini.path() + "/b.ini"}.set("s", "k", 1), Error);
 }
 
+TEST(IniFile, WhatIsNoRegularFileReadsAsMissingAndIsNotReplaced) {
+    const Sandbox box;
+    makePipe(box.path("user/pipe.sty"));
+    linkToEndlessDevice(box.path("user/zero.sty"));
+    QDir{}.mkpath(box.path("user/folder.sty"));
+    for (const char* name : {"pipe.sty", "zero.sty", "folder.sty"}) {
+        const IniFile ini{name};
+        EXPECT_EQ(ini.text("Style", "Button", "none"), "none") << name;
+        EXPECT_THAT(ini.sections(), testing::IsEmpty()) << name;
+    }
+    // Nothing is written through the link: it leads to a real device.
+    for (const char* name : {"pipe.sty", "folder.sty"}) {
+        const Error error = errorOf([&] { IniFile{name}.set("Style", "Button", "x.bmp"); });
+        EXPECT_EQ(error.fault(), Fault::AccessDenied) << name;
+        EXPECT_TRUE(error.text().contains("gravar")) << error.what();
+        EXPECT_FALSE(QFileInfo{box.path("user") + u'/' + name}.isFile()) << name;
+    }
+}
+
 TEST(IniFile, LosesNoKeyOfAnotherWriter) {
     const Sandbox box;
     {

@@ -16,6 +16,12 @@ namespace {
 const Date hoje{26, 12, 2026};
 const QString mescla = "Mescla os Dados do Locatário";
 const QString nome = "Conceição {Filha} \\b";
+constexpr QByteArrayView unreadModel = R"({\rtf1 Prezado})";
+
+void makeUnreadable(const QString& path) {
+    writeFile(path, unreadModel.toByteArray());
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+}
 
 class Cartas : public WindowTest {
 protected:
@@ -110,27 +116,34 @@ TEST_F(Cartas, TheEditorOpensAfterTheWorkTableFails) {
     EXPECT_EQ(clerk.procedure(), "CartaDeCobranca_2");
 }
 
-TEST_F(Cartas, AModelThatIsNoRegularFileOpensAsAMissingOne) {
+TEST_F(Cartas, AModelThatCannotBeReadOpensEmptyAndIsNeverSavedOver) {
     QFile::remove(modelo);
-    for (const auto make : {makePipe, linkToEndlessDevice}) {
+    for (const auto make : {makeUnreadable, makePipe, linkToEndlessDevice}) {
         make(modelo);
-        openEditor();
+        {
+            const PermissionsBind bind;
+            openEditor();
+        }
         EXPECT_EQ(clerk.procedure(), "AvisoDeDebito_2");
         EXPECT_EQ(box().toPlainText(), "");
-        // Saving over the pipe is refused, and the pipe stays. Nothing is saved over the device: that would
-        // be a real device of the machine's, were the refusal ever lost.
-        if (make == makePipe) {
-            clerk.press(mescla).press("Reforçado").type("Prezado").press("Gravar");
-            EXPECT_TRUE(clerk.message().contains("Não é um arquivo comum")) << clerk.message().toStdString();
-            clerk.press("Ok");
-            EXPECT_FALSE(QFileInfo{modelo}.isFile());
+        // Nothing is saved over the device: that would be a real device of the machine's, were the name
+        // chooser ever skipped.
+        if (make == linkToEndlessDevice) {
             clerk.press("Saída");
-            EXPECT_NE(clerk.message(), "");
-            clerk.press("Não");
         } else {
+            clerk.press(mescla)
+                .press("Reforçado")
+                .type("Caro")
+                .press("Gravar")
+                .chooseFile(sandbox.path("program/Outro.rtf"));
+            EXPECT_TRUE(readFile(sandbox.path("program/Outro.rtf")).contains("Caro"));
             clerk.press("Saída");
+            QFile::remove(sandbox.path("program/Outro.rtf"));
         }
         EXPECT_NE(clerk.procedure(), "AvisoDeDebito_2");
+        EXPECT_EQ(QFileInfo{modelo}.isFile(), make == makeUnreadable);
+        if (make == makeUnreadable)
+            EXPECT_EQ(readFile(modelo), unreadModel);
         QFile::remove(modelo);
     }
 }

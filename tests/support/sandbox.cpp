@@ -6,11 +6,30 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <filesystem>
 
 namespace varenso {
+namespace {
+
+/// Of the calling thread alone.
+struct Capabilities {
+    Capabilities() { EXPECT_EQ(syscall(SYS_capget, &header, data.data()), 0); }
+    void apply() { EXPECT_EQ(syscall(SYS_capset, &header, data.data()), 0); }
+
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+};
+
+/// What lets root read and search past the permissions of files.
+constexpr std::uint32_t overridesPermissions = 1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH;
+
+} // namespace
 
 Sandbox::Sandbox() {
     for (const char* folder : {"program", "user", "data"})
@@ -54,6 +73,19 @@ void makePipe(const QString& path) {
 
 void linkToEndlessDevice(const QString& path) {
     ASSERT_TRUE(QFile::link("/dev/zero", path)) << path.toStdString();
+}
+
+PermissionsBind::PermissionsBind() {
+    Capabilities capabilities;
+    effective_ = capabilities.data[0].effective;
+    capabilities.data[0].effective &= ~overridesPermissions;
+    capabilities.apply();
+}
+
+PermissionsBind::~PermissionsBind() {
+    Capabilities capabilities;
+    capabilities.data[0].effective = effective_;
+    capabilities.apply();
 }
 
 } // namespace varenso

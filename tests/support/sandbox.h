@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <cstdint>
+
 namespace varenso {
 
 /// A throw-away installation for one test: the shipped files in the program folder, empty user and data
@@ -35,5 +37,18 @@ void writeFile(const QString& path, const QByteArray& bytes);
 /// a device without end keeps it reading until memory runs out.
 void makePipe(const QString& path);
 void linkToEndlessDevice(const QString& path);
+
+/// While it lives, the permissions of files bind the thread that made it as they bind a clerk, even when the
+/// tests run as root.
+class PermissionsBind {
+public:
+    PermissionsBind();
+    ~PermissionsBind();
+    PermissionsBind(const PermissionsBind&) = delete;
+    PermissionsBind& operator=(const PermissionsBind&) = delete;
+
+private:
+    std::uint32_t effective_ = 0;
+};
 
 } // namespace varenso

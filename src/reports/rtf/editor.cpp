@@ -1,5 +1,6 @@
 #include "reports/rtf/editor.h"
 
+#include "base/error.h"
 #include "base/folders.h"
 #include "base/text_file.h"
 #include "reports/rtf/dialogs.h"
@@ -18,6 +19,18 @@ namespace {
 
 const QString fileFilters = "Texto formatado (RTF)|*.rtf|Todos|*.*";
 const QString untitled = "Documento.rtf";
+
+/// The bytes of a model, none when a file of that name is there but cannot be read, or is no regular file. A
+/// missing model is an empty one.
+std::optional<QByteArray> modelBytes(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return QByteArray{};
+    try {
+        return readWholeFile(path);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
 
 constexpr std::array fontSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
@@ -116,10 +129,13 @@ Editor::Editor(Activity& activity, WindowSpec spec)
 
 void Editor::load(const QString& name) {
     const QString path = programFile(name);
-    const Reading reading = box_->load(isRegularFile(path) ? readWholeFile(path) : QByteArray{});
+    const std::optional<QByteArray> bytes = modelBytes(path);
+    const Reading reading = box_->load(bytes.value_or(QByteArray{}));
     path_ = path;
     proposedName_.reset();
-    if (reading.simplified)
+    if (!bytes)
+        saveAsNext(QFileInfo{path}.fileName());
+    else if (reading.simplified)
         saveAsNext(QFileInfo{path}.completeBaseName() + " (texto).rtf");
 }
 

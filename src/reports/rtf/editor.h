@@ -13,9 +13,9 @@ class Editor : public Window {
 public:
     Editor(Activity& activity, WindowSpec spec);
 
-    /// A bare name lies in the program folder. A file that is missing, or is no regular file (a pipe, a
-    /// device),
-    /// starts empty, and Save creates it.
+    /// A bare name lies in the program folder. A file that is missing starts empty, and Save creates it. One
+    /// that is there but cannot be read, or is no regular file (a pipe, a device), starts empty too, and Save
+    /// asks for a name, so that what is typed is never lost nor written over what could not be read.
     void load(const QString& name);
     QTextDocument& document() const;
     /// The text is no longer what its file is for: the next Save asks for a name, and proposes this one.

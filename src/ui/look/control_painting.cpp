@@ -1,6 +1,5 @@
 #include "ui/look/control_painting.h"
 
-#include "base/folders.h"
 #include "ui/look/dress.h"
 
 #include <QApplication>
@@ -92,9 +91,9 @@ bool isSelected(const QStyleOption& option) {
 bool buttonPicture(QPainter& painter, const QStyleOption& option, const KindStyle& style) {
     if (style.buttonPicture.isEmpty())
         return false;
-    const QPixmap picture{programFile(isSelected(option)
-                                          ? style.selectedButtonPicture
-                                          : sizedPicture(style.buttonPicture, option.rect.size()))};
+    const QPixmap picture =
+        stylePicture(isSelected(option) ? style.selectedButtonPicture
+                                        : sizedPicture(style.buttonPicture, option.rect.size()));
     if (!picture.isNull())
         painter.drawPixmap(option.rect, picture);
     return !picture.isNull();

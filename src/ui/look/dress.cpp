@@ -1,7 +1,5 @@
 #include "ui/look/dress.h"
 
-#include "base/folders.h"
-
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPushButton>
@@ -58,7 +56,7 @@ QPalette paletteOf(std::initializer_list<std::pair<QPalette::ColorRole, QColor>>
 
 /// A picture that ships with the program. Any other name, such as "!Hand", gives the pointing hand.
 QCursor cursorNamed(QString name) {
-    const QPixmap picture{programFile(name.remove(u'~'))};
+    const QPixmap picture = stylePicture(name.remove(u'~'));
     return picture.isNull() ? QCursor{Qt::PointingHandCursor} : QCursor{picture};
 }
 

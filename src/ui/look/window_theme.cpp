@@ -1,6 +1,8 @@
 #include "ui/look/window_theme.h"
 
+#include "base/folders.h"
 #include "base/ini_file.h"
+#include "base/text_file.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -127,6 +129,11 @@ KindStyle readToolBar(const Section& frame, KindStyle style) {
 }
 
 } // namespace
+
+QPixmap stylePicture(const QString& name) {
+    const QString path = programFile(name);
+    return !name.isEmpty() && isRegularFile(path) ? QPixmap{path} : QPixmap{};
+}
 
 QColor storedColour(qint64 stored) {
     const auto bits = static_cast<quint32>(stored);
