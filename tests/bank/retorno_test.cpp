@@ -791,6 +791,11 @@ protected:
         });
     }
 
+    /// Whether the settlement browse takes a date for the total as it stands.
+    bool isBaixaAceita(const Inadimplente& total) {
+        return isPagamentoAceito(total, valorPedido(store, total));
+    }
+
     void abre(int imovel) {
         Inadimplente aberta = cobranca(imovel, vencimento);
         aberta.data_pagamento = {};
@@ -830,7 +835,7 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         EXPECT_EQ(baixada.multa, esperada.multa);
         EXPECT_EQ(baixada.correcao_monetaria, esperada.juros);
         EXPECT_EQ(baixada.desconto, esperada.desconto);
-        EXPECT_TRUE(isPagamentoAceito(baixada)) << "paid less fine and interest is not the slip";
+        EXPECT_TRUE(isBaixaAceita(baixada)) << "paid less fine and interest is not the slip";
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
         EXPECT_THAT(
             conta.texto().join('\n').toStdString(),
@@ -1105,7 +1110,7 @@ TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheW
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(14, 1, 2027));
-        EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));
+        EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
     }
 }
 
@@ -1149,7 +1154,7 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1224.56_dec);
         EXPECT_EQ(cobranca(321, vencimento).desconto, 10.00_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
-        EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));
+        EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
         EXPECT_EQ(run(*b, b->arquivo({Evento{"08", "160127", 1.00_dec, 0, 0}})).jaBaixadas, 1);
     }
 
@@ -1173,6 +1178,34 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
     EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date{});
     EXPECT_EQ(run(bancoDoBrasil, pagamento(600.00_dec, "010227")).baixadas.size(), 1);
     EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date(1, 2, 2027));
+}
+
+TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatTheSlipAsksWhateverTheStoredTotalSays) {
+    // Both slips ask their rent, 1.234,56: 321's total counts a transferred line of 500,00 too, which no slip
+    // shows, and 322's was inserted by hand, as 0.
+    Lancamento transferida = incluiLinha({1, 2}, 500, vencimento);
+    store.set(transferida, BAL::tipolancamento, Tipo::transferido);
+    Retotal(store, {321, vencimento});
+    ASSERT_EQ(cobranca(321, vencimento).valor_recibo, 1734.56_dec);
+    incluiCobranca(322, vencimento);
+    Inadimplente semTotal = cobranca(322, vencimento);
+    store.set(semTotal, INA::valor_recibo, Decimal{});
+
+    const ContaDoRetorno conta =
+        run(bradesco, bradesco.arquivo({Evento{"06", "120127", 1234.56_dec, 0, 0},
+                                        Evento{"06", "120127", 300.00_dec, 0, 0, 0, "00322"}}));
+    EXPECT_THAT(conta.baixadas, ElementsAre(Lancada{{321, vencimento}, 1234.56_dec}));
+    EXPECT_THAT(conta.pagasEmParte, ElementsAre(PagaEmParte{{322, vencimento}, 300.00_dec, 934.56_dec}));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(12, 1, 2027));
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date{});
+
+    // The clerk settles the rest of the part by hand.
+    Inadimplente parte = cobranca(322, vencimento);
+    EXPECT_FALSE(isBaixaAceita(parte));
+    parte.valor_pago = 1234.56_dec;
+    EXPECT_TRUE(isBaixaAceita(parte));
 }
 
 TEST_F(ProcessaRetornoTest, APartThatAnOlderRunDatedWaitsForTheRestWithoutItsDate) {

@@ -40,9 +40,10 @@ Decimal pagoDoValor(const Inadimplente& total) {
     return total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
 }
 
-/// A slip that the payer paid in part, or whose full payment was taken back in part, waits for the rest.
-bool isPagaEmParte(const Inadimplente& total) {
-    return total.valor_pago > 0 && pagoDoValor(total) < total.valor_recibo;
+/// A slip that the payer paid in part, or whose full payment was taken back in part, waits for the rest of
+/// what it asks, `pedido`.
+bool isPagaEmParte(const Inadimplente& total, Decimal pedido) {
+    return total.valor_pago > 0 && pagoDoValor(total) < pedido;
 }
 
 Decimal soma(Decimal pago, Decimal mais, int linha) {
@@ -104,13 +105,14 @@ bool isLidaAntes(Store& store, const Inadimplente& total, const Liquidacao& linh
 }
 
 /// A part payment is money kept on the slip, not a payment of its rent: the slip and its rent lines stay
-/// unpaid until the parts reach what the slip asks, its value less the discount that the bank gave, and the
-/// last part dates the payment.
+/// unpaid until the parts reach what the slip asks, less the discount that the bank gave, and the last part
+/// dates the payment.
 void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
           ContaDoRetorno& conta) {
     const Recibo recibo = reciboOf(total);
+    const Decimal pedido = valorPedido(store, total);
     // A payment of the rest adds to what was paid before.
-    const bool resto = isPagaEmParte(total);
+    const bool resto = isPagaEmParte(total, pedido);
     // A line that paid once never pays again, not even a charge reopened since: after a returned cheque, an
     // old file read again must not show the rent as paid.
     if (isLancada(store, registro) ||
@@ -126,7 +128,7 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
     agora.multa = novo(total.multa, linha.multa);
     agora.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
     agora.desconto = novo(total.desconto, linha.desconto);
-    const Decimal falta = agora.valor_recibo - pagoDoValor(agora);
+    const Decimal falta = pedido - pagoDoValor(agora);
     agora.data_pagamento = falta > 0 ? Date{} : linha.credito;
     // Neither the date that the slip takes nor the one that it leaves may fall in a closed month.
     if ((agora.data_pagamento && caiEmMesFechado(store, total, agora.data_pagamento)) ||
@@ -181,7 +183,7 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
              const BaixaDoRetorno& registro, ContaDoRetorno& conta) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo = reciboOf(total);
-    const bool temPagamento = total.data_pagamento || isPagaEmParte(total);
+    const bool temPagamento = total.data_pagamento || isPagaEmParte(total, valorPedido(store, total));
     if (!temPagamento || isLancada(store, registro) || !haPagamentoAEstornar(store, total, retorno, n))
         conta.estornosSemBaixa.push_back(recibo);
     else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
