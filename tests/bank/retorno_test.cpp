@@ -971,6 +971,20 @@ TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
             EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000"}})).estornosSemBaixa,
                         ElementsAre(Recibo{321, vencimento}));
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(13, 1, 2027));
+
+            // A reversal of the whole that was paid takes the fine and the interest with it, though its line
+            // does not give them again.
+            abre(321);
+            for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+                store.remove(lida);
+            ASSERT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
+            EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000", 1245.90_dec, 0, 0}})).reabertas,
+                        ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
+            const Inadimplente semEncargos = cobranca(321, vencimento);
+            EXPECT_EQ(semEncargos.valor_pago + semEncargos.multa + semEncargos.correcao_monetaria +
+                          semEncargos.desconto,
+                      0);
+            EXPECT_TRUE(isBaixaAceita(semEncargos));
         }
 }
 
@@ -1026,6 +1040,24 @@ TEST_F(ProcessaRetornoTest, AReversalReopensAPaymentWhoseCreditIsStillToCome) {
                 EXPECT_EQ(conta.reabertas.size(), !ficaPaga && leitura == 0 ? 1 : 0);
                 expectPaga(ficaPaga);
             }
+        }
+
+        // The clerk reopened the slip that the bank had paid, and settled it by hand on the 20th, or took a
+        // part of it: the reversal, told later, leaves what the clerk did alone.
+        for (const auto& [dia, porMao] :
+             {std::pair{Date{20, 1, 2027}, 1234.56_dec}, std::pair{Date{20, 1, 2027}, 1245.90_dec},
+              std::pair{Date{}, 500.00_dec}}) {
+            novo();
+            ASSERT_EQ(run(*b, pago).baixadas.size(), 1);
+            abre(321);
+            Inadimplente baixa = cobranca(321, vencimento);
+            baixa.data_pagamento = dia;
+            baixa.valor_pago = porMao;
+            GravaBaixaRecibos(store, baixa);
+            EXPECT_THAT(run(*b, estornado).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, dia);
+            EXPECT_EQ(cobranca(321, vencimento).valor_pago, porMao);
+            EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, dia);
         }
     }
 }

@@ -145,10 +145,12 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
 }
 
 /// Whether a payment of the slip that the bank reported stands for the reversal of line `n` to undo: one that
-/// an earlier file, or an earlier line of this one, recorded, and that no reversal took back since. Dates do
-/// not tell: a reversal is dated by the day of its event, a payment by the day of its credit, which may come
-/// days later. A slip of which no line of this bank was ever recorded was settled before lines were, or by
-/// hand; a reversal then undoes a settlement dated on its day or before.
+/// an earlier file, or an earlier line of this one, recorded, that no reversal took back since, and that the
+/// slip still holds. Dates do not tell: a reversal is dated by the day of its event, a payment by the day of
+/// its credit, which may come days later. A slip that holds less than the recorded lines paid, or that is
+/// dated otherwise than by the last one's credit, was settled by hand since, and that settlement stays. A
+/// slip of which no line of this bank was ever recorded was settled before lines were, or by hand; a
+/// reversal then undoes a settlement dated on its day or before.
 bool haPagamentoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno, std::size_t n) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     std::vector<BaixaDoRetorno> lidas =
@@ -168,13 +170,19 @@ bool haPagamentoAEstornar(Store& store, const Inadimplente& total, const Retorno
     });
     std::ranges::sort(lidas, {}, [](const BaixaDoRetorno& lida) { return lida.origin.id; });
     Decimal pago;
+    Date credito;
     for (const BaixaDoRetorno& lida : lidas) {
-        if (!isEstorno(retorno.banco, lida.ocorrencia))
+        if (!isEstorno(retorno.banco, lida.ocorrencia)) {
             pago += lida.valor;
-        else
+            credito = lida.data_credito;
+        } else
             pago = lida.valor == 0 ? Decimal{} : menos(pago, lida.valor);
     }
-    return pago > 0;
+    // The slip still holds what these lines paid, dated as the last of them dated it; a part that an older
+    // run kept, before lines were recorded, may add to it.
+    const bool isDoBanco =
+        total.valor_pago >= pago && (!total.data_pagamento || total.data_pagamento == credito);
+    return pago > 0 && isDoBanco;
 }
 
 /// The bank takes back what it reported as paid: the charge is open again, with what was paid before that. A
@@ -189,8 +197,9 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
     else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
     else {
-        // Where the line gives no amount, what it reverses is the whole settlement.
-        const bool tudo = linha.pago == 0;
+        // Where the line gives no amount, or the whole that was paid, what it reverses is the whole
+        // settlement, with its fine, interest and discount, which a line may not repeat.
+        const bool tudo = linha.pago == 0 || linha.pago >= total.valor_pago;
         const Decimal estornado = tudo ? total.valor_pago : std::min(linha.pago, total.valor_pago);
         total.data_pagamento = {};
         total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, linha.pago);
