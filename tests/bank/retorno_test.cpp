@@ -1025,7 +1025,7 @@ TEST_F(ProcessaRetornoTest, AReversalReopensAPaymentWhoseCreditIsStillToCome) {
         EXPECT_THAT(run(*b, estornado).reabertas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
         expectPaga(false);
         // Either file read again changes nothing.
-        EXPECT_EQ(run(*b, pago).jaBaixadas, 1);
+        EXPECT_EQ(run(*b, pago).lidasAntes, 1);
         EXPECT_EQ(run(*b, estornado).estornosSemBaixa.size(), 1);
         expectPaga(false);
 
@@ -1121,7 +1121,8 @@ TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheW
         for (int leitura = 0; leitura < 2; ++leitura) {
             const ContaDoRetorno conta = run(*b, primeira);
             EXPECT_TRUE(conta.baixadas.empty());
-            EXPECT_EQ(conta.jaBaixadas, leitura);
+            EXPECT_EQ(conta.jaBaixadas, 0);
+            EXPECT_EQ(conta.lidasAntes, leitura);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, 300.00_dec);
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
             EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
@@ -1133,7 +1134,10 @@ TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheW
                     HasSubstr("Pagas em parte, ainda em aberto: 1\nCobranças pagas em parte, ainda em "
                               "aberto:\n    Imóvel 000321, vencimento 10/01/2027, pago 300,00, falta "
                               "934,56"));
-            }
+            } else
+                EXPECT_THAT(conta.texto(),
+                            testing::AllOf(testing::Contains("Já estavam baixadas: 0"),
+                                           testing::Contains("Já lidas antes, nada alterado: 1")));
         }
 
         const ContaDoRetorno conta = run(*b, b->arquivo({Evento{resto, "140127", 934.56_dec, 0, 0}}));
@@ -1160,7 +1164,7 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
         const struct {
             QByteArray arquivo;
             std::size_t emParte;
-            int jaBaixadas;
+            int lidasAntes;
             Decimal pago;
         } leituras[] = {
             {parte("120127", 600.00_dec), 1, 0, 600.00_dec},
@@ -1171,10 +1175,11 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
             {parte("140127", 150.00_dec, 2), 2, 0, 1200.00_dec},
             {parte("140127", 150.00_dec, 2), 0, 2, 1200.00_dec},
         };
-        for (const auto& [arquivo, emParte, jaBaixadas, pago] : leituras) {
+        for (const auto& [arquivo, emParte, lidasAntes, pago] : leituras) {
             const ContaDoRetorno conta = run(*b, arquivo);
             EXPECT_EQ(conta.pagasEmParte.size(), emParte);
-            EXPECT_EQ(conta.jaBaixadas, jaBaixadas);
+            EXPECT_EQ(conta.lidasAntes, lidasAntes);
+            EXPECT_EQ(conta.jaBaixadas, 0);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
         }
@@ -1251,7 +1256,7 @@ TEST_F(ProcessaRetornoTest, APartThatAnOlderRunDatedWaitsForTheRestWithoutItsDat
         return bancoDoBrasil.arquivo({Evento{"07", credito, valor, 0, 0}});
     };
 
-    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).jaBaixadas, 1);
+    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).lidasAntes, 1);
     EXPECT_THAT(run(bancoDoBrasil, parte("140127", 300.00_dec)).pagasEmParte,
                 ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 334.56_dec}));
     EXPECT_EQ(cobranca(321, vencimento).valor_pago, 900.00_dec);

@@ -113,11 +113,14 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
     const Decimal pedido = valorPedido(store, total);
     // A payment of the rest adds to what was paid before.
     const bool resto = isPagaEmParte(total, pedido);
+    if (total.data_pagamento && !resto) {
+        ++conta.jaBaixadas;
+        return;
+    }
     // A line that paid once never pays again, not even a charge reopened since: after a returned cheque, an
     // old file read again must not show the rent as paid.
-    if (isLancada(store, registro) ||
-        (total.data_pagamento && (!resto || isLidaAntes(store, total, linha)))) {
-        ++conta.jaBaixadas;
+    if (isLancada(store, registro) || (total.data_pagamento && isLidaAntes(store, total, linha))) {
+        ++conta.lidasAntes;
         return;
     }
     Inadimplente agora = total;
@@ -270,7 +273,9 @@ QStringList ContaDoRetorno::texto() const {
         linhas << QString{"Pagas em parte, ainda em aberto: %1"}.arg(pagasEmParte.size());
     if (!reabertas.empty())
         linhas << QString{"Reabertas por estorno: %1"}.arg(reabertas.size());
-    if (std::ssize(baixadas) + std::ssize(pagasEmParte) + jaBaixadas + std::ssize(reabertas) +
+    if (lidasAntes > 0)
+        linhas << QString{"Já lidas antes, nada alterado: %1"}.arg(lidasAntes);
+    if (std::ssize(baixadas) + std::ssize(pagasEmParte) + jaBaixadas + lidasAntes + std::ssize(reabertas) +
             std::ssize(estornosSemBaixa) + std::ssize(emMesFechado) + std::ssize(naoEncontradas) ==
         0)
         linhas << "O arquivo não traz nenhum pagamento.";
