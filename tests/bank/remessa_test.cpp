@@ -183,12 +183,15 @@ TEST_F(RemessaTest, NoTitleIsIssuedAfterItsDueDateNorSentWhereTheBankRefusesItsD
         {"001", "11-019", passado, "101226 101226"},
         {"001", "51-019", passado, ""},
         {"001", "51-019", hoje, "261226 261226"},
+        // Banrisul registers a title up to 59 days after its due date.
+        {"041", "1", hoje - 59, "281026 281026"},
+        {"041", "1", hoje - 60, ""},
     };
     for (const auto& [banco, carteira, dia, esperado] : cases) {
         SCOPED_TRACE(qPrintable(banco + " " + carteira + " " + dia.toString()));
         usaBanco(banco);
         alteraAgencia([&](Usuario& agencia) { agencia.codigocarteira = carteira; });
-        if (dia == hoje + 1)
+        if (dia != passado && dia != hoje)
             incluiCobranca(321, dia);
         criterios.vencimentos = {dia, dia};
         const int numero = agency(store).numeroremessa;

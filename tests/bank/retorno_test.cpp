@@ -791,6 +791,11 @@ protected:
         });
     }
 
+    /// Whether the settlement browse takes a date for the total as it stands.
+    bool isBaixaAceita(const Inadimplente& total) {
+        return isPagamentoAceito(total, valorPedido(store, total));
+    }
+
     void abre(int imovel) {
         Inadimplente aberta = cobranca(imovel, vencimento);
         aberta.data_pagamento = {};
@@ -830,7 +835,7 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         EXPECT_EQ(baixada.multa, esperada.multa);
         EXPECT_EQ(baixada.correcao_monetaria, esperada.juros);
         EXPECT_EQ(baixada.desconto, esperada.desconto);
-        EXPECT_TRUE(isPagamentoAceito(baixada)) << "paid less fine and interest is not the slip";
+        EXPECT_TRUE(isBaixaAceita(baixada)) << "paid less fine and interest is not the slip";
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
         EXPECT_THAT(
             conta.texto().join('\n').toStdString(),
@@ -966,6 +971,20 @@ TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
             EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000"}})).estornosSemBaixa,
                         ElementsAre(Recibo{321, vencimento}));
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(13, 1, 2027));
+
+            // A reversal of the whole that was paid takes the fine and the interest with it, though its line
+            // does not give them again.
+            abre(321);
+            for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+                store.remove(lida);
+            ASSERT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
+            EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000", 1245.90_dec, 0, 0}})).reabertas,
+                        ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
+            const Inadimplente semEncargos = cobranca(321, vencimento);
+            EXPECT_EQ(semEncargos.valor_pago + semEncargos.multa + semEncargos.correcao_monetaria +
+                          semEncargos.desconto,
+                      0);
+            EXPECT_TRUE(isBaixaAceita(semEncargos));
         }
 }
 
@@ -1006,7 +1025,7 @@ TEST_F(ProcessaRetornoTest, AReversalReopensAPaymentWhoseCreditIsStillToCome) {
         EXPECT_THAT(run(*b, estornado).reabertas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
         expectPaga(false);
         // Either file read again changes nothing.
-        EXPECT_EQ(run(*b, pago).jaBaixadas, 1);
+        EXPECT_EQ(run(*b, pago).lidasAntes, 1);
         EXPECT_EQ(run(*b, estornado).estornosSemBaixa.size(), 1);
         expectPaga(false);
 
@@ -1021,6 +1040,24 @@ TEST_F(ProcessaRetornoTest, AReversalReopensAPaymentWhoseCreditIsStillToCome) {
                 EXPECT_EQ(conta.reabertas.size(), !ficaPaga && leitura == 0 ? 1 : 0);
                 expectPaga(ficaPaga);
             }
+        }
+
+        // The clerk reopened the slip that the bank had paid, and settled it by hand on the 20th, or took a
+        // part of it: the reversal, told later, leaves what the clerk did alone.
+        for (const auto& [dia, porMao] :
+             {std::pair{Date{20, 1, 2027}, 1234.56_dec}, std::pair{Date{20, 1, 2027}, 1245.90_dec},
+              std::pair{Date{}, 500.00_dec}}) {
+            novo();
+            ASSERT_EQ(run(*b, pago).baixadas.size(), 1);
+            abre(321);
+            Inadimplente baixa = cobranca(321, vencimento);
+            baixa.data_pagamento = dia;
+            baixa.valor_pago = porMao;
+            GravaBaixaRecibos(store, baixa);
+            EXPECT_THAT(run(*b, estornado).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, dia);
+            EXPECT_EQ(cobranca(321, vencimento).valor_pago, porMao);
+            EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, dia);
         }
     }
 }
@@ -1084,7 +1121,8 @@ TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheW
         for (int leitura = 0; leitura < 2; ++leitura) {
             const ContaDoRetorno conta = run(*b, primeira);
             EXPECT_TRUE(conta.baixadas.empty());
-            EXPECT_EQ(conta.jaBaixadas, leitura);
+            EXPECT_EQ(conta.jaBaixadas, 0);
+            EXPECT_EQ(conta.lidasAntes, leitura);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, 300.00_dec);
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
             EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
@@ -1096,7 +1134,10 @@ TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheW
                     HasSubstr("Pagas em parte, ainda em aberto: 1\nCobranças pagas em parte, ainda em "
                               "aberto:\n    Imóvel 000321, vencimento 10/01/2027, pago 300,00, falta "
                               "934,56"));
-            }
+            } else
+                EXPECT_THAT(conta.texto(),
+                            testing::AllOf(testing::Contains("Já estavam baixadas: 0"),
+                                           testing::Contains("Já lidas antes, nada alterado: 1")));
         }
 
         const ContaDoRetorno conta = run(*b, b->arquivo({Evento{resto, "140127", 934.56_dec, 0, 0}}));
@@ -1105,7 +1146,7 @@ TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheW
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(14, 1, 2027));
-        EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));
+        EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
     }
 }
 
@@ -1123,7 +1164,7 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
         const struct {
             QByteArray arquivo;
             std::size_t emParte;
-            int jaBaixadas;
+            int lidasAntes;
             Decimal pago;
         } leituras[] = {
             {parte("120127", 600.00_dec), 1, 0, 600.00_dec},
@@ -1134,10 +1175,11 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
             {parte("140127", 150.00_dec, 2), 2, 0, 1200.00_dec},
             {parte("140127", 150.00_dec, 2), 0, 2, 1200.00_dec},
         };
-        for (const auto& [arquivo, emParte, jaBaixadas, pago] : leituras) {
+        for (const auto& [arquivo, emParte, lidasAntes, pago] : leituras) {
             const ContaDoRetorno conta = run(*b, arquivo);
             EXPECT_EQ(conta.pagasEmParte.size(), emParte);
-            EXPECT_EQ(conta.jaBaixadas, jaBaixadas);
+            EXPECT_EQ(conta.lidasAntes, lidasAntes);
+            EXPECT_EQ(conta.jaBaixadas, 0);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
         }
@@ -1149,7 +1191,7 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1224.56_dec);
         EXPECT_EQ(cobranca(321, vencimento).desconto, 10.00_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
-        EXPECT_TRUE(isPagamentoAceito(cobranca(321, vencimento)));
+        EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
         EXPECT_EQ(run(*b, b->arquivo({Evento{"08", "160127", 1.00_dec, 0, 0}})).jaBaixadas, 1);
     }
 
@@ -1175,6 +1217,34 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
     EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date(1, 2, 2027));
 }
 
+TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatTheSlipAsksWhateverTheStoredTotalSays) {
+    // Both slips ask their rent, 1.234,56: 321's total counts a transferred line of 500,00 too, which no slip
+    // shows, and 322's was inserted by hand, as 0.
+    Lancamento transferida = incluiLinha({1, 2}, 500, vencimento);
+    store.set(transferida, BAL::tipolancamento, Tipo::transferido);
+    Retotal(store, {321, vencimento});
+    ASSERT_EQ(cobranca(321, vencimento).valor_recibo, 1734.56_dec);
+    incluiCobranca(322, vencimento);
+    Inadimplente semTotal = cobranca(322, vencimento);
+    store.set(semTotal, INA::valor_recibo, Decimal{});
+
+    const ContaDoRetorno conta =
+        run(bradesco, bradesco.arquivo({Evento{"06", "120127", 1234.56_dec, 0, 0},
+                                        Evento{"06", "120127", 300.00_dec, 0, 0, 0, "00322"}}));
+    EXPECT_THAT(conta.baixadas, ElementsAre(Lancada{{321, vencimento}, 1234.56_dec}));
+    EXPECT_THAT(conta.pagasEmParte, ElementsAre(PagaEmParte{{322, vencimento}, 300.00_dec, 934.56_dec}));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(12, 1, 2027));
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date{});
+
+    // The clerk settles the rest of the part by hand.
+    Inadimplente parte = cobranca(322, vencimento);
+    EXPECT_FALSE(isBaixaAceita(parte));
+    parte.valor_pago = 1234.56_dec;
+    EXPECT_TRUE(isBaixaAceita(parte));
+}
+
 TEST_F(ProcessaRetornoTest, APartThatAnOlderRunDatedWaitsForTheRestWithoutItsDate) {
     // Paid 600,00 on 12/01 and stamped paid, before the lines read were recorded.
     usaConvenioDe(bancoDoBrasil);
@@ -1186,7 +1256,7 @@ TEST_F(ProcessaRetornoTest, APartThatAnOlderRunDatedWaitsForTheRestWithoutItsDat
         return bancoDoBrasil.arquivo({Evento{"07", credito, valor, 0, 0}});
     };
 
-    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).jaBaixadas, 1);
+    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).lidasAntes, 1);
     EXPECT_THAT(run(bancoDoBrasil, parte("140127", 300.00_dec)).pagasEmParte,
                 ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 334.56_dec}));
     EXPECT_EQ(cobranca(321, vencimento).valor_pago, 900.00_dec);

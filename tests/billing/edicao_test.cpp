@@ -81,14 +81,26 @@ TEST_F(EdicaoTest, ANewTotalLeavesTheLedgerAloneAndAChangedOneSettlesIt) {
 TEST(Baixa, WhatWasPaidMustAccountForTheSlip) {
     const Inadimplente unpaid{.valor_recibo = 1000};
     const Inadimplente inPart{.valor_recibo = 1000, .valor_pago = 900};
-    EXPECT_TRUE(isDescontoAceito(unpaid, 0));
-    EXPECT_FALSE(isDescontoAceito(inPart, 99.99_dec));
-    EXPECT_TRUE(isDescontoAceito(inPart, 100));
+    EXPECT_TRUE(isDescontoAceito(unpaid, 1000, 0));
+    EXPECT_FALSE(isDescontoAceito(inPart, 1000, 99.99_dec));
+    EXPECT_TRUE(isDescontoAceito(inPart, 1000, 100));
 
-    EXPECT_TRUE(isPagamentoAceito(unpaid));
-    EXPECT_FALSE(isPagamentoAceito(inPart));
+    EXPECT_TRUE(isPagamentoAceito(unpaid, 1000));
+    EXPECT_FALSE(isPagamentoAceito(inPart, 1000));
     EXPECT_TRUE(isPagamentoAceito(
-        {.valor_recibo = 1000, .valor_pago = 1018, .multa = 20, .desconto = 5, .correcao_monetaria = 3}));
+        {.valor_recibo = 1000, .valor_pago = 1018, .multa = 20, .desconto = 5, .correcao_monetaria = 3},
+        1000));
+
+    // What the slip asks settles it whatever the stored total says: 0, when it was inserted by hand, or more,
+    // when it counts transferred lines. The stored total still does, as it always has.
+    const Inadimplente semTotal{.valor_recibo = 0, .valor_pago = 1000};
+    const Inadimplente comTransferida{.valor_recibo = 1500, .valor_pago = 900};
+    EXPECT_TRUE(isPagamentoAceito(semTotal, 1000));
+    EXPECT_FALSE(isPagamentoAceito(comTransferida, 1000));
+    EXPECT_TRUE(isPagamentoAceito({.valor_recibo = 1500, .valor_pago = 1000}, 1000));
+    EXPECT_TRUE(isPagamentoAceito({.valor_recibo = 1500, .valor_pago = 1500}, 1000));
+    EXPECT_FALSE(isDescontoAceito(comTransferida, 1000, 99.99_dec));
+    EXPECT_TRUE(isDescontoAceito(comTransferida, 1000, 100));
 }
 
 } // namespace

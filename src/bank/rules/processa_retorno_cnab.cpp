@@ -40,9 +40,10 @@ Decimal pagoDoValor(const Inadimplente& total) {
     return total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
 }
 
-/// A slip that the payer paid in part, or whose full payment was taken back in part, waits for the rest.
-bool isPagaEmParte(const Inadimplente& total) {
-    return total.valor_pago > 0 && pagoDoValor(total) < total.valor_recibo;
+/// A slip that the payer paid in part, or whose full payment was taken back in part, waits for the rest of
+/// what it asks, `pedido`.
+bool isPagaEmParte(const Inadimplente& total, Decimal pedido) {
+    return total.valor_pago > 0 && pagoDoValor(total) < pedido;
 }
 
 Decimal soma(Decimal pago, Decimal mais, int linha) {
@@ -104,18 +105,22 @@ bool isLidaAntes(Store& store, const Inadimplente& total, const Liquidacao& linh
 }
 
 /// A part payment is money kept on the slip, not a payment of its rent: the slip and its rent lines stay
-/// unpaid until the parts reach what the slip asks, its value less the discount that the bank gave, and the
-/// last part dates the payment.
+/// unpaid until the parts reach what the slip asks, less the discount that the bank gave, and the last part
+/// dates the payment.
 void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
           ContaDoRetorno& conta) {
     const Recibo recibo = reciboOf(total);
+    const Decimal pedido = valorPedido(store, total);
     // A payment of the rest adds to what was paid before.
-    const bool resto = isPagaEmParte(total);
+    const bool resto = isPagaEmParte(total, pedido);
+    if (total.data_pagamento && !resto) {
+        ++conta.jaBaixadas;
+        return;
+    }
     // A line that paid once never pays again, not even a charge reopened since: after a returned cheque, an
     // old file read again must not show the rent as paid.
-    if (isLancada(store, registro) ||
-        (total.data_pagamento && (!resto || isLidaAntes(store, total, linha)))) {
-        ++conta.jaBaixadas;
+    if (isLancada(store, registro) || (total.data_pagamento && isLidaAntes(store, total, linha))) {
+        ++conta.lidasAntes;
         return;
     }
     Inadimplente agora = total;
@@ -126,7 +131,7 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
     agora.multa = novo(total.multa, linha.multa);
     agora.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
     agora.desconto = novo(total.desconto, linha.desconto);
-    const Decimal falta = agora.valor_recibo - pagoDoValor(agora);
+    const Decimal falta = pedido - pagoDoValor(agora);
     agora.data_pagamento = falta > 0 ? Date{} : linha.credito;
     // Neither the date that the slip takes nor the one that it leaves may fall in a closed month.
     if ((agora.data_pagamento && caiEmMesFechado(store, total, agora.data_pagamento)) ||
@@ -143,10 +148,12 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
 }
 
 /// Whether a payment of the slip that the bank reported stands for the reversal of line `n` to undo: one that
-/// an earlier file, or an earlier line of this one, recorded, and that no reversal took back since. Dates do
-/// not tell: a reversal is dated by the day of its event, a payment by the day of its credit, which may come
-/// days later. A slip of which no line of this bank was ever recorded was settled before lines were, or by
-/// hand; a reversal then undoes a settlement dated on its day or before.
+/// an earlier file, or an earlier line of this one, recorded, that no reversal took back since, and that the
+/// slip still holds. Dates do not tell: a reversal is dated by the day of its event, a payment by the day of
+/// its credit, which may come days later. A slip that holds less than the recorded lines paid, or that is
+/// dated otherwise than by the last one's credit, was settled by hand since, and that settlement stays. A
+/// slip of which no line of this bank was ever recorded was settled before lines were, or by hand; a
+/// reversal then undoes a settlement dated on its day or before.
 bool haPagamentoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno, std::size_t n) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     std::vector<BaixaDoRetorno> lidas =
@@ -166,13 +173,19 @@ bool haPagamentoAEstornar(Store& store, const Inadimplente& total, const Retorno
     });
     std::ranges::sort(lidas, {}, [](const BaixaDoRetorno& lida) { return lida.origin.id; });
     Decimal pago;
+    Date credito;
     for (const BaixaDoRetorno& lida : lidas) {
-        if (!isEstorno(retorno.banco, lida.ocorrencia))
+        if (!isEstorno(retorno.banco, lida.ocorrencia)) {
             pago += lida.valor;
-        else
+            credito = lida.data_credito;
+        } else
             pago = lida.valor == 0 ? Decimal{} : menos(pago, lida.valor);
     }
-    return pago > 0;
+    // The slip still holds what these lines paid, dated as the last of them dated it; a part that an older
+    // run kept, before lines were recorded, may add to it.
+    const bool isDoBanco =
+        total.valor_pago >= pago && (!total.data_pagamento || total.data_pagamento == credito);
+    return pago > 0 && isDoBanco;
 }
 
 /// The bank takes back what it reported as paid: the charge is open again, with what was paid before that. A
@@ -181,14 +194,15 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
              const BaixaDoRetorno& registro, ContaDoRetorno& conta) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo = reciboOf(total);
-    const bool temPagamento = total.data_pagamento || isPagaEmParte(total);
+    const bool temPagamento = total.data_pagamento || isPagaEmParte(total, valorPedido(store, total));
     if (!temPagamento || isLancada(store, registro) || !haPagamentoAEstornar(store, total, retorno, n))
         conta.estornosSemBaixa.push_back(recibo);
     else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
     else {
-        // Where the line gives no amount, what it reverses is the whole settlement.
-        const bool tudo = linha.pago == 0;
+        // Where the line gives no amount, or the whole that was paid, what it reverses is the whole
+        // settlement, with its fine, interest and discount, which a line may not repeat.
+        const bool tudo = linha.pago == 0 || linha.pago >= total.valor_pago;
         const Decimal estornado = tudo ? total.valor_pago : std::min(linha.pago, total.valor_pago);
         total.data_pagamento = {};
         total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, linha.pago);
@@ -259,7 +273,9 @@ QStringList ContaDoRetorno::texto() const {
         linhas << QString{"Pagas em parte, ainda em aberto: %1"}.arg(pagasEmParte.size());
     if (!reabertas.empty())
         linhas << QString{"Reabertas por estorno: %1"}.arg(reabertas.size());
-    if (std::ssize(baixadas) + std::ssize(pagasEmParte) + jaBaixadas + std::ssize(reabertas) +
+    if (lidasAntes > 0)
+        linhas << QString{"Já lidas antes, nada alterado: %1"}.arg(lidasAntes);
+    if (std::ssize(baixadas) + std::ssize(pagasEmParte) + jaBaixadas + lidasAntes + std::ssize(reabertas) +
             std::ssize(estornosSemBaixa) + std::ssize(emMesFechado) + std::ssize(naoEncontradas) ==
         0)
         linhas << "O arquivo não traz nenhum pagamento.";

@@ -40,6 +40,9 @@ struct ContaDoRetorno {
     std::vector<PagaEmParte> pagasEmParte;
     /// Charges that had been paid in full already, which keep their settlement.
     int jaBaixadas = 0;
+    /// Payments that an earlier reading recorded, or an older run kept, on a charge still open: read again,
+    /// they change nothing.
+    int lidasAntes = 0;
     /// Lines of other events than a payment, or of payments without money.
     int passadas = 0;
     /// Payments, whole or in part, that the bank's reversal undid, with the amount that it took back.

@@ -157,15 +157,6 @@ bool temNumero(const Inadimplente& cobranca) {
     return !cobranca.nossonumero.mid(3, 8).trimmed().isEmpty();
 }
 
-/// A bank collects the amount registered, so that must be the one printed: the sum of the rent lines. The
-/// stored total is not always that, being 0 when it was inserted by hand and counting lines that no slip
-/// shows.
-Decimal valorARegistrar(Store& store, const Inadimplente& cobranca) {
-    const auto linhas =
-        linhasDoRecibo(store, cobranca.codigo_adm, {cobranca.data_vencim, cobranca.data_vencim});
-    return linhas.exists() ? totaisOf(linhas).liquido() : cobranca.valor_recibo;
-}
-
 /// A due date may have several totals, but a bank takes each slip number once.
 std::vector<Inadimplente> cobrancasARegistrar(Store& store, const Convenio& convenio, Recibo recibo) {
     std::vector<Inadimplente> cobrancas;
@@ -174,7 +165,8 @@ std::vector<Inadimplente> cobrancasARegistrar(Store& store, const Convenio& conv
         exigeNumeravel(convenio, cobranca);
         if (!temNumero(cobranca) || !numeros.insert(cobranca.nossonumero).second)
             continue;
-        cobranca.valor_recibo = valorARegistrar(store, cobranca);
+        // A bank collects the amount registered, so that must be the one printed.
+        cobranca.valor_recibo = valorPedido(store, cobranca);
         exigeBoletoPagavel(convenio, cobranca);
         cobrancas.push_back(std::move(cobranca));
     }

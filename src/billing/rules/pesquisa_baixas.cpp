@@ -9,13 +9,13 @@ QString enderecoDaBaixa(Store& store, const Inadimplente& total) {
     return currentTenant(store, total.codigo_adm).value_or(Locatario{}).endereco;
 }
 
-bool isDescontoAceito(const Inadimplente& read, Decimal desconto) {
-    return read.valor_pago == 0 || read.valor_pago + desconto >= read.valor_recibo;
+bool isDescontoAceito(const Inadimplente& read, Decimal pedido, Decimal desconto) {
+    return read.valor_pago == 0 || read.valor_pago + desconto >= std::min(pedido, read.valor_recibo);
 }
 
-bool isPagamentoAceito(const Inadimplente& read) {
+bool isPagamentoAceito(const Inadimplente& read, Decimal pedido) {
     const Decimal principal = read.valor_pago - read.multa - read.correcao_monetaria + read.desconto;
-    return principal == 0 || principal == read.valor_recibo;
+    return principal == 0 || principal == pedido || principal == read.valor_recibo;
 }
 
 Inadimplente novaBaixa(Recibo recibo) {

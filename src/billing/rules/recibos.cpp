@@ -58,6 +58,12 @@ Query<Inadimplente> totalsOf(Store& store, Recibo recibo) {
     return store.select(INA::chave_01, recibo.vencimento, recibo.imovel);
 }
 
+Decimal valorPedido(Store& store, const Inadimplente& total) {
+    const auto aluguel = store.select(BAL::chave_01, total.codigo_adm, total.data_vencim)
+                             .where(BAL::tipolancamento == Tipo::recibo);
+    return aluguel.exists() ? totaisOf(aluguel).liquido() : total.valor_recibo;
+}
+
 bool recordsSettlement(const Inadimplente& total) {
     return total.data_pagamento || total.valor_pago != 0 || total.multa != 0 || total.desconto != 0 ||
            total.correcao_monetaria != 0;

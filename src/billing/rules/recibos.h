@@ -26,6 +26,11 @@ Query<Lancamento> linesOf(Store& store, Recibo recibo);
 /// The slip's total. The table admits more than one; the first is the one in use.
 Query<Inadimplente> totalsOf(Store& store, Recibo recibo);
 
+/// What the slip of a total asks: the sum of its rent lines, which the slip prints and a bank registers. The
+/// stored total is not always that, being 0 when it was inserted by hand and counting the transferred lines,
+/// which no slip shows; it stands only for a slip without rent lines.
+Decimal valorPedido(Store& store, const Inadimplente& total);
+
 /// Whether the total records anything of a settlement: a payment date, a value paid, a fine, a discount or a
 /// correction. Such a total is the only record of what the tenant paid, so it stays when its lines go.
 bool recordsSettlement(const Inadimplente& total);

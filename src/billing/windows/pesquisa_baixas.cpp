@@ -43,12 +43,13 @@ void colunasDaBaixa(EditBrowse<Inadimplente>& browse, QString& mensagem) {
     valor("Valor pago:", INA::valor_pago);
     valor("Multa:", INA::multa);
     valor("Cor. monetária:", INA::correcao_monetaria);
-    valor("Desconto:", INA::desconto).holdUnless([&browse, explains] {
-        return explains(isDescontoAceito(browse.before(), browse.row().desconto),
+    const auto pedido = [&browse] { return valorPedido(browse.store(), browse.before()); };
+    valor("Desconto:", INA::desconto).holdUnless([&browse, explains, pedido] {
+        return explains(isDescontoAceito(browse.before(), pedido(), browse.row().desconto),
                         "O valor pago já gravado mais o desconto não cobre o valor do recibo.");
     });
-    browse.cell("Data Pgto:", INA::data_pagamento).holdUnless([&browse, explains] {
-        return explains(isPagamentoAceito(browse.before()),
+    browse.cell("Data Pgto:", INA::data_pagamento).holdUnless([&browse, explains, pedido] {
+        return explains(isPagamentoAceito(browse.before(), pedido()),
                         "Os valores já gravados não conferem com o valor do recibo. Tecle Esc, corrija-os e "
                         "grave com Enter antes de informar a data.");
     });

@@ -27,6 +27,9 @@ std::optional<QString> recusaDoVencimento(const Convenio& convenio, Date vencime
     const QString carteira = convenio.carteira.section(u'-', 0, 0).trimmed();
     if (convenio.banco == "001" && vencimento < entrada && !aceitamVencidos.contains(carteira))
         return QString{"o Banco do Brasil não registra um título vencido na carteira %1"}.arg(carteira);
+    // Banrisul registers a title up to 59 days after its due date.
+    if (convenio.banco == "041" && entrada - vencimento > 59)
+        return "o Banrisul só registra um título até 59 dias após o seu vencimento";
     return {};
 }
 

@@ -96,8 +96,9 @@ inline bool soZeros(const QString& codigo) {
 Empresa empresaDe(const Usuario& agencia);
 
 /// Why the bank would refuse a title due on `vencimento` that enters its collection on `entrada`, in the
-/// words that tell the clerk; none when it takes it. Santander takes only a due date after the entry's, and
-/// Banco do Brasil one already past only in the portfolios that its manual lists. The others take any.
+/// words that tell the clerk; none when it takes it. Santander takes only a due date after the entry's,
+/// Banco do Brasil one already past only in the portfolios that its manual lists, and Banrisul one no more
+/// than 59 days past. The others take any.
 std::optional<QString> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada);
 
 /// Calls `write` for each charge of a landlord. A failure names the property, so that a clerk can mend it.
