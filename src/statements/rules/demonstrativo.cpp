@@ -60,10 +60,10 @@ private:
 
 /// An owner's share of his landlord's lines, given to each line once and from the ledger alone, so that every
 /// page that shows a line shows the same cents, whichever other lines it shows. The lines paid in a month are
-/// what the balance update adds to the balance before that month: they are shared out together, by due date,
-/// property and account, from a running total that starts at that balance, so that their shares add up to
-/// the change between the shares of the two balances. A line not yet paid is in no balance, and takes its
-/// share alone.
+/// what the balance update adds to the balance before that month: they are shared out together, in the order
+/// the money came, from a running total that starts at that balance, so that their shares add up to the
+/// change between the shares of the two balances, and a payment that comes later leaves the earlier ones as
+/// they were. A line not yet paid is in no balance, and takes its share alone.
 class Rateio {
 public:
     Rateio(Store& store, const Proprietario& owner)
@@ -79,11 +79,12 @@ public:
     }
 
 private:
-    /// The ledger's own key of a line, and the order in which a month's lines are shared out.
-    using Chave = std::tuple<Date, int, int, int>;
+    /// The order in which the money came: by payment date, then by the ledger's own key of the line.
+    using Chave = std::tuple<Date, Date, int, int, int>;
 
     static Chave keyOf(const Lancamento& line) {
-        return {line.datareceita, line.codigoimovel, line.codigoconta_1, line.codigoconta_2};
+        return {line.datapagamento, line.datareceita, line.codigoimovel, line.codigoconta_1,
+                line.codigoconta_2};
     }
 
     const std::map<Chave, Decimal>& sharesOfMonth(Month month) {
