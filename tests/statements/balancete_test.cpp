@@ -225,6 +225,27 @@ TEST_F(ShareOfALine, IsTheSameOnEveryPageWhenAnotherPageAlsoShowsAnUnpaidLine) {
                           "500,01 Totais: 0,00 500,01"));
 }
 
+TEST_F(ShareOfALine, AddsUpToTheChangeOfABalanceUpdatedOverTwoMonths) {
+    // The update replaces the balance of 30/11 with one that adds October's line and November's to that of
+    // 30/09, and the half cent goes to the first of them.
+    addBalance(9, {30, 9, 2026}, 1000);
+    addLine(20, contaAluguel, 100.01_dec, {5, 10, 2026}, {5, 10, 2026}, 9);
+    addLine(20, iptu, 100.01_dec, {5, 11, 2026}, {5, 11, 2026}, 9);
+    criteria.periodo = {{1, 10, 2026}, {30, 11, 2026}};
+    updateBalance();
+
+    EXPECT_THAT(landlordOnPaper(),
+                ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: 500,00 CR", "Imóvel: 000020",
+                            "1 001 Aluguel 10/2026 50,01", "1 002 IPTU 11/2026 50,00", "Totais> 100,01",
+                            "Saldo Atual do Cliente> 600,01 CR"));
+    EXPECT_THAT(landlordInTheMail(), HasSubstr("Saldo Anterior: 500,00 CR Imóvel: 000020 1 001 Aluguel 50,01 "
+                                               "1 002 IPTU 50,00 Totais: 0,00 100,01 "
+                                               "Saldo Atual do Cliente: 600,01 CR"));
+    EXPECT_THAT(additionalOwnerOnPaper(),
+                ElementsAre("Imóvel: 000020", "1 001 Aluguel 10/2026 50,01", "1 002 IPTU 11/2026 50,00",
+                            "Totais> 100,01", "Saldo Atual do Cliente> 600,01 CR"));
+}
+
 TEST_F(ShareOfALine, StaysAsItWasReadWhenALaterPaymentWasDueEarlier) {
     addLine(20, contaAluguel, 100.01_dec, day(5), day(5), 9);
     criteria.periodo = {day(1), day(10)};
@@ -235,6 +256,16 @@ TEST_F(ShareOfALine, StaysAsItWasReadWhenALaterPaymentWasDueEarlier) {
     EXPECT_EQ(landlordOnPaper(), read);
     EXPECT_THAT(landlordInTheMail(), HasSubstr("Imóvel: 000020 1 002 IPTU 50,00 1 001 Aluguel 50,01 "
                                                "Totais: 0,00 100,01"));
+}
+
+TEST_F(ShareOfALine, StandsAloneInItsMonthBeforeTheFirstBalance) {
+    // No balance opens October or November, so each month's lines start from nothing, whichever page asks.
+    addLine(20, contaAluguel, 0.01_dec, {5, 10, 2026}, {5, 10, 2026}, 9);
+    addLine(20, iptu, 0.01_dec, {5, 11, 2026}, {5, 11, 2026}, 9);
+    criteria.periodo = {{1, 10, 2026}, {30, 11, 2026}};
+    EXPECT_THAT(landlordOnPaper(), IsSupersetOf({"1 001 Aluguel 10/2026 0,01", "1 002 IPTU 11/2026 0,01"}));
+    criteria.periodo = {{1, 11, 2026}, {30, 11, 2026}};
+    EXPECT_THAT(landlordOnPaper(), testing::Contains("1 002 IPTU 11/2026 0,01"));
 }
 
 TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn) {
