@@ -56,10 +56,11 @@ TEST_F(BalanceteTest, EachLandlordHasHisOwnBalancesAndLinesThatAddUpToTheirChang
     addBalance(9, day(15), 999, 200);
     addBalance(9, day(31), 0, 10);
 
+    // The IPTU, paid first, takes the half cent.
     const Document document = pagesOf(Balancete_1, criteria);
     EXPECT_THAT(linesAfter("775,00", document),
                 ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: -10,01 DB", "Imóvel: 000020",
-                            "1 002 IPTU 12/2026", "1 001 Aluguel 11/2026 0,01", "Totais> 0,01",
+                            "1 002 IPTU 12/2026 0,01", "1 001 Aluguel 11/2026", "Totais> 0,01",
                             "Saldo Atual do Cliente> 0,00"));
     EXPECT_EQ(colourOf(document, "-10,01"), ink::red);
     EXPECT_EQ(colourOf(document, "0,00"), ink::black);
@@ -121,7 +122,7 @@ TEST_F(BalanceteTest, ALineHasTheSameShareOnPaperAsInTheMailWhateverTheOrderOfTh
 }
 
 TEST_F(BalanceteTest, ALandlordsLineHasTheSameShareOnPaperAsInTheMailWhenPaidOutOfTurn) {
-    // Paper reads the lines by payment date and the mail by due date; the cents fall as they were due.
+    // Paper reads the lines by payment date and the mail by due date; the cents fall as they were paid.
     store.insert(Locador{.codigoloca = 9, .nomelocado = "PEDRO", .percentual_rateio = 75});
     addBalance(9, {30, 11, 2026}, 100.01_dec);
     addLine(20, iptu, 1000.01_dec, day(5), day(12), 9);
@@ -130,15 +131,15 @@ TEST_F(BalanceteTest, ALandlordsLineHasTheSameShareOnPaperAsInTheMailWhenPaidOut
 
     EXPECT_THAT(linesAfter("775,00", pagesOf(Balancete_1, criteria)),
                 ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: 75,01 CR", "Imóvel: 000020",
-                            "1 001 Aluguel 12/2026 600,00", "1 002 IPTU 12/2026 750,01", "Totais> 1.350,01",
+                            "1 001 Aluguel 12/2026 600,01", "1 002 IPTU 12/2026 750,00", "Totais> 1.350,01",
                             "Saldo Atual do Cliente> 1.425,02 CR"));
     PaginasHtml pages;
     GeraBalanceteEmail(store, criteria, pages, progress);
     static const QRegularExpression tag{"<[^>]*>"};
     const QString mailed = cp1252::decode(pages.at(9)).remove(tag).replace("&nbsp;", " ").simplified();
     EXPECT_THAT(mailed.toStdString(),
-                testing::HasSubstr("Saldo Anterior: 75,01 CR Imóvel: 000020 1 002 IPTU 750,01 "
-                                   "1 001 Aluguel 600,00 Totais: 0,00 1.350,01 "
+                testing::HasSubstr("Saldo Anterior: 75,01 CR Imóvel: 000020 1 002 IPTU 750,00 "
+                                   "1 001 Aluguel 600,01 Totais: 0,00 1.350,01 "
                                    "Saldo Atual do Cliente: 1.425,02 CR"));
 }
 
@@ -155,7 +156,11 @@ protected:
 
     void updateBalance() { AtualizaSaldosProcesso(store, {{9, 9}, criteria.periodo}, progress); }
 
-    QStringList landlordOnPaper() { return linesAfter("775,00", pagesOf(Balancete_1, criteria)); }
+    QStringList landlordOnPaper() {
+        const QStringList lines = statement();
+        const auto pedro = [](const QString& line) { return line.startsWith("Cliente: 000009 "); };
+        return {std::ranges::find_if(lines, pedro), lines.end()};
+    }
 
     std::string landlordInTheMail() {
         PaginasHtml pages;
@@ -218,6 +223,49 @@ TEST_F(ShareOfALine, IsTheSameOnEveryPageWhenAnotherPageAlsoShowsAnUnpaidLine) {
     EXPECT_THAT(additionalOwnerInTheMail(),
                 HasSubstr("Saldo Anterior: 500,00 CR Imóvel: 000020 1 001 Aluguel "
                           "500,01 Totais: 0,00 500,01"));
+}
+
+TEST_F(ShareOfALine, AddsUpToTheChangeOfABalanceUpdatedOverTwoMonths) {
+    // The update replaces the balance of 30/11 with one that adds October's line and November's to that of
+    // 30/09, and the half cent goes to the first of them.
+    addBalance(9, {30, 9, 2026}, 1000);
+    addLine(20, contaAluguel, 100.01_dec, {5, 10, 2026}, {5, 10, 2026}, 9);
+    addLine(20, iptu, 100.01_dec, {5, 11, 2026}, {5, 11, 2026}, 9);
+    criteria.periodo = {{1, 10, 2026}, {30, 11, 2026}};
+    updateBalance();
+
+    EXPECT_THAT(landlordOnPaper(),
+                ElementsAre("Cliente: 000009 PEDRO Saldo Anterior: 500,00 CR", "Imóvel: 000020",
+                            "1 001 Aluguel 10/2026 50,01", "1 002 IPTU 11/2026 50,00", "Totais> 100,01",
+                            "Saldo Atual do Cliente> 600,01 CR"));
+    EXPECT_THAT(landlordInTheMail(), HasSubstr("Saldo Anterior: 500,00 CR Imóvel: 000020 1 001 Aluguel 50,01 "
+                                               "1 002 IPTU 50,00 Totais: 0,00 100,01 "
+                                               "Saldo Atual do Cliente: 600,01 CR"));
+    EXPECT_THAT(additionalOwnerOnPaper(),
+                ElementsAre("Imóvel: 000020", "1 001 Aluguel 10/2026 50,01", "1 002 IPTU 11/2026 50,00",
+                            "Totais> 100,01", "Saldo Atual do Cliente> 600,01 CR"));
+}
+
+TEST_F(ShareOfALine, StaysAsItWasReadWhenALaterPaymentWasDueEarlier) {
+    addLine(20, contaAluguel, 100.01_dec, day(5), day(5), 9);
+    criteria.periodo = {day(1), day(10)};
+    const QStringList read = landlordOnPaper();
+    ASSERT_THAT(read, testing::Contains("1 001 Aluguel 12/2026 50,01"));
+
+    addLine(20, iptu, 100.01_dec, day(2), day(20), 9);
+    EXPECT_EQ(landlordOnPaper(), read);
+    EXPECT_THAT(landlordInTheMail(), HasSubstr("Imóvel: 000020 1 002 IPTU 50,00 1 001 Aluguel 50,01 "
+                                               "Totais: 0,00 100,01"));
+}
+
+TEST_F(ShareOfALine, StandsAloneInItsMonthBeforeTheFirstBalance) {
+    // No balance opens October or November, so each month's lines start from nothing, whichever page asks.
+    addLine(20, contaAluguel, 0.01_dec, {5, 10, 2026}, {5, 10, 2026}, 9);
+    addLine(20, iptu, 0.01_dec, {5, 11, 2026}, {5, 11, 2026}, 9);
+    criteria.periodo = {{1, 10, 2026}, {30, 11, 2026}};
+    EXPECT_THAT(landlordOnPaper(), IsSupersetOf({"1 001 Aluguel 10/2026 0,01", "1 002 IPTU 11/2026 0,01"}));
+    criteria.periodo = {{1, 11, 2026}, {30, 11, 2026}};
+    EXPECT_THAT(landlordOnPaper(), testing::Contains("1 002 IPTU 11/2026 0,01"));
 }
 
 TEST_F(BalanceteTest, APeriodOpensWithItsMonthAndClosesOnlyWithABalanceOfItsOwn) {

@@ -26,8 +26,7 @@ void refuseToLosePayments(Store& store, int landlord, Date start) {
         return;
     const auto later = store.select(BAL::chave_09, flagSaldo, landlord)
                            .where(within(BAL::datapagamento, {start, month.lastDay()}));
-    const auto opening = saldoAnterior(store, landlord, start);
-    const Date since = opening ? opening->datapagamento + 1 : month.firstDay();
+    const Date since = periodoDoSaldo(store, landlord, start).first;
     if (later.exists() && pagosNoPeriodo(store, landlord, {since, start - 1}).exists())
         throw Error::refusal(QStringLiteral("O saldo do cliente %1 já foi atualizado neste mês.\n"
                                             "Para não perder os pagamentos anteriores à data inicial, "

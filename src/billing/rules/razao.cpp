@@ -74,4 +74,16 @@ Query<Lancamento> pagosNoPeriodo(Store& store, int locador, Range<Date> period) 
                BAL::codigoconta_2 != contaSaldo.numero);
 }
 
+Range<Date> periodoDoSaldo(Store& store, int locador, Date date) {
+    const auto opening = saldoAnterior(store, locador, date);
+    const auto closing =
+        store.select(BAL::chave_09, flagSaldo, locador).where(BAL::datapagamento >= date).first();
+    if (!opening) {
+        const Month month{date};
+        return {month.firstDay(),
+                closing ? std::min(closing->datapagamento, month.lastDay()) : month.lastDay()};
+    }
+    return {opening->datapagamento + 1, closing ? closing->datapagamento : Date{31, 12, 9999}};
+}
+
 } // namespace varenso

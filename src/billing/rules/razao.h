@@ -95,4 +95,9 @@ std::optional<Lancamento> saldoAnterior(Store& store, int locador, Date date);
 /// balance update adds them to the balance before the period, and the statements share them out.
 Query<Lancamento> pagosNoPeriodo(Store& store, int locador, Range<Date> period);
 
+/// The days whose payments the balance that holds `date` adds up: from the day after the landlord's last
+/// balance before `date` to his first balance on or after it, or on for good when there is none yet. Before
+/// his first balance, each month stands alone. These periods never overlap.
+Range<Date> periodoDoSaldo(Store& store, int locador, Date date);
+
 } // namespace varenso

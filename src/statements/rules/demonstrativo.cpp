@@ -5,6 +5,7 @@
 #include "core/opening.h"
 #include "statements/rules/proprietarios.h"
 
+#include <deque>
 #include <map>
 
 namespace varenso {
@@ -59,11 +60,11 @@ private:
 };
 
 /// An owner's share of his landlord's lines, given to each line once and from the ledger alone, so that every
-/// page that shows a line shows the same cents, whichever other lines it shows. The lines paid in a month are
-/// what the balance update adds to the balance before that month: they are shared out together, by due date,
-/// property and account, from a running total that starts at that balance, so that their shares add up to
-/// the change between the shares of the two balances. A line not yet paid is in no balance, and takes its
-/// share alone.
+/// page that shows a line shows the same cents, whichever other lines it shows. The lines paid in one
+/// balance's period are what the balance update adds to the balance before it: they are shared out together,
+/// in the order the money came, from a running total that starts at that balance, so that their shares add up
+/// to the change between the shares of the two balances, and a payment that comes later leaves the earlier
+/// ones as they were. A line not yet paid is in no balance, and takes its share alone.
 class Rateio {
 public:
     Rateio(Store& store, const Proprietario& owner)
@@ -71,7 +72,7 @@ public:
 
     Decimal cotaDe(const Lancamento& line) {
         if (line.datapagamento != Date{}) {
-            const auto& shares = sharesOfMonth(Month{line.datapagamento});
+            const auto& shares = sharesOfPeriodHolding(line.datapagamento);
             if (const auto found = shares.find(keyOf(line)); found != shares.end())
                 return found->second;
         }
@@ -79,30 +80,39 @@ public:
     }
 
 private:
-    /// The ledger's own key of a line, and the order in which a month's lines are shared out.
-    using Chave = std::tuple<Date, int, int, int>;
+    /// The order in which the money came: by payment date, then by the ledger's own key of the line.
+    using Chave = std::tuple<Date, Date, int, int, int>;
 
     static Chave keyOf(const Lancamento& line) {
-        return {line.datareceita, line.codigoimovel, line.codigoconta_1, line.codigoconta_2};
+        return {line.datapagamento, line.datareceita, line.codigoimovel, line.codigoconta_1,
+                line.codigoconta_2};
     }
 
-    const std::map<Chave, Decimal>& sharesOfMonth(Month month) {
-        const auto [shares, isNew] = months_.try_emplace(month);
-        if (isNew) {
-            std::vector<Lancamento> paid = pagosNoPeriodo(store_, locador_, month.days()).all();
-            std::ranges::sort(paid, {}, keyOf);
-            const auto opening = saldoAnterior(store_, locador_, month.firstDay());
-            Partilha partilha{rateio_, opening.value_or(Lancamento{}).saldoatual};
-            for (const Lancamento& line : paid)
-                shares->second.emplace(keyOf(line), partilha(signedValue(line)));
-        }
-        return shares->second;
+    struct Periodo {
+        Range<Date> days;
+        std::map<Chave, Decimal> shares;
+    };
+
+    const std::map<Chave, Decimal>& sharesOfPeriodHolding(Date paid) {
+        const auto holds = [paid](const Periodo& period) { return period.days.contains(paid); };
+        if (const auto found = std::ranges::find_if(periods_, holds); found != periods_.end())
+            return found->shares;
+
+        Periodo& period = periods_.emplace_back(periodoDoSaldo(store_, locador_, paid));
+        std::vector<Lancamento> lines = pagosNoPeriodo(store_, locador_, period.days).all();
+        std::ranges::sort(lines, {}, keyOf);
+        const auto opening = saldoAnterior(store_, locador_, period.days.first);
+        Partilha partilha{rateio_, opening.value_or(Lancamento{}).saldoatual};
+        for (const Lancamento& line : lines)
+            period.shares.emplace(keyOf(line), partilha(signedValue(line)));
+        return period.shares;
     }
 
     Store& store_;
     int locador_;
     Decimal rateio_;
-    std::map<Month, std::map<Chave, Decimal>> months_;
+    /// A deque, so that the periods already shared out stay where they are.
+    std::deque<Periodo> periods_;
 };
 
 class Builder {

@@ -8,8 +8,8 @@ namespace varenso {
 
 /// One owner's statement of a period, whether it is printed or mailed. Every amount is the owner's share,
 /// rounded to the cent: the balances are the shares of the whole balances, a line has the same share on every
-/// page that shows it, the lines paid in whole months add up to the change between those months' balances,
-/// and totals are sums of what the owner reads.
+/// page that shows it, the lines paid from the day after one balance to the day of a later one add up to the
+/// change between those balances, and totals are sums of what the owner reads.
 struct Demonstrativo {
     struct Linha {
         CodigoConta conta;
