@@ -1,6 +1,7 @@
 #include "base/code_page.h"
 #include "statements/pages/gera_balancete_email.h"
 #include "statements/statements_test.h"
+#include "support/sandbox.h"
 
 namespace varenso {
 namespace {
@@ -41,11 +42,14 @@ TEST_F(PaginasHtmlTest, OnlyOldPagesAreDeletedAndOnlyWholePagesAreKept) {
     for (const char* name : {"000099.HTML", "OUTRO.HTML", "0000991.HTML"})
         writeFile(pathOf(name), "old");
     QDir{}.mkdir(pathOf("000009.HTML"));
+    // A pipe under a page's name is an old page too: it goes, and the new page takes its name.
+    makePipe(pathOf("000007.HTML"));
 
     EXPECT_THROW(GeraBalanceteEmail(store, criteria, pages, progress), Error);
     EXPECT_THAT(pages, ElementsAre(testing::Key(7)));
     EXPECT_THAT(QDir{pathOf("")}.entryList({"*.HTML*"}, QDir::Files),
                 ElementsAre("000007.HTML", "0000991.HTML", "OUTRO.HTML"));
+    EXPECT_TRUE(QFileInfo{pathOf("000007.HTML")}.isFile());
 }
 
 } // namespace

@@ -119,7 +119,9 @@ QByteArray pageOf(const Demonstrativo& statement, const CriteriosDoRazao& criter
 void deleteOldPages() {
     static const QRegularExpression pageName{R"(\A[0-9]{6}\.HTML\z)",
                                              QRegularExpression::CaseInsensitiveOption};
-    for (const QString& name : QDir{programFolder()}.entryList(QDir::Files).filter(pageName))
+    // System entries too: a pipe or a device left under a page's name would refuse the new page. Deleting
+    // only takes the name away, and writes nothing through it.
+    for (const QString& name : QDir{programFolder()}.entryList(QDir::Files | QDir::System).filter(pageName))
         DeleteFileByName(name);
 }
 

@@ -71,6 +71,9 @@ public:
         : store_{store}, locador_{owner.locador}, rateio_{owner.rateio} {}
 
     Decimal cotaDe(const Lancamento& line) {
+        // The whole is its own share: no running total to read the ledger for.
+        if (rateio_ == 100)
+            return signedValue(line);
         if (line.datapagamento != Date{}) {
             const auto& shares = sharesOfPeriodHolding(line.datapagamento);
             if (const auto found = shares.find(keyOf(line)); found != shares.end())
