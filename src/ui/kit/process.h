@@ -44,8 +44,8 @@ struct ProcessSpec {
 using Job = std::function<void(Store&, Progress&)>;
 
 /// Runs a job under a progress window with "Cancela". An error that the job throws is shown here. It runs
-/// only while whoever is logged in may write on behalf of the activity (`mayWriteNow`), and in the area of
-/// the spec; otherwise he is told so, and it fails.
+/// only while whoever is logged in may write on behalf of the activity (`mayWriteNow`), and in the area that
+/// `spec` names; otherwise he is told so, and it fails.
 Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job);
 
 /// The same for a rule, which gets its own copy of the criteria.
