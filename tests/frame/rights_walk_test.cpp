@@ -924,5 +924,38 @@ TEST_F(LeftOpen, AFeeRunsQuestionLeftWaitingIsAnsweredInVain) {
     EXPECT_FALSE(isOpen(run));
 }
 
+TEST_F(LeftOpen, TheRightsEditorLeftOpenChangesNoRightsForWhoeverLogsInAfter) {
+    // The frame's Ctrl+F8, and a guarded window's; the reader changes her own rights there.
+    const std::vector<std::tuple<QString, std::function<void()>, std::vector<std::pair<QString, bool>>>>
+        roads{
+            {mainArea, [&] { frame.start("EditRights"); }, {{"Dados", true}, {"Exclui lançamentos", true}}},
+            {"Acesso_rapido",
+             [&] {
+                 treeLeaves();
+                 clerk.switchTo("Acesso_rapido").key(Qt::CTRL | Qt::Key_F8);
+             },
+             {{"Access", false}}},
+        };
+    for (const auto& [area, open, ticks] : roads) {
+        const unsigned before = rightsOf(store, reader.number, area);
+        open();
+        clerk.settle().switchTo("RightsEditor");
+        logInTheReader();
+        clerk.switchTo("RightsEditor").click("ANA");
+        for (const auto& [right, on] : ticks)
+            clerk.tick(right, on);
+        clerk.press("OK").answer("Somente um supervisor");
+        EXPECT_EQ(clerk.procedure(), "RightsEditor") << area.toStdString();
+        EXPECT_EQ(rightsOf(store, reader.number, area), before) << area.toStdString();
+
+        // Back, the supervisor finds the window at work, with what it shows.
+        logInTheSupervisor();
+        clerk.switchTo("RightsEditor").press("OK");
+        EXPECT_NE(rightsOf(store, reader.number, area), before) << area.toStdString();
+        session.halt();
+        clerk.settle();
+    }
+}
+
 } // namespace
 } // namespace varenso
