@@ -1,6 +1,8 @@
 #include "app/commands.h"
 #include "audit/rules/audit_triggers.h"
 #include "audit/windows/browse_audit.h"
+#include "bank/pages/bloquetes.h"
+#include "bank/rules/posicoes.h"
 #include "base/settings.h"
 #include "core/dictionary.h"
 #include "core/lookups.h"
@@ -10,6 +12,7 @@
 #include "frame/frame.h"
 #include "frame/menu.h"
 #include "frame/windows/rights_editor.h"
+#include "payables/rules/formulario_de_cheque.h"
 #include "sample/sample_agency.h"
 #include "support/window_test.h"
 #include "ui/kit/browse.h"
@@ -954,6 +957,45 @@ TEST_F(LeftOpen, TheRightsEditorLeftOpenChangesNoRightsForWhoeverLogsInAfter) {
         EXPECT_NE(rightsOf(store, reader.number, area), before) << area.toStdString();
         session.halt();
         clerk.settle();
+    }
+}
+
+TEST_F(LeftOpen, ACalibrationLeftOpenKeepsNoPositionsForWhoeverLogsInAfterHoweverItCloses) {
+    for (const auto& [command, formulario, yes, no] :
+         {std::tuple{"AjustaBloquetos", formularioDoBoleto(), "OK", "Cancela"},
+          {"AjustaCheques", formularioDeCheque(), "Sim", "Não"}}) {
+        const QString entry = u'?' + formulario.campos.front().chave + u'X';
+        const auto positionNow = [&] {
+            return posicoesEmVigor(formulario).campos.at(formulario.campos.front().chave).x;
+        };
+        const int before = positionNow();
+        const auto openAndLeave = [&] {
+            frame.start(command);
+            clerk.settle().fill(entry, QString::number(before + 111));
+            logInTheReader();
+            clerk.switchTo(command);
+        };
+        // Each way closes it, but the OK, which is refused and leaves it open to be closed.
+        const std::vector<std::pair<QString, std::function<void()>>> closings{
+            {yes, [&] { clerk.press(yes).answer(refusal).press(no); }},
+            {no, [&] { clerk.press(no); }},
+            {"close box", [&] { clerk.closeWindow(); }},
+            {"Esc", [&] { clerk.key(Qt::Key_Escape); }},
+        };
+        for (const auto& [way, close] : closings) {
+            openAndLeave();
+            close();
+            clerk.answer(refusal);
+            EXPECT_FALSE(session.activeWindow()) << command << ": " << way.toStdString();
+            EXPECT_EQ(positionNow(), before) << command << ": " << way.toStdString();
+            logInTheSupervisor();
+        }
+        // Back, the supervisor's close keeps what it shows.
+        openAndLeave();
+        clerk.press(yes).answer(refusal);
+        logInTheSupervisor();
+        clerk.switchTo(command).press(no);
+        EXPECT_EQ(positionNow(), before + 111) << command;
     }
 }
 
