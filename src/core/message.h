@@ -20,6 +20,10 @@ struct Message {
     Button defaultButton = Button::Ok;
     /// When not empty, the program ends with this text after any answer but Yes.
     QString haltText;
+    /// Whether an answer may lead to a write, as it does but for a question about stopping a run. Such an
+    /// answer, given by an operator who logged in while the question waited, holds only where he may write
+    /// now.
+    bool leadsToWrite = true;
 };
 
 } // namespace varenso

@@ -1,6 +1,8 @@
 #include "app/commands.h"
 #include "audit/rules/audit_triggers.h"
 #include "audit/windows/browse_audit.h"
+#include "bank/pages/bloquetes.h"
+#include "bank/rules/posicoes.h"
 #include "base/settings.h"
 #include "core/dictionary.h"
 #include "core/lookups.h"
@@ -10,6 +12,7 @@
 #include "frame/frame.h"
 #include "frame/menu.h"
 #include "frame/windows/rights_editor.h"
+#include "payables/rules/formulario_de_cheque.h"
 #include "sample/sample_agency.h"
 #include "support/window_test.h"
 #include "ui/kit/browse.h"
@@ -922,6 +925,78 @@ TEST_F(LeftOpen, AFeeRunsQuestionLeftWaitingIsAnsweredInVain) {
     EXPECT_EQ(rowsOf(store), rows);
     EXPECT_EQ(clerk.processes().size(), processes) << "no process ran";
     EXPECT_FALSE(isOpen(run));
+}
+
+TEST_F(LeftOpen, TheRightsEditorLeftOpenChangesNoRightsForWhoeverLogsInAfter) {
+    // The frame's Ctrl+F8, and a guarded window's; the reader changes her own rights there.
+    const std::vector<std::tuple<QString, std::function<void()>, std::vector<std::pair<QString, bool>>>>
+        roads{
+            {mainArea, [&] { frame.start("EditRights"); }, {{"Dados", true}, {"Exclui lançamentos", true}}},
+            {"Acesso_rapido",
+             [&] {
+                 treeLeaves();
+                 clerk.switchTo("Acesso_rapido").key(Qt::CTRL | Qt::Key_F8);
+             },
+             {{"Access", false}}},
+        };
+    for (const auto& [area, open, ticks] : roads) {
+        const unsigned before = rightsOf(store, reader.number, area);
+        open();
+        clerk.settle().switchTo("RightsEditor");
+        logInTheReader();
+        clerk.switchTo("RightsEditor").click("ANA");
+        for (const auto& [right, on] : ticks)
+            clerk.tick(right, on);
+        clerk.press("OK").answer("Somente um supervisor");
+        EXPECT_EQ(clerk.procedure(), "RightsEditor") << area.toStdString();
+        EXPECT_EQ(rightsOf(store, reader.number, area), before) << area.toStdString();
+
+        // Back, the supervisor finds the window at work, with what it shows.
+        logInTheSupervisor();
+        clerk.switchTo("RightsEditor").press("OK");
+        EXPECT_NE(rightsOf(store, reader.number, area), before) << area.toStdString();
+        session.halt();
+        clerk.settle();
+    }
+}
+
+TEST_F(LeftOpen, ACalibrationLeftOpenKeepsNoPositionsForWhoeverLogsInAfterHoweverItCloses) {
+    for (const auto& [command, formulario, yes, no] :
+         {std::tuple{"AjustaBloquetos", formularioDoBoleto(), "OK", "Cancela"},
+          {"AjustaCheques", formularioDeCheque(), "Sim", "Não"}}) {
+        const QString entry = u'?' + formulario.campos.front().chave + u'X';
+        const auto positionNow = [&] {
+            return posicoesEmVigor(formulario).campos.at(formulario.campos.front().chave).x;
+        };
+        const int before = positionNow();
+        const auto openAndLeave = [&] {
+            frame.start(command);
+            clerk.settle().fill(entry, QString::number(before + 111));
+            logInTheReader();
+            clerk.switchTo(command);
+        };
+        // Each way closes it, but the OK, which is refused and leaves it open to be closed.
+        const std::vector<std::pair<QString, std::function<void()>>> closings{
+            {yes, [&] { clerk.press(yes).answer(refusal).press(no); }},
+            {no, [&] { clerk.press(no); }},
+            {"close box", [&] { clerk.closeWindow(); }},
+            {"Esc", [&] { clerk.key(Qt::Key_Escape); }},
+        };
+        for (const auto& [way, close] : closings) {
+            openAndLeave();
+            close();
+            clerk.answer(refusal);
+            EXPECT_FALSE(session.activeWindow()) << command << ": " << way.toStdString();
+            EXPECT_EQ(positionNow(), before) << command << ": " << way.toStdString();
+            logInTheSupervisor();
+        }
+        // Back, the supervisor's close keeps what it shows.
+        openAndLeave();
+        clerk.press(yes).answer(refusal);
+        logInTheSupervisor();
+        clerk.switchTo(command).press(no);
+        EXPECT_EQ(positionNow(), before + 111) << command;
+    }
 }
 
 } // namespace

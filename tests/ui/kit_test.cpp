@@ -309,6 +309,55 @@ TEST_F(Kit, AWindowLeftOpenRunsItsProcessOnlyForWhoeverIsLoggedInWhenItWouldStar
     }
 }
 
+TEST_F(Kit, WhoeverLogsInWhileAWindowWaitsWritesOnlyWhereTheCommandThatStartedItLetsHim) {
+    const Operator supervisor{.number = 1, .login = "VYX"}, reader{.number = 2, .login = "ANA"};
+    // As the frame's menus would: the reader may not start "Renomeia", whatever its windows are named.
+    session.hooks.mayStart = [&](Store&, const QString& command) {
+        return command != "Renomeia" || session.user.number != reader.number;
+    };
+    const auto renameTo = [&](Store& store, const QString& name) {
+        Transaction transaction{store};
+        Favorecido first = store.find(FAV::chave_01, 1).value();
+        store.set(first, FAV::nome_favore, name);
+        transaction.commit();
+    };
+    // A parameter window's OK; a question before a write that nothing else checks; and one about stopping,
+    // whose answer writes nothing, which the reader may give.
+    enum Way { ok, question, stop };
+    for (const Way way : {ok, question, stop}) {
+        std::optional<Button> answered;
+        session.user = supervisor;
+        session.start(
+            [&, way](Activity& activity) -> Task<> {
+                ParameterWindow window{activity, {"Criterios", "Critérios"}};
+                window.command({"Pergunta"}, [&]() -> Task<> {
+                    const Message asked{.text = way == stop ? "Para?" : "Renomeia?",
+                                        .icon = Icon::Question,
+                                        .buttons = {Button::Yes, Button::No},
+                                        .leadsToWrite = way != stop};
+                    answered = co_await MessageWindow(activity, asked);
+                    if (way == question && answered == Button::Yes)
+                        renameTo(activity.store(), "Renomeado");
+                });
+                while (co_await window.accepted())
+                    renameTo(activity.store(), "Renomeado");
+            },
+            "Renomeia");
+        if (way != ok)
+            clerk.settle().press("Pergunta");
+        // "Troca Login" before the OK, or while the question waits.
+        session.user = reader;
+        clerk.settle().press("Sim");
+        if (way == stop)
+            EXPECT_EQ(answered, Button::Yes);
+        else
+            clerk.answer("Você não tem permissão de acesso a esta função.");
+        EXPECT_EQ(nameOf(1), "Zora") << way;
+        session.halt();
+        clerk.settle();
+    }
+}
+
 TEST_F(Kit, TwoChainsCloseInEitherOrder) {
     for (const bool olderFirst : {true, false}) {
         Window* first = &browse().key(Qt::Key_F4).window();

@@ -51,9 +51,11 @@ protected:
         return texts.join(u'|');
     }
 
-    /// Presses "Cancela" while the job waits behind its third page, answers, and lets the job go on.
+    /// Presses "Cancela" while the job waits behind its third page, answers, and lets the job go on. What
+    /// happens while the question waits, before the answers, is `meanwhile`.
     void cancelHalfWay(const char* preview, const QStringList& answers, bool endsMeanwhile = false,
-                       int pagesBefore = 3, bool offersCancel = false) {
+                       int pagesBefore = 3, bool offersCancel = false,
+                       const std::function<void()>& meanwhile = {}) {
         std::binary_semaphore gate{0};
         run(
             [&](Store& store, Report& report, Progress& progress) {
@@ -77,6 +79,8 @@ protected:
         };
         push(preview);
         push("Cancela");
+        if (meanwhile)
+            meanwhile();
         if (endsMeanwhile) {
             gate.release();
             QTest::qWait(100);
@@ -148,6 +152,20 @@ TEST_F(ReportRunTest, ACancelledRunPrintsNothingEvenIfItEndedMeanwhile) {
         EXPECT_EQ(outcome.outcome, Outcome::Cancelled);
         EXPECT_FALSE(hasPrinted());
     }
+}
+
+TEST_F(ReportRunTest, WhoeverLogsInWhileARunIsAskedToStopMayStopIt) {
+    session.user = {.number = 1, .login = "VYX"};
+    // As the frame's menus would: he may not start what the run's window is named after.
+    session.hooks.mayStart = [this](Store&, const QString& command) {
+        return command != "Folhas" || session.user.number == 1;
+    };
+    // "Troca Login" while the question waits.
+    cancelHalfWay("&Não", {"&Sim"}, false, 3, false,
+                  [this] { session.user = {.number = 2, .login = "ANA"}; });
+    EXPECT_EQ(clerk.procedure(), "Folhas") << "the run has ended";
+    EXPECT_EQ(outcome.outcome, Outcome::Cancelled);
+    EXPECT_FALSE(hasPrinted());
 }
 
 TEST_F(ReportRunTest, ACancelOffersThePagesSoFar) {

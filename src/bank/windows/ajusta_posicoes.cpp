@@ -63,10 +63,12 @@ Task<> ajustaPosicoes(Activity& activity, WindowSpec spec, Formulario formulario
                    [&] { restaura(posicoes, posicoesOriginais(formulario)); });
     window.onConfirm([&] { gravaPosicoes(formulario, posicoes); });
     window.onCloseRequest([&]() -> Task<> {
-        // What the entries show is kept, whether or not the clerk has left the last one. A file that cannot
-        // be written is told, and the clerk may still leave.
+        // What the entries show is kept, whether or not the clerk has left the last one, but only for whoever
+        // may write here now: another operator may have logged in since. A file that cannot be written is
+        // told, and the clerk may still leave.
         window.storeEntries();
-        co_await attempt(activity, [&] { gravaPosicoes(formulario, posicoes); });
+        if (co_await allowedToWrite(activity))
+            co_await attempt(activity, [&] { gravaPosicoes(formulario, posicoes); });
     });
     co_await window.accepted();
 }

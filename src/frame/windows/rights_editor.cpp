@@ -17,7 +17,10 @@ QString summaryOf(unsigned rights, qsizetype count) {
 
 Task<> RightsEditor(Activity& activity, QString area, QStringList names) {
     Store& store = activity.store();
-    Supervision supervision{store, activity.session().user.number};
+    // Refuses anyone but a supervisor, at the opening and again at the OK: another operator may have logged
+    // in since, with "Troca Login".
+    const auto supervision = [&] { return Supervision{store, activity.session().user.number}; };
+    supervision();
     std::map<int, unsigned> changed;
     const auto rightsNow = [&](int number) {
         return changed.contains(number) ? changed.at(number) : rightsOf(store, number, area);
@@ -54,9 +57,10 @@ Task<> RightsEditor(Activity& activity, QString area, QStringList names) {
     window.note("Sem \"Access\" o usuário não abre esta tela. Um supervisor tem sempre todos os direitos.");
 
     window.onConfirm([&] {
+        Supervision supervisor = supervision();
         Transaction transaction{store};
         for (const auto& [number, rights] : changed)
-            supervision.setRights(number, area, rights);
+            supervisor.setRights(number, area, rights);
         transaction.commit();
     });
     co_await window.accepted();

@@ -41,8 +41,11 @@ Task<bool> readWork(Activity& activity, const Database& work, CrossTab& valores)
     enum Answer { goOn = 1, stop, giveUp };
     int answer = goOn;
     const auto interrupt = [&]() -> Task<bool> {
-        const Message question{"Continuar a leitura, parar e imprimir só o que já foi lido, ou cancelar?",
-                               "Leitura Interrompida", Icon::Question};
+        const Message question{.text =
+                                   "Continuar a leitura, parar e imprimir só o que já foi lido, ou cancelar?",
+                               .title = "Leitura Interrompida",
+                               .icon = Icon::Question,
+                               .leadsToWrite = false};
         answer = co_await MessageWindow(activity, question, {"C&ontinuar", "&Parar", "&Cancelar"}, goOn);
         co_return answer != goOn;
     };

@@ -101,6 +101,7 @@ struct Box {
     /// When not zero, the box closes by itself after this long, and its answer is -1.
     std::chrono::seconds patience{};
     bool isCounted = true;
+    bool leadsToWrite = true;
 };
 
 Task<int> show(Activity& activity, Box box) {
@@ -168,7 +169,8 @@ Task<int> showAndCount(Activity& activity, Box box) {
     // Another operator logged in while the question waited, and the answer is his. What it leads to is
     // written only for whoever may write there now.
     const bool isQuestion = box.captions.size() > 1;
-    if (isQuestion && activity.session().user.number != asked && !co_await allowedToWrite(activity))
+    if (isQuestion && box.leadsToWrite && activity.session().user.number != asked &&
+        !co_await allowedToWrite(activity))
         throw Cancelled{};
 
     if (own && box.isCounted && answer >= 0 && activity.session().data) {
@@ -186,6 +188,7 @@ Task<int> showAndCount(Activity& activity, Box box) {
 Task<Button> MessageWindow(Activity& activity, Message message, MessageStyle style) {
     std::ranges::sort(message.buttons);
     Box box{message.text, message.title, message.icon, {}, 0, -1, style};
+    box.leadsToWrite = message.leadsToWrite;
     for (const Button button : message.buttons) {
         if (button == message.defaultButton)
             box.defaultIndex = static_cast<int>(box.captions.size());
@@ -201,6 +204,7 @@ Task<Button> MessageWindow(Activity& activity, Message message, MessageStyle sty
 
 Task<int> MessageWindow(Activity& activity, Message message, QStringList captions, int defaultCaption) {
     Box box{message.text, message.title, message.icon, captions, defaultCaption - 1};
+    box.leadsToWrite = message.leadsToWrite;
     const QString only = captions.size() == 1 ? captions.front() : QString{};
     if (only.startsWith("Mensagem", Qt::CaseInsensitive)) {
         box.captions = {"Ok"};

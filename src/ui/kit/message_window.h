@@ -15,9 +15,9 @@ struct MessageStyle {
 };
 
 /// Shows a message and waits for the answer. A "|" in its text starts a new line. A message that ends the
-/// program does not return. A question answered by an operator who logged in while it waited, and who may not
-/// write on behalf of its activity (`mayWriteNow`), is refused with "AccessRestricted", and throws
-/// `Cancelled`.
+/// program does not return. A question that may lead to a write, answered by an operator who logged in while
+/// it waited and who may not write on behalf of its activity (`mayWriteNow`), is refused with
+/// "AccessRestricted", and throws `Cancelled`.
 Task<Button> MessageWindow(Activity& activity, Message message, MessageStyle style = {});
 
 /// The same with buttons of the caller's own, counted from 1. A lone "Mensagem" is an "Ok" whose answer is

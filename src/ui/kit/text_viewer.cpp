@@ -3,6 +3,7 @@
 #include "base/folders.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "core/warnings.h"
 #include "print/report.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
@@ -138,7 +139,9 @@ private:
             .title = "Lendo Arquivo",
             .quiet = true,
             .confirmCancel = [&]() -> Task<bool> {
-                co_return co_await warn(activity(), 27, spec.fileName) == Button::Ok;
+                Message stop = ShowFileError(27, spec.fileName);
+                stop.leadsToWrite = false;
+                co_return co_await MessageWindow(activity(), stop) == Button::Ok;
             },
             .showsBytes = spec.showsBytes,
         };

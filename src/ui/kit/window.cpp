@@ -785,9 +785,8 @@ QString Window::preference(const QString& key) const {
 }
 
 bool mayWriteNow(Activity& activity) {
-    const std::vector<Window*> chain = activity.windows();
-    return chain.empty() ? mayStart(activity, activity.command())
-                         : std::ranges::all_of(chain, &Window::admitsNow);
+    return mayStart(activity, activity.command()) &&
+           std::ranges::all_of(activity.windows(), &Window::admitsNow);
 }
 
 Task<bool> allowedToWrite(Activity& activity) {

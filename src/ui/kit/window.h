@@ -275,9 +275,9 @@ private:
     bool commandsAligned_ = false;
 };
 
-/// Whether whoever is logged in now may write on behalf of the activity: every window of its chain admits him
-/// now, or, with none open, the command that started it would. Another operator may have logged in since they
-/// opened, with "Troca Login".
+/// Whether whoever is logged in now may write on behalf of the activity: the command that started it would
+/// let him start it, and every window of its chain admits him now. Another operator may have logged in since
+/// they opened, with "Troca Login".
 bool mayWriteNow(Activity& activity);
 /// The same, telling him when he may not.
 Task<bool> allowedToWrite(Activity& activity);

@@ -82,11 +82,17 @@ Task<std::optional<Plan>> askPlan(Activity& activity, const ReportSpec& spec, co
 
 Task<bool> confirmCancel(Activity& activity, const ReportSpec& spec, Composition& work, bool previewing) {
     const DisplayStrings texts = textsFor(spec);
-    const Message sure{texts.cancelAreYouSureText, texts.cancelAreYouSureTitle, spec.questionIcon};
+    const Message sure{.text = texts.cancelAreYouSureText,
+                       .title = texts.cancelAreYouSureTitle,
+                       .icon = spec.questionIcon,
+                       .leadsToWrite = false};
     if (co_await ask(activity, sure, texts.buttonYesNo, Answer::No) != Answer::Yes)
         co_return false;
     if (previewing && work.report.hasBegun()) {
-        const Message soFar{texts.cancelPrvwPartialText, texts.cancelPrvwPartialTitle, spec.questionIcon};
+        const Message soFar{.text = texts.cancelPrvwPartialText,
+                            .title = texts.cancelPrvwPartialTitle,
+                            .icon = spec.questionIcon,
+                            .leadsToWrite = false};
         const Answer answer = co_await ask(
             activity, soFar, spec.partialOffersCancel ? texts.buttonYesNoCancel : texts.buttonYesNoIgnore);
         if (answer == Answer::Neither)
