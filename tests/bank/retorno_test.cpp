@@ -972,19 +972,22 @@ TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
                         ElementsAre(Recibo{321, vencimento}));
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(13, 1, 2027));
 
-            // A reversal of the whole that was paid takes the fine and the interest with it, though its line
-            // does not give them again.
-            abre(321);
-            for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
-                store.remove(lida);
-            ASSERT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
-            EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000", 1245.90_dec, 0, 0}})).reabertas,
-                        ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
-            const Inadimplente semEncargos = cobranca(321, vencimento);
-            EXPECT_EQ(semEncargos.valor_pago + semEncargos.multa + semEncargos.correcao_monetaria +
-                          semEncargos.desconto,
-                      0);
-            EXPECT_TRUE(isBaixaAceita(semEncargos));
+            // A reversal of the whole that was paid, or of the slip's value that it paid, takes the fine and
+            // the interest with it, though its line does not give them again.
+            for (const Decimal devolvido : {1245.90_dec, 1234.56_dec}) {
+                SCOPED_TRACE(qPrintable(devolvido.toString()));
+                abre(321);
+                for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+                    store.remove(lida);
+                ASSERT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
+                EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000", devolvido, 0, 0}})).reabertas,
+                            ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
+                const Inadimplente semEncargos = cobranca(321, vencimento);
+                EXPECT_EQ(semEncargos.valor_pago + semEncargos.multa + semEncargos.correcao_monetaria +
+                              semEncargos.desconto,
+                          0);
+                EXPECT_TRUE(isBaixaAceita(semEncargos));
+            }
         }
 }
 

@@ -200,9 +200,9 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
     else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
     else {
-        // Where the line gives no amount, or the whole that was paid, what it reverses is the whole
-        // settlement, with its fine, interest and discount, which a line may not repeat.
-        const bool tudo = linha.pago == 0 || linha.pago >= total.valor_pago;
+        // Where the line gives no amount, or one that covers what went to the slip's value, what it reverses
+        // is the whole settlement, with its fine, interest and discount, which a line may not repeat.
+        const bool tudo = linha.pago == 0 || linha.pago >= pagoDoValor(total);
         const Decimal estornado = tudo ? total.valor_pago : std::min(linha.pago, total.valor_pago);
         total.data_pagamento = {};
         total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, linha.pago);
