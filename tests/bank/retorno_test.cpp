@@ -1087,6 +1087,31 @@ TEST_F(ProcessaRetornoTest, AReversalDatedBeforeTheChargesPaymentHasNothingToUnd
     }
 }
 
+TEST_F(ProcessaRetornoTest, AReversalOfASlipThatNoLineOfItsBankPaidChangesNothing) {
+    // Settled by hand on 11/01, or by a file read before the lines were recorded: the clerk, who sees the
+    // reversal listed, decides whether to reopen it.
+    for (const auto& [dia, valor] :
+         {std::pair{"110127", Decimal{}}, std::pair{"140127", Decimal{}}, std::pair{"140127", 1234.56_dec}}) {
+        SCOPED_TRACE(dia);
+        Inadimplente porMao = cobranca(321, vencimento);
+        porMao.data_pagamento = Date{11, 1, 2027};
+        porMao.valor_pago = 1234.56_dec;
+        GravaBaixaRecibos(store, porMao);
+        Evento estorno{"22", "000000", valor, 0, 0};
+        estorno.dia = dia;
+
+        const ContaDoRetorno conta = run(bradesco, bradesco.arquivo({estorno}));
+        EXPECT_TRUE(conta.reabertas.empty());
+        EXPECT_THAT(conta.texto().join('\n').toStdString(),
+                    HasSubstr("Estornos sem baixa a desfazer, nada alterado: 1\n    Imóvel 000321, "
+                              "vencimento 10/01/2027"));
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(11, 1, 2027));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(11, 1, 2027));
+        EXPECT_TRUE(store.select(BXR::chave_01, 321).all().empty());
+    }
+}
+
 TEST_F(ProcessaRetornoTest, AReversalOfAPaymentInAClosedMonthChangesNothing) {
     incluiCobranca(322, vencimento);
     Lancamento aluguel = store.find(BAL::chave_03, 322).value();

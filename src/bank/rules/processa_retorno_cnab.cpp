@@ -152,15 +152,12 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
 /// slip still holds. Dates do not tell: a reversal is dated by the day of its event, a payment by the day of
 /// its credit, which may come days later. A slip that holds less than the recorded lines paid, or that is
 /// dated otherwise than by the last one's credit, was settled by hand since, and that settlement stays. A
-/// slip of which no line of this bank was ever recorded was settled before lines were, or by hand; a
-/// reversal then undoes a settlement dated on its day or before.
+/// slip of which no line of this bank was recorded holds no payment of it to undo.
 bool haPagamentoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno, std::size_t n) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     std::vector<BaixaDoRetorno> lidas =
         store.select(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim, retorno.banco)
             .all();
-    if (lidas.empty())
-        return total.data_pagamento && (!linha.credito || linha.credito >= total.data_pagamento);
 
     // The lines that follow this one in the file come after it, though an earlier reading recorded them.
     std::vector<BaixaDoRetorno> depois;
