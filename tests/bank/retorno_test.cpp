@@ -1112,6 +1112,64 @@ TEST_F(ProcessaRetornoTest, AReversalOfASlipThatNoLineOfItsBankPaidChangesNothin
     }
 }
 
+TEST_F(ProcessaRetornoTest, ABouncedPartComesOffTheSlipThatTheClerkSettledForTheRest) {
+    // The bank paid 300,00 of the slip, credited on 12/01; the clerk took the rest and settled the slip by
+    // hand on 20/01; the 300,00 cheque bounced on 22/01, told with its amount or without one.
+    usaConvenioDe(bancoDoBrasil);
+    incluiCobranca(322, vencimento);
+    Lancamento aluguel = store.find(BAL::chave_03, 322).value();
+    store.set(aluguel, BAL::codigocliente, 7);
+    const auto paga = [&](int imovel) {
+        const QByteArray codigo = QByteArray::number(imovel).rightJustified(5, '0');
+        abre(imovel);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, imovel).all())
+            store.remove(lida);
+        ASSERT_EQ(
+            run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 300.00_dec, 0, 0, 0, codigo}}))
+                .pagasEmParte.size(),
+            1);
+        Inadimplente porMao = cobranca(imovel, vencimento);
+        porMao.valor_pago = 1234.56_dec;
+        GravaBaixaRecibos(store, porMao);
+        porMao = cobranca(imovel, vencimento);
+        porMao.data_pagamento = Date{20, 1, 2027};
+        GravaBaixaRecibos(store, porMao);
+    };
+    const auto estorno = [](Decimal valor, const QByteArray& codigo = "00321") {
+        Evento cheque{"44", "000000", valor, 0, 0, 0, codigo};
+        cheque.dia = "220127";
+        return bancoDoBrasil.arquivo({cheque});
+    };
+
+    for (const Decimal valor : {300.00_dec, Decimal{}}) {
+        SCOPED_TRACE(qPrintable(valor.toString()));
+        paga(321);
+        const QByteArray arquivo = estorno(valor);
+        EXPECT_THAT(run(bancoDoBrasil, arquivo).reabertas,
+                    ElementsAre(Lancada{{321, vencimento}, 300.00_dec}));
+        const Inadimplente reaberta = cobranca(321, vencimento);
+        EXPECT_EQ(reaberta.valor_pago, 934.56_dec);
+        EXPECT_EQ(reaberta.data_pagamento, Date{});
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+        EXPECT_FALSE(isBaixaAceita(reaberta));
+        // Read again, it takes nothing more.
+        EXPECT_THAT(run(bancoDoBrasil, arquivo).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 934.56_dec);
+    }
+
+    // The statements of a closed month hold the clerk's settlement, which stays.
+    paga(322);
+    Fecha fechado = novoFechamento();
+    fechado.empresa = 7;
+    fechado.periodo = "012027";
+    gravaFechamento(store, fechado);
+    EXPECT_THAT(run(bancoDoBrasil, estorno(300.00_dec, "00322")).emMesFechado,
+                ElementsAre(Recibo{322, vencimento}));
+    EXPECT_EQ(cobranca(322, vencimento).valor_pago, 1234.56_dec);
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date(20, 1, 2027));
+    EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date(20, 1, 2027));
+}
+
 TEST_F(ProcessaRetornoTest, AReversalOfAPaymentInAClosedMonthChangesNothing) {
     incluiCobranca(322, vencimento);
     Lancamento aluguel = store.find(BAL::chave_03, 322).value();
