@@ -972,19 +972,22 @@ TEST_F(ProcessaRetornoTest, AReversalReopensWhatItReverses) {
                         ElementsAre(Recibo{321, vencimento}));
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(13, 1, 2027));
 
-            // A reversal of the whole that was paid takes the fine and the interest with it, though its line
-            // does not give them again.
-            abre(321);
-            for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
-                store.remove(lida);
-            ASSERT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
-            EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000", 1245.90_dec, 0, 0}})).reabertas,
-                        ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
-            const Inadimplente semEncargos = cobranca(321, vencimento);
-            EXPECT_EQ(semEncargos.valor_pago + semEncargos.multa + semEncargos.correcao_monetaria +
-                          semEncargos.desconto,
-                      0);
-            EXPECT_TRUE(isBaixaAceita(semEncargos));
+            // A reversal of the whole that was paid, or of the slip's value that it paid, takes the fine and
+            // the interest with it, though its line does not give them again.
+            for (const Decimal devolvido : {1245.90_dec, 1234.56_dec}) {
+                SCOPED_TRACE(qPrintable(devolvido.toString()));
+                abre(321);
+                for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+                    store.remove(lida);
+                ASSERT_EQ(run(*b, b->arquivo({Evento{b->liquidacao}})).baixadas.size(), 1);
+                EXPECT_THAT(run(*b, b->arquivo({Evento{codigo, "000000", devolvido, 0, 0}})).reabertas,
+                            ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
+                const Inadimplente semEncargos = cobranca(321, vencimento);
+                EXPECT_EQ(semEncargos.valor_pago + semEncargos.multa + semEncargos.correcao_monetaria +
+                              semEncargos.desconto,
+                          0);
+                EXPECT_TRUE(isBaixaAceita(semEncargos));
+            }
         }
 }
 
@@ -1082,6 +1085,89 @@ TEST_F(ProcessaRetornoTest, AReversalDatedBeforeTheChargesPaymentHasNothingToUnd
         EXPECT_EQ(cobranca(imovel, vencimento).data_pagamento, Date(20, 1, 2027));
         EXPECT_GT(cobranca(imovel, vencimento).valor_pago, 1234.00_dec);
     }
+}
+
+TEST_F(ProcessaRetornoTest, AReversalOfASlipThatNoLineOfItsBankPaidChangesNothing) {
+    // Settled by hand on 11/01, or by a file read before the lines were recorded: the clerk, who sees the
+    // reversal listed, decides whether to reopen it.
+    for (const auto& [dia, valor] :
+         {std::pair{"110127", Decimal{}}, std::pair{"140127", Decimal{}}, std::pair{"140127", 1234.56_dec}}) {
+        SCOPED_TRACE(dia);
+        Inadimplente porMao = cobranca(321, vencimento);
+        porMao.data_pagamento = Date{11, 1, 2027};
+        porMao.valor_pago = 1234.56_dec;
+        GravaBaixaRecibos(store, porMao);
+        Evento estorno{"22", "000000", valor, 0, 0};
+        estorno.dia = dia;
+
+        const ContaDoRetorno conta = run(bradesco, bradesco.arquivo({estorno}));
+        EXPECT_TRUE(conta.reabertas.empty());
+        EXPECT_THAT(conta.texto().join('\n').toStdString(),
+                    HasSubstr("Estornos sem baixa a desfazer, nada alterado: 1\n    Imóvel 000321, "
+                              "vencimento 10/01/2027"));
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(11, 1, 2027));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(11, 1, 2027));
+        EXPECT_TRUE(store.select(BXR::chave_01, 321).all().empty());
+    }
+}
+
+TEST_F(ProcessaRetornoTest, ABouncedPartComesOffTheSlipThatTheClerkSettledForTheRest) {
+    // The bank paid 300,00 of the slip, credited on 12/01; the clerk took the rest and settled the slip by
+    // hand on 20/01; the 300,00 cheque bounced on 22/01, told with its amount or without one.
+    usaConvenioDe(bancoDoBrasil);
+    incluiCobranca(322, vencimento);
+    Lancamento aluguel = store.find(BAL::chave_03, 322).value();
+    store.set(aluguel, BAL::codigocliente, 7);
+    const auto paga = [&](int imovel) {
+        const QByteArray codigo = QByteArray::number(imovel).rightJustified(5, '0');
+        abre(imovel);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, imovel).all())
+            store.remove(lida);
+        ASSERT_EQ(
+            run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 300.00_dec, 0, 0, 0, codigo}}))
+                .pagasEmParte.size(),
+            1);
+        Inadimplente porMao = cobranca(imovel, vencimento);
+        porMao.valor_pago = 1234.56_dec;
+        GravaBaixaRecibos(store, porMao);
+        porMao = cobranca(imovel, vencimento);
+        porMao.data_pagamento = Date{20, 1, 2027};
+        GravaBaixaRecibos(store, porMao);
+    };
+    const auto estorno = [](Decimal valor, const QByteArray& codigo = "00321") {
+        Evento cheque{"44", "000000", valor, 0, 0, 0, codigo};
+        cheque.dia = "220127";
+        return bancoDoBrasil.arquivo({cheque});
+    };
+
+    for (const Decimal valor : {300.00_dec, Decimal{}}) {
+        SCOPED_TRACE(qPrintable(valor.toString()));
+        paga(321);
+        const QByteArray arquivo = estorno(valor);
+        EXPECT_THAT(run(bancoDoBrasil, arquivo).reabertas,
+                    ElementsAre(Lancada{{321, vencimento}, 300.00_dec}));
+        const Inadimplente reaberta = cobranca(321, vencimento);
+        EXPECT_EQ(reaberta.valor_pago, 934.56_dec);
+        EXPECT_EQ(reaberta.data_pagamento, Date{});
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+        EXPECT_FALSE(isBaixaAceita(reaberta));
+        // Read again, it takes nothing more.
+        EXPECT_THAT(run(bancoDoBrasil, arquivo).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 934.56_dec);
+    }
+
+    // The statements of a closed month hold the clerk's settlement, which stays.
+    paga(322);
+    Fecha fechado = novoFechamento();
+    fechado.empresa = 7;
+    fechado.periodo = "012027";
+    gravaFechamento(store, fechado);
+    EXPECT_THAT(run(bancoDoBrasil, estorno(300.00_dec, "00322")).emMesFechado,
+                ElementsAre(Recibo{322, vencimento}));
+    EXPECT_EQ(cobranca(322, vencimento).valor_pago, 1234.56_dec);
+    EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date(20, 1, 2027));
+    EXPECT_EQ(store.find(BAL::chave_03, 322)->datapagamento, Date(20, 1, 2027));
 }
 
 TEST_F(ProcessaRetornoTest, AReversalOfAPaymentInAClosedMonthChangesNothing) {

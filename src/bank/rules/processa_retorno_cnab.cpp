@@ -8,6 +8,7 @@
 #include "core/tables/ledger.h"
 #include "store/store.h"
 
+#include <optional>
 #include <set>
 #include <span>
 
@@ -147,20 +148,19 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
         conta.baixadas.push_back({recibo, linha.pago});
 }
 
-/// Whether a payment of the slip that the bank reported stands for the reversal of line `n` to undo: one that
-/// an earlier file, or an earlier line of this one, recorded, that no reversal took back since, and that the
-/// slip still holds. Dates do not tell: a reversal is dated by the day of its event, a payment by the day of
-/// its credit, which may come days later. A slip that holds less than the recorded lines paid, or that is
-/// dated otherwise than by the last one's credit, was settled by hand since, and that settlement stays. A
-/// slip of which no line of this bank was ever recorded was settled before lines were, or by hand; a
-/// reversal then undoes a settlement dated on its day or before.
-bool haPagamentoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno, std::size_t n) {
+/// What the bank's payments of the slip that the reversal of line `n` may undo still pay: those that an
+/// earlier file, or an earlier line of this one, recorded, and that no reversal took back since. Dates do not
+/// tell: a reversal is dated by the day of its event, a payment by the day of its credit, which may come days
+/// later. A slip that holds less than these lines paid was settled by hand since, and that settlement stays;
+/// so does one that they had paid whole, when it is dated otherwise than by the last one's credit. Where they
+/// paid only a part, the clerk's settlement of the rest holds that part, which the reversal takes back. A
+/// slip of which no line of this bank was recorded holds no payment of it to undo.
+std::optional<Decimal> pagoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno,
+                                     std::size_t n) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     std::vector<BaixaDoRetorno> lidas =
         store.select(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim, retorno.banco)
             .all();
-    if (lidas.empty())
-        return total.data_pagamento && (!linha.credito || linha.credito >= total.data_pagamento);
 
     // The lines that follow this one in the file come after it, though an earlier reading recorded them.
     std::vector<BaixaDoRetorno> depois;
@@ -181,11 +181,14 @@ bool haPagamentoAEstornar(Store& store, const Inadimplente& total, const Retorno
         } else
             pago = lida.valor == 0 ? Decimal{} : menos(pago, lida.valor);
     }
-    // The slip still holds what these lines paid, dated as the last of them dated it; a part that an older
-    // run kept, before lines were recorded, may add to it.
+    // The slip still holds what these lines paid; a part that an older run kept, before lines were recorded,
+    // or the rest that the clerk took, may add to it.
+    const bool emParte = pago < valorPedido(store, total);
     const bool isDoBanco =
-        total.valor_pago >= pago && (!total.data_pagamento || total.data_pagamento == credito);
-    return pago > 0 && isDoBanco;
+        total.valor_pago >= pago && (!total.data_pagamento || total.data_pagamento == credito || emParte);
+    if (pago > 0 && isDoBanco)
+        return pago;
+    return std::nullopt;
 }
 
 /// The bank takes back what it reported as paid: the charge is open again, with what was paid before that. A
@@ -195,17 +198,21 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo = reciboOf(total);
     const bool temPagamento = total.data_pagamento || isPagaEmParte(total, valorPedido(store, total));
-    if (!temPagamento || isLancada(store, registro) || !haPagamentoAEstornar(store, total, retorno, n))
+    const std::optional<Decimal> doBanco =
+        temPagamento && !isLancada(store, registro) ? pagoAEstornar(store, total, retorno, n) : std::nullopt;
+    if (!doBanco)
         conta.estornosSemBaixa.push_back(recibo);
     else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
     else {
-        // Where the line gives no amount, or the whole that was paid, what it reverses is the whole
-        // settlement, with its fine, interest and discount, which a line may not repeat.
-        const bool tudo = linha.pago == 0 || linha.pago >= total.valor_pago;
-        const Decimal estornado = tudo ? total.valor_pago : std::min(linha.pago, total.valor_pago);
+        // A line that gives no amount takes back what the bank's payments paid. One that covers what went to
+        // the slip's value reverses the whole settlement, with its fine, interest and discount, which a line
+        // may not repeat.
+        const Decimal devolvido = linha.pago > 0 ? linha.pago : *doBanco;
+        const bool tudo = devolvido >= pagoDoValor(total);
+        const Decimal estornado = tudo ? total.valor_pago : std::min(devolvido, total.valor_pago);
         total.data_pagamento = {};
-        total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, linha.pago);
+        total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, devolvido);
         total.multa = tudo ? Decimal{} : menos(total.multa, linha.multa);
         total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, linha.juros);
         total.desconto = tudo ? Decimal{} : menos(total.desconto, linha.desconto);
