@@ -3,6 +3,7 @@
 #include "audit/windows/browse_audit.h"
 #include "bank/pages/bloquetes.h"
 #include "bank/rules/posicoes.h"
+#include "base/ini_file.h"
 #include "base/settings.h"
 #include "core/dictionary.h"
 #include "core/lookups.h"
@@ -14,9 +15,13 @@
 #include "frame/windows/rights_editor.h"
 #include "payables/rules/formulario_de_cheque.h"
 #include "sample/sample_agency.h"
+#include "support/servers.h"
 #include "support/window_test.h"
 #include "ui/kit/browse.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
@@ -111,11 +116,20 @@ struct RightsWalk : WindowTest {
             clerk.key(Qt::Key_Escape);
         for (int tries = 0; tries < 6 && session.activeWindow() && &clerk.window() != &browse; ++tries) {
             if (clerk.message().isEmpty())
-                clerk.key(Qt::Key_Escape);
+                escape();
             else
                 for (const char* button : {"Não", "Cancela", "Cancelar", "Ok", "OK"})
                     if (pressIfThere(button))
                         break;
+        }
+    }
+
+    /// Esc, or the close box of a window where nothing has the focus.
+    void escape() {
+        try {
+            clerk.key(Qt::Key_Escape);
+        } catch (const std::runtime_error&) {
+            clerk.closeWindow();
         }
     }
 
@@ -651,6 +665,7 @@ struct LeftOpen : RightsWalk {
     LeftOpen() : reader{clerkWith(reportsRights)}, password{setting("Access", "FirstPassword")} {
         session.user = supervisor;
         writeReturnFile();
+        mailThrough(mail, store);
     }
 
     /// Through the frame's own window, as a clerk would.
@@ -714,22 +729,42 @@ struct LeftOpen : RightsWalk {
             clerk.fill("Locador, de", "1").fill("Até", "10");
             clerk.fill("Data do Vencimento, de", "01/12/2026").fill("Até#2", "31/12/2026");
             clerk.fill("Código de transmissão", "123400004467123");
+        } else if (command == "AjustaBloquetos" || command == "AjustaCheques") {
+            // A position that no close has kept before.
+            const Formulario form =
+                command == "AjustaBloquetos" ? formularioDoBoleto() : formularioDeCheque();
+            clerk.fill(u'?' + form.campos.front().chave + u'X', QString::number(1000 + ++calibrations));
         } else if (const auto behind = browseBehind(window)) {
             for (const auto& [prompt, value] : *behind)
                 clerk.fill(prompt, value);
         }
     }
 
-    /// Presses the OK of the window in front as a clerk who means to write, and answers what it asks with its
-    /// "Sim" or "OK", until the window is in front again. Gives whether he was refused on the way.
-    bool pressOn(Window& window) {
-        bool refused = false;
-        if (!pressIfThere("Sim"))
+    /// Whether what was said refuses the operator logged in: a right that he lacks, or a supervisor's window.
+    static bool isRefusal(const QString& said) {
+        return said.contains(refusal) || said.startsWith("Somente um supervisor");
+    }
+
+    /// Presses the OK of the window in front as a clerk who means to write, or what `press` presses, and
+    /// answers what it asks with its "Sim" or "OK", until the window is in front again. Gives whether he was
+    /// refused on the way.
+    bool pressOn(Window& window, const std::function<void()>& press = {}) {
+        if (press)
+            press();
+        else if (!pressIfThere("Sim"))
             pressIfThere("OK");
+        const bool refused = answerUntilBack(window);
+        if (isOpen(window))
+            backTo(window);
+        return refused;
+    }
+
+    /// Answers what waits in front of the window with its "Sim" or "OK", and gives whether it was a refusal.
+    bool answerUntilBack(Window& window) {
+        bool refused = false;
         for (int step = 0; step < 8 && isOpen(window) && session.activeWindow() && &clerk.window() != &window;
              ++step) {
-            const QString said = clerk.message();
-            if (said.contains(refusal)) {
+            if (isRefusal(clerk.message())) {
                 refused = true;
                 clerk.press("Ok");
                 continue;
@@ -739,61 +774,118 @@ struct LeftOpen : RightsWalk {
                 if ((pressedOne = pressIfThere(button)))
                     break;
             if (!pressedOne)
-                clerk.key(Qt::Key_Escape);
+                escape();
         }
-        if (isOpen(window))
-            backTo(window);
         return refused;
     }
 
+    std::vector<const PushButton*> buttons() {
+        std::vector<const PushButton*> found;
+        for (const auto& control : clerk.window().controls())
+            if (const auto* button = dynamic_cast<const PushButton*>(control.get()))
+                found.push_back(button);
+        return found;
+    }
+
     bool hasButton(const QString& text) {
-        return std::ranges::any_of(clerk.window().controls(), [&](const auto& control) {
-            const auto* button = dynamic_cast<const PushButton*>(control.get());
-            return button && button->button().text().remove(u'&') == text;
+        return std::ranges::any_of(buttons(), [&](const PushButton* button) {
+            return button->button().text().remove(u'&') == text;
         });
     }
 
-    /// The question that the supervisor left waiting in the chain of `asker` is answered "Sim" by the reader,
-    /// who logs in meanwhile. Gives whether he was refused, and leaves the supervisor logged in again, with
+    /// What answers the question in front as one who means to write: "Sim", or the "OK" of a confirmation.
+    QString yes() {
+        for (const char* button : {"Sim", "OK", "Ok"})
+            if (hasButton(button))
+                return button;
+        return {};
+    }
+
+    bool isQuestion() { return !clerk.message().isEmpty() && buttons().size() > 1 && !yes().isEmpty(); }
+
+    /// What the windows may write: every row of the data folder, and what the INI files of the program's and
+    /// the user's folders hold, but for what the kit keeps of each window by itself, its place and last tab.
+    QStringList written() {
+        static const QStringList placing{"Maximize", "Minimize", "XPos", "YPos", "Width", "Height"};
+        QStringList found = rowsOf(store);
+        for (const char* folder : {"program", "user"}) {
+            const QDir files{sandbox.path(folder)};
+            for (const QString& name : files.entryList({"*.ini"}, QDir::Files)) {
+                const IniFile ini{files.filePath(name)};
+                for (const QString& section : ini.sections())
+                    if (section.compare("Preferences", Qt::CaseInsensitive) != 0)
+                        for (const QString& key : ini.keys(section))
+                            if (!placing.contains(key))
+                                found << name + " [" + section + "] " + key + '=' + ini.text(section, key);
+            }
+        }
+        return found;
+    }
+
+    /// What was found on the walk.
+    struct Found {
+        /// The reader's tries in the registers' browses, as `tryWriting` gives them.
+        QStringList tried;
+        /// The ways whose windows wrote for the reader, and those that wrote for the supervisor once he was
+        /// back: the command, and after it what was pressed or what was begun.
+        QStringList readerWrote, supervisorWrote;
+        /// The ways that refused the reader, and those that refused the supervisor.
+        QStringList readerRefused, supervisorRefused;
+        /// The questions that the supervisor left waiting and whose answer refused the reader: the road, and
+        /// in a browse the button. A browse's buttons that wrote for the supervisor are among what wrote for
+        /// him in the same way.
+        QStringList answersRefused;
+        /// The deletions that the supervisor, back, was asked to confirm again.
+        QStringList supervisorAsked;
+        /// The commands that opened no window to leave open.
+        QStringList openedNothing;
+    };
+
+    /// The question that the supervisor left waiting in the chain of `asker` is answered by the reader, who
+    /// logs in meanwhile. Gives whether he was refused, and leaves the supervisor logged in again, with
     /// nothing written.
     bool readerAnswers(Window& asker, const QString& what) {
         logInTheReader();
-        const QStringList rows = rowsOf(store);
-        clerk.switchTo(asker.procedure()).press("Sim");
-        const bool refused = clerk.message().contains(refusal);
+        const QStringList before = written();
+        clerk.switchTo(asker.procedure()).press(yes());
+        const bool refused = isRefusal(clerk.message());
         if (isOpen(asker))
             pressOn(asker);
-        EXPECT_TRUE(rowsOf(store) == rows) << what.toStdString() << " wrote";
+        EXPECT_TRUE(written() == before) << what.toStdString() << " wrote";
         logInTheSupervisor();
         if (isOpen(asker))
             clerk.switchTo(asker.procedure());
         return refused;
     }
 
-    bool isQuestion() { return !clerk.message().isEmpty() && hasButton("Sim"); }
-
-    /// Each button of a browse that writes and asks first: the supervisor leaves its question waiting for the
-    /// reader, and then presses it again and answers it himself. Tells of each, after the command.
-    void questionsOf(Window& browse, QStringList& refused, QStringList& wrote) {
+    /// Each button of a browse that writes and asks first, and its F6: the supervisor leaves its question
+    /// waiting for the reader, and then presses it again and answers it himself, but for a deletion, which he
+    /// is only asked again. Tells of each, after the road.
+    void questionsOf(Window& browse, const QString& road, Found& found) {
         QStringList names;
-        for (const auto& control : browse.controls())
-            if (const auto* button = dynamic_cast<const PushButton*>(control.get());
-                button && button->isGuarded() && button->button().isVisible())
-                names << button->button().text().remove(u'&');
+        for (const PushButton* button : buttons())
+            if (const QString name = button->button().text().remove(u'&');
+                (button->isGuarded() || name.startsWith("F6 ")) && button->button().isVisible())
+                names << name;
         for (const QString& name : names) {
-            const QString way = browse.procedure() + ": " + name;
+            const QString way = road + ": " + name;
             if (!isOpen(browse) || !clerk.isEnabled(name))
                 continue;
             clerk.press(name);
             if (isQuestion()) {
                 if (readerAnswers(browse, way))
-                    refused << way;
-                const QStringList rows = rowsOf(store);
+                    found.answersRefused << way;
+                const QStringList before = written();
                 if (isOpen(browse) && clerk.isEnabled(name)) {
                     clerk.press(name);
-                    pressOn(browse);
-                    if (rowsOf(store) != rows)
-                        wrote << way;
+                    if (name.startsWith("F6 ")) {
+                        if (isQuestion())
+                            found.supervisorAsked << way;
+                    } else {
+                        pressOn(browse);
+                        if (written() != before)
+                            found.supervisorWrote << way;
+                    }
                 }
             }
             if (isOpen(browse))
@@ -801,84 +893,315 @@ struct LeftOpen : RightsWalk {
         }
     }
 
-    /// What was found on the walk.
-    struct Found {
-        /// The reader's tries in the registers' browses, as `tryWriting` gives them.
-        QStringList tried;
-        /// The commands whose windows wrote for the reader, and those that wrote for the supervisor once he
-        /// was back.
-        QStringList readerWrote, supervisorWrote;
-        /// The commands whose OK refused the reader, and those whose OK refused the supervisor.
-        QStringList readerRefused, supervisorRefused;
-        /// The questions that the supervisor left waiting and whose answer refused the reader: the command,
-        /// and in a browse the button. A browse's buttons that wrote for the supervisor are among what wrote
-        /// for him in the same way.
-        QStringList answersRefused;
-    };
+    /// Whether the reader may not write what the window does, and so is expected to be refused.
+    bool readerMayNot(const QString& command, const Window& window) {
+        return !menuAllows(command, reportsRights) || window.procedure() == "RightsEditor";
+    }
+
+    /// In the rights editor in front, the reader gives herself each right that she lacks and takes away each
+    /// that she has.
+    void readerChangesHerRights() {
+        clerk.click("ANA");
+        for (const QCheckBox* box : clerk.window().widget().findChildren<QCheckBox*>())
+            if (box->isVisible() && box->isEnabled())
+                clerk.tick(box->text().remove(u'&'), !box->isChecked());
+    }
+
+    /// A guarded window's Ctrl+F8, which the supervisor pressed: the reader changes her rights in its editor
+    /// and presses its OK; then she closes it.
+    void rightsEditorOf(Window& window, const QString& road, Found& found) {
+        clerk.switchTo("RightsEditor");
+        Window& editor = clerk.window();
+        const QStringList before = written();
+        readerChangesHerRights();
+        if (pressOn(editor))
+            found.readerRefused << road + " > RightsEditor";
+        if (written() != before)
+            found.readerWrote << road + " > RightsEditor";
+        backTo(window);
+    }
+
+    /// The supervisor opens a register's browse, and the reader tries its writing ways; then the supervisor,
+    /// back, leaves its questions waiting, and at last a change begun with F4, a form with an edit typed or a
+    /// row edited in place, which the reader presses on, saves and moves from.
+    void browseLeftOpen(Window& browse, const QString& road, Found& found, bool editsRights = false) {
+        logInTheReader();
+        if (editsRights)
+            rightsEditorOf(browse, road, found);
+        clerk.switchTo(browse.procedure());
+        QStringList before = written();
+        found.tried << tryWriting(road);
+        if (written() != before)
+            found.readerWrote << road;
+        logInTheSupervisor();
+        if (!isOpen(browse))
+            return;
+        clerk.switchTo(browse.procedure());
+        questionsOf(browse, road, found);
+        if (!isOpen(browse) || &clerk.window() != &browse)
+            return;
+
+        clerk.key(Qt::Key_F4);
+        Window& changing = clerk.window();
+        const bool isForm = &changing != &browse && changing.spec().kind == WindowKind::Form && typeAnEdit();
+        const bool isRow = &changing == &browse && browse.isEditingRow();
+        if (!isForm && !isRow)
+            return backTo(browse);
+        const QString way = road + (isForm ? ": form" : ": row");
+        if (isRow)
+            clerk.type("7");
+        logInTheReader();
+        clerk.switchTo(changing.procedure());
+        before = written();
+        std::vector<std::function<void()>> presses;
+        if (isForm) {
+            presses.emplace_back([&] { clerk.press("OK"); });
+            for (const Tool move : {Tool::Next, Tool::Previous, Tool::First, Tool::Last})
+                if (changing.offers(move))
+                    presses.emplace_back([&, move] { clerk.press(move); });
+        } else {
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down})
+                presses.emplace_back([&, key] { clerk.key(key); });
+        }
+        for (const auto& press : presses)
+            if (isOpen(changing)) {
+                press();
+                if (answerUntilBack(changing))
+                    found.readerRefused << way;
+            }
+        if (written() != before)
+            found.readerWrote << way;
+
+        logInTheSupervisor();
+        if (!isOpen(changing))
+            return;
+        clerk.switchTo(changing.procedure());
+        // A row whose saving was refused is left as it was stored; he begins it again.
+        if (isRow && !browse.isEditingRow())
+            clerk.key(Qt::Key_F4).type("7");
+        before = written();
+        // The form's OK, or the row's ways to be saved.
+        presses.resize(isForm ? 1 : presses.size());
+        for (const auto& press : presses)
+            if (isOpen(changing)) {
+                press();
+                if (answerUntilBack(changing))
+                    found.supervisorRefused << way;
+            }
+        if (written() != before)
+            found.supervisorWrote << way;
+    }
+
+    /// Types over the last entry of the form in front that takes letters.
+    bool typeAnEdit() {
+        // From the last, since a key or a login comes first.
+        const auto entries = clerk.window().widget().findChildren<QLineEdit*>();
+        for (QLineEdit* entry : entries | std::views::reverse) {
+            if (!entry->isVisible() || !entry->isEnabled() || entry->isReadOnly())
+                continue;
+            entry->setFocus();
+            clerk.key(QKeySequence::SelectAll).type("Trocado");
+            if (entry->text().contains("Trocado"))
+                return true;
+        }
+        return false;
+    }
+
+    /// The supervisor's dialog, filled, which the reader presses on; then the supervisor, back, presses on.
+    void dialogLeftOpen(Window& window, const QString& command, Found& found) {
+        const QStringList before = written();
+        const bool editsRights = window.procedure() == "RightsEditor";
+        if (editsRights)
+            readerChangesHerRights();
+        if (readerMayNot(command, window) && pressOn(window))
+            found.readerRefused << command;
+        if (written() != before)
+            found.readerWrote << command;
+
+        logInTheSupervisor();
+        if (isOpen(window)) {
+            clerk.switchTo(window.procedure());
+            const QStringList now = written();
+            if (pressOn(window))
+                found.supervisorRefused << command;
+            else if (written() != now)
+                found.supervisorWrote << command;
+        }
+        // He has confirmed the rights that she gave herself; she gets hers back for the rest of the walk.
+        if (editsRights)
+            Supervision{store, supervisor.number}.setRights(reader.number, mainArea, reportsRights);
+    }
+
+    /// What closes a dialog without its OK: its "Cancela", "Não" or "Fecha", and its close box.
+    std::vector<std::pair<QString, std::function<void()>>> closings() {
+        std::vector<std::pair<QString, std::function<void()>>> ways;
+        for (const char* button : {"Cancela", "Não", "Fecha", "Fechar", "Saída"})
+            if (hasButton(button)) {
+                ways.emplace_back(button, [this, button] { clerk.press(button); });
+                break;
+            }
+        if (clerk.window().spec().closeBox)
+            ways.emplace_back("close box", [this] { clerk.closeWindow(); });
+        return ways;
+    }
+
+    /// Starts a command as the supervisor, and fills its window, which is in front. Null when it opens none.
+    Window* startFilled(const QString& command) {
+        frame.start(command);
+        clerk.settle();
+        Window* front = session.activeWindow();
+        if (front && clerk.message().isEmpty())
+            fill(*front);
+        return front;
+    }
+
+    void endAll() {
+        session.halt();
+        clerk.settle();
+    }
 
     /// Opens each command's window as the supervisor, fills it, and lets the reader press on; then the
-    /// supervisor, back, presses on, and leaves a question waiting for the reader where his press asks one.
+    /// supervisor, back, presses on, and leaves a question waiting for the reader where his press asks one. A
+    /// guarded window has its rights editor left open too. A dialog that the reader may not use is opened
+    /// again for each way that closes it without its OK, and a register's browse behind one is walked as one
+    /// in front.
     Found walkLeftOpen(const QStringList& commands) {
         Found found;
-        static const QStringList aside{"ChangeLogin", "LockScreen", "Close", "EditRights"};
+        static const QStringList aside{"ChangeLogin", "LockScreen", "Close"};
         for (const QString& command : commands) {
             if (aside.contains(command))
                 continue;
-            frame.start(command);
-            clerk.settle();
-            Window* front = session.activeWindow();
-            if (!front || !clerk.message().isEmpty()) {
-                session.halt();
-                clerk.settle();
+            Window* front = startFilled(command);
+            if (!front) {
+                found.openedNothing << command;
+                endAll();
                 continue;
             }
             Window& window = *front;
-            fill(window);
-            const bool isBrowse = dynamic_cast<RecordBrowse*>(&window) != nullptr;
-
-            logInTheReader();
-            clerk.switchTo(window.procedure());
-            QStringList rows = rowsOf(store);
-            if (isBrowse)
-                found.tried << tryWriting(command);
-            else if (!menuAllows(command, reportsRights) && pressOn(window))
-                found.readerRefused << command;
-            if (rowsOf(store) != rows)
-                found.readerWrote << command;
-
-            logInTheSupervisor();
-            if (isOpen(window)) {
-                clerk.switchTo(window.procedure());
-                rows = rowsOf(store);
-                if (isBrowse) {
-                    questionsOf(window, found.answersRefused, found.supervisorWrote);
-                } else if (pressOn(window)) {
-                    found.supervisorRefused << command;
-                } else if (rowsOf(store) != rows) {
-                    found.supervisorWrote << command;
-                }
+            if (!clerk.message().isEmpty()) {
+                // A question that it begins with, left waiting.
+                logInTheReader();
+                const QStringList before = written();
+                clerk.switchTo("MessageWindow");
+                if (pressOn(window, [&] { pressIfThere(yes()); }))
+                    found.answersRefused << command;
+                if (written() != before)
+                    found.readerWrote << command;
+                endAll();
+                continue;
             }
-            session.halt();
-            clerk.settle();
+            if (window.spec().guarded)
+                clerk.key(Qt::CTRL | Qt::Key_F8);
+            const bool editsRights = session.activeWindow() && clerk.procedure() == "RightsEditor" &&
+                                     window.procedure() != "RightsEditor";
+            const bool isBrowse = dynamic_cast<RecordBrowse*>(&window) != nullptr;
+            const QString procedure = window.procedure();
+            const bool hasBehind = browseBehind(window).has_value();
+            const bool mayNot = readerMayNot(command, window);
+            if (isBrowse) {
+                browseLeftOpen(window, command, found, editsRights);
+            } else {
+                logInTheReader();
+                if (editsRights)
+                    rightsEditorOf(window, command, found);
+                clerk.switchTo(procedure);
+                dialogLeftOpen(window, command, found);
+            }
+            endAll();
+            if (!isBrowse && mayNot)
+                leftToClose(command, found);
+            if (!isBrowse && hasBehind)
+                behind(command, found);
         }
         return found;
+    }
+
+    /// A dialog filled by the supervisor, closed by the reader in each way but its OK.
+    void leftToClose(const QString& command, Found& found) {
+        Window* front = startFilled(command);
+        if (!front)
+            return;
+        const auto ways = closings();
+        endAll();
+        for (const auto& [name, close] : ways) {
+            Window* window = startFilled(command);
+            logInTheReader();
+            clerk.switchTo(window->procedure());
+            const QStringList before = written();
+            if (window->procedure() == "RightsEditor")
+                readerChangesHerRights();
+            close();
+            // What the close asks, or tells, once the window may already be gone.
+            for (int step = 0; step < 4 && !clerk.message().isEmpty(); ++step)
+                if (!pressIfThere(isRefusal(clerk.message()) ? QString{"Ok"} : yes()))
+                    escape();
+            if (written() != before)
+                found.readerWrote << command + ": " + name;
+            logInTheSupervisor();
+            endAll();
+        }
+    }
+
+    /// The register's browse that the OK of the supervisor's dialog opens, left open.
+    void behind(const QString& command, Found& found) {
+        Window* front = startFilled(command);
+        if (front) {
+            clerk.press("Sim");
+            if (Window* browse = session.activeWindow();
+                browse && browse != front && dynamic_cast<RecordBrowse*>(browse) && clerk.message().isEmpty())
+                browseLeftOpen(*browse, command + " > " + browse->procedure(), found);
+        }
+        endAll();
     }
 
     const Operator reader;
     const QString password;
     const QString returnFile = sandbox.path("data/CB231200.RET");
+    int calibrations = 0;
+    /// Where the mails go, so that the windows that send them open.
+    const SmtpServer mail;
 };
 
-struct LeftOpenWalk : Sharded<4, LeftOpen> {};
+struct LeftOpenWalk : Sharded<8, LeftOpen> {};
 
 TEST_P(LeftOpenWalk, WritesOnlyForWhoeverIsLoggedInAtTheMomentOfWriting) {
     pushesOn = true;
-    const QStringList commands = shard(menuCommands());
+    // The frame's Ctrl+F8 too, which no menu lists.
+    const QStringList commands = shard(menuCommands() << "EditRights");
     const Found found = walkLeftOpen(commands);
 
     EXPECT_THAT(found.readerWrote, testing::IsEmpty());
     EXPECT_THAT(writingWays(found.tried), testing::IsEmpty());
     EXPECT_THAT(found.supervisorRefused, testing::IsEmpty());
+    // Only what acts at once and is over leaves nothing open: the frame's own commands, and a key's
+    // rebuilding.
+    static const QRegularExpression atOnce{
+        "^(Cut|Copy|Paste|Tile|Cascade|ArrangeIcons|MenuTheme:.+|VerificaVersao|"
+        "ReprocessExposedKey|ReprocessExposedKeyBck)$"};
+    for (const QString& command : found.openedNothing)
+        EXPECT_TRUE(atOnce.match(command).hasMatch()) << command.toStdString();
+    // The rights editors, the frame's and a guarded window's, refused the reader the rights that she gave
+    // herself. So did each register's form with an edit typed, each row begun and each deletion left to be
+    // confirmed, in front or behind a dialog, and the windows that only open with a mail account.
+    for (const QString way :
+         {"EditRights", "ExclusaoLancamentos > RightsEditor", "PesquisaLocadores: form",
+          "PesquisaRecibos: row", "Fechamento_mes: row", "LimitaRecibos_1 > PesquisaRecibos_atra: row",
+          "LimitaRecibos_1 > PesquisaRecibos_atra: F6 Exclui",
+          "SelecionaBalancete > PesquisaBalancete: F6 Exclui", "Envia_boletos_email", "Envia_transf_bancaria",
+          "AjustaBloquetos", "AjustaCheques"})
+        if (commands.contains(way.section(QRegularExpression{"[:>] "}, 0, 0).trimmed()))
+            EXPECT_TRUE(found.readerRefused.contains(way) || found.answersRefused.contains(way))
+                << way.toStdString();
+    // The supervisor, back, saved them, or was asked again to confirm a deletion.
+    for (const QString way :
+         {"EditRights", "PesquisaLocadores: form", "PesquisaImoveis: form", "PesquisaLocatarios: form",
+          "SelecionaBalancete > PesquisaBalancete: form", "LimitaRecibos_1 > PesquisaRecibos_atra: row"})
+        if (commands.contains(way.section(QRegularExpression{"[:>] "}, 0, 0).trimmed()))
+            EXPECT_TRUE(found.supervisorWrote.contains(way)) << way.toStdString();
+    for (const QString way : {"PesquisaLocadores: F6 Exclui", "PesquisaRecibos: F6 Exclui"})
+        if (commands.contains(way.section(u':', 0, 0)))
+            EXPECT_TRUE(found.answersRefused.contains(way) && found.supervisorAsked.contains(way))
+                << way.toStdString();
     // Each window that the reader may not open refused his OK, and wrote for the supervisor when he was back.
     for (const QString command :
          {"ExclusaoLancamentos", "CalculoTaxaADM_ISS", "Gera_cobranca", "Exclusao_cobranca",
@@ -900,7 +1223,7 @@ TEST_P(LeftOpenWalk, WritesOnlyForWhoeverIsLoggedInAtTheMomentOfWriting) {
         std::cout << "wrote for the supervisor: " << way.toStdString() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, LeftOpenWalk, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Shards, LeftOpenWalk, testing::Range(0, 8));
 
 TEST_F(LeftOpen, AFeeRunsQuestionLeftWaitingIsAnsweredInVain) {
     const auto openFeeRun = [&] {
