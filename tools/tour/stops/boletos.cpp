@@ -77,6 +77,7 @@ TEST_F(Tour, Remessas) {
     // The slips due on the 10th are past: Santander takes none, and the clerk is told which stayed out.
     usaBanco(store, bancos[1]);
     clerk.fill("Data do Vencimento, de", "10/12/2026").fill("Até#2", "10/12/2026").press("OK");
+    photograph("GeraRemessaCNAB400.ForaDoArquivo");
     clerk.answer("Ficaram fora do arquivo");
     // Those due in two days, which every bank registers.
     clerk.fill("Data do Vencimento, de", "28/12/2026").fill("Até#2", "28/12/2026");
