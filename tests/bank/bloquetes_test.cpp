@@ -272,6 +272,23 @@ TEST_F(BloquetesTest, ASlipShowsEightLinesThatAddUpToWhatItAsksFor) {
     }
 }
 
+/// The agency's record keeps Bradesco's digit, 2, as a record moved to another bank did before its form
+/// filled the digit in; the bank box and the bars say the code's own.
+TEST_F(BloquetesTest, EverySlipPrintsTheBanksOwnCheckDigit) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"033", "033-7"}, {"104", "104-0"}, {"341", "341-7"}};
+    for (const auto& [banco, box] : boxes) {
+        usaBanco(banco);
+        ASSERT_EQ(agency(store).codigobancocedente_dv, "2");
+        for (const auto window : {BloquetesPlano, BloquetesPlanoFV}) {
+            const PdfReader pdf = run(window);
+            EXPECT_EQ(texts().count(box), 2) << box;
+            EXPECT_EQ(texts().filter(QString{banco} + "-2").size(), 0) << box;
+            EXPECT_THAT(pdf.barCodes().value(0).toStdString(), testing::StartsWith(banco)) << box;
+        }
+    }
+}
+
 TEST_F(BloquetesTest, TheLongestTextsFitEveryLayout) {
     const QString longo = "CONDOMÍNIO EDIFÍCIO MARECHAL DEODORO DA FONSECA, BLOCO B, APARTAMENTO 1204";
     alteraAgencia([&](Usuario& agencia) {

@@ -13,7 +13,6 @@ const Date maio10{10, 5, 2024}, maio15{15, 5, 2024}, marco10{10, 3, 2024}, janei
 Convenio convenio(const QString& banco, const QString& conta, const QString& carteira = {},
                   const QString& numero = {}) {
     return {.banco = banco,
-            .bancoDv = "8",
             .agencia = "1234",
             .agenciaDv = "5",
             .conta = conta.section('-', 0, 0),
@@ -85,12 +84,21 @@ TEST(CodigoBoleto, GivesTheKnownSlipsOfEveryBank) {
     // clang-format on
     for (const Case& c : cases) {
         const CodigoBoleto codigo = codigoBoleto(c.convenio, c.imovel, c.vencimento, c.valor);
-        EXPECT_EQ(codigo.banco, c.convenio.banco + "-8");
+        EXPECT_EQ(codigo.banco, c.convenio.banco + "-" + digitoDoBanco(c.convenio.banco));
         EXPECT_EQ(codigo.nossoNumero, c.nossoNumero);
         EXPECT_EQ(codigo.agenciaCedente, c.agenciaCedente);
         EXPECT_EQ(codigo.codigoBarras, c.barras);
         EXPECT_EQ(codigo.linhaDigitavel, c.linha);
     }
+}
+
+TEST(CodigoBoleto, TheBankBoxCarriesTheCodesOwnCheckDigit) {
+    const std::pair<QString, QString> banks[] = {
+        {"001", "9"}, {"033", "7"}, {"041", "8"}, {"104", "0"}, {"237", "2"}, {"341", "7"},
+        {"356", "5"}, {"399", "9"}, {"409", "0"}, {"756", "0"}, {"", ""},     {"33", ""},
+    };
+    for (const auto& [banco, digito] : banks)
+        EXPECT_EQ(digitoDoBanco(banco), digito) << banco.toStdString();
 }
 
 /// A free field alone, or the whole bar code where its general check digit is the point.

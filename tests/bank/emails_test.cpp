@@ -105,6 +105,18 @@ TEST_F(EmailsTest, EachActiveTenantGetsHisOwnSlipAndTheOthersAreListed) {
     EXPECT_FALSE(QFile::exists(negadosPath()));
 }
 
+/// A record moved from Caixa kept its digit, 0; the mailed slip says Santander's own.
+TEST_F(EmailsTest, TheMailedSlipPrintsTheBanksOwnCheckDigit) {
+    usaBanco("033");
+    alteraAgencia([](Usuario& agencia) { agencia.codigobancocedente_dv = "0"; });
+    askBoletos();
+    send("OK");
+    ASSERT_EQ(server.received().size(), 1);
+    const QString text = PdfReader{server.received()[0].attachments.at(0).content}.text();
+    EXPECT_EQ(text.count("033-7"), 2);
+    EXPECT_EQ(text.count("033-0"), 0);
+}
+
 TEST_F(EmailsTest, NoSlipIsMailedAfterANoOrAnAbortedRun) {
     askBoletos().press("OK").answer("Enviar e-mails agora ?", "Não");
     EXPECT_EQ(clerk.text("?LOC:Aviso"), encerrado);

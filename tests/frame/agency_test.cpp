@@ -69,6 +69,29 @@ TEST_F(Agency, ANewRecordPutsTheDueDateInTheBarCodeAndSaysWhatGoesWithoutIt) {
     EXPECT_EQ(agency(store).fator_vencimento, 1);
 }
 
+TEST_F(Agency, TheBanksCheckDigitFollowsItsCodeAndNoOtherIsTaken) {
+    fillNewRecord();
+    const std::pair<const char*, const char*> banks[] = {
+        {"001", "9"}, {"033", "7"}, {"041", "8"}, {"104", "0"}, {"237", "2"},
+        {"341", "7"}, {"356", "5"}, {"399", "9"}, {"409", "0"}, {"756", "0"},
+    };
+    for (const auto& [code, digit] : banks) {
+        clerk.choose("Código do Banco", code);
+        EXPECT_EQ(clerk.text("Código do Banco+1"), digit) << code;
+    }
+    clerk.choose("Código do Banco", "033");
+    clerk.fill("Código do Banco+1", "0").answer("O dígito verificador do banco 033 é 7.");
+    EXPECT_EQ(clerk.focused(), "-");
+    clerk.fill("Código do Banco+1", "7").press("OK");
+    EXPECT_EQ(agency(store).codigobancocedente_dv, "7");
+
+    // A record moved from Caixa before the form filled the digit in is mended when it is saved.
+    Usuario moved = agency(store);
+    store.set(moved, USU::codigobancocedente_dv, "0");
+    clerk.press("F4 Altera").press("OK");
+    EXPECT_EQ(agency(store).codigobancocedente_dv, "7");
+}
+
 TEST_F(Agency, TheAuthorsNumbersShowInTheirPictures) {
     setSetting("Author", "CNPJ", "12ABC34501DE35");
     setSetting("Author", "MunicipalRegistration", "12345678");

@@ -250,8 +250,8 @@ TEST_F(RelatoriosDeGestaoTest, TheDelinquentListStopsAtItsDateAndNamesTheActiveT
 
     clerk.start(ListagemInadimplentes).fill("Data até onde se deseja apurar os débitos", "10/03/2026");
     EXPECT_THAT(matching(previewed(), "^Imóvel|,00$"),
-                ElementsAre("Imóvel: 000001 ATUAL", "10/02/2026 800,00", "10/03/2026 800,00",
-                            "Total do Débito (Principal)> 1.600,00"));
+                ElementsAre("Imóvel: 000001 ATUAL", "10/02/2026 800,00 800,00", "10/03/2026 800,00 800,00",
+                            "Total do Débito (Principal)> 1.600,00 1.600,00"));
     EXPECT_EQ(clerk.procedure(), "ListagemInadimplentes");
 }
 
@@ -278,11 +278,49 @@ TEST_F(RelatoriosDeGestaoTest, ALandlordsDelinquentsCountEachSlipOnce) {
         clerk.fill("Data até onde se deseja apurar os débitos", "10/03/2026");
         return matching(previewed(), "^(Imóvel|../03|Total)");
     };
-    EXPECT_THAT(listOf("1"), ElementsAre("Imóvel: 000001 ATUAL", "09/03/2026 1.000,00", "10/03/2026 1.000,00",
-                                         "Total do Débito (Principal)> 2.000,00"));
+    EXPECT_THAT(listOf("1"), ElementsAre("Imóvel: 000001 ATUAL", "09/03/2026 1.000,00 1.000,00",
+                                         "10/03/2026 1.000,00 1.000,00",
+                                         "Total do Débito (Principal)> 2.000,00 2.000,00"));
     EXPECT_EQ(listOf("2").first(), "Imóvel: 000001 DE OUTRO");
-    EXPECT_THAT(listOf("0"),
-                ElementsAre("Imóvel: 000002", "10/03/2026 70,00", "Total do Débito (Principal)> 70,00"));
+    EXPECT_THAT(listOf("0"), ElementsAre("Imóvel: 000002", "10/03/2026 70,00 70,00",
+                                         "Total do Débito (Principal)> 70,00 70,00"));
+}
+
+/// A slip that the bank, or the clerk, settled in part is owed only in part: 330,00 paid with a fine of 30,00
+/// leaves 700,00 of its 1.000,00.
+TEST_F(RelatoriosDeGestaoTest, APartPaidSlipShowsWhatWasPaidAndWhatIsStillDue) {
+    addTenant(1, 1, "ATUAL", "A");
+    for (const Date due : {tenth - 1, tenth})
+        addLine(1, due, contaAluguel, 1000);
+    addSlip(1, tenth - 1, 1000);
+    store.insert(Inadimplente{
+        .codigo_adm = 1, .data_vencim = tenth, .valor_recibo = 1000, .valor_pago = 330, .multa = 30});
+
+    const QStringList debitos{"09/03/2026 1.000,00 1.000,00", "10/03/2026 1.000,00 300,00 700,00",
+                              "Total do Débito (Principal)> 2.000,00 300,00 1.700,00"};
+    clerk.start(ListagemInadimplentes).fill("Data até onde se deseja apurar os débitos", "10/03/2026");
+    EXPECT_EQ(matching(previewed(), "^(../03|Total)"), debitos);
+    clerk.start(ListagemInadimplentesCli).fill("Cliente", "1");
+    clerk.fill("Data até onde se deseja apurar os débitos", "10/03/2026");
+    const PdfReader porCliente = previewed();
+    EXPECT_EQ(matching(porCliente, "^(../03|Total)"), debitos);
+    EXPECT_THAT(porCliente.lines(), Contains("Vencimento: Valor Cobrado: Valor Pago: Em Aberto: OBS:"));
+
+    for (const char* situacao : {"Geral", "Em Aberto"}) {
+        clerk.start(Cobranca_analitica);
+        fillProperties().choose("Selecione", situacao);
+        EXPECT_THAT(matching(previewed(), "^(Total|Pago|Em aberto)"),
+                    ElementsAre("Total> 1.000,00", "Total Data> 1.000,00", "Total> 1.000,00",
+                                "Pago em parte> 300,00", "Em aberto> 700,00", "Total Data> 1.000,00",
+                                "Total Geral> 2.000,00"))
+            << situacao;
+        clerk.start(Cobranca_sintetica);
+        fillProperties().choose("Selecione", situacao);
+        EXPECT_THAT(matching(previewed(), "^(Imóvel|Pago|Em aberto)"),
+                    ElementsAre("Imóvel: 000001 RUA UM 1.000,00", "Imóvel: 000001 RUA UM 1.000,00",
+                                "Pago em parte> 300,00", "Em aberto> 700,00"))
+            << situacao;
+    }
 }
 
 TEST_F(RelatoriosDeGestaoTest, ContractsAmendedOnTheFirstDateAreLeftOut) {

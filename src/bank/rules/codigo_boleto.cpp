@@ -72,6 +72,13 @@ Error incompleto(const Convenio& convenio) {
 
 } // namespace
 
+QString digitoDoBanco(const QString& banco) {
+    if (banco.size() != 3 || !isDigits(banco))
+        return {};
+    // Over three digits the weights 2 to 9, from the right, are 4, 3, 2.
+    return modulo11(banco, '0');
+}
+
 bool temRegraDeBoleto(const Convenio& convenio) {
     return regraDe(convenio) != nullptr;
 }
@@ -83,7 +90,8 @@ CodigoBoleto codigoBoleto(const Convenio& convenio, int imovel, Date vencimento,
     try {
         const Titulo titulo{convenio, imovel, vencimento};
         const QString barras = codigoBarras(*regra, titulo, valor);
-        return {.banco = convenio.banco + "-" + convenio.bancoDv,
+        // A record moved from another bank may still hold that bank's digit, which is never this code's.
+        return {.banco = convenio.banco + "-" + digitoDoBanco(convenio.banco),
                 .agenciaCedente = regra->agenciaCedente(titulo),
                 .nossoNumero = regra->nossoNumero(titulo).left(larguraNossoNumero),
                 .carteira = carteiraDe(convenio),

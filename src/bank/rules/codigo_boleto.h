@@ -10,7 +10,7 @@ namespace varenso {
 
 /// What makes a slip payable, as it is printed.
 struct CodigoBoleto {
-    /// The bank box: "237-2".
+    /// The bank box: "237-2", with the code's own check digit.
     QString banco;
     /// The box "Agência/Código Beneficiário".
     QString agenciaCedente;
@@ -22,6 +22,10 @@ struct CodigoBoleto {
     /// 59 characters, the first a blank.
     QString linhaDigitavel;
 };
+
+/// A bank code's check digit, which is the code's own: modulus 11 with weights 4, 3, 2, and "0" where that
+/// leaves no single digit (104-0). Blank for a code that is not three digits.
+QString digitoDoBanco(const QString& banco);
 
 /// False for a bank whose slips we cannot number, and for bank 001 without an agreement of 6 or 7 characters.
 bool temRegraDeBoleto(const Convenio& convenio);

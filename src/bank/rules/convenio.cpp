@@ -32,7 +32,6 @@ void exige(std::initializer_list<Campo> campos, Icon icon = Icon::Question) {
 Convenio convenioDe(const Usuario& agencia) {
     return {.nomeBanco = agencia.bancocedente,
             .banco = agencia.codigobancocedente,
-            .bancoDv = agencia.codigobancocedente_dv,
             .agencia = agencia.codigoagenciacedente,
             .agenciaDv = agencia.codigoagenciacedente_dv,
             .conta = agencia.codigocedente,

@@ -11,7 +11,8 @@ struct Usuario;
 /// The agency's collection agreement with its bank. The texts are as typed in the agency's record.
 struct Convenio {
     QString nomeBanco;
-    QString banco, bancoDv;
+    /// The bank's code; its check digit is the code's own (`digitoDoBanco`), whatever the record holds.
+    QString banco;
     QString agencia, agenciaDv;
     /// The beneficiary's code, or account, at the bank.
     QString conta, contaDv;

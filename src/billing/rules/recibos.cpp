@@ -64,6 +64,18 @@ Decimal valorPedido(Store& store, const Inadimplente& total) {
     return aluguel.exists() ? totaisOf(aluguel).liquido() : total.valor_recibo;
 }
 
+std::optional<ParteDoRecibo> parteDoRecibo(Store& store, const Inadimplente& total) {
+    if (total.data_pagamento || total.valor_pago == 0)
+        return std::nullopt;
+    const Decimal paga = total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
+    return ParteDoRecibo{.paga = paga, .falta = std::max(valorPedido(store, total) - paga, Decimal{})};
+}
+
+Decimal emAberto(Store& store, const Inadimplente& total) {
+    const std::optional<ParteDoRecibo> parte = parteDoRecibo(store, total);
+    return parte ? parte->falta : total.valor_recibo;
+}
+
 bool recordsSettlement(const Inadimplente& total) {
     return total.data_pagamento || total.valor_pago != 0 || total.multa != 0 || total.desconto != 0 ||
            total.correcao_monetaria != 0;

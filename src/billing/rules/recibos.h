@@ -31,6 +31,17 @@ Query<Inadimplente> totalsOf(Store& store, Recibo recibo);
 /// which no slip shows; it stands only for a slip without rent lines.
 Decimal valorPedido(Store& store, const Inadimplente& total);
 
+/// What an open slip holds of a part payment: `paga`, what went to the slip's value (the amount paid less
+/// fine and correction, plus the discount), and `falta`, what the slip still asks (`valorPedido`) beyond
+/// that.
+struct ParteDoRecibo {
+    Decimal paga, falta;
+};
+/// Nothing for a slip with a payment date, or with nothing paid.
+std::optional<ParteDoRecibo> parteDoRecibo(Store& store, const Inadimplente& total);
+/// What an open slip still owes: its `falta` when a part was paid, its whole value otherwise.
+Decimal emAberto(Store& store, const Inadimplente& total);
+
 /// Whether the total records anything of a settlement: a payment date, a value paid, a fine, a discount or a
 /// correction. Such a total is the only record of what the tenant paid, so it stays when its lines go.
 bool recordsSettlement(const Inadimplente& total);

@@ -1,5 +1,6 @@
 #include "frame/windows/cadastra_usuarios.h"
 
+#include "bank/rules/codigo_boleto.h"
 #include "bank/rules/pix.h"
 #include "base/folders.h"
 #include "base/settings.h"
@@ -164,13 +165,22 @@ void bankIconEntry(AgencyForm& form, Panel& panel) {
 void agreementTab(AgencyForm& form) {
     Usuario& agency = form.row();
     auto [panel, side] = form.tab("&5-Convênio").columns(1, 0);
-    const auto checkDigit = [&panel](QString& digit) {
-        panel.sameLine().entry("-", digit).remembered().required().tip("Dígito verificador");
+    const auto checkDigit = [&panel](QString& digit) -> auto& {
+        return panel.sameLine().entry("-", digit).remembered().required().tip("Dígito verificador");
     };
     panel.dropList("Código do Banco:", agency.codigobancocedente, bankCodes()).onAccept([&agency] {
         nameBank(agency);
+        // The digit belongs to the code: one kept from the former bank would print on every slip.
+        if (const QString own = digitoDoBanco(agency.codigobancocedente); !own.isEmpty())
+            agency.codigobancocedente_dv = own;
     });
-    checkDigit(agency.codigobancocedente_dv);
+    checkDigit(agency.codigobancocedente_dv).onAccept([&agency] {
+        const QString own = digitoDoBanco(agency.codigobancocedente);
+        if (!own.isEmpty() && agency.codigobancocedente_dv != own)
+            throw Error::refusal(
+                QString{"O dígito verificador do banco %1 é %2."}.arg(agency.codigobancocedente, own),
+                "Aviso");
+    });
     panel.entry("Banco Do Cedente:", agency.bancocedente).width(26).remembered();
     bankIconEntry(form, panel);
     panel.entry("Codigo Agência:", agency.codigoagenciacedente).remembered();

@@ -1,6 +1,7 @@
 #include "reports/pages/listagem_inadimplentes.h"
 
 #include "base/progress.h"
+#include "billing/rules/recibos.h"
 #include "core/lookups.h"
 #include "core/tables/ledger.h"
 #include "print/groups.h"
@@ -11,7 +12,8 @@ namespace {
 
 using Debitos = std::span<const Inadimplente>;
 
-constexpr int dateX = 990, valueX = 2656, valueWidth = 1000;
+/// The amount charged, what a part payment paid of it and what is still due stand side by side.
+constexpr int dateX = 990, valueX = 2656, paidX = 3756, dueX = 4856, valueWidth = 1000, notesX = 6050;
 
 /// The two lists differ in their looks, and in whom they hold to owe a property's debt.
 struct Relacao {
@@ -58,22 +60,36 @@ Band propertyBand(const Report& report, int imovel, const Locatario& tenant, QCo
     band.text({3802, 208}, tenant.bairro, text);
     band.text({dateX, 450}, "Vencimento:", title);
     band.text({valueX, 450, valueWidth}, "Valor Cobrado:", title.right());
-    band.text({4583, 450}, "OBS:", title);
+    band.text({paidX, 450, valueWidth}, "Valor Pago:", title.right());
+    band.text({dueX, 450, valueWidth}, "Em Aberto:", title.right());
+    band.text({notesX, 450}, "OBS:", title);
     band.rule(625, {0.15, ink::grey});
     return band;
 }
 
-void printDebts(Report& report, Debitos debitos) {
+/// A slip paid in part owes only the rest, and the total is what the tenant still owes.
+void printDebts(Store& store, Report& report, Debitos debitos) {
+    Decimal pago, aberto;
     for (const Inadimplente& debito : debitos) {
         Band line = report.band(167, BandUnit::Mils);
         line.field({dateX, 0}, debito.data_vencim, pictures::date);
         line.field({valueX, 0, valueWidth}, debito.valor_recibo, pictures::money);
+        if (const std::optional<ParteDoRecibo> parte = parteDoRecibo(store, debito)) {
+            line.field({paidX, 0, valueWidth}, parte->paga, pictures::money);
+            pago += parte->paga;
+        }
+        const Decimal falta = emAberto(store, debito);
+        line.field({dueX, 0, valueWidth}, falta, pictures::money);
+        aberto += falta;
         report.print(line);
     }
+    const TextStyle bold = arial(8).bold();
     Band total = report.band(354, BandUnit::Mils);
-    total.text({1146, 52}, "Total do Débito (Principal)>", arial(8).bold());
-    total.field({valueX, 52, valueWidth}, sumOf(debitos, &Inadimplente::valor_recibo), pictures::money,
-                arial(8).bold());
+    total.text({1146, 52}, "Total do Débito (Principal)>", bold);
+    total.field({valueX, 52, valueWidth}, sumOf(debitos, &Inadimplente::valor_recibo), pictures::money, bold);
+    if (pago != 0)
+        total.field({paidX, 52, valueWidth}, pago, pictures::money, bold);
+    total.field({dueX, 52, valueWidth}, aberto, pictures::money, bold);
     report.print(total, KeepWith::Previous);
 }
 
@@ -88,7 +104,7 @@ void print(Store& store, const Relacao& relacao, Date ate, Report& report, Progr
         const int imovel = debitos.front().codigo_adm;
         if (const std::optional<Locatario> devedor = relacao.devedor(imovel)) {
             report.print(propertyBand(report, imovel, *devedor, relacao.colour), KeepWith::Next);
-            printDebts(report, debitos);
+            printDebts(store, report, debitos);
         }
     }
 }

@@ -8,7 +8,8 @@ class Progress;
 class Report;
 class Store;
 
-/// The slips due up to a date and still unpaid, by property. Only their principal is shown.
+/// The slips due up to a date and still unpaid, by property. Only their principal is shown: what each
+/// charges, what a part payment paid of it and what is still due.
 void ListagemInadimplentes_1(Store& store, Date ate, Report& report, Progress& progress);
 
 struct DebitosDoCliente {

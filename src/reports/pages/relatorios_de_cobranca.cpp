@@ -1,5 +1,6 @@
 #include "reports/pages/relatorios_de_cobranca.h"
 
+#include "billing/rules/recibos.h"
 #include "core/lookups.h"
 #include "ledger/pages/paginas_do_razao.h"
 #include "print/groups.h"
@@ -41,6 +42,17 @@ QString propertyTitle(Store& store, Charges charges) {
     return codeAndName("Imóvel:", imovel, enderecoDoImovel(store, imovel));
 }
 
+/// A property's charges of one due date are its slip. Under them, when the slip was paid in part, what the
+/// payment paid and what is still due, beside the slip's own total in `column`.
+void printPart(Store& store, Listing& listing, Charges property, int column) {
+    const Lancamento& charge = property.front();
+    const std::optional<Inadimplente> total = totalsOf(store, reciboOf(charge)).first();
+    if (const std::optional<ParteDoRecibo> parte = total ? parteDoRecibo(store, *total) : std::nullopt) {
+        listing.summary("Pago em parte>", column, {parte->paga}, false);
+        listing.summary("Em aberto>", column, {parte->falta}, false);
+    }
+}
+
 /// The groups follow the due date even when the order is that of payment, so a date may head several.
 void printByDueDate(Listing& listing, const std::vector<Lancamento>& charges, Progress& progress,
                     const std::function<void(Charges)>& printProperty) {
@@ -73,6 +85,7 @@ void Cobranca_analitica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
             listing.row({codigoDaConta(line), line.descricao, line.complemento,
                          ListingCell::counting(line.valor, signedValue(line))});
         listing.endGroup("Total>");
+        printPart(store, listing, property, 3);
     });
 }
 
@@ -83,6 +96,7 @@ void Cobranca_sintetica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
                     {{"", "@s80"}, summed("Valor:")}};
     printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
         listing.row({propertyTitle(store, property), sumOf(property, signedValue)});
+        printPart(store, listing, property, 1);
     });
 }
 

@@ -41,12 +41,20 @@ TEST_F(Tour, AcompanhamentoDeCobranca) {
 }
 
 TEST_F(Tour, RelatoriosDeCobranca) {
+    // A slip of November paid in part, which the reports show as paid and still due.
+    Inadimplente emParte =
+        store.select(INA::chave_01)
+            .where(INA::data_pagamento == Date{} && INA::data_vencim >= Date{1, 11, 2026} &&
+                   INA::data_vencim <= Date{30, 11, 2026} && INA::valor_recibo > 100)
+            .first()
+            .value();
+    store.set(emParte, INA::valor_pago, Decimal{100});
     fillCharges(open("Cobranca_analitica")).press("Sim").previewReport();
     fillCharges(open("Cobranca_sintetica")).choose("Selecione", "Pago").press("Sim").previewReport();
     open("ListagemInadimplentes").fill("Data até onde se deseja apurar os débitos", "26/12/2026");
     clerk.press("Sim").previewReport();
     clerk.press("Não");
-    const int owing = store.find(INA::chave_02, Date{})->codigo_adm;
+    const int owing = emParte.codigo_adm;
     open("ListagemInadimplentesCli").fill("Cliente", QString::number(currentTenant(store, owing)->cliente));
     clerk.fill("Data até onde se deseja apurar os débitos", "31/12/2026").press("Sim").previewReport();
 }
