@@ -24,10 +24,10 @@ bool startsAtMissingVolume(const QString& path) {
     return match.hasMatch() && !QFileInfo{absolute(match.captured() + u'/')}.isDir();
 }
 
-/// A key of its own for each folder, whatever signs its path holds, and the path itself as the value, for a
-/// reader of the file.
 constexpr auto openedFolders = "OpenedFolders";
 
+/// A key of its own for each folder, whatever signs its path holds; the path itself is the value, for a
+/// reader of the file.
 QString keyOf(const QString& where) {
     return QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
 }
