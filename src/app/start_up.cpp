@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "audit/rules/audit_triggers.h"
+#include "core/opening.h"
 #include "frame/help/help.h"
 #include "frame/main_procedure.h"
 #include "frame/windows/artwork.h"
@@ -14,6 +15,7 @@
 #include "ui/kit/message_window.h"
 #include "ui/look/appearance.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 namespace varenso {
@@ -50,19 +52,46 @@ Task<> chooseFirstFolder(Activity& activity, DataPathClass& dataPath) {
     return SelectPath(activity, dataPath);
 }
 
+/// A folder that held the agency's database and is found without it is most likely a share that is not
+/// mounted: a clerk would work a morning in an empty agency. A new database goes there only when asked twice.
+Task<bool> startsNewDatabase(Activity& activity, const QString& folder) {
+    const QString where = QDir::toNativeSeparators(folder);
+    const Message missing{.text =
+                              QString{"A pasta de dados %1 não tem mais o banco de dados da administradora, "
+                                      "que já teve: talvez a pasta compartilhada não esteja montada.|"
+                                      "Encerre o programa e verifique a pasta, ou comece nela um banco de "
+                                      "dados novo e vazio."}
+                                  .arg(where),
+                          .title = "Banco de dados não encontrado",
+                          .icon = Icon::Exclamation};
+    if (co_await MessageWindow(activity, missing, QStringList{"&Encerra", "&Novo banco de dados"}) != 2)
+        co_return false;
+    co_return co_await confirm(activity,
+                               QString{"Começa um banco de dados novo e vazio em %1?|Nenhum dado da "
+                                       "administradora estará nele."}
+                                   .arg(where),
+                               "Banco de dados novo", Button::No);
+}
+
 Task<> workOn(Activity& activity, const DataPathClass& dataPath) {
     if (!dataPath.ensureFolder()) {
         co_await MessageWindow(activity, DataPathClass::notFound);
         throw Halted{};
     }
+    const QString folder = dataPath.folder();
+    if (!hasDatabase(folder) && DataPathClass::heldDatabase(folder) &&
+        !co_await startsNewDatabase(activity, folder))
+        throw Halted{};
     Session& session = activity.session();
-    Database database = co_await openDataTables(activity, dataPath.folder());
+    Database database = co_await openDataTables(activity, folder);
+    // Like a window's position, it is not worth a warning.
+    co_await failureOf([&] { DataPathClass::rememberDatabase(folder); });
     // `Main` ends every other activity before it returns, so no writer outlives the notice.
     AuditNotice notice{session};
     auditRegisters(database, [&notice](const QString& text) { notice.post(text); });
 
     session.data = database;
-    session.dataFolder = dataPath.folder();
+    session.dataFolder = folder;
     session.dataPath = dataPath.GetPath();
     const auto release = qScopeGuard([&] { session.data.reset(); });
     co_await Main(activity, commandTable());

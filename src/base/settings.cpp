@@ -4,8 +4,18 @@
 
 namespace varenso {
 
+namespace {
+
+constexpr auto settingsName = "./Settings.ini";
+
+} // namespace
+
 QString setting(const QString& section, const QString& key) {
-    return IniFile{"./Settings.ini"}.text(section, key);
+    return IniFile{settingsName}.text(section, key);
+}
+
+QString settingsFile() {
+    return IniFile{settingsName}.path();
 }
 
 } // namespace varenso

@@ -7,5 +7,7 @@ namespace varenso {
 /// A setting of the installation, from "Settings.ini" in the program folder; empty when it is not there.
 /// The shipped values stand in install/Settings.ini and nowhere in the code.
 QString setting(const QString& section, const QString& key);
+/// Where "Settings.ini" is, or would be.
+QString settingsFile();
 
 } // namespace varenso

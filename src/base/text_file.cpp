@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <mutex>
+#include <optional>
 
 namespace varenso {
 namespace {
@@ -19,9 +21,14 @@ Fault faultOf(const QFileDevice& file) {
     return file.isOpen() ? Fault::System : Fault::AccessDenied;
 }
 
-[[noreturn]] void fail(const QString& action, const QFileDevice& file, Fault fault) {
-    throw Error{fault, QString{"Não foi possível %1 o arquivo %2 (%3)"}.arg(
-                           action, QDir::toNativeSeparators(file.fileName()), file.errorString())};
+/// Called at once after the failed call, whose `errno` says why: each caller clears it before its calls, so
+/// that a failure that sets none is told in the file's own words. The fault, when not given, comes after.
+[[noreturn]] void fail(const QString& action, const QFileDevice& file, std::optional<Fault> fault = {}) {
+    const int error = errno;
+    const QString reason = error ? fileErrorText(error) : file.errorString();
+    throw Error{fault.value_or(faultOf(file)),
+                QString{"Não foi possível %1 o arquivo %2 (%3)"}.arg(
+                    action, QDir::toNativeSeparators(file.fileName()), reason)};
 }
 
 /// Flushes, since closing would overlook a disk that fills up during the last buffer.
@@ -45,17 +52,32 @@ QString lineOf(QStringView text, LineEnd end) {
 
 } // namespace
 
+QString fileErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "Disco cheio";
+    case EACCES:
+    case EPERM: return "Permissão negada";
+    case EROFS: return "Disco só para leitura";
+    case EIO: return "Falha de leitura ou gravação no disco";
+    case ENOENT: return "Arquivo ou pasta não encontrado";
+    default: return qt_error_string(error);
+    }
+}
+
 void AppendLineToFile(const QString& name, QStringView text, LineEnd end) {
     const QByteArray bytes = cp1252::encode(lineOf(text, end));
     static std::mutex oneAtATime;
     const std::lock_guard lock{oneAtATime};
     QFile file{programFile(name)};
+    errno = 0;
     if (!file.open(QFile::Append) || !put(file, bytes))
-        fail("gravar", file, faultOf(file));
+        fail("gravar", file);
 }
 
 void DeleteFileByName(const QString& name) {
     QFile file{programFile(name)};
+    errno = 0;
     if (!file.remove() && file.exists())
         fail("excluir", file, Fault::AccessDenied);
 }
@@ -66,6 +88,7 @@ bool isRegularFile(const QString& name) {
 
 void openToRead(QFile& file) {
     refuseIrregular("abrir", file.fileName());
+    errno = 0;
     if (!file.open(QFile::ReadOnly))
         fail("abrir", file, file.exists() ? Fault::AccessDenied : Fault::FileNotFound);
 }
@@ -73,6 +96,7 @@ void openToRead(QFile& file) {
 QByteArray readWholeFile(const QString& name) {
     QFile file{programFile(name)};
     openToRead(file);
+    errno = 0;
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         fail("ler", file, Fault::System);
@@ -82,8 +106,9 @@ QByteArray readWholeFile(const QString& name) {
 void writeWholeFile(const QString& name, const QByteArray& bytes) {
     QSaveFile file{programFile(name)};
     refuseIrregular("gravar", file.fileName());
+    errno = 0;
     if (!file.open(QFile::WriteOnly) || !put(file, bytes) || !file.commit())
-        fail("gravar", file, faultOf(file));
+        fail("gravar", file);
 }
 
 QString decodeText(QByteArrayView bytes) {

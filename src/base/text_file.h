@@ -17,6 +17,10 @@ enum class LineEnd { CrLf, None };
 /// line end, and a text without a line end loses its trailing blanks.
 void AppendLineToFile(const QString& name, QStringView text, LineEnd end = LineEnd::CrLf);
 
+/// Why a file could not be read or written, from the `errno` that the failed call left: plain words for a
+/// full disk, a permission, a disk that may only be read; for the rarer reasons, the system's own.
+QString fileErrorText(int error);
+
 /// A file that does not exist is no failure.
 void DeleteFileByName(const QString& name);
 

@@ -1,8 +1,10 @@
 #include "core/data_path.h"
 
 #include "base/folders.h"
+#include "base/ini_file.h"
 #include "base/text.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -20,6 +22,24 @@ bool startsAtMissingVolume(const QString& path) {
     static const QRegularExpression volume{R"(^([A-Za-z]:|\\\\[^\\/]+([\\/][^\\/]+)?))"};
     const auto match = volume.match(path);
     return match.hasMatch() && !QFileInfo{absolute(match.captured() + u'/')}.isDir();
+}
+
+constexpr auto openedFolders = "OpenedFolders";
+
+/// A key of its own for each folder, whatever signs its path holds; the path itself is the value, for a
+/// reader of the file.
+QString keyOf(const QString& where) {
+    return QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+}
+
+/// Links lead to the folder that they name, so that each of its paths is one folder.
+QString whereIs(const QString& folder) {
+    const QString canonical = QFileInfo{absolute(folder)}.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(absolute(folder)) : canonical;
+}
+
+IniFile settings() {
+    return IniFile{".\\varenso.INI"};
 }
 
 } // namespace
@@ -46,6 +66,18 @@ QString DataPathClass::folder() const {
 
 QString DataPathClass::fileOf(const QString& tableName) const {
     return GetPath() + tableName;
+}
+
+bool DataPathClass::heldDatabase(const QString& folder) {
+    const QString where = whereIs(folder);
+    return settings().text(openedFolders, keyOf(where)) == where;
+}
+
+void DataPathClass::rememberDatabase(const QString& folder) {
+    if (!heldDatabase(folder)) {
+        const QString where = whereIs(folder);
+        settings().set(openedFolders, keyOf(where), where);
+    }
 }
 
 bool DataPathClass::PathExists(const QString& path) {

@@ -32,6 +32,14 @@ public:
     /// Creates the folder, without asking, should it have vanished. False calls for `notFound`.
     [[nodiscard]] bool ensureFolder() const { return CreatePath(path_); }
 
+    /// Whether this workstation has opened a database in the folder, under this path or another that leads
+    /// there. A folder that held one and is found without it is most likely the mount point of a share that
+    /// is not mounted, not a new agency. The program folder's settings keep it, since the folder itself
+    /// cannot say so once it is empty.
+    static bool heldDatabase(const QString& folder);
+    /// Throws `Error`.
+    static void rememberDatabase(const QString& folder);
+
     /// A folder that cannot be looked into counts as existing.
     static bool PathExists(const QString& path);
     /// Creates every missing level. True when the folder exists afterwards.

@@ -65,13 +65,27 @@ void startAfresh(Store& store, const Table& table) {
 }
 
 Database databaseAt(const QString& path) {
-    return {path, setting("Database", "Password")};
+    const QString password = setting("Database", "Password");
+    if (password.isEmpty() && !QFileInfo{settingsFile()}.isFile())
+        throw Error{
+            Fault::FileNotFound,
+            QString{"O arquivo de configuração Settings.ini não foi encontrado. Ele foi procurado em %1."}
+                .arg(QDir::toNativeSeparators(settingsFile()))};
+    return {path, password};
+}
+
+QString databaseIn(const QString& folder) {
+    return resolvePath(folder, "VARENSO.DB");
 }
 
 } // namespace
 
+bool hasDatabase(const QString& folder) {
+    return QFileInfo::exists(databaseIn(folder));
+}
+
 Database openDataFolder(const QString& folder) {
-    Store store{databaseAt(resolvePath(folder, "VARENSO.DB"))};
+    Store store{databaseAt(databaseIn(folder))};
     createMissing(store, dataFolderTables());
     startAfresh(store, RTF_::table);
     return store.database();

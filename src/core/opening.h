@@ -12,6 +12,8 @@ namespace varenso {
 /// The database of a folder that exists, with every missing table of `dataFolderTables` created. While none
 /// is missing, it also opens a folder that is busy or that may only be read.
 Database openDataFolder(const QString& folder);
+/// Whether the folder has a database to open, rather than one that `openDataFolder` would make.
+bool hasDatabase(const QString& folder);
 /// The same for the program folder and `programFolderTables`.
 Database openProgramDatabase();
 /// The database of one of `workstationTables`, which each workstation keeps for itself in the program

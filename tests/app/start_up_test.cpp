@@ -347,6 +347,48 @@ TEST_F(Program, AFolderThatCannotBeOpenedEndsIt) {
     EXPECT_TRUE(ended);
 }
 
+TEST_F(Program, AFolderThatLostItsDatabaseGetsANewOneOnlyWhenAskedTwice) {
+    const QString folder = sandbox.path("mnt/agencia"), database = folder + "/VARENSO.DB";
+    const auto launchOn = [&](const QString& path) -> Clerk& {
+        ini.set("Preserved", "GLO:DefaultPath", path);
+        ini.set("Preserved", "GLO:SetDefaultPath", 1);
+        return launch();
+    };
+    // A folder never opened gets its new database at once, under any path that leads there.
+    QDir{}.mkpath(folder);
+    ASSERT_TRUE(QFile::link(folder, sandbox.path("share")));
+    EXPECT_EQ(launchOn(sandbox.path("share")).procedure(), "SplashLogin");
+    clerk.press("Cancela");
+    EXPECT_TRUE(ended);
+    ASSERT_TRUE(QFile::exists(database));
+
+    // Found empty, as the mount point of a share that is not mounted, under the path that another
+    // workstation sees it by.
+    ASSERT_TRUE(QFile::remove(database));
+    const QString missing = "A pasta de dados " + folder + " não tem mais o banco de dados da administradora";
+    const QString question = "Começa um banco de dados novo e vazio em " + folder + "?";
+    EXPECT_THAT(launchOn(folder).message().toStdString(), testing::StartsWith(missing.toStdString()));
+    clerk.answer(missing, "Encerra");
+    EXPECT_TRUE(ended);
+    launchOn(folder).answer(missing, "Novo banco de dados").answer(question, "Não");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(QFile::exists(database));
+
+    launchOn(folder).answer(missing, "Novo banco de dados").answer(question, "Sim");
+    EXPECT_EQ(clerk.procedure(), "SplashLogin");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(QFile::exists(database));
+}
+
+TEST_F(Program, WithoutItsSettingsItSaysWhereItLookedForThem) {
+    ASSERT_TRUE(QFile::remove(programFile("Settings.ini")));
+    EXPECT_EQ(launchOnData().message(), "O arquivo de configuração Settings.ini não foi encontrado. Ele foi "
+                                        "procurado em " +
+                                            sandbox.path("program/Settings.ini") + ".");
+    clerk.press("Ok").answer("Disk Error");
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(Program, ChangesAreAuditedAndAStopEndsItUnderOpenWindows) {
     beginWork();
     Store working{session.data.value()};

@@ -2,10 +2,15 @@
 #include "bank/rules/remessa.h"
 #include "bank/windows/gera_remessa_cnab400.h"
 #include "base/code_page.h"
+#include "base/settings.h"
 #include "base/text.h"
 #include "billing/rules/recibos.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <csignal>
 
 namespace varenso {
 namespace {
@@ -581,6 +586,85 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     usaBanco("237");
     failWritesTo(USU::table);
     EXPECT_EQ(failure(), "Disco cheio");
+}
+
+TEST_F(RemessaTest, AFileWhoseNumberAKillKeptFromTheRecordIsReplacedNotDoubled) {
+    // The run is a process of its own, killed as it raises the number, with its file in place.
+    const auto killedAtTheNumber = [&] {
+        database.observe(USU::table, [](Store&, const Change& change) {
+            if (change.before && change.after &&
+                static_cast<const Usuario*>(change.before)->numeroremessa !=
+                    static_cast<const Usuario*>(change.after)->numeroremessa)
+                std::raise(SIGKILL);
+        });
+        Store own{database};
+        GravaRemessa(own, criterios, progress);
+    };
+    const auto killedRun = [&] {
+        const int numero = agency(store).numeroremessa;
+        EXPECT_EXIT(killedAtTheNumber(), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(agency(store).numeroremessa, numero);
+        return numero;
+    };
+    const auto caminho = [&](const QString& nome) { return sandbox.path("data/" + nome); };
+    const struct {
+        const char* banco;
+        QString nome;
+        int primeira, ultima, aMais;
+    } cases[] = {
+        // Bradesco's record holds the number of the next file, Caixa's that of the last.
+        {"237", "CB261201.REM", 111, 117, 0},
+        {"104", "REMESSA.REM", 390, 394, 1},
+    };
+    for (const auto& [banco, nome, primeira, ultima, aMais] : cases) {
+        SCOPED_TRACE(banco);
+        usaBanco(banco);
+        const int numero = killedRun();
+        EXPECT_THAT(files(), ElementsAre(nome));
+        const QByteArray killed = readFile(caminho(nome));
+        EXPECT_EQ(at(recordsOf(caminho(nome)).at(0), primeira, ultima).toInt(), numero + aMais);
+
+        EXPECT_EQ(run(), caminho(nome));
+        EXPECT_THAT(files(), ElementsAre(nome));
+        EXPECT_EQ(readFile(caminho(nome)), killed);
+        EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+        QFile::remove(caminho(nome));
+    }
+
+    // The file of a run killed on another day goes too; the day's earlier files stay.
+    usaBanco("237");
+    EXPECT_EQ(run(), caminho("CB261201.REM"));
+    const int numero = killedRun();
+    EXPECT_THAT(files(), ElementsAre("CB261201.REM", "CB261202.REM"));
+    const FixedClock nextDay{today() + 1};
+    EXPECT_EQ(run(), caminho("CB271201.REM"));
+    EXPECT_THAT(files(), ElementsAre("CB261201.REM", "CB271201.REM"));
+    EXPECT_EQ(at(recordsOf(caminho("CB271201.REM")).at(0), 111, 117).toInt(), numero);
+    EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+}
+
+TEST_F(RemessaTest, AFullDiskIsSaidToBeFull) {
+    const QString disk = sandbox.path("disk");
+    QDir{}.mkpath(disk);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=8m", "tmpfs", disk}) != 0)
+        GTEST_SKIP() << "no file system can be mounted here, to be filled";
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {disk}); });
+    ASSERT_TRUE(QFile::copy(database.path(), disk + "/VARENSO.DB"));
+    Store onDisk{Database{disk + "/VARENSO.DB", setting("Database", "Password")}};
+    // The charges have their slip numbers before the disk fills up.
+    QFile::remove(GravaRemessa(onDisk, criterios, progress).caminho.value());
+
+    QFile filler{disk + "/filler"};
+    ASSERT_TRUE(filler.open(QFile::WriteOnly));
+    const QByteArray block(64 * 1024, 'x');
+    for (qsizetype size = block.size(); size > 0; size /= 2)
+        while (filler.write(block.first(size)) == size && filler.flush()) {
+        }
+    const int numero = agency(onDisk).numeroremessa;
+    EXPECT_EQ(errorOf([&] { GravaRemessa(onDisk, criterios, progress); }).text(),
+              "Não foi possível gravar o arquivo " + disk + "/CB261201.REM (Disco cheio)");
+    EXPECT_THAT(QDir{disk}.entryList({"*.REM*"}), IsEmpty());
+    EXPECT_EQ(agency(onDisk).numeroremessa, numero);
 }
 
 using JanelaDaRemessa = AgenciaTest;

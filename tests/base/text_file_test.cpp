@@ -2,6 +2,8 @@
 #include "base/text_file.h"
 #include "support/sandbox.h"
 
+#include <cerrno>
+
 namespace varenso {
 
 TEST(TextFile, AppendsWhateverTheNameIs) {
@@ -32,6 +34,27 @@ TEST(TextFile, NoFailurePassesInSilence) {
     EXPECT_EQ(errorOf([] { writeWholeFile("none/a", "x"); }).fault(), Fault::PathNotFound);
     EXPECT_EQ(errorOf([] { AppendLineToFile("/dev/full", u"x"); }).fault(), Fault::System);
     EXPECT_THROW(DeleteFileByName(box.path("data")), Error);
+}
+
+TEST(TextFile, AFailureSaysWhyInPlainWords) {
+    const Sandbox box;
+    const std::pair<int, QString> reasons[] = {
+        {ENOSPC, "Disco cheio"},
+        {EDQUOT, "Disco cheio"},
+        {EACCES, "Permissão negada"},
+        {EROFS, "Disco só para leitura"},
+    };
+    for (const auto& [error, text] : reasons)
+        EXPECT_EQ(fileErrorText(error), text) << error;
+
+    // A device that is always full, and a folder that this user may not write to.
+    EXPECT_EQ(errorOf([] { AppendLineToFile("/dev/full", u"x"); }).text(),
+              "Não foi possível gravar o arquivo /dev/full (Disco cheio)");
+    QDir{}.mkpath(box.path("data/fechada"));
+    QFile::setPermissions(box.path("data/fechada"), QFile::ReadOwner | QFile::ExeOwner);
+    const PermissionsBind bind;
+    EXPECT_EQ(errorOf([&] { writeWholeFile(box.path("data/fechada/a.txt"), "x"); }).text(),
+              "Não foi possível gravar o arquivo " + box.path("data/fechada/a.txt") + " (Permissão negada)");
 }
 
 TEST(TextFile, WhatIsNoRegularFileIsRefusedBeforeItIsOpened) {

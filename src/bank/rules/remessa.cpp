@@ -14,6 +14,7 @@
 #include "core/lookups.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <ranges>
@@ -55,6 +56,29 @@ QString caminhoBradesco(const QString& pasta, Date dia) {
                 .arg(dia.toString(), inicio + variaveis.last() + ".REM"),
             "Interrupção");
     return QDir{pasta}.filePath(inicio + variaveis.at(proxima) + ".REM");
+}
+
+/// The remittance number in the header of one of Bradesco's files; none when the file is not such a file.
+std::optional<std::int64_t> numeroNoArquivoBradesco(const QString& caminho) {
+    QFile arquivo{caminho};
+    if (!isRegularFile(caminho) || !arquivo.open(QFile::ReadOnly))
+        return std::nullopt;
+    const QByteArray header = arquivo.read(117);
+    const QByteArray digitos = header.mid(110, 7);
+    if (header.size() < 117 || header.mid(76, 3) != "237" || header.mid(108, 2) != "MX" ||
+        !std::ranges::all_of(digitos, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return digitos.toLongLong();
+}
+
+/// A run killed after its file was in place but before it raised the number left a file of the number that
+/// the agency's record still holds for the next one, of that day or of another. The next file carries that
+/// number again, and takes that file's place, so that no two files of the folder carry one number.
+void apagaArquivoSemRegistro(const QString& pasta, std::int64_t numero) {
+    for (const QFileInfo& arquivo :
+         QDir{pasta}.entryInfoList({"CB??????.REM"}, QDir::Files | QDir::Hidden | QDir::System))
+        if (numeroNoArquivoBradesco(arquivo.filePath()) == numero)
+            DeleteFileByName(arquivo.filePath());
 }
 
 /// Each file carries the number after the previous file's, whatever the number of landlords in it: the banks
@@ -198,11 +222,14 @@ Titulos titulosDe(Store& store, const Convenio& convenio, const std::vector<Cart
 }
 
 /// Reads and raises the remittance number, and takes the file's name, under one lock, so that no two
-/// workstations send the same number or write one file.
+/// workstations send the same number or write one file. The file is whole in its place before the number is
+/// raised; a run killed in between leaves a file whose place the next run's file takes.
 QString gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo, const QString& pasta) {
     Transaction transaction{store};
     Usuario agencia = agency(store);
     arquivo.numero = banco.numeroDoArquivo(agencia);
+    if (banco.umNomePorArquivo)
+        apagaArquivoSemRegistro(pasta, arquivo.numero);
     const QString caminho = banco.caminho(pasta, arquivo.data);
     writeWholeFile(caminho, banco.conteudo(arquivo));
     try {
