@@ -167,6 +167,15 @@ bool MailResult::refusedAddress() const {
     }
 }
 
+bool MailResult::serverSilent() const {
+    switch (fault) {
+    case MailFault::TimedOut:
+    case MailFault::CannotConnect:
+    case MailFault::ServerNotFound: return true;
+    default: return false;
+    }
+}
+
 QString MailResult::reason() const {
     return refusedAddress() ? "Endereço recusado: " + text() : "Falha no envio: " + said();
 }
