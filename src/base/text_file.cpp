@@ -50,6 +50,7 @@ void AppendLineToFile(const QString& name, QStringView text, LineEnd end) {
     static std::mutex oneAtATime;
     const std::lock_guard lock{oneAtATime};
     QFile file{programFile(name)};
+    refuseIrregular("gravar", file.fileName());
     if (!file.open(QFile::Append) || !put(file, bytes))
         fail("gravar", file, faultOf(file));
 }
@@ -58,6 +59,10 @@ void DeleteFileByName(const QString& name) {
     QFile file{programFile(name)};
     if (!file.remove() && file.exists())
         fail("excluir", file, Fault::AccessDenied);
+}
+
+void refuseUnlessRegular(const QString& name) {
+    refuseIrregular("gravar", programFile(name));
 }
 
 bool isRegularFile(const QString& name) {

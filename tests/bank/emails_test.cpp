@@ -250,6 +250,32 @@ TEST_F(EmailsTest, ThePixRunAsksAboutMailingOnlyOnceNothingCanRefuseIt) {
     EXPECT_THAT(reached(), IsEmpty());
 }
 
+TEST_F(EmailsTest, NoMailIsLoggedToWhatIsNoFile) {
+    const QString log = sandbox.path("program/log.txt");
+    const std::pair<const char*, void (*)(const QString&)> kinds[] = {
+        {"pipe", makePipe},
+        {"device", linkToEndlessDevice},
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir{}.mkdir(path)); }},
+    };
+    askPix("321", "321");
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        // After the window has cleared the log of its last opening.
+        make(log);
+        // The line is cut at its width.
+        EXPECT_EQ(send("Sim").text("Última falha"),
+                  QString{"000321 - Não foi possível gravar o arquivo " + log + " (Não é um arquivo comum)"}
+                      .left(100)
+                      .trimmed());
+        EXPECT_THAT(negados().toStdString(), HasSubstr("(Não é um arquivo comum)"));
+        EXPECT_FALSE(QFileInfo{log}.isFile());
+        QFile::remove(log) || QDir{log}.removeRecursively();
+    }
+    EXPECT_THAT(reached(), IsEmpty());
+    EXPECT_THAT(send("Sim").text("?LOC:Mensagem"), "Mensagem enviada com sucesso");
+    EXPECT_THAT(readFile(log).toStdString(), HasSubstr("RCPT TO:<maria@example.com>"));
+}
+
 TEST_F(EmailsTest, NothingGoesWithoutATrustedServerAndALogin) {
     const auto expectFailure = [&](const QString& reason) {
         askPix("321", "321");
