@@ -70,6 +70,7 @@ void AppendLineToFile(const QString& name, QStringView text, LineEnd end) {
     static std::mutex oneAtATime;
     const std::lock_guard lock{oneAtATime};
     QFile file{programFile(name)};
+    refuseIrregular("gravar", file.fileName());
     errno = 0;
     if (!file.open(QFile::Append) || !put(file, bytes))
         fail("gravar", file);
@@ -80,6 +81,10 @@ void DeleteFileByName(const QString& name) {
     errno = 0;
     if (!file.remove() && file.exists())
         fail("excluir", file, Fault::AccessDenied);
+}
+
+void refuseUnlessRegular(const QString& name) {
+    refuseIrregular("gravar", programFile(name));
 }
 
 bool isRegularFile(const QString& name) {

@@ -27,6 +27,10 @@ void DeleteFileByName(const QString& name);
 /// Whether a reading of `name` comes to an end. What is not a regular file once its links are followed, such
 /// as a pipe, a device or a folder, would keep a reader waiting, or reading, for ever.
 bool isRegularFile(const QString& name);
+/// Throws what `writeWholeFile` says of a path that is there and is no regular file once its links are
+/// followed: a writer would wait for a reader of a pipe for ever, and a device or a folder takes no file.
+/// Every writer asks this before it opens what it writes to.
+void refuseUnlessRegular(const QString& name);
 /// Opens an outside file to read. What is not a regular file is refused before it is opened, as a file that
 /// cannot be read.
 void openToRead(QFile& file);

@@ -144,6 +144,8 @@ QByteArray toPdf(const Document& document, Progress* progress) {
 }
 
 void saveDocument(const Document& document, DocumentFormat format, const QString& path, Progress* progress) {
+    // Before the pages are drawn, which may take long for nothing.
+    refuseUnlessRegular(path);
     switch (format) {
     case DocumentFormat::Pdf: return writeWholeFile(path, toPdf(document, progress));
     case DocumentFormat::Html: return writeWholeFile(path, toHtml(document, progress).toUtf8());

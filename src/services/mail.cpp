@@ -2,6 +2,7 @@
 
 #include "base/folders.h"
 #include "base/settings.h"
+#include "base/text_file.h"
 #include "core/tables/agency.h"
 #include "services/mail_message.h"
 #include "services/transfer.h"
@@ -167,6 +168,15 @@ bool MailResult::refusedAddress() const {
     }
 }
 
+bool MailResult::serverSilent() const {
+    switch (fault) {
+    case MailFault::TimedOut:
+    case MailFault::CannotConnect:
+    case MailFault::ServerNotFound: return true;
+    default: return false;
+    }
+}
+
 QString MailResult::reason() const {
     return refusedAddress() ? "Endereço recusado: " + text() : "Falha no envio: " + said();
 }
@@ -178,6 +188,9 @@ Mailer::~Mailer() = default;
 
 MailResult Mailer::send(const Mail& mail, const Progress& progress,
                         const std::function<void(qint64)>& onBytesSent) {
+    // Lines are appended to the log from inside the transfer, where nothing may be refused.
+    if (!talk_.logFile.isEmpty())
+        refuseUnlessRegular(talk_.logFile);
     try {
         talk_.refusal.clear();
         MailMessage message{mail, mail.from.isEmpty() ? account_.address : mail.from};

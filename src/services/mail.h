@@ -107,6 +107,9 @@ struct [[nodiscard]] MailResult {
     QString said() const { return answer.isEmpty() ? text() : answer; }
     /// Whether the mail was refused before it went, for what its addresses hold.
     bool refusedAddress() const;
+    /// Whether the server could not be reached, or stopped answering, so that the next mail would fare the
+    /// same. A connection that broke during a mail is opened again for the next.
+    bool serverSilent() const;
     /// Why the mail did not go, as a list of those not served gives it: "Endereço recusado: ..." or
     /// "Falha no envio: 550 No such user".
     QString reason() const;

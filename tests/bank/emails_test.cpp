@@ -46,8 +46,8 @@ protected:
         return locatario;
     }
 
-    Clerk& askBoletos(const QString& ultimo = "321") {
-        clerk.start(Envia_boletos_email).fill("Imóvel, de", "321").fill("Até", ultimo);
+    Clerk& askBoletos(const QString& ultimo = "321", const QString& primeiro = "321") {
+        clerk.start(Envia_boletos_email).fill("Imóvel, de", primeiro).fill("Até", ultimo);
         return clerk.fill("Vencimento", "10/01/2027");
     }
 
@@ -163,6 +163,129 @@ TEST_F(EmailsTest, AFailedMailIsShownAndListedAndStopsNoOther) {
     EXPECT_EQ(negados(), falhas);
     EXPECT_THAT(reached(), ElementsAre("maria@example.com", "ultimo@example.com", "maria@example.com",
                                        "ultimo@example.com"));
+}
+
+/// The code that begins each line, and the reason that ends it.
+QStringList codesAndReasons(const QString& list) {
+    QStringList lines;
+    for (const QString& line : list.split("\r\n", Qt::SkipEmptyParts))
+        lines << line.left(6) + " " + line.section(" - ", -1);
+    return lines;
+}
+
+struct Stop {
+    bool byTheButton;
+    bool pix;
+};
+
+class StoppedMailing : public EmailsTest, public testing::WithParamInterface<Stop> {};
+
+TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOnlyThem) {
+    const auto [button, pix] = GetParam();
+    Locatario segundo = incluiDevedor(322, "SEGUNDO", button ? "stall@example.com" : "quit@example.com");
+    incluiDevedor(323, "TERCEIRO", "terceiro@example.com");
+    incluiDevedor(324, "QUARTO", "quarto@example.com");
+    const auto ask = [&](const QString& first) -> Clerk& {
+        return pix ? askPix(first, "324") : askBoletos("324", first);
+    };
+    const auto recipientsOf = [](const SmtpServer& smtp) {
+        QStringList recipients;
+        for (const ReceivedMail& mail : smtp.received())
+            recipients << mail.recipients.join(u' ');
+        return recipients;
+    };
+
+    ask("321");
+    if (button)
+        clerk.meanwhile(
+            [&] {
+                return clerk.procedure() == (pix ? "Envia_transf_bancaria" : "Envia_boletos_email") &&
+                       clerk.text("?LOC:Aviso").contains("000322");
+            },
+            [&] { clerk.pressAtOnce("Interrompe"); });
+    send(pix ? "Sim" : "OK");
+    const QString why = button ? "a pedido do usuário" : "o servidor de e-mail não responde";
+    EXPECT_THAT(clerk.message().toStdString(),
+                AllOf(HasSubstr(("O envio dos e-mails foi interrompido: " + why).toStdString()),
+                      HasSubstr(button ? "E-mails enviados: 1." : "E-mails enviados: 2."),
+                      HasSubstr(button ? "O próximo seria: 000322 - " : "O próximo seria: 000323 - ")));
+    clerk.answer("foi interrompido");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "*** TRABALHO INTERROMPIDO ***");
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), "Envio interrompido: " + why);
+    const QString notSent = "000324 Não enviado: envio interrompido, " + why;
+    if (button) {
+        EXPECT_THAT(recipientsOf(server), ElementsAre("maria@example.com"));
+        EXPECT_THAT(codesAndReasons(negados()),
+                    ElementsAre(QString{notSent}.replace("000324", "000322"),
+                                QString{notSent}.replace("000324", "000323"), notSent));
+    } else {
+        EXPECT_THAT(recipientsOf(server), ElementsAre("maria@example.com", "quit@example.com"));
+        const QStringList lines = codesAndReasons(negados());
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_THAT(lines[0].toStdString(), HasSubstr("000323 Falha no envio: Erro tentando se conectar."));
+        EXPECT_EQ(lines[1], notSent);
+    }
+    EXPECT_EQ(clerk.press(pix ? "Não" : "Cancela").procedure(), "MostraNegados");
+    clerk.press("Saída");
+
+    // From the one named as next to the end of the range, over a server that answers.
+    const SmtpServer again;
+    mailThrough(again, store);
+    store.set(segundo, LOCT::email, "segundo@example.com");
+    ask(button ? "322" : "323");
+    EXPECT_EQ(send(pix ? "Sim" : "OK").text("?LOC:Aviso"), encerrado);
+    if (button)
+        EXPECT_THAT(recipientsOf(again),
+                    ElementsAre("segundo@example.com", "terceiro@example.com", "quarto@example.com"));
+    else
+        EXPECT_THAT(recipientsOf(again), ElementsAre("terceiro@example.com", "quarto@example.com"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SlipsAndPix, StoppedMailing,
+                         testing::Values(Stop{true, false}, Stop{true, true}, Stop{false, false},
+                                         Stop{false, true}),
+                         [](const testing::TestParamInfo<Stop>& info) {
+                             return std::string{info.param.byTheButton ? "ByTheButton" : "ByTheServer"} +
+                                    (info.param.pix ? "Pix" : "Slips");
+                         });
+
+TEST_F(EmailsTest, ThePixRunAsksAboutMailingOnlyOnceNothingCanRefuseIt) {
+    session.hooks.mayStart = [this](Store&, const QString& command) {
+        return command != "Envia_transf_bancaria" || session.user.number == 1;
+    };
+    session.user = {.number = 1, .login = "VYX"};
+    askPix("321", "321");
+    session.user = {.number = 2, .login = "ANA"};
+    clerk.press("Sim").answer("Você não tem permissão");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "");
+    EXPECT_THAT(reached(), IsEmpty());
+}
+
+TEST_F(EmailsTest, NoMailIsLoggedToWhatIsNoFile) {
+    const QString log = sandbox.path("program/log.txt");
+    const std::pair<const char*, void (*)(const QString&)> kinds[] = {
+        {"pipe", makePipe},
+        {"device", linkToEndlessDevice},
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir{}.mkdir(path)); }},
+    };
+    askPix("321", "321");
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        // After the window has cleared the log of its last opening.
+        make(log);
+        // The line is cut at its width.
+        EXPECT_EQ(send("Sim").text("Última falha"),
+                  QString{"000321 - Não foi possível gravar o arquivo " + log + " (Não é um arquivo comum)"}
+                      .left(100)
+                      .trimmed());
+        EXPECT_THAT(negados().toStdString(), HasSubstr("(Não é um arquivo comum)"));
+        EXPECT_FALSE(QFileInfo{log}.isFile());
+        QFile::remove(log) || QDir{log}.removeRecursively();
+    }
+    EXPECT_THAT(reached(), IsEmpty());
+    EXPECT_THAT(send("Sim").text("?LOC:Mensagem"), "Mensagem enviada com sucesso");
+    EXPECT_THAT(readFile(log).toStdString(), HasSubstr("RCPT TO:<maria@example.com>"));
 }
 
 TEST_F(EmailsTest, NothingGoesWithoutATrustedServerAndALogin) {

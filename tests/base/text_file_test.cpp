@@ -2,7 +2,10 @@
 #include "base/text_file.h"
 #include "support/sandbox.h"
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 
 namespace varenso {
 
@@ -32,7 +35,15 @@ TEST(TextFile, NoFailurePassesInSilence) {
     const Sandbox box;
     EXPECT_EQ(errorOf([] { readWholeFile("none"); }).fault(), Fault::FileNotFound);
     EXPECT_EQ(errorOf([] { writeWholeFile("none/a", "x"); }).fault(), Fault::PathNotFound);
-    EXPECT_EQ(errorOf([] { AppendLineToFile("/dev/full", u"x"); }).fault(), Fault::System);
+    // As on a full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    const Error full = errorOf([] { AppendLineToFile("full.txt", u"x"); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(full.fault(), Fault::System);
     EXPECT_THROW(DeleteFileByName(box.path("data")), Error);
 }
 
@@ -47,9 +58,7 @@ TEST(TextFile, AFailureSaysWhyInPlainWords) {
     for (const auto& [error, text] : reasons)
         EXPECT_EQ(fileErrorText(error), text) << error;
 
-    // A device that is always full, and a folder that this user may not write to.
-    EXPECT_EQ(errorOf([] { AppendLineToFile("/dev/full", u"x"); }).text(),
-              "Não foi possível gravar o arquivo /dev/full (Disco cheio)");
+    // A real full disk is in the remittance's tests; here a folder that this user may not write to.
     QDir{}.mkpath(box.path("data/fechada"));
     QFile::setPermissions(box.path("data/fechada"), QFile::ReadOwner | QFile::ExeOwner);
     const PermissionsBind bind;
@@ -79,10 +88,14 @@ TEST(TextFile, WhatIsNoRegularFileIsRefusedBeforeItIsOpened) {
     EXPECT_TRUE(QFileInfo{box.path("program/link.rtf")}.isSymLink());
     EXPECT_EQ(readFile(box.path("program/a.rtf")), "{\\rtf1 novo}");
     ASSERT_TRUE(QFile::link(box.path("program/pipe.rtf"), box.path("program/device.rtf")));
-    for (const char* name : {"pipe.rtf", "device.rtf"}) {
-        const Error error = errorOf([&] { writeWholeFile(name, "x"); });
-        EXPECT_EQ(error.fault(), Fault::AccessDenied) << name;
-        EXPECT_TRUE(error.text().contains("Não é um arquivo comum")) << error.what();
+    for (const char* name : {"pipe.rtf", "device.rtf", "../data"}) {
+        for (const auto& write : std::initializer_list<std::function<void()>>{
+                 [&] { writeWholeFile(name, "x"); }, [&] { AppendLineToFile(name, u"x"); },
+                 [&] { refuseUnlessRegular(name); }}) {
+            const Error error = errorOf(write);
+            EXPECT_EQ(error.fault(), Fault::AccessDenied) << name;
+            EXPECT_TRUE(error.text().contains("Não é um arquivo comum")) << error.what();
+        }
     }
     EXPECT_FALSE(QFileInfo{box.path("program/pipe.rtf")}.isFile());
 }

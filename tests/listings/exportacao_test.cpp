@@ -60,25 +60,66 @@ TEST_F(ExportacaoTest, FieldsAreMovedRemovedAndGivenAPicture) {
     EXPECT_EQ(readFile(path), "\"ANA \"\"NINA\"\" S\xC1\",\"7\"\r\n");
 }
 
+/// While it lives, no file of the process grows beyond a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit fiveBytes{5, usual_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fiveBytes);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit usual_{};
+};
+
 TEST_F(ExportacaoTest, AFullDiskIsNeverCalledComplete) {
-    ASSERT_TRUE(QFile::link("/dev/full", path));
     clerk.start(ExportaLocadores);
-    add(1).press("OK").chooseFile(path).answer("já existe", "Sim").answer("Erro #", "Tentar de novo");
-    EXPECT_EQ(clerk.title(), "Impossível Incluir em " + path);
-    EXPECT_EQ(clerk.press("Abortar").procedure(), "");
+    add(1).tick("Inclui Cabeçalho com os Nomes dos Campos").press("OK");
+    {
+        const FullDisk full;
+        clerk.chooseFile(path);
+    }
+    EXPECT_EQ(clerk.title(), "Impossível Incluir em " + path) << clerk.message().toStdString();
+    EXPECT_EQ(clerk.answer("Erro #", "Abortar").procedure(), "");
     EXPECT_THAT(clerk.processes(), Not(Contains("Processo Completado")));
+    EXPECT_EQ(readFile(path), "");
+}
+
+TEST_F(ExportacaoTest, WhatIsNoFileIsRefusedBeforeAnythingIsWritten) {
+    const std::pair<const char*, void (*)(const QString&)> kinds[] = {{"pipe", makePipe},
+                                                                      {"device", linkToEndlessDevice}};
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        make(path);
+        clerk.start(ExportaLocadores);
+        add(1).press("OK").chooseFile(path).answer("já existe", "Sim");
+        EXPECT_EQ(clerk.title(), "Não Pode ser Aberto " + path);
+        EXPECT_EQ(clerk.message(), "Não foi possível gravar o arquivo " + path + " (Não é um arquivo comum)");
+        EXPECT_EQ(clerk.press("Ok").procedure(), "");
+        EXPECT_THAT(clerk.processes(), Not(Contains("Processo Completado")));
+        QFile::remove(path);
+    }
 }
 
 TEST_F(ExportacaoTest, AFileThatCannotBeMadeOpenedOrWrittenIsAnError) {
-    ASSERT_TRUE(QFile::link("/dev/full", path));
     const std::pair<QString, QString> cases[] = {{sandbox.path("nowhere/x.csv"), "Não Pode ser Criado "},
                                                  {sandbox.path("data"), "Não Pode ser Aberto "},
                                                  {path, "Impossível Incluir em "}};
     for (const auto& [target, title] : cases) {
-        const Error error = errorOf([&] { CsvFile{target}.addLine({"7"}); });
+        const Error error = errorOf([&] {
+            CsvFile file{target};
+            const FullDisk full;
+            file.addLine({"7", "ANA"});
+        });
         EXPECT_EQ(error.title(), title + target);
         EXPECT_EQ(error.icon(), Icon::Stop) << title.toStdString();
     }
+    EXPECT_EQ(errorOf([&] { CsvFile{sandbox.path("data")}; }).text(),
+              "Não foi possível gravar o arquivo " + sandbox.path("data") + " (Não é um arquivo comum)");
 }
 
 TEST_F(ExportacaoTest, ARetryGoesOnFromTheLineThatFailed) {

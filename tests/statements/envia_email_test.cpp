@@ -8,7 +8,9 @@
 namespace varenso {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class EnviaEmailTest : public StatementsTest {
 protected:
@@ -113,6 +115,110 @@ TEST_F(EnviaEmailTest, AnAdditionalOwnerIsListedUnderHisLandlordUntilHisMailGoes
     EXPECT_THAT(mails[0].recipients, ElementsAre("joao@example.com"));
     EXPECT_EQ(mails[0].attachments.at(0).name, "000031.HTML");
 }
+
+enum class Stop { Button, Server, Login };
+
+class StoppedMailing : public EnviaEmailTest, public testing::WithParamInterface<Stop> {};
+
+std::string nameOf(Stop stop) {
+    switch (stop) {
+    case Stop::Button: return "ByTheButton";
+    case Stop::Server: return "ByTheServer";
+    case Stop::Login: return "ByAnotherLogin";
+    }
+    return {};
+}
+
+/// The code that begins each line, and the reason that ends it.
+QStringList codesAndReasons(const QStringList& lines) {
+    QStringList kept;
+    for (const QString& line : lines)
+        kept << line.section(" - ", 0, 0) + u' ' + line.section(" - ", -1);
+    return kept;
+}
+
+QStringList recipientsOf(const SmtpServer& server) {
+    QStringList recipients;
+    for (const ReceivedMail& mail : server.received())
+        recipients << mail.recipients.join(u' ');
+    return recipients;
+}
+
+TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOnlyThem) {
+    const Stop stop = GetParam();
+    std::optional<SmtpServer> server{std::in_place};
+    setUpAgency(server->account());
+    const QString email[] = {"stall@example.com", "quit@example.com", ""};
+    addLandlord(8, "SEGUNDO", email[static_cast<int>(stop)]);
+    addLandlord(9, "TERCEIRO", "terceiro@example.com");
+    addLandlord(10, "QUARTO", "quarto@example.com");
+    session.user = {.number = 1, .login = "VYX"};
+    // As the frame's menus would: only he may mail the statements.
+    session.hooks.mayStart = [this](Store&, const QString& command) {
+        return !command.startsWith("BalancetePorEmail") || session.user.number == 1;
+    };
+
+    fillDecember(BalancetePorEmail).fill("Até#2", "10").press("Sim");
+    if (stop == Stop::Button)
+        clerk.meanwhile(
+            [&] {
+                return clerk.procedure() == "BalancetePorEmail_2" &&
+                       clerk.text("?LOC:Aviso") == "Enviando: SEGUNDO";
+            },
+            [&] { clerk.pressAtOnce("Interrompe"); });
+    send();
+    if (stop == Stop::Login) {
+        ASSERT_THAT(clerk.message().toStdString(), HasSubstr("Cliente SEGUNDO não tem e-mail cadastrado."));
+        // "Troca Login" while the message waits.
+        session.user = {.number = 2, .login = "ANA"};
+        clerk.answer("SEGUNDO");
+    }
+
+    const QString why[] = {"a pedido do usuário", "o servidor de e-mail não responde",
+                           "o operador ANA não pode enviar"};
+    const QString because = why[static_cast<int>(stop)];
+    EXPECT_THAT(clerk.message().toStdString(),
+                AllOf(HasSubstr(("O envio dos e-mails foi interrompido: " + because).toStdString()),
+                      HasSubstr(stop == Stop::Server ? "E-mails enviados: 2." : "E-mails enviados: 1."),
+                      HasSubstr(stop == Stop::Button ? "O próximo seria: 8 - SEGUNDO."
+                                                     : "O próximo seria: 9 - TERCEIRO.")));
+    clerk.answer("foi interrompido");
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), "*** TRABALHO INTERROMPIDO ***");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "Envio interrompido: " + because);
+    const QString notSent = "Não enviado: envio interrompido, " + because;
+    if (stop == Stop::Server) {
+        EXPECT_THAT(recipientsOf(*server), ElementsAre("maria@example.com", "quit@example.com"));
+        ASSERT_EQ(negados().size(), 2);
+        EXPECT_THAT(negados()[0].toStdString(), HasSubstr("Falha no envio: Erro tentando se conectar."));
+        EXPECT_EQ(codesAndReasons(negados())[1], "10 " + notSent);
+    } else {
+        EXPECT_THAT(recipientsOf(*server), ElementsAre("maria@example.com"));
+        EXPECT_THAT(codesAndReasons(negados()),
+                    ElementsAre(stop == Stop::Button ? "8 " + notSent : "8 Sem endereço de e-mail",
+                                "9 " + notSent, "10 " + notSent));
+    }
+    session.user = {.number = 1, .login = "VYX"};
+    EXPECT_EQ(clerk.press("Não").procedure(), "MostraEmailNegado");
+    EXPECT_EQ(clerk.press("Saída").procedure(), "");
+
+    // From the one named as next to the end of the range, over a server that answers.
+    server.emplace();
+    Locador segundo = store.find(LOCD::chave_01, 8).value();
+    store.set(segundo, LOCD::e_mail, "segundo@example.com");
+    fillDecember(BalancetePorEmail)
+        .fill("Cliente, de", stop == Stop::Button ? "8" : "9")
+        .fill("Até#2", "10")
+        .press("Sim");
+    EXPECT_EQ(send().text("?LOC:Mensagem"), "*** TRABALHO ENCERRADO ***");
+    if (stop == Stop::Button)
+        EXPECT_THAT(recipientsOf(*server),
+                    ElementsAre("segundo@example.com", "terceiro@example.com", "quarto@example.com"));
+    else
+        EXPECT_THAT(recipientsOf(*server), ElementsAre("terceiro@example.com", "quarto@example.com"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, StoppedMailing, testing::Values(Stop::Button, Stop::Server, Stop::Login),
+                         [](const testing::TestParamInfo<Stop>& info) { return nameOf(info.param); });
 
 TEST_F(EnviaEmailTest, WithoutAnAgencyOrAServerTheWindowSaysSoAndCloses) {
     fillDecember(BalancetePorEmail).press("Sim").press("Sim").answer("não preencheu os dados do usuário");

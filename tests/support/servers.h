@@ -49,8 +49,8 @@ struct ReceivedMail {
 /// It points the mail settings of the current program folder at itself, so make it after the `Sandbox`.
 ///
 /// Some recipients make trouble: "refuse...@" is refused, for "drop...@" the connection breaks after the
-/// data, for "stall...@" the answer never comes, and after a mail to "close...@" the server ends the
-/// connection, as it would one that lay idle.
+/// data, for "stall...@" the answer never comes, after a mail to "close...@" the server ends the
+/// connection, as it would one that lay idle, and after a mail to "quit...@" it goes down.
 class SmtpServer : public Peer {
 public:
     /// With a blank `user` it asks for no login.

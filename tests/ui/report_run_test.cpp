@@ -145,6 +145,39 @@ TEST_F(ReportRunTest, TheChosenTargetGetsThePagesAfterThePreview) {
     EXPECT_FALSE(hasPrinted());
 }
 
+TEST_F(ReportRunTest, NoPageGoesToWhatIsNoFile) {
+    const std::pair<const char*, void (*)(const QString&)> kinds[] = {
+        {"pipe", makePipe},
+        {"device", linkToEndlessDevice},
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir{}.mkdir(path)); }},
+    };
+    const QString pdf = sandbox.path("program/Folhas.PDF");
+    const QString printed = sandbox.path("user/impresso.pdf");
+    const QString text = sandbox.path("user/folhas.TXT");
+    const auto remove = [](const QString& path) { QFile::remove(path) || QDir{path}.removeRecursively(); };
+    run(1);
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        for (const QString& path : {pdf, printed, text})
+            make(path);
+        clerk.openPreview("PDF").press("Sai sem imprimir").answer("(Não é um arquivo comum)");
+        clerk.press("Sim").openPreview().press("Imprime o relatório").fill("Arquivo", printed).press("OK");
+        clerk.answer("(Não é um arquivo comum)");
+        if (std::string_view{kind} != "folder") {
+            // A folder in the dialog is opened, not chosen.
+            clerk.press("Sim").openPreview("Text").key(Qt::Key_Escape).chooseFile(text);
+            clerk.answer("já existe", "Sim").answer("(Não é um arquivo comum)");
+        }
+        EXPECT_EQ(clerk.procedure(), "Folhas");
+        for (const QString& path : {pdf, printed, text}) {
+            EXPECT_FALSE(QFileInfo{path}.isFile()) << path.toStdString();
+            remove(path);
+        }
+        clerk.press("Sim");
+    }
+    EXPECT_FALSE(hasPrinted());
+}
+
 TEST_F(ReportRunTest, ACancelledRunPrintsNothingEvenIfItEndedMeanwhile) {
     for (const bool endsMeanwhile : {false, true}) {
         cancelHalfWay("&Não", {"&Sim"}, endsMeanwhile);

@@ -63,6 +63,11 @@ Clerk::Clerk(Session& session) : session_{session} {
 Clerk& Clerk::settle() {
     const QDeadlineTimer deadline{240s};
     for (int quietRounds = 0; quietRounds < 3;) {
+        if (meanwhile_ && meanwhile_->when()) {
+            const std::function<void()> act = std::move(meanwhile_->act);
+            meanwhile_.reset();
+            act();
+        }
         recoverFromPopup(session_.activeWindow());
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -73,6 +78,18 @@ Clerk& Clerk::settle() {
             fail("the program does not come to rest");
     }
     return *this;
+}
+
+Clerk& Clerk::meanwhile(std::function<bool()> when, std::function<void()> act) {
+    meanwhile_ = Meanwhile{std::move(when), std::move(act)};
+    return *this;
+}
+
+void Clerk::pressAtOnce(const QString& text) const {
+    QAbstractButton& target = button(text);
+    if (!target.isEnabled())
+        fail(text + " is disabled");
+    target.click();
 }
 
 Clerk& Clerk::focus(const QString& prompt) {

@@ -64,6 +64,11 @@ public:
     /// Presses the close box.
     Clerk& closeWindow();
     Clerk& settle();
+    /// Does `act` once `when` holds, while a later step waits for the program to come to rest: how a test
+    /// presses a button, or logs another operator in, while a run works.
+    Clerk& meanwhile(std::function<bool()> when, std::function<void()> act);
+    /// Clicks a button without waiting for the program, as an act of `meanwhile` does.
+    void pressAtOnce(const QString& text) const;
 
     Window& window() const;
     /// Empty when no window is open.
@@ -97,7 +102,13 @@ private:
     QTableView& list(const QString& name) const;
     [[noreturn]] void fail(const QString& what) const;
 
+    struct Meanwhile {
+        std::function<bool()> when;
+        std::function<void()> act;
+    };
+
     Session& session_;
+    std::optional<Meanwhile> meanwhile_;
     std::shared_ptr<QStringList> processes_ = std::make_shared<QStringList>();
     std::shared_ptr<Reports> reports_ = std::make_shared<Reports>();
 };

@@ -45,12 +45,15 @@ Task<> enviaBoletos(JanelaDeEnvio& window, CriteriosBoletos criterios) {
         co_return;
     for (const Boleto& boleto : semCodigo)
         window.nega(destinatarioDe(boleto), motivoSemCodigo(boleto));
+    std::vector<JanelaDeEnvio::Envio> envios;
     for (int pagina = 0; const Boleto& boleto : lote.boletos.impressos) {
         ++pagina;
-        co_await window.envia(destinatarioDe(boleto), [&] {
-            return emailDoBoleto(window.agencia(), boleto, toPdf(lote.paginas.selection({pagina})));
-        });
+        envios.push_back({destinatarioDe(boleto), [&window, &lote, &boleto, pagina] {
+                              return emailDoBoleto(window.agencia(), boleto,
+                                                   toPdf(lote.paginas.selection({pagina})));
+                          }});
     }
+    co_await window.enviaATodos(std::move(envios));
 }
 
 } // namespace

@@ -29,23 +29,28 @@ std::vector<Devedor> devedoresDe(Store& store, const FaixaDeBoletos& faixa) {
 }
 
 Task<> enviaDados(JanelaDeEnvio& window, FaixaDeBoletos faixa) {
+    // What can refuse the mailing comes before the question about it.
     exigeChavePix(window.agencia());
-    if (!co_await window.confirmaEnvio())
-        co_return;
     std::vector<Devedor> devedores;
     co_await runUnseen(window.activity(),
                        [&](Store& store, Progress&) { devedores = devedoresDe(store, faixa); });
+    if (!co_await window.confirmaEnvio())
+        co_return;
 
-    for (const auto& [locatario, debito] : devedores) {
-        const Destinatario destinatario{.imovel = debito.imovel,
+    std::vector<JanelaDeEnvio::Envio> envios;
+    for (const Devedor& devedor : devedores) {
+        const std::optional<Locatario>& locatario = devedor.locatario;
+        const Destinatario destinatario{.imovel = devedor.debito.imovel,
                                         .nome = locatario ? nomeDoResponsavel(*locatario) : QString{},
                                         .email = locatario ? locatario->email : QString{},
                                         .temLocatario = locatario.has_value()};
         // Whoever has no address is listed, whether or not something is owed.
-        if (destinatario.email.trimmed().isEmpty() || debito.valor > 0)
-            co_await window.envia(destinatario,
-                                  [&] { return emailDoPix(window.agencia(), *locatario, debito); });
+        if (destinatario.email.trimmed().isEmpty() || devedor.debito.valor > 0)
+            envios.push_back({destinatario, [&window, &devedor] {
+                                  return emailDoPix(window.agencia(), *devedor.locatario, devedor.debito);
+                              }});
     }
+    co_await window.enviaATodos(std::move(envios));
 }
 
 } // namespace

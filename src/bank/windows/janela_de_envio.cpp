@@ -66,17 +66,43 @@ void JanelaDeEnvio::nega(const Destinatario& destinatario, const QString& motivo
     AppendLineToFile(negados_, linhaDe(destinatario.imovel, who.isEmpty() ? motivo : who + " - " + motivo));
 }
 
-Task<> JanelaDeEnvio::envia(Destinatario destinatario, std::function<Mail()> compose) {
-    if (!destinatario.temLocatario)
-        co_return nega(destinatario, "Imóvel sem locatário ativo");
-    if (destinatario.email.trimmed().isEmpty())
-        co_return nega(destinatario, "Sem endereço de e-mail");
+Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios) {
+    std::vector<MailRun::Recipient> recipients;
+    for (Envio& envio : envios) {
+        const Destinatario& destinatario = envio.destinatario;
+        recipients.push_back(
+            {.name = destinatario.temLocatario && !destinatario.nome.trimmed().isEmpty()
+                         ? linhaDe(destinatario.imovel, destinatario.nome.trimmed())
+                         : zeroPadded(destinatario.imovel, 6),
+             .serve = [this, destinatario,
+                       compose = std::move(envio.compose)] { return envia(destinatario, compose); },
+             .list = [this, destinatario](const QString& motivo) { nega(destinatario, motivo); }});
+    }
+    interrompido_ = !co_await mailRun_->walk(std::move(recipients));
+}
+
+Task<Delivery> JanelaDeEnvio::envia(Destinatario destinatario, std::function<Mail()> compose) {
+    if (!destinatario.temLocatario) {
+        nega(destinatario, "Imóvel sem locatário ativo");
+        co_return Delivery::NotServed;
+    }
+    if (destinatario.email.trimmed().isEmpty()) {
+        nega(destinatario, "Sem endereço de e-mail");
+        co_return Delivery::NotServed;
+    }
 
     bytes_ = 0;
     hasSent_ = true;
     aviso_ = "Enviando: " + linhaDe(destinatario.imovel, destinatario.nome);
     refresh();
-    const std::optional<Falha> falha = co_await transmit(std::move(compose));
+    std::optional<Falha> falha;
+    try {
+        falha = co_await transmit(std::move(compose));
+    } catch (const Cancelled&) {
+        if (!mailRun_->stopAsked())
+            throw;
+        co_return Delivery::Stopped;
+    }
     QApplication::beep();
     mensagem_ = falha ? "Falha ao enviar e-mail" : "Mensagem enviada com sucesso";
     if (falha) {
@@ -84,6 +110,9 @@ Task<> JanelaDeEnvio::envia(Destinatario destinatario, std::function<Mail()> com
         nega(destinatario, falha->motivo);
     }
     refresh();
+    if (!falha)
+        co_return Delivery::Sent;
+    co_return falha->servidorCalado ? Delivery::ServerSilent : Delivery::NotServed;
 }
 
 Task<std::optional<JanelaDeEnvio::Falha>> JanelaDeEnvio::transmit(std::function<Mail()> compose) {
@@ -99,16 +128,19 @@ Task<std::optional<JanelaDeEnvio::Falha>> JanelaDeEnvio::transmit(std::function<
     counter.start(counterInterval);
 
     std::optional<Falha> falha;
-    co_await runUnseen(activity(), [&](Store&, Progress& progress) {
-        try {
-            const MailResult result =
-                mailer_.send(compose(), progress, [this](qint64 sent) { bytes_ = static_cast<int>(sent); });
-            if (!result.sent())
-                falha = Falha{result.said(), result.reason()};
-        } catch (const Error& error) {
-            falha = Falha{error.text(), "Falha no envio: " + error.text()};
-        }
-    });
+    co_await runUnseen(
+        activity(),
+        [&](Store&, Progress& progress) {
+            try {
+                const MailResult result = mailer_.send(
+                    compose(), progress, [this](qint64 sent) { bytes_ = static_cast<int>(sent); });
+                if (!result.sent())
+                    falha = Falha{result.said(), result.reason(), result.serverSilent()};
+            } catch (const Error& error) {
+                falha = Falha{error.text(), "Falha no envio: " + error.text()};
+            }
+        },
+        [this] { return mailRun_->stopAsked(); });
     co_return falha;
 }
 
@@ -126,6 +158,7 @@ void JanelaDeEnvio::completeLayout() {
     PushButton& inicia = command(envio_.inicia, [this] { return doJob(); });
     inicia.enabledWhen(isIdle);
     setDefault(inicia);
+    mailRun_.emplace(*this, [this] { return working_; });
     closeCommand(envio_.fecha).enabledWhen(isIdle);
 }
 
@@ -133,9 +166,12 @@ Task<> JanelaDeEnvio::doJob() {
     if (!co_await acceptAll())
         co_return;
     mensagem_ = aviso_ = ultimaFalha_ = {};
+    interrompido_ = false;
     setWorking(true);
     const bool ended = co_await attempt(activity(), job_);
-    aviso_ = ended ? "*** TRABALHO ENCERRADO ***" : "";
+    aviso_ = !ended ? "" : interrompido_ ? "*** TRABALHO INTERROMPIDO ***" : "*** TRABALHO ENCERRADO ***";
+    if (interrompido_)
+        mensagem_ = mailRun_->summary();
     setWorking(false);
     QApplication::beep();
 }

@@ -3,6 +3,7 @@
 #include "bank/rules/grava_nosso_numero.h"
 #include "core/tables/agency.h"
 #include "services/mail.h"
+#include "ui/kit/mail_run.h"
 #include "ui/kit/window.h"
 
 namespace varenso {
@@ -37,9 +38,15 @@ public:
 
     const Usuario& agencia() const { return agencia_; }
     Task<bool> confirmaEnvio();
-    /// Builds the mail and sends it, on another thread. A failure is shown and listed, and the job goes on.
-    /// A tenant without an address, and a property without a tenant, are only listed.
-    Task<> envia(Destinatario destinatario, std::function<Mail()> compose);
+    struct Envio {
+        Destinatario destinatario;
+        /// Builds the mail, on another thread.
+        std::function<Mail()> compose;
+    };
+    /// Mails each in turn. A failure is shown and listed, and the job goes on; a tenant without an address,
+    /// and a property without a tenant, are only listed. When the mailing ends early, it says so, and lists
+    /// those not reached.
+    Task<> enviaATodos(std::vector<Envio> envios);
     /// Lists a tenant as not served, and why: "Sem endereço de e-mail".
     void nega(const Destinatario& destinatario, const QString& motivo);
 
@@ -48,11 +55,13 @@ private:
     struct Falha {
         QString texto;
         QString motivo;
+        bool servidorCalado = false;
     };
 
     void completeLayout() override;
     Task<> doJob();
-    /// Nothing when the mail went.
+    Task<Delivery> envia(Destinatario destinatario, std::function<Mail()> compose);
+    /// Nothing when the mail went. Throws `Cancelled` when the stop button breaks it off.
     Task<std::optional<Falha>> transmit(std::function<Mail()> compose);
     void setWorking(bool working);
 
@@ -61,7 +70,9 @@ private:
     QString negados_;
     Mailer mailer_;
     Action job_;
+    std::optional<MailRun> mailRun_;
     bool working_ = false;
+    bool interrompido_ = false;
     bool hasSent_ = false;
     std::atomic<int> bytes_ = 0;
     QString mensagem_, aviso_, ultimaFalha_;

@@ -3,6 +3,7 @@
 #include "base/code_page.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "base/text_file.h"
 
 namespace varenso {
 namespace {
@@ -26,6 +27,11 @@ QString csvField(const Value& value, const Picture& picture) {
 }
 
 CsvFile::CsvFile(const QString& path) : file_{path} {
+    try {
+        refuseUnlessRegular(path);
+    } catch (const Error& notAFile) {
+        throw Error::refusal(notAFile.text(), "Não Pode ser Aberto " + path, Icon::Stop);
+    }
     // Unbuffered, so that a failure belongs to the line in hand.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Error::refusal(lastFailure(),

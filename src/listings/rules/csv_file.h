@@ -13,7 +13,7 @@ QString csvField(const Value& value, const Picture& picture);
 /// A comma-separated file in code page 1252. Every failure throws an `Error` that is ready to be shown.
 class CsvFile {
 public:
-    /// Replaces any file of that name.
+    /// Replaces any file of that name, and refuses what is not a file.
     explicit CsvFile(const QString& path);
 
     /// After a failure no part of the line is in the file, so it can be added again.

@@ -4,6 +4,7 @@
 #include "core/lookups.h"
 #include "statements/rules/envio_de_balancetes.h"
 #include "statements/windows/mostra_email_negado.h"
+#include "ui/kit/mail_run.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 #include "ui/kit/window.h"
@@ -46,6 +47,7 @@ public:
         PushButton& start = window_.command(faces::yes, [this] { return runJob(); });
         start.enabledWhen(isIdle);
         window_.setDefault(start);
+        mailRun_.emplace(window_, [this] { return working_; });
         window_.closeCommand(faces::no).enabledWhen(isIdle);
     }
 
@@ -73,11 +75,17 @@ private:
             co_return co_await giveUp(noServer);
 
         setWorking(true);
-        const bool reachedTheEnd = co_await attempt(activity_, [&] { return mailEveryone(agencia); });
+        bool stoppedEarly = false;
+        const bool reachedTheEnd =
+            co_await attempt(activity_, [&]() -> Task<> { stoppedEarly = !co_await mailEveryone(agencia); });
         setWorking(false);
         line_.disconnect();
-        if (reachedTheEnd)
+        if (stoppedEarly) {
+            show(aviso_, mailRun_->summary());
+            show(mensagem_, "*** TRABALHO INTERROMPIDO ***");
+        } else if (reachedTheEnd) {
             show(mensagem_, "*** TRABALHO ENCERRADO ***");
+        }
     }
 
     /// False when it gave up.
@@ -104,43 +112,58 @@ private:
         co_return true;
     }
 
-    Task<> mailEveryone(const Usuario& agencia) {
+    /// False when the mailing ended early.
+    Task<bool> mailEveryone(const Usuario& agencia) {
         DeleteFileByName(arquivoDeNegados);
         anyRefused_ = false;
         EnvioDeBalancetes envio{agencia, mailing_.criteria.periodo};
-        for (const Proprietario& owner : mailing_.owners(activity_.store(), mailing_.criteria.clientes)) {
-            if (const std::optional<QString> motivo = co_await mail(envio, owner)) {
-                anotaNegado(owner, *motivo);
-                anyRefused_ = true;
-            }
-        }
+        std::vector<MailRun::Recipient> recipients;
+        for (const Proprietario& owner : mailing_.owners(activity_.store(), mailing_.criteria.clientes))
+            recipients.push_back({.name = QString::number(owner.codigo) + " - " + owner.nome,
+                                  .serve = [this, &envio, owner] { return mail(envio, owner); },
+                                  .list = [this, owner](const QString& motivo) { refuse(owner, motivo); }});
+        co_return co_await mailRun_->walk(std::move(recipients));
     }
 
-    /// Nothing when the mail went; else why the owner was not served.
-    Task<std::optional<QString>> mail(EnvioDeBalancetes& envio, const Proprietario& owner) {
+    void refuse(const Proprietario& owner, const QString& motivo) {
+        anotaNegado(owner, motivo);
+        anyRefused_ = true;
+    }
+
+    Task<Delivery> mail(EnvioDeBalancetes& envio, const Proprietario& owner) {
         if (owner.email.isEmpty()) {
             co_await tell(activity_, "Cliente " + owner.nome +
                                          " não tem e-mail cadastrado.|Para ele a mensagem não foi enviada");
-            co_return "Sem endereço de e-mail";
+            refuse(owner, "Sem endereço de e-mail");
+            co_return Delivery::NotServed;
         }
         const auto page = mailing_.pages.find(owner.codigo);
         if (page == mailing_.pages.end()) {
             show(aviso_, "Sem balancete: " + owner.nome);
-            co_return "Sem balancete no período";
+            refuse(owner, "Sem balancete no período");
+            co_return Delivery::NotServed;
         }
 
         show(aviso_, "Enviando: " + owner.nome);
         MailResult result;
-        co_await runUnseen(activity_, [&](Store&, Progress& progress) {
-            result = envio.send(owner, page->second, progress);
-        });
+        try {
+            co_await runUnseen(
+                activity_,
+                [&](Store&, Progress& progress) { result = envio.send(owner, page->second, progress); },
+                [this] { return mailRun_->stopAsked(); });
+        } catch (const Cancelled&) {
+            if (!mailRun_->stopAsked())
+                throw;
+            co_return Delivery::Stopped;
+        }
         show(aviso_, result.sent() ? "Mensagem enviada com sucesso"
                                    : "Falha, erro nº: " + QString::number(result.number()) +
                                          (result.cause.isEmpty() ? QString{} : u' ' + result.cause));
         QApplication::beep();
         if (result.sent())
-            co_return std::nullopt;
-        co_return result.reason();
+            co_return Delivery::Sent;
+        refuse(owner, result.reason());
+        co_return result.serverSilent() ? Delivery::ServerSilent : Delivery::NotServed;
     }
 
     Task<> giveUp(const char* why) {
@@ -167,6 +190,7 @@ private:
     bool working_ = false;
     bool anyRefused_ = false;
     Window window_;
+    std::optional<MailRun> mailRun_;
 };
 
 } // namespace

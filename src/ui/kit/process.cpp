@@ -167,12 +167,16 @@ Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
     co_return outcome;
 }
 
-Task<> runUnseen(Activity& activity, Job job) {
+Task<> runUnseen(Activity& activity, Job job, Predicate stop) {
     if (!co_await mayStart(activity))
         throw Cancelled{};
-    const Worker worker{activity, std::move(job)};
+    Worker worker{activity, std::move(job)};
     const Activity::Busy busy{activity};
-    co_await activity.until([&] { return worker.isDone(); });
+    co_await activity.until([&] {
+        if (stop && stop())
+            worker.progress.cancel();
+        return worker.isDone();
+    });
     worker.collect();
 }
 

@@ -58,7 +58,8 @@ Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Rule rule, Criter
 }
 
 /// Runs a job without a window, for a caller that shows how it goes. Throws what the job threw, and
-/// `Cancelled` once it has told the operator that he may not run it.
-Task<> runUnseen(Activity& activity, Job job);
+/// `Cancelled` once it has told the operator that he may not run it. Once `stop` holds, after a `wake()`, the
+/// job is cancelled.
+Task<> runUnseen(Activity& activity, Job job, Predicate stop = {});
 
 } // namespace varenso

@@ -2,6 +2,7 @@
 
 #include "base/display_strings.h"
 #include "base/folders.h"
+#include "base/text_file.h"
 #include "ui/kit/file_dialogs.h"
 #include "ui/kit/process.h"
 #include "ui/kit/window.h"
@@ -66,6 +67,8 @@ void print(Document document, const PrinterSetup& setup, Progress& progress) {
     QPrinter printer{setup.file.isEmpty() ? installedPrinter(setup.name) : QPrinterInfo{},
                      QPrinter::HighResolution};
     if (!setup.file.isEmpty()) {
+        // The printer opens the file itself, and would wait on a pipe for ever.
+        refuseUnlessRegular(setup.file);
         printer.setOutputFileName(programFile(setup.file));
         printer.setOutputFormat(QPrinter::PdfFormat);
     }

@@ -59,8 +59,15 @@ def hang_up(transport):
     transport.close()
 
 
+def stop_serving(listening, transport):
+    """As a server that goes down: it takes no more connections, and drops the one that it has."""
+    listening.close()
+    transport.abort()
+
+
 class Handler:
     count = 0
+    listening = None
 
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address.startswith("refuse"):
@@ -76,6 +83,8 @@ class Handler:
         self.keep(session, envelope, encrypted=server.transport.get_extra_info("ssl_object") is not None)
         if envelope.rcpt_tos[0].startswith("close"):
             asyncio.get_running_loop().call_soon(hang_up, server.transport)
+        if envelope.rcpt_tos[0].startswith("quit"):
+            asyncio.get_running_loop().call_soon(stop_serving, self.listening, server.transport)
         return "250 OK"
 
     def keep(self, session, envelope, encrypted):
@@ -106,6 +115,7 @@ async def main():
 
     loop = asyncio.get_running_loop()
     server = await loop.create_server(connection, "127.0.0.1", 0, ssl=context if security == "tls" else None)
+    handler.listening = server
     print(server.sockets[0].getsockname()[1], flush=True)
     await loop.run_in_executor(None, sys.stdin.read)
 
