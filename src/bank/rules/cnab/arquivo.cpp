@@ -66,13 +66,15 @@ constexpr CampoDoEndereco estado{
 
 /// What of the payer's address each bank's manual requires, of the fields that its record carries: the
 /// bank sends the slip to the collecting agency of the postcode. Sicoob registers a title without it, unless
-/// the title is to be protested, which none of ours is; Bradesco's record has no city or state, and
-/// Santander's manual asks for the neighbourhood too.
+/// the title is to be protested, which none of ours is; Bradesco's record has no city or state, Itaú rejects
+/// no title for its city, and Santander's manual asks for the neighbourhood too.
 std::vector<CampoDoEndereco> enderecoExigido(const Convenio& convenio) {
     if (convenio.banco == "756")
         return {};
     if (convenio.banco == "237")
         return {endereco, cep};
+    if (convenio.banco == "341")
+        return {endereco, cep, estado};
     if (convenio.banco == "033")
         return {endereco, bairro, cep, cidade, estado};
     return {endereco, cep, cidade, estado};
