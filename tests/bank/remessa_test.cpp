@@ -447,6 +447,8 @@ TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
     // Within "Até:", but due later.
     incluiCobranca(321, vencimento + 5);
     incluiCobranca(40, vencimento + 20);
+    // A second total of one slip, which is the same charge.
+    store.insert(Inadimplente{.codigo_adm = 40, .data_vencim = vencimento + 20, .valor_recibo = 1});
     criterios.vencimentos = {vencimento, vencimento + 20};
 
     const Remessa remessa = GravaRemessa(store, criterios, progress);

@@ -292,6 +292,10 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
         remessa.deOutrosDias = cobrancasDe(store, carteiras, {vencimento + 1, ate});
         std::erase_if(remessa.deOutrosDias,
                       [](const Inadimplente& cobranca) { return !temNumero(cobranca); });
+        // One slip's several totals are one charge.
+        const auto [fim, _] = std::ranges::unique(
+            remessa.deOutrosDias, {}, [](const Inadimplente& cobranca) { return reciboOf(cobranca); });
+        remessa.deOutrosDias.erase(fim, remessa.deOutrosDias.end());
     }
     if (lotes.empty())
         return remessa;
