@@ -140,7 +140,10 @@ protected:
             .fill("Locador, de", "1")
             .fill("Até", "1");
         clerk.fill("Data do Vencimento, de", due).fill("Até#2", due).press("OK");
-        const QByteArray file = readFile(clerk.text("?LOC:Mensagem"));
+        // The path, and under it the number of titles.
+        const QStringList mensagem = clerk.text("?LOC:Mensagem").split(u'\n');
+        EXPECT_EQ(mensagem.value(1), "1 título no arquivo.");
+        const QByteArray file = readFile(mensagem.first());
         clerk.press("Cancela");
         return file;
     }

@@ -220,6 +220,275 @@ TEST_F(RemessaTest, NoTitleIsIssuedAfterItsDueDateNorSentWhereTheBankRefusesItsD
     }
 }
 
+TEST_F(RemessaTest, Bank001RefusesAnAgreementOfSixDigitsAndChangesNothing) {
+    usaBanco("001");
+    alteraAgencia([](Usuario& agencia) { agencia.codigoconvenio = "765432"; });
+    incluiCobranca(321, vencimento + 5);
+    criterios.vencimentos = {vencimento, vencimento + 5};
+    writeFile(sandbox.path("data/REMESSA.REM"), "yesterday's");
+
+    EXPECT_EQ(errorOf([&] { run(); }).text().section(u'|', 0, 0),
+              "Arquivo remessa do Banco do Brasil de convênio de 6 posições (765432): leiaute não escrito.");
+    EXPECT_THAT(files(), ElementsAre("REMESSA.REM"));
+    EXPECT_EQ(readFile(sandbox.path("data/REMESSA.REM")), "yesterday's");
+    EXPECT_EQ(agency(store).numeroremessa, 5);
+    for (const Date dia : {vencimento, vencimento + 5})
+        EXPECT_EQ(cobranca(321, dia).nossonumero, "");
+
+    // The layout written is the seven-digit agreements'.
+    alteraAgencia([](Usuario& agencia) { agencia.codigoconvenio = "7654321"; });
+    EXPECT_EQ(at(records().at(1), 32, 38), "7654321");
+}
+
+TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAndNamed) {
+    const Locatario completo = currentTenant(store, 321).value();
+    Lancamento aluguel = store.select(BAL::chave_01, 321, vencimento).all().at(0);
+    const auto semDocumento = [](Locatario& pagador) { pagador.cgccpf = ""; };
+    const auto documento = [](const QString& cgccpf) {
+        return [cgccpf](Locatario& pagador) { pagador.cgccpf = cgccpf; };
+    };
+    const auto semRua = [](Locatario& pagador) { pagador.endereco = " "; };
+    const auto semBairro = [](Locatario& pagador) { pagador.bairro = ""; };
+    const auto semCep = [](Locatario& pagador) { pagador.cep = 0; };
+    const auto semCidade = [](Locatario& pagador) { pagador.cidade = ""; };
+    const auto semEstado = [](Locatario& pagador) { pagador.estado = ""; };
+    const auto nada = [](Locatario&) {};
+    const QString preenchaDocumento = "Preencha \"CNPJ/CPF:\" do locatário, na aba \"1-Dados Básicos\"",
+                  semInscricao = " não registra um título sem o CPF ou o CNPJ do pagador",
+                  semEndereco = " não registra um título sem o endereço completo do pagador",
+                  quatroCampos = " (endereço, CEP, cidade e estado)",
+                  preenchaQuatro = "Preencha \"Endereço:\", \"CEP:\", \"Cidade:\" e \"Estado:\" do endereço "
+                                   "residencial do locatário, na aba \"2-Endereços\"";
+    const QString zeros = QString(14, u'0');
+    struct Caso {
+        QString banco, carteira;
+        std::function<void(Locatario&)> muda;
+        Decimal valor = 1234.56_dec;
+        // The title is written, with this at these positions of this record,
+        int registro = 1, primeira = 0, ultima = 0;
+        QString campo;
+        // or is left out, with why and what the clerk is told to do.
+        QString motivo, remedio;
+    };
+    const Caso cases[] = {
+        // Only Banco do Brasil's simple collection and Banrisul have a code for a payer without a tax number.
+        {.banco = "001",
+         .carteira = "17-019",
+         .muda = semDocumento,
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "00" + zeros},
+        {.banco = "001",
+         .carteira = "31-019",
+         .muda = semDocumento,
+         .motivo = "o Banco do Brasil não registra na carteira 31 um título sem o CPF ou o CNPJ do pagador",
+         .remedio = preenchaDocumento},
+        {.banco = "001",
+         .carteira = "51-019",
+         .muda = semDocumento,
+         .motivo = "o Banco do Brasil não registra na carteira 51 um título sem o CPF ou o CNPJ do pagador",
+         .remedio = preenchaDocumento},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = documento("000.000.000-00"),
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "99" + zeros},
+        {.banco = "033",
+         .carteira = "109",
+         .muda = semDocumento,
+         .motivo = "o Santander" + semInscricao,
+         .remedio = preenchaDocumento},
+        {.banco = "104",
+         .carteira = "17",
+         .muda = semDocumento,
+         .motivo = "a Caixa" + semInscricao,
+         .remedio = preenchaDocumento},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = documento("000.000.000-00"),
+         .motivo = "o Bradesco" + semInscricao,
+         .remedio = preenchaDocumento},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = semDocumento,
+         .motivo = "o Itaú" + semInscricao,
+         .remedio = preenchaDocumento},
+        {.banco = "756",
+         .carteira = "1",
+         .muda = semDocumento,
+         .motivo = "o Sicoob" + semInscricao,
+         .remedio = preenchaDocumento},
+        // Santander alone says that it checks the digits.
+        {.banco = "033",
+         .carteira = "109",
+         .muda = documento("123.456.789-00"),
+         .motivo = "o Santander não registra um título cujo CPF ou CNPJ do pagador tenha os dígitos "
+                   "verificadores errados",
+         .remedio = "Corrija \"CNPJ/CPF:\" do locatário"},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = documento("123.456.789-00"),
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "0100012345678900"},
+        // What of the address each manual requires, of the fields that its record has.
+        {.banco = "001",
+         .carteira = "17-019",
+         .muda = semRua,
+         .motivo = "o Banco do Brasil" + semEndereco + quatroCampos,
+         .remedio = preenchaQuatro},
+        {.banco = "033",
+         .carteira = "109",
+         .muda = semBairro,
+         .motivo = "o Santander" + semEndereco + " (endereço, bairro, CEP, cidade e estado)",
+         .remedio = "Preencha \"Endereço:\", \"Bairro:\", \"CEP:\", \"Cidade:\" e \"Estado:\""},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = semCidade,
+         .motivo = "o Banrisul" + semEndereco + quatroCampos,
+         .remedio = preenchaQuatro},
+        {.banco = "104",
+         .carteira = "17",
+         .muda = semEstado,
+         .motivo = "a Caixa" + semEndereco + quatroCampos,
+         .remedio = preenchaQuatro},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = semCep,
+         .motivo = "o Bradesco" + semEndereco + " (endereço e CEP)",
+         .remedio = "Preencha \"Endereço:\" e \"CEP:\" do endereço residencial"},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = semCidade,
+         .primeira = 327,
+         .ultima = 334,
+         .campo = "01310100"},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = semRua,
+         .motivo = "o Itaú" + semEndereco + " (endereço, CEP e estado)",
+         .remedio = "Preencha \"Endereço:\", \"CEP:\" e \"Estado:\" do endereço residencial"},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = semCidade,
+         .primeira = 335,
+         .ultima = 349,
+         .campo = QString(15, u' ')},
+        {.banco = "756",
+         .carteira = "1",
+         .muda = semRua,
+         .registro = 3,
+         .primeira = 74,
+         .ultima = 113,
+         .campo = QString(40, u' ')},
+        // Santander registers no receipt of 0,00; Banrisul's manual says how to send one.
+        {.banco = "033",
+         .carteira = "109",
+         .muda = nada,
+         .valor = 0,
+         .motivo = "o Santander não registra um título de valor 0,00"},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = nada,
+         .valor = 0,
+         .primeira = 127,
+         .ultima = 139,
+         .campo = QString(13, u'0')},
+    };
+    Locatario pagador = completo;
+    for (const Caso& caso : cases) {
+        SCOPED_TRACE(qPrintable(caso.banco + " " + caso.motivo + caso.campo));
+        usaBanco(caso.banco);
+        alteraAgencia([&](Usuario& agencia) { agencia.codigocarteira = caso.carteira; });
+        for (const auto campo : {&Locatario::cgccpf, &Locatario::endereco, &Locatario::bairro,
+                                 &Locatario::cidade, &Locatario::estado})
+            pagador.*campo = completo.*campo;
+        pagador.cep = completo.cep;
+        caso.muda(pagador);
+        store.update(pagador);
+        store.set(aluguel, BAL::valor, caso.valor);
+
+        const int numero = agency(store).numeroremessa;
+        const Remessa remessa = GravaRemessa(store, criterios, progress);
+        if (caso.motivo.isEmpty()) {
+            EXPECT_THAT(remessa.foraDoArquivo, IsEmpty());
+            EXPECT_EQ(at(recordsOf(remessa.caminho.value()).at(caso.registro), caso.primeira, caso.ultima),
+                      caso.campo);
+            QFile::remove(*remessa.caminho);
+            continue;
+        }
+        EXPECT_FALSE(remessa.caminho);
+        EXPECT_THAT(files(), IsEmpty());
+        EXPECT_EQ(agency(store).numeroremessa, numero);
+        ASSERT_EQ(remessa.foraDoArquivo.size(), 1);
+        const ForaDaRemessa& fora = remessa.foraDoArquivo[0];
+        EXPECT_EQ(fora.cobranca.codigo_adm, 321);
+        EXPECT_EQ(fora.cobranca.valor_recibo, caso.valor);
+        EXPECT_EQ(fora.motivo, caso.motivo);
+        EXPECT_THAT(fora.remedio.toStdString(), testing::StartsWith(caso.remedio.toStdString()));
+    }
+}
+
+TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
+    incluiOutrosLocadores();
+    // Generated rents, which have lines but no slip total until the totals are rebuilt.
+    const auto semTotal = [&](int imovel) {
+        incluiLocatario(7, imovel, "SEM TOTAL");
+        store.insert(Lancamento{.datareceita = vencimento,
+                                .codigocliente = 7,
+                                .codigoimovel = imovel,
+                                .codigoconta_1 = 1,
+                                .codigoconta_2 = 1,
+                                .valor = 300,
+                                .tipolancamento = Tipo::recibo});
+    };
+    semTotal(322);
+    for (int imovel = 330; imovel <= 340; ++imovel)
+        semTotal(imovel);
+    // A total typed without lines, which gets no slip number.
+    incluiLocatario(7, 323, "SEM NÚMERO");
+    store.insert(Inadimplente{.codigo_adm = 323, .data_vencim = vencimento, .valor_recibo = 80});
+    // Within "Até:", but due later.
+    incluiCobranca(321, vencimento + 5);
+    incluiCobranca(40, vencimento + 20);
+    // A second total of one slip, which is the same charge.
+    store.insert(Inadimplente{.codigo_adm = 40, .data_vencim = vencimento + 20, .valor_recibo = 1});
+    criterios.vencimentos = {vencimento, vencimento + 20};
+
+    const Remessa remessa = GravaRemessa(store, criterios, progress);
+    EXPECT_EQ(remessa.titulos, 3);
+    EXPECT_EQ(recordsOf(remessa.caminho.value()).size(), 5);
+    EXPECT_EQ(titulosNoArquivo(remessa.titulos), "3 títulos no arquivo.");
+    EXPECT_NE(cobranca(321, vencimento + 5).nossonumero, "");
+    EXPECT_NE(cobranca(40, vencimento + 20).nossonumero, "");
+
+    // A message stays on the screen, so ten charges are named; but every reason, and its cure.
+    QStringList conta{"Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
+                      "Imóvel 000322, vencimento 10/01/2027, valor 300,00"};
+    for (int imovel = 330; imovel <= 338; ++imovel)
+        conta << QString{"Imóvel 000%1, vencimento 10/01/2027, valor 300,00"}.arg(imovel);
+    conta
+        << "E mais 2."
+        << "Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\", e gere a remessa outra vez."
+        << "Ficaram fora do arquivo, pois não têm Nosso Número, que só recebe a cobrança com aluguel lançado "
+           "no balancete:"
+        << "1 cobrança."
+        << "Lance o aluguel do imóvel nesse vencimento e gere a remessa outra vez."
+        << "As 2 cobranças com vencimento de 15/01/2027 a 30/01/2027 receberam o Nosso Número, e cada uma "
+           "vai no arquivo remessa do seu dia: gere-o com esse dia em \"Data do Vencimento, de:\".";
+    EXPECT_EQ(contaDaRemessa(remessa), conta.join(u'|'));
+
+    // Nothing of the day written, and one charge of a later day.
+    criterios = {{7, 7}, {vencimento + 1, vencimento + 5}};
+    const Remessa semArquivo = GravaRemessa(store, criterios, progress);
+    EXPECT_FALSE(semArquivo.caminho);
+    EXPECT_EQ(semArquivo.titulos, 0);
+    EXPECT_EQ(contaDaRemessa(semArquivo),
+              "A cobrança com vencimento em 15/01/2027 recebeu o Nosso Número, e vai no arquivo remessa do "
+              "seu dia: gere-o com esse dia em \"Data do Vencimento, de:\".");
+}
+
 TEST_F(RemessaTest, TheRemittanceNumberCountsFilesNotLandlords) {
     incluiOutrosLocadores();
     const struct {
@@ -514,8 +783,6 @@ TEST_F(RemessaTest, WithoutAChargeOrALayoutThereIsNoFile) {
 
 TEST_F(RemessaTest, ARunWithoutAFileSaysWhy) {
     incluiLocador(5, "SEM IMÓVEL", "111.444.777-35");
-    incluiLinha({1, 1}, 100, {20, 1, 2027});
-    store.insert(Inadimplente{.codigo_adm = 321, .data_vencim = {25, 1, 2027}, .valor_recibo = 100});
     const struct {
         Range<int> locadores;
         Date dia;
@@ -527,15 +794,15 @@ TEST_F(RemessaTest, ARunWithoutAFileSaysWhy) {
          vencimento - 1,
          "237",
          "Nenhuma cobrança dos imóveis dos locadores de 1 a 9 vence em 09/01/2027."},
-        {{1, 9}, {20, 1, 2027}, "237", "Os aluguéis com vencimento em 20/01/2027 ainda não têm os totais"},
-        {{1, 9}, {25, 1, 2027}, "237", "As cobranças com vencimento em 25/01/2027 não têm Nosso Número"},
         {{1, 9}, vencimento, "356", "O banco \"356\" não tem leiaute de arquivo remessa."},
     };
     for (const auto& [locadores, dia, banco, motivo] : cases) {
         usaBanco(banco);
         criterios = {locadores, {dia, dia}};
-        EXPECT_FALSE(run());
-        EXPECT_THAT(semRemessa(store, criterios).toStdString(), testing::StartsWith(motivo.toStdString()));
+        const Remessa remessa = GravaRemessa(store, criterios, progress);
+        EXPECT_FALSE(remessa.caminho);
+        EXPECT_THAT(remessa.foraDoArquivo, IsEmpty());
+        EXPECT_EQ(semRemessa(store, criterios), motivo);
     }
     usaBanco("001");
     alteraAgencia([](Usuario& agencia) { agencia.codigoconvenio = "12345"; });
@@ -677,10 +944,27 @@ TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
                   "Nenhuma cobrança dos imóveis dos locadores de 7 a 7 vence em 26/12/2026.");
     EXPECT_EQ(clerk.answer("não foi gerado").text("?LOC:Mensagem"), remessaNaoGerada);
 
+    // Nothing more to tell: the path and the number of titles stay on the window.
     clerk.fill("Data do Vencimento, de", "10/01/2027").press("OK");
-    EXPECT_EQ(clerk.text("?LOC:Mensagem"), sandbox.path("data/CB261201.REM"));
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), sandbox.path("data/CB261201.REM") + "\n1 título no arquivo.");
     EXPECT_EQ(readFile(sandbox.path("data/CB261201.REM")).size(), 3 * 402 + 1);
-    EXPECT_EQ(clerk.press("OK").text("?LOC:Mensagem"), sandbox.path("data/CB261202.REM"));
+    EXPECT_EQ(clerk.press("OK").text("?LOC:Mensagem"),
+              sandbox.path("data/CB261202.REM") + "\n1 título no arquivo.");
+
+    // A charge of the day that is left out is named beside the file that holds the others.
+    Locatario semCpf = incluiLocatario(7, 322, "SEM CPF");
+    store.set(semCpf, LOCT::cgccpf, "");
+    incluiCobranca(322, {10, 1, 2027}, 70);
+    EXPECT_EQ(
+        clerk.press("OK").message(),
+        "O arquivo Remessa foi gerado: " + sandbox.path("data/CB261203.REM") +
+            "\n1 título no arquivo.\nFicaram fora do arquivo, pois o Bradesco não registra um título sem "
+            "o CPF ou o CNPJ do pagador:\nImóvel 000322, vencimento 10/01/2027, valor 70,00\nPreencha "
+            "\"CNPJ/CPF:\" do locatário, na aba \"1-Dados Básicos\" do Cadastro de Locatários, e gere a "
+            "remessa outra vez.");
+    EXPECT_EQ(clerk.answer("Ficaram fora").text("?LOC:Mensagem"),
+              sandbox.path("data/CB261203.REM") + "\n1 título no arquivo.");
+    store.set(semCpf, LOCT::cgccpf, "111.444.777-35");
 
     // A charge that the bank would refuse is named, and the clerk is told that no file went.
     usaBanco("033");

@@ -181,26 +181,60 @@ bool temNumero(const Inadimplente& cobranca) {
     return !cobranca.nossonumero.mid(3, 8).trimmed().isEmpty();
 }
 
-/// A due date may have several totals, but a bank takes each slip number once.
-std::vector<Inadimplente> cobrancasARegistrar(Store& store, const Convenio& convenio, Recibo recibo) {
-    std::vector<Inadimplente> cobrancas;
-    std::set<QString> numeros;
-    for (Inadimplente& cobranca : totalsOf(store, recibo).all()) {
-        exigeNumeravel(convenio, cobranca);
-        if (!temNumero(cobranca) || !numeros.insert(cobranca.nossonumero).second)
-            continue;
-        // A bank collects the amount registered, so that must be the one printed.
-        cobranca.valor_recibo = valorPedido(store, cobranca);
-        exigeBoletoPagavel(convenio, cobranca);
-        cobrancas.push_back(std::move(cobranca));
-    }
-    return cobrancas;
-}
+/// A charge left out for a reason of the program's rather than the bank's.
+const cnab::Recusa semTotal{"ainda não têm o total do seu boleto",
+                            "Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\", e gere a "
+                            "remessa outra vez."};
+const cnab::Recusa semNossoNumero{"não têm Nosso Número, que só recebe a cobrança com aluguel lançado no "
+                                  "balancete",
+                                  "Lance o aluguel do imóvel nesse vencimento e gere a remessa outra vez."};
 
 struct Titulos {
     std::vector<cnab::Lote> lotes;
     std::vector<ForaDaRemessa> foraDoArquivo;
+
+    void deixaFora(const Inadimplente& cobranca, const cnab::Recusa& recusa) {
+        foraDoArquivo.push_back({cobranca, recusa.motivo, recusa.remedio});
+    }
 };
+
+/// A property's charges of the day, each to be registered or named with why not. A due date may have
+/// several totals, but a bank takes each slip number once: the others are the same slip.
+void titulosDoImovel(Store& store, const Convenio& convenio, const Locatario& pagador, Date vencimento,
+                     Date entrada, std::vector<cnab::Titulo>& doLocador, Titulos& titulos) {
+    const Recibo recibo{pagador.codigoimov, vencimento};
+    auto totais = totalsOf(store, recibo).all();
+    if (totais.empty()) {
+        // Generated rents have lines, but no slip until their totals are rebuilt.
+        Inadimplente cobranca{.codigo_adm = recibo.imovel, .data_vencim = vencimento};
+        if (linhasDoRecibo(store, recibo.imovel, {vencimento, vencimento}).exists()) {
+            cobranca.valor_recibo = valorPedido(store, cobranca);
+            titulos.deixaFora(cobranca, semTotal);
+        }
+        return;
+    }
+    std::set<QString> numeros;
+    for (Inadimplente& cobranca : totais) {
+        exigeNumeravel(convenio, cobranca);
+        // A bank collects the amount registered, so that must be the one printed.
+        cobranca.valor_recibo = valorPedido(store, cobranca);
+        if (!temNumero(cobranca)) {
+            titulos.deixaFora(cobranca, semNossoNumero);
+            continue;
+        }
+        if (!numeros.insert(cobranca.nossonumero).second)
+            continue;
+        exigeBoletoPagavel(convenio, cobranca);
+        cnab::Titulo titulo{std::move(cobranca), pagador};
+        std::vector<cnab::Recusa> recusas = cnab::recusasDoTitulo(convenio, titulo);
+        if (auto motivo = cnab::recusaDoVencimento(convenio, titulo.cobranca.data_vencim, entrada))
+            recusas.insert(recusas.begin(), cnab::Recusa{std::move(*motivo), {}});
+        for (const cnab::Recusa& recusa : recusas)
+            titulos.deixaFora(titulo.cobranca, recusa);
+        if (recusas.empty())
+            doLocador.push_back(std::move(titulo));
+    }
+}
 
 /// The charges that the bank takes on the day that the file enters its collection, each landlord's a batch.
 Titulos titulosDe(Store& store, const Convenio& convenio, const std::vector<Carteira>& carteiras,
@@ -209,16 +243,24 @@ Titulos titulosDe(Store& store, const Convenio& convenio, const std::vector<Cart
     for (const auto& [locador, pagadores] : carteiras) {
         std::vector<cnab::Titulo> doLocador;
         for (const Locatario& pagador : pagadores)
-            for (Inadimplente& cobranca :
-                 cobrancasARegistrar(store, convenio, {pagador.codigoimov, vencimento}))
-                if (auto motivo = cnab::recusaDoVencimento(convenio, cobranca.data_vencim, entrada))
-                    titulos.foraDoArquivo.push_back({std::move(cobranca), std::move(*motivo)});
-                else
-                    doLocador.push_back({std::move(cobranca), pagador});
+            titulosDoImovel(store, convenio, pagador, vencimento, entrada, doLocador, titulos);
         if (!doLocador.empty())
             titulos.lotes.push_back({locador, std::move(doLocador)});
     }
     return titulos;
+}
+
+/// Banco do Brasil's manuals of the remittance describe only agreements of seven digits, whose layout the
+/// bank refuses for one of six, so none is written for it; its slips are printed all the same.
+void exigeLeiauteDoConvenio(const Convenio& convenio) {
+    if (convenio.banco == "001" && convenio.numero.size() == 6)
+        throw Error::refusal(
+            QString{
+                "Arquivo remessa do Banco do Brasil de convênio de 6 posições (%1): leiaute não escrito.|O "
+                "leiaute escrito é o dos convênios de 7 posições, que o banco recusa para este. Nada foi "
+                "gravado; os boletos deste convênio são impressos como sempre."}
+                .arg(convenio.numero),
+            "Interrupção");
 }
 
 /// Reads and raises the remittance number, and takes the file's name, under one lock, so that no two
@@ -250,6 +292,12 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
     const Usuario agencia = agency(store);
     const Convenio convenio = convenioDe(agencia);
     const BancoRemessa* banco = bancoDe(convenio);
+    if (banco) {
+        exigeLeiauteDoConvenio(convenio);
+        // No charge could have a number: `semRemessa` says why.
+        if (!temRegraDeBoleto(convenio))
+            return {};
+    }
     const QString pasta = pastaDeDados(store);
     const Date hoje = today();
     std::optional<cnab::Empresa> empresa;
@@ -267,9 +315,20 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
         return {};
     auto [lotes, foraDoArquivo] = titulosDe(store, convenio, carteiras, vencimento, hoje);
     Remessa remessa{.foraDoArquivo = std::move(foraDoArquivo)};
+    if (ate > vencimento) {
+        remessa.deOutrosDias = cobrancasDe(store, carteiras, {vencimento + 1, ate});
+        std::erase_if(remessa.deOutrosDias,
+                      [](const Inadimplente& cobranca) { return !temNumero(cobranca); });
+        // One slip's several totals are one charge.
+        const auto [fim, _] = std::ranges::unique(
+            remessa.deOutrosDias, {}, [](const Inadimplente& cobranca) { return reciboOf(cobranca); });
+        remessa.deOutrosDias.erase(fim, remessa.deOutrosDias.end());
+    }
     if (lotes.empty())
         return remessa;
 
+    for (const cnab::Lote& lote : lotes)
+        remessa.titulos += lote.titulos.size();
     remessa.caminho = gravaArquivo(store, *banco,
                                    {.convenio = convenio,
                                     .empresa = *empresa,
@@ -281,20 +340,63 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
     return remessa;
 }
 
-QString contaDoQueFicouFora(const std::vector<ForaDaRemessa>& foraDoArquivo) {
-    // A message stays on the screen: the rest are only counted.
+QString titulosNoArquivo(std::size_t titulos) {
+    return titulos == 1 ? QString{"1 título no arquivo."} : QString{"%1 títulos no arquivo."}.arg(titulos);
+}
+
+QString contaDaRemessa(const Remessa& remessa) {
+    // A message stays on the screen: the rest are only counted. Each reason, and what to do about it, is
+    // given whatever the number of charges before it.
     constexpr std::size_t nomeadas = 10;
-    QStringList linhas;
-    QString motivoAnterior;
-    for (const auto& [cobranca, motivo] : foraDoArquivo | std::views::take(nomeadas)) {
-        if (motivo != std::exchange(motivoAnterior, motivo))
-            linhas << QString{"Ficaram fora do arquivo, pois %1:"}.arg(motivo);
-        linhas << QString{"Imóvel %1, vencimento %2, valor %3"}.arg(
-            zeroPadded(cobranca.codigo_adm, 6), cobranca.data_vencim.toString(),
-            pictures::money.show(cobranca.valor_recibo).trimmed());
+    struct Grupo {
+        const ForaDaRemessa* primeira;
+        std::vector<const Inadimplente*> cobrancas;
+    };
+    std::vector<Grupo> grupos;
+    for (const ForaDaRemessa& fora : remessa.foraDoArquivo) {
+        auto grupo = std::ranges::find_if(grupos, [&](const Grupo& g) {
+            return g.primeira->motivo == fora.motivo && g.primeira->remedio == fora.remedio;
+        });
+        if (grupo == grupos.end())
+            grupo = grupos.insert(grupos.end(), {&fora, {}});
+        grupo->cobrancas.push_back(&fora.cobranca);
     }
-    if (foraDoArquivo.size() > nomeadas)
-        linhas << QString{"E mais %1."}.arg(foraDoArquivo.size() - nomeadas);
+
+    QStringList linhas;
+    std::size_t restam = nomeadas;
+    for (const auto& [primeira, cobrancas] : grupos) {
+        linhas << QString{"Ficaram fora do arquivo, pois %1:"}.arg(primeira->motivo);
+        const std::size_t vistas = std::min(restam, cobrancas.size());
+        for (const Inadimplente* cobranca : cobrancas | std::views::take(vistas))
+            linhas << QString{"Imóvel %1, vencimento %2, valor %3"}.arg(
+                zeroPadded(cobranca->codigo_adm, 6), cobranca->data_vencim.toString(),
+                pictures::money.show(cobranca->valor_recibo).trimmed());
+        if (const std::size_t outras = cobrancas.size() - vistas; outras > 0)
+            linhas << (vistas > 0    ? QString{"E mais %1."}.arg(outras)
+                       : outras == 1 ? QString{"1 cobrança."}
+                                     : QString{"%1 cobranças."}.arg(outras));
+        restam -= vistas;
+        if (!primeira->remedio.isEmpty())
+            linhas << primeira->remedio;
+    }
+
+    if (!remessa.deOutrosDias.empty()) {
+        const auto [primeira, ultima] =
+            std::ranges::minmax(remessa.deOutrosDias | std::views::transform(&Inadimplente::data_vencim));
+        const std::size_t quantas = remessa.deOutrosDias.size();
+        const QString dias = primeira == ultima
+                                 ? QString{"em %1"}.arg(primeira.toString())
+                                 : QString{"de %1 a %2"}.arg(primeira.toString(), ultima.toString());
+        linhas << (quantas == 1
+                       ? QString{"A cobrança com vencimento %1 recebeu o Nosso Número, e vai no arquivo "
+                                 "remessa do seu dia: gere-o com esse dia em \"Data do Vencimento, de:\"."}
+                             .arg(dias)
+                       : QString{"As %1 cobranças com vencimento %2 receberam o Nosso Número, e cada uma vai "
+                                 "no arquivo remessa do seu dia: gere-o com esse dia em \"Data do "
+                                 "Vencimento, de:\"."}
+                             .arg(quantas)
+                             .arg(dias));
+    }
     return linhas.join(u'|');
 }
 
@@ -311,27 +413,10 @@ QString semRemessa(Store& store, const CriteriosRemessa& criterios) {
         return QString{"Nenhum locador tem código de %1 a %2."}.arg(primeiro).arg(ultimo);
     if (std::ranges::all_of(carteiras, [](const Carteira& carteira) { return carteira.pagadores.empty(); }))
         return QString{"Os locadores de %1 a %2 não têm imóvel com locatário."}.arg(primeiro).arg(ultimo);
-
-    const Date dia = criterios.vencimentos.first;
-    if (cobrancasDe(store, carteiras, {dia, dia}).empty()) {
-        const bool temAluguel = std::ranges::any_of(carteiras, [&](const Carteira& carteira) {
-            return std::ranges::any_of(carteira.pagadores, [&](const Locatario& pagador) {
-                return linhasDoRecibo(store, pagador.codigoimov, {dia, dia}).exists();
-            });
-        });
-        return temAluguel ? QString{"Os aluguéis com vencimento em %1 ainda não têm os totais dos seus "
-                                    "boletos.|Faça-os em \"Outras Rotinas\", \"Reconstitui Arquivo de "
-                                    "Baixas\", e gere a remessa outra vez."}
-                                .arg(dia.toString())
-                          : QString{"Nenhuma cobrança dos imóveis dos locadores de %1 a %2 vence em %3."}
-                                .arg(primeiro)
-                                .arg(ultimo)
-                                .arg(dia.toString());
-    }
-    return QString{
-        "As cobranças com vencimento em %1 não têm Nosso Número: só o têm as que têm aluguel lançado "
-        "no balancete."}
-        .arg(dia.toString());
+    return QString{"Nenhuma cobrança dos imóveis dos locadores de %1 a %2 vence em %3."}
+        .arg(primeiro)
+        .arg(ultimo)
+        .arg(criterios.vencimentos.first.toString());
 }
 
 QString ultimoCodigoTransmissao() {

@@ -22,33 +22,47 @@ struct CriteriosRemessa {
 /// What the user is told whenever `GravaRemessa` gives no path, for whatever reason.
 inline constexpr const char* remessaNaoGerada = "O arquivo Remessa não foi gerado. Verifique !";
 
-/// A charge that the file leaves out, since its bank would refuse its due date.
+/// A charge of the day that the file leaves out: one that the bank would refuse, or that has no slip to
+/// register yet. A charge refused for several reasons is named under each.
 struct ForaDaRemessa {
     Inadimplente cobranca;
-    /// Why, in the bank's name: "o Santander só registra ...".
+    /// Why, in the bank's name where it is the bank's rule: "o Santander só registra ...".
     QString motivo;
+    /// What the clerk can do about it; none where there is nothing to fill in.
+    QString remedio;
 };
 
 struct Remessa {
     /// The file written. There is none for a bank without a layout, or when no charge is to be registered.
     std::optional<QString> caminho;
+    /// How many titles the file registers.
+    std::size_t titulos = 0;
+    /// Every charge due on the day, for the landlords of the range, that the file does not hold.
     std::vector<ForaDaRemessa> foraDoArquivo;
+    /// The charges of the later days of the range, which got their slip numbers and go in their own day's
+    /// file.
+    std::vector<Inadimplente> deOutrosDias;
 };
 
-/// Writes the file that registers slips with the agency's bank, into the data folder. The charges whose due
-/// date the bank refuses are left out, and the others written.
+/// Writes the file that registers slips with the agency's bank, into the data folder. The charges due on the
+/// range's first day are written, but those that the bank would refuse, for their due date, amount or
+/// payer's record, and those without a slip total or number yet, which are named.
 ///
 /// A run that writes no file or throws leaves the remittance number as it was, and no file of the bank's that
 /// could be sent by mistake. A file that takes the place of the last one has the last one's name; Bradesco's
-/// files of one day each get one of their own, and the earlier ones stay.
+/// files of one day each get one of their own, and the earlier ones stay. A Banco do Brasil agreement of six
+/// digits, whose layout is not written, is refused before anything changes.
 Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& progress);
 
-/// What the clerk is told of the charges left out: each, and why.
-QString contaDoQueFicouFora(const std::vector<ForaDaRemessa>& foraDoArquivo);
+/// "1 título no arquivo."
+QString titulosNoArquivo(std::size_t titulos);
+
+/// What the clerk is told besides the file: each charge left out, why and what to do, and the charges of
+/// the later days. Empty when there is nothing to tell.
+QString contaDaRemessa(const Remessa& remessa);
 
 /// Why `GravaRemessa` wrote no file, when it left nothing out: the bank has no layout, its agreement is of no
-/// use, there is no landlord in range, or no charge of the day that the bank could register, and then what
-/// the clerk can do about it.
+/// use, there is no landlord in range, or no charge due that day.
 QString semRemessa(Store& store, const CriteriosRemessa& criterios);
 
 /// The code in this user's last file for bank 033; "0" at first.

@@ -38,24 +38,29 @@ void blink(QWidget& widget) {
     timer->start(blinkInterval);
 }
 
-/// The file's path, or the news that there is none, and why; and the charges that it left out.
+/// The file's path and the number of its titles, or the news that there is none, and why; and the charges
+/// that it left out.
 Task<QString> gera(Activity& activity, CriteriosRemessa criterios) {
     Remessa remessa;
-    QString motivo;
+    QString semArquivo;
     co_await runProcess(activity, {.quiet = true}, [&](Store& store, Progress& progress) {
         remessa = GravaRemessa(store, criterios, progress);
         if (!remessa.caminho && remessa.foraDoArquivo.empty())
-            motivo = semRemessa(store, criterios);
+            semArquivo = semRemessa(store, criterios);
     });
     QApplication::beep();
-    const QString mensagem =
-        remessa.caminho ? QDir::toNativeSeparators(*remessa.caminho) : QString{remessaNaoGerada};
-    if (!remessa.foraDoArquivo.empty())
-        motivo = contaDoQueFicouFora(remessa.foraDoArquivo);
-    if (!motivo.isEmpty())
-        co_await tell(activity, (remessa.caminho ? "O arquivo Remessa foi gerado: " + mensagem : mensagem) +
-                                    "|" + motivo);
-    co_return mensagem;
+    QStringList conta{semArquivo, contaDaRemessa(remessa)};
+    conta.removeAll(QString{});
+    if (!remessa.caminho) {
+        if (!conta.isEmpty())
+            co_await tell(activity, remessaNaoGerada + QString{"|"} + conta.join(u'|'));
+        co_return remessaNaoGerada;
+    }
+    const QString caminho = QDir::toNativeSeparators(*remessa.caminho);
+    if (!conta.isEmpty())
+        co_await tell(activity, QString{"O arquivo Remessa foi gerado: %1|%2|%3"}.arg(
+                                    caminho, titulosNoArquivo(remessa.titulos), conta.join(u'|')));
+    co_return caminho + "\n" + titulosNoArquivo(remessa.titulos);
 }
 
 } // namespace

@@ -85,7 +85,8 @@ TEST_F(Tour, Remessas) {
         if (!banco.temRemessa)
             continue;
         usaBanco(store, banco);
-        const QString arquivo = clerk.press("OK").text("?LOC:Mensagem");
+        // The window shows the path, and the number of titles under it.
+        const QString arquivo = clerk.press("OK").text("?LOC:Mensagem").section(u'\n', 0, 0);
         ASSERT_TRUE(QFile::exists(arquivo)) << banco.nome;
         keepFile(QString{"remessa.%1.rem"}.arg(banco.codigo), readFile(arquivo));
     }

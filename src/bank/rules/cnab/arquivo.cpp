@@ -4,6 +4,8 @@
 #include "base/text.h"
 #include "core/tables/agency.h"
 
+#include <map>
+
 namespace varenso::cnab {
 
 void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,
@@ -19,18 +21,127 @@ void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,
     }
 }
 
+namespace {
+
+/// Banco do Brasil's portfolio, without the variation typed after it.
+QString carteira001(const Convenio& convenio) {
+    return convenio.carteira.section(u'-', 0, 0).trimmed();
+}
+
+/// The bank as the clerk is told of it.
+QString nomeDoBanco(const Convenio& convenio) {
+    static const std::map<QString, QString> nomes{
+        {"001", "o Banco do Brasil"}, {"033", "o Santander"}, {"041", "o Banrisul"}, {"104", "a Caixa"},
+        {"237", "o Bradesco"},        {"341", "o Itaú"},      {"756", "o Sicoob"},
+    };
+    const auto found = nomes.find(convenio.banco);
+    return found == nomes.end() ? "o banco " + convenio.banco : found->second;
+}
+
+/// Whether the title goes without the payer's tax number. Banrisul types it 99, "outros", and Banco do
+/// Brasil 00, "isento", but in its pledged and discounted portfolios, 31 and 51, which ask for the number.
+/// The other manuals have no code for a payer without one.
+bool aceitaSemInscricao(const Convenio& convenio) {
+    if (convenio.banco == "041")
+        return true;
+    return convenio.banco == "001" && carteira001(convenio) != "31" && carteira001(convenio) != "51";
+}
+
+/// A field of the payer's home address, under the name that the tenants' form gives it.
+struct CampoDoEndereco {
+    const char* rotulo;
+    const char* nome;
+    bool (*preenchido)(const Locatario&);
+};
+
+constexpr CampoDoEndereco endereco{
+    "Endereço:", "endereço", [](const Locatario& pagador) { return !pagador.endereco.trimmed().isEmpty(); }};
+constexpr CampoDoEndereco bairro{
+    "Bairro:", "bairro", [](const Locatario& pagador) { return !pagador.bairro.trimmed().isEmpty(); }};
+constexpr CampoDoEndereco cep{"CEP:", "CEP", [](const Locatario& pagador) { return pagador.cep != 0; }};
+constexpr CampoDoEndereco cidade{
+    "Cidade:", "cidade", [](const Locatario& pagador) { return !pagador.cidade.trimmed().isEmpty(); }};
+constexpr CampoDoEndereco estado{
+    "Estado:", "estado", [](const Locatario& pagador) { return !pagador.estado.trimmed().isEmpty(); }};
+
+/// What of the payer's address each bank's manual requires, of the fields that its record carries: the
+/// bank sends the slip to the collecting agency of the postcode. Sicoob registers a title without it, unless
+/// the title is to be protested, which none of ours is; Bradesco's record has no city or state, Itaú rejects
+/// no title for its city, and Santander's manual asks for the neighbourhood too.
+std::vector<CampoDoEndereco> enderecoExigido(const Convenio& convenio) {
+    if (convenio.banco == "756")
+        return {};
+    if (convenio.banco == "237")
+        return {endereco, cep};
+    if (convenio.banco == "341")
+        return {endereco, cep, estado};
+    if (convenio.banco == "033")
+        return {endereco, bairro, cep, cidade, estado};
+    return {endereco, cep, cidade, estado};
+}
+
+/// "a, b e c".
+QString enumera(const QStringList& itens) {
+    return itens.size() < 2 ? itens.join("")
+                            : itens.first(itens.size() - 1).join(", ") + " e " + itens.last();
+}
+
+constexpr const char* noCadastroDeLocatarios =
+    "na aba \"%1\" do Cadastro de Locatários, e gere a remessa outra vez.";
+
+} // namespace
+
 std::optional<QString> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada) {
     if (convenio.banco == "033" && vencimento <= entrada)
         return "o Santander só registra um título que vença depois do dia em que o recebe";
     // The portfolios in which the bank's manual registers a title already due; never the discounted one, 51.
     static const QStringList aceitamVencidos{"11", "12", "15", "17", "31"};
-    const QString carteira = convenio.carteira.section(u'-', 0, 0).trimmed();
+    const QString carteira = carteira001(convenio);
     if (convenio.banco == "001" && vencimento < entrada && !aceitamVencidos.contains(carteira))
         return QString{"o Banco do Brasil não registra um título vencido na carteira %1"}.arg(carteira);
     // Banrisul registers a title up to 59 days after its due date.
     if (convenio.banco == "041" && entrada - vencimento > 59)
         return "o Banrisul só registra um título até 59 dias após o seu vencimento";
     return {};
+}
+
+std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titulo) {
+    std::vector<Recusa> recusas;
+    const QString banco = nomeDoBanco(convenio);
+    // Only its card and proposal slips may be of no value, and ours are receipts.
+    if (convenio.banco == "033" && titulo.cobranca.valor_recibo == 0)
+        recusas.push_back({"o Santander não registra um título de valor 0,00", {}});
+
+    const QString& cgccpf = titulo.pagador.cgccpf;
+    const QString dadosBasicos = QString{noCadastroDeLocatarios}.arg("1-Dados Básicos");
+    if (soZeros(cgccpf) && !aceitaSemInscricao(convenio))
+        recusas.push_back(
+            {convenio.banco == "001"
+                 ? QString{"o Banco do Brasil não registra na carteira %1 um título sem o CPF ou o CNPJ do "
+                           "pagador"}
+                       .arg(carteira001(convenio))
+                 : QString{"%1 não registra um título sem o CPF ou o CNPJ do pagador"}.arg(banco),
+             "Preencha \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
+    else if (convenio.banco == "033" && !soZeros(cgccpf) && !hasValidCheckDigits(cgccpf))
+        recusas.push_back({"o Santander não registra um título cujo CPF ou CNPJ do pagador tenha os dígitos "
+                           "verificadores errados",
+                           "Corrija \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
+
+    const auto exigidos = enderecoExigido(convenio);
+    if (!std::ranges::all_of(
+            exigidos, [&](const CampoDoEndereco& campo) { return campo.preenchido(titulo.pagador); })) {
+        QStringList nomes, rotulos;
+        for (const CampoDoEndereco& campo : exigidos) {
+            nomes << campo.nome;
+            rotulos << QString{"\"%1\""}.arg(campo.rotulo);
+        }
+        recusas.push_back(
+            {QString{"%1 não registra um título sem o endereço completo do pagador (%2)"}.arg(banco,
+                                                                                              enumera(nomes)),
+             QString{"Preencha %1 do endereço residencial do locatário, "}.arg(enumera(rotulos)) +
+                 QString{noCadastroDeLocatarios}.arg("2-Endereços")});
+    }
+    return recusas;
 }
 
 Empresa empresaDe(const Usuario& agencia) {

@@ -101,6 +101,19 @@ Empresa empresaDe(const Usuario& agencia);
 /// than 59 days past. The others take any.
 std::optional<QString> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada);
 
+/// Why a bank would refuse a title, in the words that tell the clerk, and what to fill in.
+struct Recusa {
+    QString motivo;
+    QString remedio;
+};
+
+/// Each reason for which the bank would refuse the title for its amount or for what its payer's record
+/// lacks; none when it takes it. A payer without a tax number goes with the bank's code for one where its
+/// manual has it (Banco do Brasil's "isento" in simple collection, Banrisul's "outros"), and the other banks
+/// refuse the title. Every bank but Sicoob refuses a payer without an address, Santander a tax number whose
+/// check digits are wrong and a title of 0,00.
+std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titulo);
+
 /// Calls `write` for each charge of a landlord. A failure names the property, so that a clerk can mend it.
 void forEachDetalhe(const Arquivo& arquivo, const Lote& lote,
                     const std::function<void(const Detalhe&)>& write);

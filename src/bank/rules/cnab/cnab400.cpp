@@ -50,6 +50,12 @@ FixedRecord trailer(const Arquivo&) {
     return FixedRecord{400}.literal(1, 1, "9").blanks(2, 394);
 }
 
+/// Banco do Brasil's 00, "isento", for a payer without a tax number. The other banks of this record have no
+/// code for one, and refuse such a title, which never reaches it.
+int tipoInscricaoDoPagador(const Detalhe& d) {
+    return d.convenio.banco == "001" && soZeros(d.pagador.cgccpf) ? 0 : tipoInscricao(d.pagador.cgccpf);
+}
+
 /// A request to register a slip, without interest, fine or discount.
 FixedRecord entrada(const Detalhe& d, const char* tipoRegistro) {
     return FixedRecord{400}
@@ -60,7 +66,7 @@ FixedRecord entrada(const Detalhe& d, const char* tipoRegistro) {
         .literal(150, 150, "N")
         .date(151, 156, d.emissao)
         .zeros(161, 218)
-        .digits(219, 220, tipoInscricao(d.pagador.cgccpf))
+        .digits(219, 220, tipoInscricaoDoPagador(d))
         .digits(221, 234, d.pagador.cgccpf)
         .text(275, 314, d.pagador.endereco)
         .digits(327, 334, d.pagador.cep);
@@ -191,7 +197,7 @@ QString carteira041(const Convenio& convenio) {
 
 /// 99 where the bank is given no CPF or CNPJ, which it would otherwise refuse as invalid.
 int tipoInscricao041(const QString& cgccpf) {
-    return bareTaxNumber(cgccpf).isEmpty() ? 99 : tipoInscricao(cgccpf);
+    return soZeros(cgccpf) ? 99 : tipoInscricao(cgccpf);
 }
 
 FixedRecord identificacao041(FixedRecord record, const Detalhe& d) {
