@@ -983,6 +983,17 @@ TEST_F(ProcessaRetornoTest, ARefusedFileWritesNothing) {
     arquivo.chop(5);
     EXPECT_THAT(errorOf([&] { run(bradesco, arquivo); }).text().toStdString(), HasSubstr("Linha 4: tem 397"));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+
+    // A payment of a Banco do Brasil agreement of six digits, told in its own layout.
+    usaConvenioDe(bancoDoBrasil);
+    QByteArray seisPosicoes = bancoDoBrasil.arquivo({Evento{"06"}});
+    seisPosicoes[402] = '1';
+    EXPECT_THAT(errorOf([&] { run(bancoDoBrasil, seisPosicoes); }).text().toStdString(),
+                HasSubstr("convênio de 6 posições (registro 1), leiaute não lido"));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+    EXPECT_FALSE(store.find(BXR::chave_01, 321));
 }
 
 TEST_F(ProcessaRetornoTest, TheAccountOfAFileWithoutPaymentsSaysSo) {

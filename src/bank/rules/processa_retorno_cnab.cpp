@@ -175,12 +175,15 @@ struct Parcela {
     Decimal multa;
     Decimal juros;
     Decimal desconto;
+    /// Of a line recorded before its fine, interest and discount were kept.
+    bool semEncargos = false;
 
     Parcela& operator+=(const Parcela& outra) {
         pago += outra.pago;
         multa += outra.multa;
         juros += outra.juros;
         desconto += outra.desconto;
+        semEncargos = semEncargos || outra.semEncargos;
         return *this;
     }
 };
@@ -188,7 +191,9 @@ struct Parcela {
 /// What a recorded line paid, or took back: lines recorded before the payer's amount was kept apart hold only
 /// their paid field.
 Parcela parcelaDe(const BaixaDoRetorno& lida) {
-    return {lida.valor_pago > 0 ? lida.valor_pago : lida.valor, lida.multa, lida.juros, lida.desconto};
+    if (lida.valor_pago == 0)
+        return {.pago = lida.valor, .semEncargos = true};
+    return {lida.valor_pago, lida.multa, lida.juros, lida.desconto};
 }
 
 /// The bank's payments that still stand on a slip, in the order that they came.
@@ -293,17 +298,19 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
         // A line that gives no amount takes back what the bank's payments paid. One that covers what went to
         // the slip's value reverses the whole settlement, with its fine, interest and discount, which a line
         // may not repeat. Else it takes back what the payments that it undoes brought, fine, interest and
-        // discount too; or, of an amount that no payment made, that amount and what the line itself gives.
+        // discount too; or, of an amount that no payment made, or of payments recorded without them, that
+        // amount and what the line itself gives.
         const Decimal devolvido = linha.pago > 0 ? linha.pago : doBanco->pago();
-        const Parcela desfeita = doBanco->estorna(linha.pago)
-                                     .value_or(Parcela{devolvido, linha.multa, linha.juros, linha.desconto});
+        std::optional<Parcela> desfeita = doBanco->estorna(linha.pago);
+        if (!desfeita || desfeita->semEncargos)
+            desfeita = Parcela{devolvido, linha.multa, linha.juros, linha.desconto};
         const bool tudo = devolvido >= pagoDoValor(total);
         const Decimal estornado = tudo ? total.valor_pago : std::min(devolvido, total.valor_pago);
         total.data_pagamento = {};
         total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, devolvido);
-        total.multa = tudo ? Decimal{} : menos(total.multa, desfeita.multa);
-        total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, desfeita.juros);
-        total.desconto = tudo ? Decimal{} : menos(total.desconto, desfeita.desconto);
+        total.multa = tudo ? Decimal{} : menos(total.multa, desfeita->multa);
+        total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, desfeita->juros);
+        total.desconto = tudo ? Decimal{} : menos(total.desconto, desfeita->desconto);
         GravaBaixaRecibos(store, total);
         store.insert(BaixaDoRetorno{registro});
         conta.reabertas.push_back({recibo, estornado});
