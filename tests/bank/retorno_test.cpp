@@ -1543,6 +1543,14 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
         EXPECT_THAT(conta.texto(),
                     testing::Contains(QString{"    Imóvel 000321, vencimento 10/01/2027, "} + texto));
+
+        // The cheque bounces, and the bank takes back what it credited: the payment, with its fee.
+        Evento cheque{"69", "000000", credito + tarifa, 0, 0};
+        cheque.tarifa = tarifa;
+        EXPECT_THAT(run(itau, itau.arquivo({cheque})).reabertas,
+                    ElementsAre(Lancada{{321, vencimento}, std::min(credito + tarifa, 12.00_dec)}));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
     }
 }
 

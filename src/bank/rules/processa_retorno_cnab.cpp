@@ -175,6 +175,8 @@ struct Parcela {
     Decimal multa;
     Decimal juros;
     Decimal desconto;
+    /// The paid field of its line as it stands, which a bank that nets its fee may repeat in its reversal.
+    Decimal lido;
     /// Of a line recorded before its fine, interest and discount were kept.
     bool semEncargos = false;
 
@@ -183,6 +185,7 @@ struct Parcela {
         multa += outra.multa;
         juros += outra.juros;
         desconto += outra.desconto;
+        lido += outra.lido;
         semEncargos = semEncargos || outra.semEncargos;
         return *this;
     }
@@ -192,8 +195,8 @@ struct Parcela {
 /// their paid field.
 Parcela parcelaDe(const BaixaDoRetorno& lida) {
     if (lida.valor_pago == 0)
-        return {.pago = lida.valor, .semEncargos = true};
-    return {lida.valor_pago, lida.multa, lida.juros, lida.desconto};
+        return {.pago = lida.valor, .lido = lida.valor, .semEncargos = true};
+    return {lida.valor_pago, lida.multa, lida.juros, lida.desconto, lida.valor};
 }
 
 /// The bank's payments that still stand on a slip, in the order that they came.
@@ -201,35 +204,37 @@ class Pagamentos {
 public:
     void paga(const Parcela& parcela) { parcelas_.push_back(parcela); }
 
-    Decimal pago() const {
-        Decimal soma;
+    /// What they all brought, less what reversals of amounts that no payment made took off.
+    Parcela todas() const {
+        Parcela soma;
         for (const Parcela& parcela : parcelas_)
-            soma += parcela.pago;
-        return menos(soma, semParcela_);
+            soma += parcela;
+        soma.pago = menos(soma.pago, semParcela_);
+        return soma;
     }
 
-    /// Undoes what a reversal of `valor` takes back, and says what that was. One that gives no amount, or
-    /// as much as stands, undoes them all; else the payment of that very amount, the first of them. A
-    /// reversal of an amount that no payment made takes it off what was paid, and nothing else that a
-    /// payment brought, which it cannot tell.
+    Decimal pago() const { return todas().pago; }
+
+    /// Undoes what a reversal of `valor` takes back, and gives the payment that it undid where it undid one.
+    /// One that gives no amount, or as much as stands, undoes them all; else the first payment of that very
+    /// amount, as the payer paid it or as its line gave it (a bank that credits a payment net of its fee may
+    /// take back what it credited). A reversal of an amount that no payment made takes it off what was paid.
     std::optional<Parcela> estorna(Decimal valor) {
-        const auto uma = std::ranges::find(parcelas_, valor, &Parcela::pago);
         if (valor == 0 || valor >= pago()) {
-            Parcela todas;
-            for (const Parcela& parcela : parcelas_)
-                todas += parcela;
-            todas.pago = pago();
             parcelas_.clear();
             semParcela_ = {};
-            return todas;
+            return std::nullopt;
         }
-        if (uma != parcelas_.end()) {
-            const Parcela desfeita = *uma;
-            parcelas_.erase(uma);
-            return desfeita;
+        const auto uma = std::ranges::find_if(parcelas_, [&](const Parcela& parcela) {
+            return parcela.pago == valor || parcela.lido == valor;
+        });
+        if (uma == parcelas_.end()) {
+            semParcela_ += valor;
+            return std::nullopt;
         }
-        semParcela_ += valor;
-        return std::nullopt;
+        const Parcela desfeita = *uma;
+        parcelas_.erase(uma);
+        return desfeita;
     }
 
 private:
@@ -295,22 +300,32 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
     else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
     else {
-        // A line that gives no amount takes back what the bank's payments paid. One that covers what went to
-        // the slip's value reverses the whole settlement, with its fine, interest and discount, which a line
-        // may not repeat. Else it takes back what the payments that it undoes brought, fine, interest and
-        // discount too; or, of an amount that no payment made, or of payments recorded without them, that
-        // amount and what the line itself gives.
-        const Decimal devolvido = linha.pago > 0 ? linha.pago : doBanco->pago();
-        std::optional<Parcela> desfeita = doBanco->estorna(linha.pago);
-        if (!desfeita || desfeita->semEncargos)
-            desfeita = Parcela{devolvido, linha.multa, linha.juros, linha.desconto};
+        // A line that gives no amount takes back what the bank's payments paid, and one of the amount of a
+        // payment that payment, each with the fine, interest and discount that it brought; one of another
+        // amount, that amount with what the line itself gives, as do the payments recorded without them. One
+        // that covers what went to the slip's value reverses the whole settlement, with its fine, interest
+        // and discount, which a line may not repeat.
+        const Parcela todas = doBanco->todas();
+        const std::optional<Parcela> uma = doBanco->estorna(linha.pago);
+        const Parcela daLinha{linha.pago, linha.multa, linha.juros, linha.desconto};
+        Parcela desfeita = linha.pago == 0            ? todas
+                           : uma                      ? *uma
+                           : linha.pago >= todas.pago ? Parcela{.pago = linha.pago,
+                                                                .multa = todas.multa,
+                                                                .juros = todas.juros,
+                                                                .desconto = todas.desconto,
+                                                                .semEncargos = todas.semEncargos}
+                                                      : daLinha;
+        if (desfeita.semEncargos)
+            desfeita = {desfeita.pago, linha.multa, linha.juros, linha.desconto};
+        const Decimal devolvido = desfeita.pago;
         const bool tudo = devolvido >= pagoDoValor(total);
         const Decimal estornado = tudo ? total.valor_pago : std::min(devolvido, total.valor_pago);
         total.data_pagamento = {};
         total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, devolvido);
-        total.multa = tudo ? Decimal{} : menos(total.multa, desfeita->multa);
-        total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, desfeita->juros);
-        total.desconto = tudo ? Decimal{} : menos(total.desconto, desfeita->desconto);
+        total.multa = tudo ? Decimal{} : menos(total.multa, desfeita.multa);
+        total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, desfeita.juros);
+        total.desconto = tudo ? Decimal{} : menos(total.desconto, desfeita.desconto);
         GravaBaixaRecibos(store, total);
         store.insert(BaixaDoRetorno{registro});
         conta.reabertas.push_back({recibo, estornado});
