@@ -1566,7 +1566,7 @@ TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
     EXPECT_THAT(conta.texto().join('\n').toStdString(), HasSubstr("Pagas a mais do que pedem: 1\n"));
     EXPECT_THAT(conta.texto().join('\n').toStdString(),
-                HasSubstr("(o pagador pagou duas vezes, ou mais do que o boleto):\n    Imóvel 000321, "
+                HasSubstr("Cobranças pagas a mais (pagas duas vezes, ou além do boleto):\n    Imóvel 000321, "
                           "vencimento 10/01/2027, pago 1.234,56, a mais 300,00"));
 }
 

@@ -307,15 +307,15 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
         // and discount, which a line may not repeat.
         const Parcela todas = doBanco->todas();
         const std::optional<Parcela> uma = doBanco->estorna(linha.pago);
-        const Parcela daLinha{linha.pago, linha.multa, linha.juros, linha.desconto};
-        Parcela desfeita = linha.pago == 0            ? todas
-                           : uma                      ? *uma
-                           : linha.pago >= todas.pago ? Parcela{.pago = linha.pago,
-                                                                .multa = todas.multa,
-                                                                .juros = todas.juros,
-                                                                .desconto = todas.desconto,
-                                                                .semEncargos = todas.semEncargos}
-                                                      : daLinha;
+        Parcela desfeita{linha.pago, linha.multa, linha.juros, linha.desconto};
+        if (linha.pago == 0)
+            desfeita = todas;
+        else if (uma)
+            desfeita = *uma;
+        else if (linha.pago >= todas.pago) {
+            desfeita = todas;
+            desfeita.pago = linha.pago;
+        }
         if (desfeita.semEncargos)
             desfeita = {desfeita.pago, linha.multa, linha.juros, linha.desconto};
         const Decimal devolvido = desfeita.pago;
@@ -418,9 +418,7 @@ QStringList ContaDoRetorno::texto() const {
         linhas << "O arquivo não traz nenhum pagamento.";
     lista(linhas, "Cobranças baixadas agora:", baixadas, "pago");
     lista(linhas, "Cobranças pagas em parte, ainda em aberto:", pagasEmParte);
-    lista(linhas,
-          "Cobranças pagas a mais do que pedem (o pagador pagou duas vezes, ou mais do que o boleto):",
-          pagasAMais);
+    lista(linhas, "Cobranças pagas a mais (pagas duas vezes, ou além do boleto):", pagasAMais);
     lista(linhas, "Cobranças reabertas por estorno:", reabertas, "estornado");
     lista(linhas, "Estornos sem baixa a desfazer, nada alterado: %1", estornosSemBaixa);
     lista(linhas, "Em mês fechado, nada alterado: %1", emMesFechado);
