@@ -78,12 +78,12 @@ struct Retorno {
     std::vector<Liquidacao> liquidacoes;
 };
 
-/// Reads a return file of the bank's layout. A file that is damaged, cut short, not a return file of that
-/// bank or of that beneficiary, or whose dates cannot be, is refused whole: the error names the line and what
-/// is wrong with it.
 /// Whether the bank's occurrence undoes a payment, in any of its layouts.
 bool isEstorno(const QString& banco, int ocorrencia);
 
+/// Reads a return file of the bank's layout. A file that is damaged, cut short, not a return file of that
+/// bank or of that beneficiary, whose dates cannot be, or whose titles are told in a layout that is not read,
+/// is refused whole: the error names the line and what is wrong with it.
 Retorno leRetorno(const QByteArray& arquivo, BancoRetorno banco, const Beneficiario& beneficiario);
 
 } // namespace varenso
