@@ -49,6 +49,12 @@ std::vector<Revision> revisions() {
 
         // The period and the day of the run that wrote a row. Older rows know neither.
         {.table = TAX::table, .addedFields = {&TAX::datainicial, &TAX::datafinal, &TAX::datalancamento}},
+
+        // What the payer paid beside what the bank credited, the fee, and the amounts that a line brought,
+        // which a reversal takes back. Older lines know only their paid field.
+        {.table = BXR::table,
+         .addedFields = {&BXR::valor_pago, &BXR::valor_creditado, &BXR::tarifa, &BXR::multa, &BXR::juros,
+                         &BXR::desconto}},
     };
 }
 

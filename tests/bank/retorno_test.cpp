@@ -46,6 +46,8 @@ struct Evento {
     QByteArray vencimento = "100127";
     /// The day of the event in the bank: of a payment, the day that it was made.
     QByteArray dia = "120127";
+    /// The bank's fee, which it keeps out of the credit.
+    Decimal tarifa = 0;
 };
 
 /// DDMMYY as DDMMYYYY, as CNAB-240 writes its dates.
@@ -78,8 +80,19 @@ struct Banco {
     QByteArray arquivo(const QByteArray& ocorrencia) const { return arquivo({Evento{ocorrencia}}); }
 };
 
+/// What a payment reads as: the payer's amount, as far as the line gives it, and the bank's paid field as it
+/// stands.
+Liquidacao paga(const Evento& e, Decimal multa, Decimal juros, Decimal pago, Decimal lido) {
+    Liquidacao l{Movimento::Pagamento, 321, {10, 1, 2027}, {12, 1, 2027}, pago, multa, juros, e.desconto};
+    l.creditado = e.pago - e.tarifa;
+    l.tarifa = e.tarifa;
+    l.lido = lido;
+    return l;
+}
+
+/// A payment whose paid field is what the payer paid, and whose credit the manual gives apart.
 Liquidacao paga(const Evento& e, Decimal multa, Decimal juros) {
-    return {Movimento::Pagamento, 321, {10, 1, 2027}, {12, 1, 2027}, e.pago, multa, juros, e.desconto};
+    return paga(e, multa, juros, e.pago, e.pago);
 }
 
 /// The common fields of the CNAB-400 detail of the banks that follow the standard closely.
@@ -121,11 +134,18 @@ const Banco itau{
                                {83, "109000012345"},
                                {108, "I"},
                                {166, "3411234099"},
+                               {176, amount(e.tarifa, 13)},
+                               {254, amount(e.pago - e.tarifa, 13)},
                                {267, amount(e.multa + e.juros, 13)},
                                {296, e.credito}})};
     },
     [] { return record(400, {{1, "9201341"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, e.multa + e.juros, 0); },
+    // What it posted to the account, which may be net of the fee.
+    [](const Evento& e) {
+        Liquidacao l = paga(e, e.multa + e.juros, 0, e.pago - e.tarifa, e.pago - e.tarifa);
+        l.tarifaEmAberto = true;
+        return l;
+    },
     {"69"},
     {13, 1, 2027},
 };
@@ -155,7 +175,12 @@ const Banco bradesco{
                                {296, e.credito}})};
     },
     [] { return record(400, {{1, "9201237"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, 0, e.multa + e.juros); },
+    [](const Evento& e) {
+        Liquidacao l = paga(e, 0, e.multa + e.juros);
+        l.creditado = e.pago;
+        l.tarifa = 0;
+        return l;
+    },
     {"22", "40"},
 };
 
@@ -176,7 +201,9 @@ const Banco cef{
                                       {57, "14000000000000321"},
                                       {107, "01"},
                                       {166, "10401234"},
+                                      {176, amount(e.tarifa, 13)},
                                       {189, "0031"},
+                                      {254, amount(e.pago - e.juros - e.multa, 13)},
                                       {267, amount(e.juros, 13)},
                                       {280, amount(e.multa, 13)},
                                       {293, "9"},
@@ -186,7 +213,12 @@ const Banco cef{
         return {r};
     },
     [] { return record(400, {{1, "9201104"}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, e.multa, e.juros); },
+    // The principal alone, with interest and fine beside it; the fee is debited on a day of its own.
+    [](const Evento& e) {
+        Liquidacao l = paga(e, e.multa, e.juros, e.pago, e.pago - e.juros - e.multa);
+        l.creditado = e.pago;
+        return l;
+    },
     {"33"},
 };
 
@@ -213,9 +245,10 @@ const Banco bancoDoBrasil{
                                       {107, "17"},
                                       {166, "0011234X01"},
                                       {176, e.credito},
-                                      {182, QByteArray(7, '0')},
+                                      {182, amount(e.tarifa, 7)},
                                       {267, amount(e.juros, 13)},
-                                      {280, amount(e.multa, 13)}});
+                                      {280, amount(e.multa, 13)},
+                                      {306, amount(e.pago - e.tarifa, 13)}});
         r.replace(38, 25, QByteArray{e.imovel + "0110"}.leftJustified(25));
         return {r};
     },
@@ -242,14 +275,20 @@ const Banco banrisul{
                                {63, "0000012345"},
                                {108, "1"},
                                {166, "04101000"},
-                               {254, amount(e.pago - e.juros, 13)},
+                               {176, amount(e.tarifa, 13)},
+                               {254, amount(e.pago - e.juros - e.tarifa, 13)},
                                {267, amount(e.juros, 13)},
                                {280, amount(e.multa, 13)},
                                {296, e.credito},
                                {343, "13"}})};
     },
     [] { return record(400, {{1, "9"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, e.multa, e.juros); },
+    // Without the interest, and maybe net of the fee.
+    [](const Evento& e) {
+        Liquidacao l = paga(e, e.multa, e.juros, e.pago - e.tarifa, e.pago - e.juros - e.tarifa);
+        l.tarifaEmAberto = true;
+        return l;
+    },
 };
 
 const Banco sicoob{
@@ -273,9 +312,10 @@ const Banco sicoob{
                                {107, "01"},
                                {166, "75643270"},
                                {176, e.credito},
-                               {182, "0000150"},
+                               {182, amount(e.tarifa, 7)},
                                {267, amount(e.juros, 13)},
-                               {280, amount(e.multa, 13)}})};
+                               {280, amount(e.multa, 13)},
+                               {306, amount(e.pago - e.tarifa, 13)}})};
     },
     [] { return record(400, {{1, "902756"}, {156, "1301202700000001"}, {395, "000003"}}); },
     [](const Evento& e) { return paga(e, e.multa, e.juros); },
@@ -283,7 +323,7 @@ const Banco sicoob{
 
 /// Both CNAB-240 banks send segment T, for the slip, then segment U, for its amounts.
 /// Each header names the beneficiary in its own fields.
-Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, int vencimento,
+Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, int vencimento, int tarifa,
               const std::vector<std::pair<int, QByteArray>>& beneficiario, const QByteArrayList& estornos,
               const std::vector<std::pair<int, QByteArray>>& lote,
               const std::vector<std::pair<int, QByteArray>>& fim) {
@@ -314,13 +354,14 @@ Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, in
                          {vencimento + 8, amount(1234.56_dec, 15)},
                          {133, "1"},
                          {194, QByteArray(25, '0')}});
+        t.replace(tarifa - 1, 15, amount(e.tarifa, 15));
         const QByteArray u = record(240, {{1, codigo + "0001300002U " + e.ocorrencia},
                                           {18, amount(e.multa + e.juros, 15)},
                                           {33, amount(e.desconto, 15)},
                                           {48, amount(0, 15)},
                                           {63, amount(0, 15)},
                                           {78, amount(e.pago, 15)},
-                                          {93, amount(e.pago - 1.50_dec, 15)},
+                                          {93, amount(e.pago - e.tarifa, 15)},
                                           {108, amount(0, 30)},
                                           {138, ddmmaaaa(e.dia)},
                                           {146, ddmmaaaa(e.credito).leftJustified(8, ' ')},
@@ -347,11 +388,11 @@ Banco cnab240(BancoRetorno banco, const QByteArray& codigo, int usoDaEmpresa, in
             estornos};
 }
 
-const Banco santander =
-    cnab240(BancoRetorno::Santander, "033", 101, 70, {{33, "12345000067890"}, {53, "000765432"}}, {}, {}, {});
-const Banco sicoob240 =
-    cnab240(BancoRetorno::Sicoob, "756", 106, 74, {{53, "012340"}, {59, "0000000678901"}, {167, "00000"}},
-            {"44"}, {{200, "13012027"}}, {{30, "000000"}});
+const Banco santander = cnab240(BancoRetorno::Santander, "033", 101, 70, 194,
+                                {{33, "12345000067890"}, {53, "000765432"}}, {}, {}, {});
+const Banco sicoob240 = cnab240(BancoRetorno::Sicoob, "756", 106, 74, 199,
+                                {{53, "012340"}, {59, "0000000678901"}, {167, "00000"}}, {"44"},
+                                {{200, "13012027"}}, {{30, "000000"}});
 
 /// Sicoob's manual, which its layout workbook contradicts: the header names the company by its cooperative
 /// and code, and the credit date is at 296-301.
@@ -381,7 +422,12 @@ const Banco sicoobManual{
                                {296, e.credito}})};
     },
     [] { return record(400, {{1, "9"}, {395, "000003"}}); },
-    [](const Evento& e) { return paga(e, e.multa, e.juros); },
+    [](const Evento& e) {
+        Liquidacao l = paga(e, e.multa, e.juros);
+        l.creditado = e.pago;
+        l.tarifa = 0;
+        return l;
+    },
     {"22"},
 };
 
@@ -471,7 +517,48 @@ TEST(Retorno, FilesWrittenFromTheManualsAreReadWhole) {
             const Evento emCartorio{b->cartorio};
             EXPECT_THAT(le(b->arquivo({emCartorio}), b->banco), ElementsAre(b->esperado(emCartorio)));
         }
+
+        // What the bank credited and its fee, where its manual gives them.
+        Evento comTarifa{b->liquidacao};
+        comTarifa.tarifa = 3.90_dec;
+        EXPECT_THAT(le(b->arquivo({comTarifa}), b->banco), ElementsAre(b->esperado(comTarifa)));
     }
+}
+
+TEST(Retorno, AFileWhoseTitlesAreOfALayoutNotReadIsRefusedNotReadAsEmpty) {
+    // The records of the titles, in CNAB-240 their segments, changed into another type.
+    const auto comTipo = [](const Banco& b, char de, char para) {
+        QByteArrayList records =
+            b.arquivo(std::vector<Evento>{Evento{b.liquidacao}, Evento{"02"}}).split('\n');
+        for (QByteArray& r : records) {
+            const int posicao = r.size() >= 400 ? 0 : 13;
+            if (r.size() > posicao && r[posicao] == de && (posicao == 0 || r[7] == '3'))
+                r[posicao] = para;
+        }
+        return records.join('\n');
+    };
+    // Banco do Brasil's agreements of six digits send their titles in records of type 1.
+    const QByteArray seisPosicoes = comTipo(bancoDoBrasil, '7', '1');
+    EXPECT_EQ(recusaDe(seisPosicoes, BancoRetorno::BancoDoBrasil),
+              "O arquivo retorno foi recusado, e nada foi baixado.|Linha 2: arquivo do Banco do Brasil de "
+              "convênio de 6 posições (registro 1), leiaute não lido.");
+    // One such record among those of seven digits refuses the file too.
+    QByteArrayList misto = bancoDoBrasil.arquivo(std::vector<Evento>{Evento{"06"}, Evento{"02"}}).split('\n');
+    misto[2][0] = '1';
+    EXPECT_THAT(recusaDe(misto.join('\n'), BancoRetorno::BancoDoBrasil).toStdString(),
+                HasSubstr("Linha 3: arquivo do Banco do Brasil de convênio de 6 posições"));
+
+    // Any bank's titles in records that its layout does not read.
+    EXPECT_THAT(recusaDe(comTipo(bradesco, '1', '4'), BancoRetorno::Bradesco).toStdString(),
+                HasSubstr("Linha 2: o registro de tipo \"4\" é de um leiaute não lido, e o arquivo não tem "
+                          "nenhum título no leiaute do banco BRADESCO (237), em registro de tipo 1"));
+    QByteArray semTU = comTipo(santander, 'T', 'Y');
+    semTU.replace("U 0", "Y 0");
+    EXPECT_THAT(recusaDe(semTU, BancoRetorno::Santander).toStdString(),
+                HasSubstr("Linha 3: o segmento \"Y\" é de um leiaute não lido, e o arquivo não tem nenhum "
+                          "título no leiaute do banco SANTANDER (033), em segmentos T e U"));
+    // A file of header and trailer alone has nothing to tell, and says so.
+    EXPECT_EQ(le(bancoDoBrasil.arquivo(std::vector<Evento>{}), BancoRetorno::BancoDoBrasil).size(), 0);
 }
 
 TEST(Retorno, OnlyTheManualsSettlementsSettleAndItsReversalsReverse) {
@@ -626,10 +713,11 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
             HasSubstr(
                 QString{"Linha %1: um segundo cabeçalho no meio do arquivo"}.arg(antes + 1).toStdString()));
         const Evento enorme{b->liquidacao, "120127", Decimal::fromCents(99'999'999'999'99)};
-        EXPECT_THAT(recusaDe(b->arquivo({enorme}), b->banco).toStdString(),
-                    testing::MatchesRegex(
-                        ".*Linha [24]: o valor 99\\.999\\.999\\.99[59],99 é maior do que um valor do "
-                        "programa pode ser.*"));
+        EXPECT_THAT(
+            recusaDe(b->arquivo({enorme}), b->banco).toStdString(),
+            testing::MatchesRegex(
+                ".*Linha [24]: o valor 99\\.999\\.999\\.9[0-9]{2},[0-9]{2} é maior do que um valor do "
+                "programa pode ser.*"));
         EXPECT_EQ(le(b->arquivo({Evento{b->liquidacao, "120127", 999'999'999.99_dec}}), b->banco).size(), 1);
     }
     // The same for the sums that the reader makes: Banrisul's paid amount and interest, and any bank's
@@ -895,6 +983,17 @@ TEST_F(ProcessaRetornoTest, ARefusedFileWritesNothing) {
     arquivo.chop(5);
     EXPECT_THAT(errorOf([&] { run(bradesco, arquivo); }).text().toStdString(), HasSubstr("Linha 4: tem 397"));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+
+    // A payment of a Banco do Brasil agreement of six digits, told in its own layout.
+    usaConvenioDe(bancoDoBrasil);
+    QByteArray seisPosicoes = bancoDoBrasil.arquivo({Evento{"06"}});
+    seisPosicoes[402] = '1';
+    EXPECT_THAT(errorOf([&] { run(bancoDoBrasil, seisPosicoes); }).text().toStdString(),
+                HasSubstr("convênio de 6 posições (registro 1), leiaute não lido"));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+    EXPECT_FALSE(store.find(BXR::chave_01, 321));
 }
 
 TEST_F(ProcessaRetornoTest, TheAccountOfAFileWithoutPaymentsSaysSo) {
@@ -1369,6 +1468,146 @@ TEST_F(ProcessaRetornoTest, TheFirstPartOfASlipPaidInPartMayComeBackAfterTheSeco
     EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
     EXPECT_THAT(run(bancoDoBrasil, cheque).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(20, 1, 2027));
+}
+
+TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCredited) {
+    // Each bank's fee of 3,90 on a whole payment and on a part, kept out of the credit where the manual says
+    // so; each bank's occurrence of a part, as in the test of the parts above. Bradesco's and Sicoob's
+    // manual give no fee with a settlement, and the Caixa debits its fee on a day of its own.
+    const std::tuple<const Banco*, QByteArray, Decimal, Decimal> casos[] = {
+        {&itau, "07", 3.90_dec, 3.90_dec},
+        {&bradesco, "06", 0, 0},
+        {&santander, "06", 3.90_dec, 3.90_dec},
+        {&cef, "21", 3.90_dec, 0},
+        {&bancoDoBrasil, "07", 3.90_dec, 3.90_dec},
+        {&banrisul, "07", 3.90_dec, 3.90_dec},
+        {&sicoob, "06", 3.90_dec, 3.90_dec},
+        {&sicoob240, "06", 3.90_dec, 3.90_dec},
+        {&sicoobManual, "06", 0, 0}};
+    for (const auto& [b, parte, tarifa, foraDoCredito] : casos) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b)));
+        usaConvenioDe(*b);
+        for (const auto& [pago, emParte] : {std::pair{1234.56_dec, false}, {300.00_dec, true}}) {
+            SCOPED_TRACE(qPrintable(pago.toString()));
+            abre(321);
+            for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+                store.remove(lida);
+            Evento evento{emParte ? parte : b->liquidacao, "120127", pago, 0, 0};
+            evento.tarifa = 3.90_dec;
+
+            const ContaDoRetorno conta = run(*b, b->arquivo({evento}));
+            const Inadimplente total = cobranca(321, vencimento);
+            EXPECT_EQ(total.valor_pago, pago);
+            EXPECT_EQ(total.data_pagamento, emParte ? Date{} : Date(12, 1, 2027));
+            EXPECT_EQ(conta.pagasEmParte.size(), emParte ? 1 : 0);
+            EXPECT_EQ(conta.baixadas.size(), emParte ? 0 : 1);
+            EXPECT_TRUE(conta.pagasAMais.empty());
+            const auto lidas = store.select(BXR::chave_01, 321).all();
+            ASSERT_EQ(lidas.size(), 1);
+            EXPECT_EQ(lidas[0].valor_pago, pago);
+            EXPECT_EQ(lidas[0].valor_creditado, pago - foraDoCredito);
+            EXPECT_EQ(lidas[0].tarifa, tarifa);
+            if (!emParte && foraDoCredito > 0)
+                EXPECT_THAT(
+                    conta.texto(),
+                    testing::Contains("    Imóvel 000321, vencimento 10/01/2027, pago 1.234,56 (creditado "
+                                      "1.230,66, tarifa 3,90)"));
+        }
+    }
+
+    // Itaú's 12,00 slip, credited 8,10 with its fee of 3,90; the same slip credited whole, with the fee
+    // debited apart and left out of the line, or given beside the credit, which makes no overpayment.
+    usaConvenioDe(itau);
+    const struct {
+        Decimal credito;
+        Decimal tarifa;
+        const char* conta;
+    } doItau[] = {{8.10_dec, 3.90_dec, "pago 12,00 (creditado 8,10, tarifa 3,90)"},
+                  {12.00_dec, 0, "pago 12,00"},
+                  {12.00_dec, 3.90_dec, "pago 12,00"}};
+    for (const auto& [credito, tarifa, texto] : doItau) {
+        SCOPED_TRACE(texto);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        Lancamento aluguel = store.find(BAL::chave_03, 321).value();
+        aluguel.valor = 12.00_dec;
+        store.update(aluguel);
+        Evento evento{"06", "120127", credito + tarifa, 0, 0};
+        evento.tarifa = tarifa;
+        const ContaDoRetorno conta = run(itau, itau.arquivo({evento}));
+        EXPECT_THAT(conta.baixadas,
+                    ElementsAre(testing::Field(&Lancada::valor, std::min(credito + tarifa, 12.00_dec))));
+        EXPECT_TRUE(conta.pagasAMais.empty());
+        EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
+        EXPECT_THAT(conta.texto(),
+                    testing::Contains(QString{"    Imóvel 000321, vencimento 10/01/2027, "} + texto));
+
+        // The cheque bounces, and the bank takes back what it credited: the payment, with its fee.
+        Evento cheque{"69", "000000", credito + tarifa, 0, 0};
+        cheque.tarifa = tarifa;
+        EXPECT_THAT(run(itau, itau.arquivo({cheque})).reabertas,
+                    ElementsAre(Lancada{{321, vencimento}, std::min(credito + tarifa, 12.00_dec)}));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+    }
+}
+
+TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
+    usaConvenioDe(bancoDoBrasil);
+    abre(321);
+    run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 300.00_dec, 0, 0}}));
+    const ContaDoRetorno conta =
+        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"06", "140127", 1234.56_dec, 0, 0}}));
+    EXPECT_THAT(conta.baixadas, ElementsAre(Lancada{{321, vencimento}, 1234.56_dec}));
+    EXPECT_THAT(conta.pagasAMais, ElementsAre(PagaAMais{{321, vencimento}, 1234.56_dec, 300.00_dec}));
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1534.56_dec);
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
+    EXPECT_THAT(conta.texto().join('\n').toStdString(), HasSubstr("Pagas a mais do que pedem: 1\n"));
+    EXPECT_THAT(conta.texto().join('\n').toStdString(),
+                HasSubstr("Cobranças pagas a mais (pagas duas vezes, ou além do boleto):\n    Imóvel 000321, "
+                          "vencimento 10/01/2027, pago 1.234,56, a mais 300,00"));
+}
+
+TEST_F(ProcessaRetornoTest, AReversalOfAPartTakesBackWhatThatPartBrought) {
+    // A part of 600,00 with 2,00 of interest and 10,00 of discount, and one of 300,00 with 1,00 of fine; the
+    // cheque of the first bounces, and the bank tells its amount alone.
+    usaConvenioDe(bancoDoBrasil);
+    abre(321);
+    run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 600.00_dec, 0, 2.00_dec, 10.00_dec}}));
+    run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "140127", 300.00_dec, 1.00_dec, 0}}));
+    const auto lidas = store.select(BXR::chave_01, 321).all();
+    ASSERT_EQ(lidas.size(), 2);
+    EXPECT_EQ(std::tuple(lidas[0].juros, lidas[0].desconto, lidas[0].multa),
+              std::tuple(2.00_dec, 10.00_dec, Decimal{}));
+    EXPECT_EQ(std::tuple(lidas[1].juros, lidas[1].desconto, lidas[1].multa),
+              std::tuple(Decimal{}, Decimal{}, 1.00_dec));
+
+    EXPECT_THAT(
+        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"44", "120127", 600.00_dec, 0, 0}})).reabertas,
+        ElementsAre(Lancada{{321, vencimento}, 600.00_dec}));
+    const Inadimplente reaberta = cobranca(321, vencimento);
+    EXPECT_EQ(reaberta.valor_pago, 300.00_dec);
+    EXPECT_EQ(reaberta.multa, 1.00_dec);
+    EXPECT_EQ(reaberta.correcao_monetaria, 0);
+    EXPECT_EQ(reaberta.desconto, 0);
+    EXPECT_EQ(reaberta.data_pagamento, Date{});
+
+    // The clerk takes the rest by hand; the second part's cheque, told without an amount, takes back that
+    // part with its fine, and leaves the clerk's money alone.
+    Inadimplente porMao = cobranca(321, vencimento);
+    porMao.valor_pago = 1235.56_dec;
+    porMao.data_pagamento = Date{20, 1, 2027};
+    GravaBaixaRecibos(store, porMao);
+    Evento semValor{"44", "000000", 0, 0, 0};
+    semValor.dia = "210127";
+    EXPECT_THAT(run(bancoDoBrasil, bancoDoBrasil.arquivo({semValor})).reabertas,
+                ElementsAre(Lancada{{321, vencimento}, 300.00_dec}));
+    const Inadimplente semAParte = cobranca(321, vencimento);
+    EXPECT_EQ(semAParte.valor_pago, 935.56_dec);
+    EXPECT_EQ(semAParte.multa + semAParte.correcao_monetaria + semAParte.desconto, 0);
+    EXPECT_EQ(semAParte.data_pagamento, Date{});
 }
 
 TEST_F(ProcessaRetornoTest, AFileOfAnotherBeneficiarySettlesNothing) {

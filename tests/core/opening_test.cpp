@@ -157,8 +157,8 @@ TEST_F(Opening, AnUnknownLayoutIsLeftAlone) {
 
 TEST_F(Opening, EveryOlderLayoutIsConvertedFieldByFieldAndKeptAsABackup) {
     std::vector<int> sizes;
-    for (const Table* table :
-         std::array<const Table*, 5>{&USU::table, &LOCD::table, &FAV::table, &IMO::table, &TAX::table}) {
+    for (const Table* table : std::array<const Table*, 6>{&USU::table, &LOCD::table, &FAV::table, &IMO::table,
+                                                          &TAX::table, &BXR::table}) {
         database.observe(*table,
                          [](Store&, const Change&) { ADD_FAILURE() << "a conversion is not audited"; });
         int number = 0;
@@ -182,7 +182,7 @@ TEST_F(Opening, EveryOlderLayoutIsConvertedFieldByFieldAndKeptAsABackup) {
             EXPECT_TRUE(table->isEqual(*Selection(store, backup).first(), *row));
         }
     }
-    EXPECT_THAT(sizes, ElementsAre(2145, 2154, 2158, 2413, 530, 81, 851, 861, 881, 881, 32));
+    EXPECT_THAT(sizes, ElementsAre(2145, 2154, 2158, 2413, 530, 81, 851, 861, 881, 881, 32, 25));
 }
 
 TEST_F(Opening, AConversionIsWholeOrAbsent) {

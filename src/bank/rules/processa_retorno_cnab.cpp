@@ -71,7 +71,7 @@ BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
     const auto igual = [&](const Liquidacao& outra) {
         return outra.imovel == linha.imovel && outra.vencimento == linha.vencimento &&
                outra.ocorrencia == linha.ocorrencia && outra.credito == linha.credito &&
-               outra.pago == linha.pago;
+               outra.lido == linha.lido;
     };
     const auto antes = std::span{retorno.liquidacoes}.first(n);
     BaixaDoRetorno registro;
@@ -80,8 +80,14 @@ BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
     registro.banco = retorno.banco;
     registro.ocorrencia = linha.ocorrencia;
     registro.data_credito = linha.credito;
-    registro.valor = linha.pago;
+    registro.valor = linha.lido;
     registro.vez = static_cast<int>(std::ranges::count_if(antes, igual)) + 1;
+    registro.valor_pago = linha.pago;
+    registro.valor_creditado = linha.creditado;
+    registro.tarifa = linha.tarifa;
+    registro.multa = linha.multa;
+    registro.juros = linha.juros;
+    registro.desconto = linha.desconto;
     return registro;
 }
 
@@ -102,7 +108,8 @@ bool isLancada(Store& store, const BaixaDoRetorno& r) {
 bool isLidaAntes(Store& store, const Inadimplente& total, const Liquidacao& linha) {
     const bool semRegistro =
         !store.find(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim);
-    return semRegistro && total.data_pagamento == linha.credito && total.valor_pago == linha.pago;
+    return semRegistro && total.data_pagamento == linha.credito &&
+           (total.valor_pago == linha.pago || total.valor_pago == linha.lido);
 }
 
 /// A part payment is money kept on the slip, not a payment of its rent: the slip and its rent lines stay
@@ -132,6 +139,12 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
     agora.multa = novo(total.multa, linha.multa);
     agora.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
     agora.desconto = novo(total.desconto, linha.desconto);
+    // A credit that may be net of the bank's fee was paid with the fee, as far as the slip asks for it: the
+    // fee fills what is missing, and never pays more than the slip asks.
+    const Decimal tarifa =
+        linha.tarifaEmAberto ? std::clamp(pedido - pagoDoValor(agora), Decimal{}, linha.tarifa) : Decimal{};
+    agora.valor_pago = soma(agora.valor_pago, tarifa, linha.linha);
+    const Decimal pago = linha.pago + tarifa;
     const Decimal falta = pedido - pagoDoValor(agora);
     agora.data_pagamento = falta > 0 ? Date{} : linha.credito;
     // Neither the date that the slip takes nor the one that it leaves may fall in a closed month.
@@ -141,12 +154,93 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
         return;
     }
     GravaBaixaRecibos(store, agora);
-    store.insert(BaixaDoRetorno{registro});
+    BaixaDoRetorno lancada = registro;
+    lancada.valor_pago = pago;
+    store.insert(lancada);
+    // The clerk checks the credit against the bank's statement.
+    const bool outroCredito = linha.creditado != pago;
+    const Decimal creditado = outroCredito ? linha.creditado : Decimal{};
+    const Decimal daTarifa = outroCredito ? linha.tarifa : Decimal{};
     if (falta > 0)
-        conta.pagasEmParte.push_back({recibo, linha.pago, falta});
+        conta.pagasEmParte.push_back({recibo, pago, falta, creditado, daTarifa});
     else
-        conta.baixadas.push_back({recibo, linha.pago});
+        conta.baixadas.push_back({recibo, pago, creditado, daTarifa});
+    if (falta < 0)
+        conta.pagasAMais.push_back({recibo, pago, -falta});
 }
+
+/// What payments of the bank brought to a slip, or what a reversal takes back of them.
+struct Parcela {
+    Decimal pago;
+    Decimal multa;
+    Decimal juros;
+    Decimal desconto;
+    /// The paid field of its line as it stands, which a bank that nets its fee may repeat in its reversal.
+    Decimal lido;
+    /// Of a line recorded before its fine, interest and discount were kept.
+    bool semEncargos = false;
+
+    Parcela& operator+=(const Parcela& outra) {
+        pago += outra.pago;
+        multa += outra.multa;
+        juros += outra.juros;
+        desconto += outra.desconto;
+        lido += outra.lido;
+        semEncargos = semEncargos || outra.semEncargos;
+        return *this;
+    }
+};
+
+/// What a recorded line paid, or took back: lines recorded before the payer's amount was kept apart hold only
+/// their paid field.
+Parcela parcelaDe(const BaixaDoRetorno& lida) {
+    if (lida.valor_pago == 0)
+        return {.pago = lida.valor, .lido = lida.valor, .semEncargos = true};
+    return {lida.valor_pago, lida.multa, lida.juros, lida.desconto, lida.valor};
+}
+
+/// The bank's payments that still stand on a slip, in the order that they came.
+class Pagamentos {
+public:
+    void paga(const Parcela& parcela) { parcelas_.push_back(parcela); }
+
+    /// What they all brought, less what reversals of amounts that no payment made took off.
+    Parcela todas() const {
+        Parcela soma;
+        for (const Parcela& parcela : parcelas_)
+            soma += parcela;
+        soma.pago = menos(soma.pago, semParcela_);
+        return soma;
+    }
+
+    Decimal pago() const { return todas().pago; }
+
+    /// Undoes what a reversal of `valor` takes back, and gives the payment that it undid where it undid one.
+    /// One that gives no amount, or as much as stands, undoes them all; else the first payment of that very
+    /// amount, as the payer paid it or as its line gave it (a bank that credits a payment net of its fee may
+    /// take back what it credited). A reversal of an amount that no payment made takes it off what was paid.
+    std::optional<Parcela> estorna(Decimal valor) {
+        if (valor == 0 || valor >= pago()) {
+            parcelas_.clear();
+            semParcela_ = {};
+            return std::nullopt;
+        }
+        const auto uma = std::ranges::find_if(parcelas_, [&](const Parcela& parcela) {
+            return parcela.pago == valor || parcela.lido == valor;
+        });
+        if (uma == parcelas_.end()) {
+            semParcela_ += valor;
+            return std::nullopt;
+        }
+        const Parcela desfeita = *uma;
+        parcelas_.erase(uma);
+        return desfeita;
+    }
+
+private:
+    std::vector<Parcela> parcelas_;
+    Decimal semParcela_;
+};
 
 /// What the bank's payments of the slip that the reversal of line `n` may undo still pay: those that an
 /// earlier file, or an earlier line of this one, recorded, and that no reversal took back since. Dates do not
@@ -155,8 +249,8 @@ void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, cons
 /// so does one that they had paid whole, when it is dated otherwise than by the last one's credit. Where they
 /// paid only a part, the clerk's settlement of the rest holds that part, which the reversal takes back. A
 /// slip of which no line of this bank was recorded holds no payment of it to undo.
-std::optional<Decimal> pagoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno,
-                                     std::size_t n) {
+std::optional<Pagamentos> pagoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno,
+                                        std::size_t n) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     std::vector<BaixaDoRetorno> lidas =
         store.select(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim, retorno.banco)
@@ -172,22 +266,23 @@ std::optional<Decimal> pagoAEstornar(Store& store, const Inadimplente& total, co
         return std::ranges::any_of(depois, [&](const BaixaDoRetorno& r) { return isMesmaLinha(lida, r); });
     });
     std::ranges::sort(lidas, {}, [](const BaixaDoRetorno& lida) { return lida.origin.id; });
-    Decimal pago;
+    Pagamentos pagamentos;
     Date credito;
     for (const BaixaDoRetorno& lida : lidas) {
         if (!isEstorno(retorno.banco, lida.ocorrencia)) {
-            pago += lida.valor;
+            pagamentos.paga(parcelaDe(lida));
             credito = lida.data_credito;
         } else
-            pago = lida.valor == 0 ? Decimal{} : menos(pago, lida.valor);
+            pagamentos.estorna(parcelaDe(lida).pago);
     }
+    const Decimal pago = pagamentos.pago();
     // The slip still holds what these lines paid; a part that an older run kept, before lines were recorded,
     // or the rest that the clerk took, may add to it.
     const bool emParte = pago < valorPedido(store, total);
     const bool isDoBanco =
         total.valor_pago >= pago && (!total.data_pagamento || total.data_pagamento == credito || emParte);
     if (pago > 0 && isDoBanco)
-        return pago;
+        return pagamentos;
     return std::nullopt;
 }
 
@@ -198,24 +293,39 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo = reciboOf(total);
     const bool temPagamento = total.data_pagamento || isPagaEmParte(total, valorPedido(store, total));
-    const std::optional<Decimal> doBanco =
+    std::optional<Pagamentos> doBanco =
         temPagamento && !isLancada(store, registro) ? pagoAEstornar(store, total, retorno, n) : std::nullopt;
     if (!doBanco)
         conta.estornosSemBaixa.push_back(recibo);
     else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
         conta.emMesFechado.push_back(recibo);
     else {
-        // A line that gives no amount takes back what the bank's payments paid. One that covers what went to
-        // the slip's value reverses the whole settlement, with its fine, interest and discount, which a line
-        // may not repeat.
-        const Decimal devolvido = linha.pago > 0 ? linha.pago : *doBanco;
+        // A line that gives no amount takes back what the bank's payments paid, and one of the amount of a
+        // payment that payment, each with the fine, interest and discount that it brought; one of another
+        // amount, that amount with what the line itself gives, as do the payments recorded without them. One
+        // that covers what went to the slip's value reverses the whole settlement, with its fine, interest
+        // and discount, which a line may not repeat.
+        const Parcela todas = doBanco->todas();
+        const std::optional<Parcela> uma = doBanco->estorna(linha.pago);
+        Parcela desfeita{linha.pago, linha.multa, linha.juros, linha.desconto};
+        if (linha.pago == 0)
+            desfeita = todas;
+        else if (uma)
+            desfeita = *uma;
+        else if (linha.pago >= todas.pago) {
+            desfeita = todas;
+            desfeita.pago = linha.pago;
+        }
+        if (desfeita.semEncargos)
+            desfeita = {desfeita.pago, linha.multa, linha.juros, linha.desconto};
+        const Decimal devolvido = desfeita.pago;
         const bool tudo = devolvido >= pagoDoValor(total);
         const Decimal estornado = tudo ? total.valor_pago : std::min(devolvido, total.valor_pago);
         total.data_pagamento = {};
         total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, devolvido);
-        total.multa = tudo ? Decimal{} : menos(total.multa, linha.multa);
-        total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, linha.juros);
-        total.desconto = tudo ? Decimal{} : menos(total.desconto, linha.desconto);
+        total.multa = tudo ? Decimal{} : menos(total.multa, desfeita.multa);
+        total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, desfeita.juros);
+        total.desconto = tudo ? Decimal{} : menos(total.desconto, desfeita.desconto);
         GravaBaixaRecibos(store, total);
         store.insert(BaixaDoRetorno{registro});
         conta.reabertas.push_back({recibo, estornado});
@@ -247,13 +357,31 @@ void lista(QStringList& linhas, const QString& cabeca, const std::vector<Recibo>
         linhas << titulo(recibo);
 }
 
+/// What the payer paid and, where the bank credited another amount, that amount and its fee: the clerk finds
+/// the credit on the statement.
+QString comCredito(Decimal pago, Decimal creditado, Decimal tarifa) {
+    if (creditado == 0 && tarifa == 0)
+        return pictures::money.show(pago);
+    return QString{"%1 (creditado %2, tarifa %3)"}.arg(
+        pictures::money.show(pago), pictures::money.show(creditado), pictures::money.show(tarifa));
+}
+
 void lista(QStringList& linhas, const QString& cabeca, const std::vector<PagaEmParte>& partes) {
     if (partes.empty())
         return;
     linhas << cabeca;
-    for (const auto& [recibo, pago, falta] : partes)
-        linhas << QString{"%1, pago %2, falta %3"}.arg(titulo(recibo), pictures::money.show(pago),
+    for (const auto& [recibo, pago, falta, creditado, tarifa] : partes)
+        linhas << QString{"%1, pago %2, falta %3"}.arg(titulo(recibo), comCredito(pago, creditado, tarifa),
                                                        pictures::money.show(falta));
+}
+
+void lista(QStringList& linhas, const QString& cabeca, const std::vector<PagaAMais>& pagas) {
+    if (pagas.empty())
+        return;
+    linhas << cabeca;
+    for (const auto& [recibo, pago, aMais] : pagas)
+        linhas << QString{"%1, pago %2, a mais %3"}.arg(titulo(recibo), pictures::money.show(pago),
+                                                        pictures::money.show(aMais));
 }
 
 void lista(QStringList& linhas, const QString& cabeca, const std::vector<Lancada>& lancadas,
@@ -261,8 +389,8 @@ void lista(QStringList& linhas, const QString& cabeca, const std::vector<Lancada
     if (lancadas.empty())
         return;
     linhas << cabeca;
-    for (const auto& [recibo, quanto] : lancadas)
-        linhas << QString{"%1, %2 %3"}.arg(titulo(recibo), valor, pictures::money.show(quanto));
+    for (const auto& [recibo, quanto, creditado, tarifa] : lancadas)
+        linhas << QString{"%1, %2 %3"}.arg(titulo(recibo), valor, comCredito(quanto, creditado, tarifa));
 }
 
 } // namespace
@@ -278,6 +406,8 @@ QStringList ContaDoRetorno::texto() const {
     };
     if (!pagasEmParte.empty())
         linhas << QString{"Pagas em parte, ainda em aberto: %1"}.arg(pagasEmParte.size());
+    if (!pagasAMais.empty())
+        linhas << QString{"Pagas a mais do que pedem: %1"}.arg(pagasAMais.size());
     if (!reabertas.empty())
         linhas << QString{"Reabertas por estorno: %1"}.arg(reabertas.size());
     if (lidasAntes > 0)
@@ -288,6 +418,7 @@ QStringList ContaDoRetorno::texto() const {
         linhas << "O arquivo não traz nenhum pagamento.";
     lista(linhas, "Cobranças baixadas agora:", baixadas, "pago");
     lista(linhas, "Cobranças pagas em parte, ainda em aberto:", pagasEmParte);
+    lista(linhas, "Cobranças pagas a mais (pagas duas vezes, ou além do boleto):", pagasAMais);
     lista(linhas, "Cobranças reabertas por estorno:", reabertas, "estornado");
     lista(linhas, "Estornos sem baixa a desfazer, nada alterado: %1", estornosSemBaixa);
     lista(linhas, "Em mês fechado, nada alterado: %1", emMesFechado);

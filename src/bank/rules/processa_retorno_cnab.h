@@ -18,6 +18,9 @@ struct CriteriosRetorno {
 struct Lancada {
     Recibo recibo;
     Decimal valor;
+    /// Of a payment of which the bank credited another amount, that amount and the bank's fee; else none.
+    Decimal creditado = {};
+    Decimal tarifa = {};
 
     bool operator==(const Lancada&) const = default;
 };
@@ -27,8 +30,21 @@ struct PagaEmParte {
     Recibo recibo;
     Decimal valor;
     Decimal falta;
+    /// As in `Lancada`.
+    Decimal creditado = {};
+    Decimal tarifa = {};
 
     bool operator==(const PagaEmParte&) const = default;
+};
+
+/// A charge paid beyond what it asks, by a payer who paid twice or more than the slip: the money is the
+/// tenant's, to be returned or credited.
+struct PagaAMais {
+    Recibo recibo;
+    Decimal valor;
+    Decimal aMais;
+
+    bool operator==(const PagaAMais&) const = default;
 };
 
 /// What a run did with each detail line of the file.
@@ -38,6 +54,8 @@ struct ContaDoRetorno {
     std::vector<Lancada> baixadas;
     /// Paid in part, and still open.
     std::vector<PagaEmParte> pagasEmParte;
+    /// Paid now, beyond what the slip asks; each is among those paid now too.
+    std::vector<PagaAMais> pagasAMais;
     /// Charges that had been paid in full already, which keep their settlement.
     int jaBaixadas = 0;
     /// Payments that an earlier reading recorded, or an older run kept, on a charge still open: read again,

@@ -89,8 +89,14 @@ inline constexpr TableOf<Inadimplente> table{{"INADIMPLENTES", "INA", "INADIMPL"
     FIELD(banco, String(3))                                                        \
     FIELD(ocorrencia, Short)         /* the bank's code of the event */            \
     FIELD(data_credito, Day)         /* of a reversal, the day of the event */     \
-    FIELD(valor, Money)                                                            \
-    FIELD(vez, Short)                /* 1 for the first such line of its file */
+    FIELD(valor, Money)              /* the line's paid field, as it stands */     \
+    FIELD(vez, Short)                /* 1 for the first such line of its file */   \
+    FIELD(valor_pago, Money)         /* what the payer paid, as it went to the slip */ \
+    FIELD(valor_creditado, Money)    /* what the bank credited */                  \
+    FIELD(tarifa, Money)             /* the bank's fee */                          \
+    FIELD(multa, Money)                                                            \
+    FIELD(juros, Money)                                                            \
+    FIELD(desconto, Money)           /* with any abatement */
 // clang-format on
 
 /// A line of a bank's return file that paid or reopened a slip, so that reading the file again changes

@@ -30,8 +30,17 @@ struct Valores {
     Campo juros;
     Campo desconto;
     Campo abatimento;
+    /// What the bank credited, where the manual gives it apart from what the payer paid.
+    Campo creditado;
+    Campo tarifa;
+    /// In CNAB-240 the fee is in segment T.
+    bool tarifaNoTitulo = false;
     /// The bank's paid amount leaves the interest out, which the payer paid too.
     bool pagoSemJuros = false;
+    /// It leaves the fine out too: it is the slip's principal alone.
+    bool pagoSemMulta = false;
+    /// It may be net of the fee.
+    bool tarifaEmAberto = false;
 };
 
 /// A field of the header that says whose file it is, and the field of the agency's record that must agree.
@@ -83,27 +92,78 @@ struct Layout {
     /// place of the due date: Itaú's record of the returned cheque.
     int opcional = 0;
     std::vector<FimDosDados> fins;
+    /// Detail records of another layout of the same bank, which the program does not read: a file that holds
+    /// one is refused whole, saying what it is.
+    std::vector<std::pair<QChar, const char*>> naoLidos = {};
 };
 
-const Valores cnab400{.pago = {254, 266}, .desconto = {241, 253}, .abatimento = {228, 240}};
-const Valores cnab240{.pago = {78, 92}, .multa = {18, 32}, .desconto = {33, 47}, .abatimento = {48, 62}};
+// The Itaú reports interest and fine as one amount, kept as the fine; the Bradesco as one too, under
+// interest. The Caixa gives the fine a field of its own; Banco do Brasil, Banrisul and Sicoob give interest,
+// and the rest that the payer paid over the slip as "outros recebimentos", which is the fine.
+//
+// What the payer paid is not always what the bank credited. Bradesco and Banco do Brasil give what was
+// received, and Banco do Brasil the amount posted apart; the Caixa gives the principal alone, with interest
+// and fine beside it, and debits its fee on a day of its own. The Itaú gives what it posted to the account,
+// which some contracts net of the fee and others not. Banrisul's paid amount is, unless the client asked the
+// bank for another, the slip less discounts and abatements plus those other receipts, without the interest;
+// for the portfolio that the remittance sends it may be, by the bank's default, with the interest and net of
+// the fee.
+const Valores doItau{.pago = {254, 266},
+                     .multa = {267, 279},
+                     .desconto = {241, 253},
+                     .abatimento = {228, 240},
+                     .creditado = {254, 266},
+                     .tarifa = {176, 188},
+                     .tarifaEmAberto = true};
+const Valores doBradesco{
+    .pago = {254, 266}, .juros = {267, 279}, .desconto = {241, 253}, .abatimento = {228, 240}};
+const Valores daCaixa{.pago = {254, 266},
+                      .multa = {280, 292},
+                      .juros = {267, 279},
+                      .desconto = {241, 253},
+                      .abatimento = {228, 240},
+                      .tarifa = {176, 188},
+                      .pagoSemJuros = true,
+                      .pagoSemMulta = true};
+/// Sicoob's layout workbook puts them where Banco do Brasil does.
+const Valores doBancoDoBrasil{.pago = {254, 266},
+                              .multa = {280, 292},
+                              .juros = {267, 279},
+                              .desconto = {241, 253},
+                              .abatimento = {228, 240},
+                              .creditado = {306, 318},
+                              .tarifa = {182, 188}};
+const Valores doBanrisul{.pago = {254, 266},
+                         .multa = {280, 292},
+                         .juros = {267, 279},
+                         .desconto = {241, 253},
+                         .abatimento = {228, 240},
+                         .tarifa = {176, 188},
+                         .pagoSemJuros = true,
+                         .tarifaEmAberto = true};
+/// Sicoob's manual gives no fee with a settlement: it debits its fees in lines of their own.
+const Valores doManualDoSicoob{.pago = {254, 266},
+                               .multa = {280, 292},
+                               .juros = {267, 279},
+                               .desconto = {241, 253},
+                               .abatimento = {228, 240}};
 
-Valores with(Valores valores, Campo multa, Campo juros, bool pagoSemJuros = false) {
-    valores.multa = multa;
-    valores.juros = juros;
-    valores.pagoSemJuros = pagoSemJuros;
-    return valores;
+/// Segment U gives what the payer paid and what is credited; the fee is in segment T, where each bank puts
+/// it.
+Valores cnab240(Campo tarifa) {
+    return {.pago = {78, 92},
+            .multa = {18, 32},
+            .desconto = {33, 47},
+            .abatimento = {48, 62},
+            .creditado = {93, 107},
+            .tarifa = tarifa,
+            .tarifaNoTitulo = true};
 }
 
 constexpr auto agencia = &Beneficiario::agencia;
 constexpr auto conta = &Beneficiario::conta;
 constexpr auto codigo = &Beneficiario::codigo;
 
-// The Itaú reports interest and fine as one amount, kept as the fine; the Bradesco as one too, under
-// interest. The Caixa gives the fine a field of its own; Banco do Brasil, Banrisul and Sicoob give interest,
-// and the rest that the payer paid over the slip as "outros recebimentos", which is the fine. Banrisul's paid
-// amount is, unless the client asked the bank for another, the slip less discounts and abatements plus those
-// other receipts: without the interest.
 const Layout itau{.nome = "ITAÚ",
                   .banco = "341",
                   .largura = 400,
@@ -114,7 +174,7 @@ const Layout itau{.nome = "ITAÚ",
                   .credito = {296, 301},
                   .liquidacoes = {6, 7, 8, 10},
                   .estornos = {69},
-                  .valores = with(cnab400, {267, 279}, {}),
+                  .valores = doItau,
                   .trailer = "9201341",
                   .beneficiario = {{{27, 30}, agencia, "agência"}, {{33, 37}, conta, "conta"}},
                   .creditoDoCabecalho = {114, 119},
@@ -131,7 +191,7 @@ const Layout bradesco{.nome = "BRADESCO",
                       .credito = {296, 301},
                       .liquidacoes = {6, 15, 17},
                       .estornos = {22, 40},
-                      .valores = with(cnab400, {}, {267, 279}),
+                      .valores = doBradesco,
                       .trailer = "9201237",
                       .beneficiario = {{{27, 46}, codigo, "código da empresa"}}};
 const Layout santander{.nome = "SANTANDER",
@@ -143,7 +203,7 @@ const Layout santander{.nome = "SANTANDER",
                        .ocorrencia = {16, 17},
                        .credito = {146, 153},
                        .liquidacoes = {6, 17},
-                       .valores = cnab240,
+                       .valores = cnab240({194, 208}),
                        .beneficiario = {{{33, 36}, agencia, "agência"},
                                         {{38, 46}, conta, "conta"},
                                         {{53, 61}, codigo, "código do beneficiário"}},
@@ -165,7 +225,7 @@ const Layout cef{
     .credito = {294, 299},
     .liquidacoes = {21, 22},
     .estornos = {33},
-    .valores = with(cnab400, {280, 292}, {267, 279}),
+    .valores = daCaixa,
     .trailer = "9201104",
     .beneficiario = {{{27, 30}, agencia, "agência"}, {{31, 36}, codigo, "código do beneficiário"}}};
 const Layout bancoDoBrasil{.nome = "BANCO DO BRASIL",
@@ -178,11 +238,14 @@ const Layout bancoDoBrasil{.nome = "BANCO DO BRASIL",
                            .credito = {176, 181},
                            .liquidacoes = {5, 6, 7, 8, 15},
                            .estornos = {44},
-                           .valores = with(cnab400, {280, 292}, {267, 279}),
+                           .valores = doBancoDoBrasil,
                            .trailer = "9201001",
                            .beneficiario = {{{27, 30}, agencia, "agência"},
                                             {{32, 39}, conta, "conta"},
-                                            {{150, 156}, codigo, "convênio"}}};
+                                            {{150, 156}, codigo, "convênio"}},
+                           // The agreements of six digits have a layout of their own, with details of type 1.
+                           .naoLidos = {{u'1', "arquivo do Banco do Brasil de convênio de 6 posições "
+                                               "(registro 1), leiaute não lido"}}};
 const Layout banrisul{
     .nome = "BANRISUL",
     .banco = "041",
@@ -193,7 +256,7 @@ const Layout banrisul{
     .ocorrencia = {109, 110},
     .credito = {296, 301},
     .liquidacoes = {4, 6, 7, 8, 15},
-    .valores = with(cnab400, {280, 292}, {267, 279}, true),
+    .valores = doBanrisul,
     .beneficiario = {{{27, 30}, agencia, "agência"}, {{31, 39}, conta, "código de cedente"}}};
 // Sicoob gives its clients two texts of its CNAB-400 return, which differ in the header, the credit date and
 // the occurrences. The header tells them apart: the layout workbook's names the bank "756 - BANCOOB S/A" from
@@ -208,7 +271,7 @@ const Layout sicoob{
     .ocorrencia = {109, 110},
     .credito = {176, 181},
     .liquidacoes = {5, 6, 15},
-    .valores = with(cnab400, {280, 292}, {267, 279}),
+    .valores = doBancoDoBrasil,
     .trailer = "902756",
     .beneficiario = {{{27, 30}, agencia, "cooperativa"}, {{32, 39}, codigo, "código do cliente"}}};
 const Layout sicoobManual{
@@ -222,7 +285,7 @@ const Layout sicoobManual{
     .credito = {296, 301},
     .liquidacoes = {6, 15, 17},
     .estornos = {22},
-    .valores = with(cnab400, {280, 292}, {267, 279}),
+    .valores = doManualDoSicoob,
     .beneficiario = {{{36, 39}, agencia, "cooperativa"}, {{40, 46}, codigo, "código do cedente"}}};
 const Layout sicoob240{
     .nome = "SICOOB",
@@ -235,7 +298,7 @@ const Layout sicoob240{
     .credito = {146, 153},
     .liquidacoes = {6, 17},
     .estornos = {44},
-    .valores = cnab240,
+    .valores = cnab240({199, 213}),
     .beneficiario = {{{53, 57}, agencia, "cooperativa"}, {{59, 70}, conta, "conta"}},
     .fins = {{'0', 0, 171}, {'1', 0, 207}, {'3', 'T', 213}, {'3', 'U', 213}, {'5', 0, 115}, {'9', 0, 35}}};
 
@@ -409,6 +472,8 @@ public:
                 recusa(i + 1,
                        QString{"tem %1 caracteres, e não %2"}.arg(linhas[i].size()).arg(layout_.largura));
         }
+        if (isCabecalho(layout_, linhas[0]))
+            recusaLeiauteNaoLido(linhas);
         cabecalho(linhas[0], 1);
         if (isRetornoVazio(layout_, linhas))
             return {};
@@ -442,11 +507,45 @@ public:
             } else if (isSegmento(linha, "T") && !isSegmento(linhas[i + 1], "U")) {
                 recusa(i + 2, "falta o segmento U do título do segmento T da linha anterior");
             }
+            if (!primeiroRegistro_ && isRegistro(linha))
+                primeiroRegistro_ = i + 1;
         }
+        // Records of titles none of which is a detail of this layout are of one that is not read: the file
+        // does not say that the bank has nothing to report.
+        if (retorno_.detalhes == 0 && primeiroRegistro_)
+            recusa(primeiroRegistro_, semDetalhe(linhas[primeiroRegistro_ - 1]));
         return std::move(retorno_);
     }
 
 private:
+    void recusaLeiauteNaoLido(const QStringList& linhas) const {
+        if (layout_.largura != 400)
+            return;
+        for (int i = 1; i + 1 < linhas.size(); ++i)
+            for (const auto& [tipo, motivo] : layout_.naoLidos)
+                if (linhas[i].startsWith(tipo))
+                    recusa(i + 1, motivo);
+    }
+
+    /// A record that tells of a title: in CNAB-400 any but headers and trailers, in CNAB-240 those of type 3.
+    bool isRegistro(const QString& linha) const {
+        if (layout_.largura == 400)
+            return !isAbertura(layout_, linha) && !isFinal(layout_, linha);
+        return texto(linha, {8, 8}) == "3";
+    }
+
+    QString semDetalhe(const QString& linha) const {
+        const QString qual = layout_.largura == 400
+                                 ? QString{"o registro de tipo \"%1\""}.arg(linha.left(1))
+                                 : QString{"o segmento \"%1\""}.arg(texto(linha, {14, 14}));
+        const QString lido = layout_.largura == 400 ? QString{"registro de tipo %1"}.arg(layout_.detalhe)
+                                                    : QString{"segmentos T e U"};
+        return QString{
+            "%1 é de um leiaute não lido, e o arquivo não tem nenhum título no leiaute do banco %2 "
+            "(%3), em %4"}
+            .arg(qual, QString{layout_.nome}, QString{layout_.banco}, lido);
+    }
+
     QString outroBanco(const char* registro) const {
         return QString{"%1 não é de um arquivo retorno do banco %2 (%3)"}.arg(registro, QString{layout_.nome},
                                                                               QString{layout_.banco});
@@ -528,8 +627,17 @@ private:
                              valor(evento, v.desconto, numero) + valor(evento, v.abatimento, numero), numero),
                          .ocorrencia = ocorrencia.toInt(),
                          .linha = numero};
+        linha.lido = linha.pago;
         if (v.pagoSemJuros)
             linha.pago = guardavel(linha.pago + linha.juros, numero);
+        if (v.pagoSemMulta)
+            linha.pago = guardavel(linha.pago + linha.multa, numero);
+        // A bank that leaves its credited amount blank credited what was paid.
+        linha.creditado = valor(evento, v.creditado, numero);
+        if (linha.creditado == 0)
+            linha.creditado = linha.pago;
+        linha.tarifa = valor(v.tarifaNoTitulo ? titulo : evento, v.tarifa, numero);
+        linha.tarifaEmAberto = v.tarifaEmAberto;
         if (estorno) {
             linha.credito = data(evento, dataDaOcorrencia(layout_)).value_or(Date{});
         } else {
@@ -553,6 +661,7 @@ private:
     Date dataDoArquivo_;
     QString cabecalho_;
     int linhaDoCabecalho_ = 1;
+    int primeiroRegistro_ = 0;
     Retorno retorno_{.banco = QString{layout_.banco}};
 };
 

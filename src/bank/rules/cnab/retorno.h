@@ -44,10 +44,22 @@ struct Liquidacao {
     Date vencimento;
     /// The day of the credit; for a reversal, of the event.
     Date credito;
+    /// What the payer paid, as far as the line tells it: see `tarifaEmAberto`.
     Decimal pago;
     Decimal multa;
     Decimal juros;
     Decimal desconto;
+    /// What the bank put into the beneficiary's account, where its manual gives it apart; else what the payer
+    /// paid.
+    Decimal creditado;
+    /// The bank's collection fee.
+    Decimal tarifa;
+    /// The manual leaves open whether the paid amount that the line gives is net of the fee: some contracts
+    /// take the fee from the payment, others debit it apart. The payer then paid the amount and, as far as
+    /// the slip asks for it, the fee.
+    bool tarifaEmAberto = false;
+    /// The line's paid field as it stands, which tells the line apart from others of the same slip.
+    Decimal lido;
     /// The bank's code of the event, as the line gives it.
     int ocorrencia = 0;
     /// The file's line that says it, counting from 1.
@@ -66,12 +78,12 @@ struct Retorno {
     std::vector<Liquidacao> liquidacoes;
 };
 
-/// Reads a return file of the bank's layout. A file that is damaged, cut short, not a return file of that
-/// bank or of that beneficiary, or whose dates cannot be, is refused whole: the error names the line and what
-/// is wrong with it.
 /// Whether the bank's occurrence undoes a payment, in any of its layouts.
 bool isEstorno(const QString& banco, int ocorrencia);
 
+/// Reads a return file of the bank's layout. A file that is damaged, cut short, not a return file of that
+/// bank or of that beneficiary, whose dates cannot be, or whose titles are told in a layout that is not read,
+/// is refused whole: the error names the line and what is wrong with it.
 Retorno leRetorno(const QByteArray& arquivo, BancoRetorno banco, const Beneficiario& beneficiario);
 
 } // namespace varenso
