@@ -9,5 +9,6 @@ pkg_check_modules(sqlcipher REQUIRED IMPORTED_TARGET sqlcipher)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(graphicsmagick REQUIRED IMPORTED_TARGET GraphicsMagick++)
 
 find_library(ZINT_LIBRARY zint REQUIRED)

@@ -1,11 +1,55 @@
 #include "print/image_file.h"
 
+#include "base/error.h"
 #include "base/folders.h"
 #include "base/text_file.h"
 
 #include <QImageReader>
 
+#include <Magick++.h>
+
+#include <mutex>
+
 namespace varenso {
+namespace {
+
+/// The kinds that the photo choosers offer and Qt cannot read, told by their first bytes. The other library
+/// is held to these, so that a file's bytes never choose one of its many other readers.
+const char* otherKind(const QByteArray& bytes) {
+    const auto startsWith = [&bytes](QByteArrayView head) { return bytes.startsWith(head); };
+    // The maker byte, a version that exists and run-length or no encoding.
+    if (bytes.size() > 128 && bytes[0] == 0x0A && QByteArrayView{"\0\2\3\4\5", 5}.contains(bytes[1]) &&
+        (bytes[2] == 0 || bytes[2] == 1))
+        return "PCX";
+    // A metafile with or without the header that places it on the page.
+    if (startsWith("\xD7\xCD\xC6\x9A") || startsWith({"\1\0\11\0\0\3", 6}) ||
+        startsWith({"\2\0\11\0\0\3", 6}))
+        return "WMF";
+    return nullptr;
+}
+
+QImage readOtherKind(const QByteArray& bytes, const char* kind) {
+    static std::once_flag started;
+    // Its own signal handlers would take crashes and Ctrl+C from the program.
+    std::call_once(started,
+                   [] { MagickLib::InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, nullptr); });
+    try {
+        Magick::Image picture;
+        picture.quiet(true);
+        picture.magick(kind);
+        picture.read(Magick::Blob{bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        QImage image{static_cast<int>(picture.columns()), static_cast<int>(picture.rows()),
+                     QImage::Format_RGBA8888};
+        if (image.isNull())
+            return {};
+        picture.write(0, 0, picture.columns(), picture.rows(), "RGBA", Magick::CharPixel, image.bits());
+        return image;
+    } catch (const Magick::Exception&) {
+        return {};
+    }
+}
+
+} // namespace
 
 QImage loadImage(const QString& name) {
     const QString path = programFile(name);
@@ -14,7 +58,15 @@ QImage loadImage(const QString& name) {
     QImageReader reader{path};
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    if (reader.canRead())
+        return reader.read();
+    try {
+        const QByteArray bytes = readWholeFile(path);
+        const char* kind = otherKind(bytes);
+        return kind ? readOtherKind(bytes, kind) : QImage{};
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 } // namespace varenso

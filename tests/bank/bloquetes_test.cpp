@@ -270,6 +270,22 @@ TEST_F(BloquetesTest, ASlipShowsEightLinesThatAddUpToWhatItAsksFor) {
         EXPECT_EQ(texts().count("1.000,00"), copies);
         EXPECT_EQ(texts().count("20/01/2027"), copies);
     }
+
+    // On the form, in thousandths of an inch from the instructions' corner at 500: each column's reference,
+    // and the room whose right side its amounts keep.
+    const auto marks = clerk.reports().back().second.pages.first().texts();
+    const auto at = [&](QStringView text, int index) {
+        std::vector<PageText> found;
+        std::ranges::copy_if(marks, std::back_inserter(found),
+                             [&](const PageText& mark) { return mark.text == text; });
+        return found.at(index);
+    };
+    for (const auto& [line, reference, room] : {std::tuple{0, 1083, 1416}, {4, 3271, 3614}}) {
+        EXPECT_NEAR(at(u"12/2026", line).origin.x(), millimetresFromMils(500 + reference), 0.01) << line;
+        const PageText amount = at(u"100,00", line);
+        EXPECT_GT(amount.origin.x(), millimetresFromMils(500 + room)) << line;
+        EXPECT_NEAR(amount.origin.x() + amount.width, millimetresFromMils(500 + room + 714), 0.01) << line;
+    }
 }
 
 /// The agency's record keeps Bradesco's digit, 2, as a record moved to another bank did before its form

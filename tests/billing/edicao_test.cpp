@@ -54,10 +54,10 @@ TEST_F(EdicaoTest, ASavedChargeIsCompletedAndFollowsItsPropertysTenant) {
     EXPECT_THAT(clerk.totals(), ElementsAre(2000, 1472.50_dec));
 }
 
-TEST_F(EdicaoTest, AChargeNeedsPropertyAndDateAndALateOneAccountAndValueToo) {
+TEST_F(EdicaoTest, AChargeNeedsPropertyDateAndAccountAndALateOneAValueToo) {
     const Date due = december.firstDay();
     for (const EdicaoDeRecibos& window : {editor(1, {}), EdicaoDeRecibos{.selecao = {.data = due}},
-                                          editor(1, due, EdicaoDeRecibos::Atrasados)}) {
+                                          editor(1, due), editor(1, due, EdicaoDeRecibos::Atrasados)}) {
         Lancamento line = window.selecao.newLine();
         EXPECT_EQ(errorOf([&] { window.grava(store, line); }).fault(), Fault::Refused);
     }

@@ -7,6 +7,7 @@
 #include "billing/windows/pesquisa_recibos.h"
 #include "billing/windows/reconstitui_inadimplentes.h"
 #include "billing/windows/transfere_lancamentos_bala.h"
+#include "core/tables/agency.h"
 #include "ledger/windows/calculo_taxa_adm_iss.h"
 #include "ledger/windows/seleciona_balancete.h"
 #include "payables/windows/emissao_cheques.h"
@@ -19,6 +20,7 @@
 #include "upkeep/windows/exclusao_lancamentos.h"
 
 #include <QProgressBar>
+#include <QToolButton>
 
 namespace varenso {
 namespace {
@@ -226,6 +228,46 @@ TEST_F(MoneyWindows, AChargeIsSavedForItsOwnTenantAndLooksUpItsAccount) {
     clerk.answer("Erro na transação - ").answer("tentar gravar outra vez?", "Não").key(Qt::Key_Escape);
     clerk.key(Qt::Key_End).key(Qt::Key_F6).answer("excluir o registro iluminado");
     EXPECT_THAT(books.totals(), ElementsAre(1000));
+}
+
+TEST_F(MoneyWindows, ALookupOnARowBegunInPlaceKeepsTheRowAndARowWithoutAccountIsNeverSaved) {
+    books.generate();
+    Usuario agency = store.select<Usuario>().first().value_or(store.insert(Usuario{}));
+    store.set(agency, USU::usuarioendereco, QString{"Rua A, 1"});
+    // As the mouse does, with the cursor in another cell.
+    const auto pressLookupOf = [this](const QString& cell) {
+        for (const auto& control : clerk.window().controls())
+            if (control->name() == cell)
+                control->widget().parentWidget()->findChild<QToolButton*>()->click();
+        clerk.settle();
+    };
+    clerk.start(PesquisaRecibos).fill("Vencimento", "05/12/2026");
+    const auto before = booksOf(store);
+    clerk.key(Qt::Key_F2).fill("Imóvel", "3").fill("Complemento", "Acerto").fill("Valor", "100");
+    clerk.key(Qt::Key_Return);
+    EXPECT_EQ(clerk.focused(), "Conta:");
+    EXPECT_EQ(booksOf(store), before);
+
+    for (const auto& [cell, lookup, choice] : {std::tuple{"?BAL:CODIGOIMOVEL", "PesquisaImoveis", "000001"},
+                                               {"?BAL:CODIGOCONTA_2", "PesquisaPlanoContas", "IPTU"}}) {
+        clerk.focus("Complemento");
+        pressLookupOf(cell);
+        EXPECT_EQ(clerk.procedure(), lookup);
+        clerk.click(choice).key(Qt::Key_Return);
+        EXPECT_EQ(clerk.procedure(), "PesquisaRecibos") << lookup;
+        EXPECT_EQ(booksOf(store), before) << lookup;
+    }
+    clerk.key(Qt::Key_Return);
+    EXPECT_THAT(clerk.lines("List"),
+                testing::Contains("000001|000001|Rua das Acácias, 10|05/12/2026|1|002|IPTU|Acerto|100,00|"));
+
+    clerk.press("Saída").start(Fechamento_mes).key(Qt::Key_F2).fill("Periodo", "122026");
+    pressLookupOf("?FEC:EMPRESA");
+    clerk.click("Helena").key(Qt::Key_Return);
+    EXPECT_EQ(clerk.procedure(), "Fechamento_mes");
+    EXPECT_FALSE(store.select<Fecha>().exists());
+    clerk.key(Qt::Key_Return);
+    EXPECT_THAT(clerk.lines(), ElementsAre("1|Helena Prado|12/2026|F"));
 }
 
 TEST_F(MoneyWindows, TheLedgerFormStepsBeyondItsBrowseAndKeepsARentOnItsSlip) {

@@ -119,6 +119,8 @@ TEST_F(ChequesTest, TheCalibrationKeepsWhatItShowsHoweverItIsClosed) {
         {"2500", [&] { clerk.press("Não"); }},
         {"2600", [&] { clerk.closeWindow(); }},
         {"2700", [&] { clerk.key(Qt::Key_Escape); }},
+        {"2800",
+         [&] { clerk.start([](Activity& activity) { return activity.session().closeOthers(activity); }); }},
     };
     for (const auto& [amount, close] : closings) {
         clerk.start(AjustaCheques).fill("Valor", amount);
@@ -126,6 +128,9 @@ TEST_F(ChequesTest, TheCalibrationKeepsWhatItShowsHoweverItIsClosed) {
         EXPECT_EQ(clerk.procedure(), "");
         EXPECT_EQ(positions.text("LinhaColuna", "ValorX"), amount);
     }
+    // The factory positions are kept by "Não" as well.
+    clerk.start(AjustaCheques).press("Restaura posições originais").press("Não");
+    EXPECT_EQ(positions.text("LinhaColuna", "ValorX"), "5150");
     // Typed, and not yet left.
     clerk.start(AjustaCheques).focus("Valor").key(QKeySequence::SelectAll).type("2500").press("Não");
     EXPECT_EQ(positions.text("LinhaColuna", "ValorX"), "2500");

@@ -88,12 +88,11 @@ TEST_F(LancamentosTest, TheBillsShowTheirDueDatesOnBlueAndTheirSettlementsOnPink
 }
 
 TEST_F(LancamentosTest, NoHeaderIsInsertedForAMonthThatIsNotInTheCalendar) {
-    for (const auto& [mes, ano, wrong] :
-         {std::tuple{"0", "0", "O mês"}, {"13", "2026", "O mês"}, {"3", "26", "O ano"}})
-        browse(mes, ano)
-            .key(Qt::Key_F2)
-            .answer(wrong + QString{" deve ser informado na inclusão !"})
-            .press("Saída");
+    for (const auto& [mes, ano, warning] : {std::tuple{"0", "0", "O mês deve ser informado na inclusão !"},
+                                            {"13", "2026", "O mês deve estar entre 1 e 12"},
+                                            {"99", "0", "O mês deve estar entre 1 e 12"},
+                                            {"3", "26", "O ano deve ser informado na inclusão !"}})
+        browse(mes, ano).key(Qt::Key_F2).answer(warning).press("Saída");
     EXPECT_THAT(headers(), IsEmpty());
 }
 

@@ -76,6 +76,62 @@ protected:
     Imovel imovel(int codigo) { return store.find(IMO::chave_01, codigo).value(); }
 };
 
+/// Little-endian words, as both kinds of file below store them.
+void put16(QByteArray& bytes, int value) {
+    bytes.append(static_cast<char>(value & 0xFF)).append(static_cast<char>(value >> 8 & 0xFF));
+}
+
+/// A PCX file of one colour: 24 bits in three planes, each byte written as a run of one.
+QByteArray pcx(QSize size, QColor colour) {
+    const int bytesPerLine = (size.width() + 1) / 2 * 2;
+    QByteArray bytes{"\x0A\x05\x01\x08", 4};
+    for (const int value : {0, 0, size.width() - 1, size.height() - 1, 72, 72})
+        put16(bytes, value);
+    bytes.append(49, '\0').append('\3');
+    put16(bytes, bytesPerLine);
+    put16(bytes, 1);
+    bytes.append(128 - bytes.size(), '\0');
+    for (int line = 0; line < size.height(); ++line)
+        for (const int value : {colour.red(), colour.green(), colour.blue()})
+            for (int column = 0; column < bytesPerLine; ++column)
+                bytes.append(value >= 0xC0 ? QByteArray{"\xC1"} + char(value) : QByteArray(1, char(value)));
+    return bytes;
+}
+
+/// A metafile that fills a square of `side` units with one colour, with the header that places it.
+QByteArray wmf(int side, QColor colour) {
+    QByteArray records;
+    const auto record = [&records](int function, std::initializer_list<int> words) {
+        put16(records, 3 + static_cast<int>(words.size()));
+        put16(records, 0);
+        put16(records, function);
+        for (const int word : words)
+            put16(records, word);
+    };
+    record(0x020B, {0, 0});                                                    // window origin
+    record(0x020C, {side, side});                                              // window extent
+    record(0x02FC, {0, colour.red() | colour.green() << 8, colour.blue(), 0}); // solid brush
+    record(0x012D, {0});                                                       // selected
+    record(0x041B, {side, side, 0, 0});                                        // rectangle
+    record(0x0000, {});                                                        // end
+    QByteArray bytes;
+    const std::array<int, 10> placing{0xCDD7, 0x9AC6, 0, 0, 0, side, side, 96, 0, 0};
+    int checksum = 0;
+    for (const int word : placing) {
+        put16(bytes, word);
+        checksum ^= word;
+    }
+    put16(bytes, checksum);
+    const int words = 9 + static_cast<int>(records.size()) / 2;
+    for (const int word : {1, 9, 0x0300, words, 0, 1, 7, 0, 0})
+        put16(bytes, word);
+    return bytes + records;
+}
+
+bool isRed(QColor colour) {
+    return colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+}
+
 using Catalogo = Imoveis;
 using Indices = Imoveis;
 
@@ -231,6 +287,41 @@ TEST_F(Imoveis, APhotoThatIsNoRegularFileShowsAsMissingAtOnce) {
     }
     clerk.press("Cancela");
     EXPECT_EQ(clerk.procedure(), "PesquisaImoveis");
+}
+
+TEST_F(Imoveis, EveryKindOfPhotoThatTheChooserOffersIsShownEnlarged) {
+    QImage red{6, 4, QImage::Format_RGB32};
+    red.fill(Qt::red);
+    writeFile(sandbox.path("program/sala.pcx"), pcx(red.size(), Qt::red));
+    writeFile(sandbox.path("program/planta.wmf"), wmf(8, Qt::red));
+    ASSERT_TRUE(red.save(sandbox.path("program/fachada.jpg")) &&
+                red.save(sandbox.path("program/garagem.bmp")));
+    // One red pixel; Qt writes no GIF.
+    writeFile(sandbox.path("program/quintal.gif"), QByteArray::fromHex("4749463839610100010080000"
+                                                                       "0ff0000000000"
+                                                                       "2c00000000010001000002024401003b"));
+    Imovel row = addImovel(1);
+    store.set(row, IMO::imagemimovel_01, "sala.pcx");
+    store.set(row, IMO::imagemimovel_02, "planta.wmf");
+    store.set(row, IMO::imagemimovel_03, "fachada.jpg");
+    store.set(row, IMO::imagemimovel_04, "quintal.gif");
+
+    browse().focus("Fotos do Imóvel");
+    for (const char* photo : {"sala.pcx", "planta.wmf", "fachada.jpg", "quintal.gif"}) {
+        clerk.focus("Fotos do Imóvel").key(Qt::Key_Up).press("Amplia a foto");
+        EXPECT_EQ(photoOnScreen(), photo);
+        const QImage painted = photoPainted();
+        EXPECT_TRUE(isRed(painted.pixelColor(painted.rect().center()))) << photo;
+        clerk.closeWindow();
+    }
+    // The fifth kind offered, and a file of neither kind that only begins like a metafile.
+    writeFile(sandbox.path("program/torta.wmf"), QByteArray{"\xD7\xCD\xC6\x9A not a metafile"});
+    for (const auto& [photo, shown] : {std::pair{"garagem.bmp", true}, {"torta.wmf", false}}) {
+        clerk.focus("Fotos do Imóvel").key(Qt::Key_F4).tab("A-Foto 1").fill("Imagem Imovel 01", photo);
+        const QImage painted = photoPainted();
+        EXPECT_EQ(isRed(painted.pixelColor(painted.rect().center())), shown) << photo;
+        clerk.press("Cancela").answer("abandonar", "Sim");
+    }
 }
 
 TEST_F(Imoveis, ATypedIndexIsConfirmedInItsTableOrKeptAsTyped) {

@@ -3,6 +3,7 @@
 #include "ui/report/page_view.h"
 #include "ui/report/report_run.h"
 
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <semaphore>
@@ -268,6 +269,29 @@ TEST_F(ReportRunTest, ThePreviewSearchesMarksAndExports) {
     clerk.press("Mostra lista").press("Selecione Imprimir/Não imprimir esta página");
     clerk.press("Imprime o relatório").press("OK");
     EXPECT_THAT(outcome.printedPages, ElementsAre(5));
+}
+
+TEST_F(ReportRunTest, EachDialogOverThePreviewComesToTheFront) {
+    const auto inFront = [this]() -> bool {
+        const auto stacked = area.subWindowList(QMdiArea::StackingOrder);
+        return !stacked.isEmpty() && stacked.last() == &clerk.window().framed() &&
+               area.activeSubWindow() == stacked.last();
+    };
+    run(composerOf(Folhas_1, 3), {"Folhas_1"}).press("Sim").openPreview();
+    ASSERT_TRUE(clerk.window().framed().isMaximized());
+    for (const char* button :
+         {"PDF", "HTML", "Text", "Imprime o relatório", "Imprime apenas a página mostrada"}) {
+        clerk.switchTo("ReportPreview").press(button);
+        EXPECT_NE(clerk.procedure(), "ReportPreview") << button;
+        EXPECT_TRUE(inFront()) << button;
+        if (clerk.procedure() == "PrinterDialog") {
+            clerk.choose("Impressora", "Arquivo PDF").pressBeside("Arquivo");
+            EXPECT_EQ(clerk.procedure(), "FileDialog");
+            EXPECT_TRUE(inFront()) << button << ", its file";
+            clerk.press("Cancela");
+        }
+        clerk.press("Cancela");
+    }
 }
 
 TEST_F(ReportRunTest, ThePreviewPagesAndZooms) {

@@ -13,13 +13,24 @@ constexpr int milsPerInch = 1000;
 constexpr int slipHeight = 4000, usualFormHeight = 5000;
 constexpr int itensPorColuna = 4;
 
+/// Where the parts of a line begin, from the instructions' corner. The forms have the second column's
+/// reference a little nearer its description than the first's.
+struct ColunaDeItens {
+    int descricao, referencia, valor;
+};
+constexpr std::array<ColunaDeItens, 2> colunasDeItens{{{0, 1083, 1416}, {2198, 3271, 3614}}};
+// The amounts stand to the right in their room, which ends short of the next column.
+constexpr int larguraDoValor = 714;
+
 void instrucoes(Band& band, Posicao at, const Boleto& boleto, const Usuario& agencia) {
     for (int index = 0; const ItemDoBoleto& item : boleto.itens) {
         const auto [column, row] = std::div(index++, itensPorColuna);
-        const int x = at.x + 2198 * column, y = at.y + 125 * row;
-        band.text({x, y + 12, 1060}, item.descricao, arial(7).whole());
-        band.text({x + 1083, y + 12}, item.referencia, arial(7));
-        band.field({x + 1470, y, 660}, item.valor, valorDoItem);
+        const ColunaDeItens& coluna = colunasDeItens.at(column);
+        const int y = at.y + 125 * row;
+        band.text({at.x + coluna.descricao, y + 12, coluna.referencia - coluna.descricao - 23},
+                  item.descricao, arial(7).whole());
+        band.text({at.x + coluna.referencia, y + 12}, item.referencia, arial(7));
+        band.field({at.x + coluna.valor, y, larguraDoValor}, item.valor, valorDoItem);
     }
     band.text({at.x, at.y + 542}, agencia.mensagem_2);
     band.text({at.x, at.y + 667}, agencia.mensagem_3);

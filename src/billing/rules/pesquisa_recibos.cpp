@@ -45,7 +45,9 @@ Decimal EdicaoDeRecibos::liquido(Store& store) const {
 }
 
 Fields EdicaoDeRecibos::obrigatorios() const {
-    static constexpr const Field* cobranca[] = {&BAL::codigoimovel, &BAL::datareceita};
+    // A line without its account has no description on the slip and no side in the totals.
+    static constexpr const Field* cobranca[] = {&BAL::codigoimovel, &BAL::datareceita, &BAL::codigoconta_1,
+                                                &BAL::codigoconta_2};
     static constexpr const Field* atrasados[] = {&BAL::codigoimovel, &BAL::datareceita, &BAL::codigoconta_1,
                                                  &BAL::codigoconta_2, &BAL::valor};
     return modo == Cobranca ? Fields{cobranca} : Fields{atrasados};

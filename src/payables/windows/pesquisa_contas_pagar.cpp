@@ -39,8 +39,10 @@ void listaDeItens(Panel& panel, List<Pagamento>& pagamentos) {
 }
 
 Task<> exigePeriodo(Activity& activity, Month periodo) {
-    if (periodo.month() < 1 || periodo.month() > 12)
+    if (periodo.month() == 0)
         co_await recusa(activity, "O mês deve ser informado na inclusão !");
+    if (periodo.month() > 12)
+        co_await recusa(activity, "O mês deve estar entre 1 e 12");
     if (!periodo.isValid())
         co_await recusa(activity, "O ano deve ser informado na inclusão !");
 }
