@@ -286,18 +286,54 @@ TEST_F(RelatoriosDeGestaoTest, ALandlordsDelinquentsCountEachSlipOnce) {
                                          "Total do Débito (Principal)> 70,00 70,00"));
 }
 
-/// A slip that the bank, or the clerk, settled in part is owed only in part: 330,00 paid with a fine of 30,00
-/// leaves 700,00 of its 1.000,00.
+/// A slip that the bank, or the clerk, settled in part is owed only in part: what was paid less fine and
+/// correction, plus the discount, went to its value. What it asks is its rent, not the line transferred to
+/// it, which the slip does not show and its stored total counts, so each row adds up.
 TEST_F(RelatoriosDeGestaoTest, APartPaidSlipShowsWhatWasPaidAndWhatIsStillDue) {
-    addTenant(1, 1, "ATUAL", "A");
-    for (const Date due : {tenth - 1, tenth})
-        addLine(1, due, contaAluguel, 1000);
+    struct Parte {
+        Decimal transferido, pago, multa, desconto, correcao;
+        QString paga, falta;
+    };
+    // Property n + 1 holds case n: a rent of 1.000,00 due on the tenth.
+    const std::array partes{
+        Parte{.pago = 330, .multa = 30, .paga = "300,00", .falta = "700,00"},
+        Parte{.transferido = 50, .pago = 330, .multa = 30, .paga = "300,00", .falta = "700,00"},
+        Parte{.pago = 180, .desconto = 20, .paga = "200,00", .falta = "800,00"},
+        Parte{.pago = 410, .correcao = 10, .paga = "400,00", .falta = "600,00"},
+    };
+    store.insert(Imovel{.codigoimov = 3, .enderecoim = "RUA TRÊS"});
+    store.insert(Imovel{.codigoimov = 4, .enderecoim = "RUA QUATRO"});
+    // The first property also owes the slip before, whole.
+    addLine(1, tenth - 1, contaAluguel, 1000);
     addSlip(1, tenth - 1, 1000);
-    store.insert(Inadimplente{
-        .codigo_adm = 1, .data_vencim = tenth, .valor_recibo = 1000, .valor_pago = 330, .multa = 30});
+    for (int imovel = 1; const Parte& parte : partes) {
+        addTenant(imovel, 1, "ATUAL", "A");
+        addLine(imovel, tenth, contaAluguel, 1000);
+        if (parte.transferido != 0)
+            store.insert(Lancamento{.datareceita = tenth,
+                                    .codigocliente = imovel,
+                                    .codigoimovel = imovel,
+                                    .codigoconta_1 = iptu.grupo,
+                                    .codigoconta_2 = iptu.numero,
+                                    .valor = parte.transferido,
+                                    .tipolancamento = Tipo::transferido});
+        store.insert(Inadimplente{.codigo_adm = imovel,
+                                  .data_vencim = tenth,
+                                  .valor_recibo = 1000 + parte.transferido,
+                                  .valor_pago = parte.pago,
+                                  .multa = parte.multa,
+                                  .desconto = parte.desconto,
+                                  .correcao_monetaria = parte.correcao});
+        ++imovel;
+    }
 
-    const QStringList debitos{"09/03/2026 1.000,00 1.000,00", "10/03/2026 1.000,00 300,00 700,00",
-                              "Total do Débito (Principal)> 2.000,00 300,00 1.700,00"};
+    QStringList debitos{"09/03/2026 1.000,00 1.000,00"};
+    for (const Parte& parte : partes) {
+        const QString linha = "1.000,00 " + parte.paga + " " + parte.falta;
+        const bool isFirst = &parte == &partes.front();
+        debitos << "10/03/2026 " + linha;
+        debitos << "Total do Débito (Principal)> " + (isFirst ? "2.000,00 300,00 1.700,00" : linha);
+    }
     clerk.start(ListagemInadimplentes).fill("Data até onde se deseja apurar os débitos", "10/03/2026");
     EXPECT_EQ(matching(previewed(), "^(../03|Total)"), debitos);
     clerk.start(ListagemInadimplentesCli).fill("Cliente", "1");
@@ -306,19 +342,33 @@ TEST_F(RelatoriosDeGestaoTest, APartPaidSlipShowsWhatWasPaidAndWhatIsStillDue) {
     EXPECT_EQ(matching(porCliente, "^(../03|Total)"), debitos);
     EXPECT_THAT(porCliente.lines(), Contains("Vencimento: Valor Cobrado: Valor Pago: Em Aberto: OBS:"));
 
+    // The totals are of what was charged; a page of open charges says under them what is still owed.
+    const QStringList imoveis{"000001 RUA UM", "000002 RUA DOIS", "000003 RUA TRÊS", "000004 RUA QUATRO"};
     for (const char* situacao : {"Geral", "Em Aberto"}) {
-        clerk.start(Cobranca_analitica);
-        fillProperties().choose("Selecione", situacao);
-        EXPECT_THAT(matching(previewed(), "^(Total|Pago|Em aberto)"),
-                    ElementsAre("Total> 1.000,00", "Total Data> 1.000,00", "Total> 1.000,00",
-                                "Pago em parte> 300,00", "Em aberto> 700,00", "Total Data> 1.000,00",
-                                "Total Geral> 2.000,00"))
-            << situacao;
-        clerk.start(Cobranca_sintetica);
-        fillProperties().choose("Selecione", situacao);
-        EXPECT_THAT(matching(previewed(), "^(Imóvel|Pago|Em aberto)"),
-                    ElementsAre("Imóvel: 000001 RUA UM 1.000,00", "Imóvel: 000001 RUA UM 1.000,00",
-                                "Pago em parte> 300,00", "Em aberto> 700,00"))
+        const bool isOpen = QString{situacao} == "Em Aberto";
+        QStringList analitica{"Total> 1.000,00", "Total Data> 1.000,00"};
+        QStringList sintetica{"Imóvel: 000001 RUA UM 1.000,00", "Total Data> 1.000,00"};
+        for (std::size_t n = 0; n < partes.size(); ++n) {
+            const QStringList parte{"Pago em parte> " + partes.at(n).paga,
+                                    "Em aberto> " + partes.at(n).falta};
+            analitica << "Total> 1.000,00" << parte;
+            sintetica << "Imóvel: " + imoveis.at(n) + " 1.000,00" << parte;
+        }
+        analitica << "Total Data> 4.000,00";
+        if (isOpen)
+            analitica << "Em aberto> 2.800,00";
+        analitica << "Total Geral> 5.000,00";
+        if (isOpen)
+            analitica << "Em aberto> 3.800,00";
+        sintetica << analitica.mid(analitica.indexOf("Total Data> 4.000,00"));
+
+        const auto run = [&](auto procedure) {
+            clerk.start(procedure).fill("Imóvel, de", "1").fill("Até", "4");
+            clerk.fill("Data, de", "01/03/2026").fill("Até#2", "31/03/2026").choose("Selecione", situacao);
+            return previewed();
+        };
+        EXPECT_EQ(matching(run(Cobranca_analitica), "^(Total|Pago|Em aberto)"), analitica) << situacao;
+        EXPECT_EQ(matching(run(Cobranca_sintetica), "^(Imóvel|Pago|Em aberto|Total (Data|Geral))"), sintetica)
             << situacao;
     }
 }

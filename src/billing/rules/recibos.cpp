@@ -48,6 +48,11 @@ void retotalAfterLoss(Store& store, Recibo recibo) {
         store.remove(*total);
 }
 
+/// Open, and holding something paid.
+bool temParte(const Inadimplente& total) {
+    return !total.data_pagamento && total.valor_pago != 0;
+}
+
 } // namespace
 
 Query<Lancamento> linesOf(Store& store, Recibo recibo) {
@@ -65,15 +70,16 @@ Decimal valorPedido(Store& store, const Inadimplente& total) {
 }
 
 std::optional<ParteDoRecibo> parteDoRecibo(Store& store, const Inadimplente& total) {
-    if (total.data_pagamento || total.valor_pago == 0)
-        return std::nullopt;
-    const Decimal paga = total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
-    return ParteDoRecibo{.paga = paga, .falta = std::max(valorPedido(store, total) - paga, Decimal{})};
+    return temParte(total) ? debitoDoRecibo(store, total).parte : std::nullopt;
 }
 
-Decimal emAberto(Store& store, const Inadimplente& total) {
-    const std::optional<ParteDoRecibo> parte = parteDoRecibo(store, total);
-    return parte ? parte->falta : total.valor_recibo;
+DebitoDoRecibo debitoDoRecibo(Store& store, const Inadimplente& total) {
+    DebitoDoRecibo debito{.pedido = valorPedido(store, total)};
+    if (temParte(total)) {
+        const Decimal paga = total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
+        debito.parte = ParteDoRecibo{.paga = paga, .falta = std::max(debito.pedido - paga, Decimal{})};
+    }
+    return debito;
 }
 
 bool recordsSettlement(const Inadimplente& total) {

@@ -39,8 +39,18 @@ struct ParteDoRecibo {
 };
 /// Nothing for a slip with a payment date, or with nothing paid.
 std::optional<ParteDoRecibo> parteDoRecibo(Store& store, const Inadimplente& total);
-/// What an open slip still owes: its `falta` when a part was paid, its whole value otherwise.
-Decimal emAberto(Store& store, const Inadimplente& total);
+
+/// An open slip on a list of debts, all of it from one base, what the slip asks (`valorPedido`), as the
+/// return file and the settlement judge it: the slip is settled once `falta` comes in, so what was charged
+/// less what was paid is what is due.
+struct DebitoDoRecibo {
+    Decimal pedido;
+    std::optional<ParteDoRecibo> parte;
+
+    /// All that the slip asks when no part was paid.
+    Decimal falta() const { return parte ? parte->falta : pedido; }
+};
+DebitoDoRecibo debitoDoRecibo(Store& store, const Inadimplente& total);
 
 /// Whether the total records anything of a settlement: a payment date, a value paid, a fine, a discount or a
 /// correction. Such a total is the only record of what the tenant paid, so it stays when its lines go.

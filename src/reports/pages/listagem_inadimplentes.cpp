@@ -67,26 +67,29 @@ Band propertyBand(const Report& report, int imovel, const Locatario& tenant, QCo
     return band;
 }
 
-/// A slip paid in part owes only the rest, and the total is what the tenant still owes.
+/// A slip paid in part owes only the rest, and the total is what the tenant still owes. Every figure is of
+/// what the slip asks: the stored total also counts the transferred lines, which no slip shows, and may have
+/// been typed by hand, so a row charged with it would not add up to what is due.
 void printDebts(Store& store, Report& report, Debitos debitos) {
-    Decimal pago, aberto;
-    for (const Inadimplente& debito : debitos) {
+    Decimal cobrado, pago, aberto;
+    for (const Inadimplente& total : debitos) {
+        const DebitoDoRecibo debito = debitoDoRecibo(store, total);
         Band line = report.band(167, BandUnit::Mils);
-        line.field({dateX, 0}, debito.data_vencim, pictures::date);
-        line.field({valueX, 0, valueWidth}, debito.valor_recibo, pictures::money);
-        if (const std::optional<ParteDoRecibo> parte = parteDoRecibo(store, debito)) {
-            line.field({paidX, 0, valueWidth}, parte->paga, pictures::money);
-            pago += parte->paga;
+        line.field({dateX, 0}, total.data_vencim, pictures::date);
+        line.field({valueX, 0, valueWidth}, debito.pedido, pictures::money);
+        if (debito.parte) {
+            line.field({paidX, 0, valueWidth}, debito.parte->paga, pictures::money);
+            pago += debito.parte->paga;
         }
-        const Decimal falta = emAberto(store, debito);
-        line.field({dueX, 0, valueWidth}, falta, pictures::money);
-        aberto += falta;
+        line.field({dueX, 0, valueWidth}, debito.falta(), pictures::money);
+        cobrado += debito.pedido;
+        aberto += debito.falta();
         report.print(line);
     }
     const TextStyle bold = arial(8).bold();
     Band total = report.band(354, BandUnit::Mils);
     total.text({1146, 52}, "Total do Débito (Principal)>", bold);
-    total.field({valueX, 52, valueWidth}, sumOf(debitos, &Inadimplente::valor_recibo), pictures::money, bold);
+    total.field({valueX, 52, valueWidth}, cobrado, pictures::money, bold);
     if (pago != 0)
         total.field({paidX, 52, valueWidth}, pago, pictures::money, bold);
     total.field({dueX, 52, valueWidth}, aberto, pictures::money, bold);

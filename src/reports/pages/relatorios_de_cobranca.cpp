@@ -44,30 +44,61 @@ QString propertyTitle(Store& store, Charges charges) {
 
 /// A property's charges of one due date are its slip. Under them, when the slip was paid in part, what the
 /// payment paid and what is still due, beside the slip's own total in `column`.
-void printPart(Store& store, Listing& listing, Charges property, int column) {
-    const Lancamento& charge = property.front();
-    const std::optional<Inadimplente> total = totalsOf(store, reciboOf(charge)).first();
-    if (const std::optional<ParteDoRecibo> parte = total ? parteDoRecibo(store, *total) : std::nullopt) {
+std::optional<ParteDoRecibo> printPart(Store& store, Listing& listing, Charges property, int column) {
+    const std::optional<Inadimplente> total = totalsOf(store, reciboOf(property.front())).first();
+    std::optional<ParteDoRecibo> parte = total ? parteDoRecibo(store, *total) : std::nullopt;
+    if (parte) {
         listing.summary("Pago em parte>", column, {parte->paga}, false);
         listing.summary("Em aberto>", column, {parte->falta}, false);
     }
+    return parte;
 }
 
-/// The groups follow the due date even when the order is that of payment, so a date may head several.
-void printByDueDate(Listing& listing, const std::vector<Lancamento>& charges, Progress& progress,
-                    const std::function<void(Charges)>& printProperty) {
+/// What is still owed of the open slips of a total, once a part was paid of any of them.
+struct EmAberto {
+    Decimal valor;
+    bool temParte = false;
+
+    void add(Charges property, const std::optional<ParteDoRecibo>& parte) {
+        valor += parte ? parte->falta : sumOf(property, signedValue);
+        temParte = temParte || parte.has_value();
+    }
+    void add(const EmAberto& dia) {
+        valor += dia.valor;
+        temParte = temParte || dia.temParte;
+    }
+    void print(Listing& listing, int column) const {
+        if (temParte)
+            listing.summary("Em aberto>", column, {valor}, false);
+    }
+};
+
+/// The groups follow the due date even when the order is that of payment, so a date may head several. The
+/// totals are of what was charged; under those of open charges, what is still owed of them, in `column`,
+/// when a part was paid.
+void printByDueDate(Listing& listing, const std::vector<Lancamento>& charges,
+                    const SelecaoDeCobrancas& criteria, int column, Progress& progress,
+                    const std::function<std::optional<ParteDoRecibo>(Charges)>& printProperty) {
     if (charges.empty())
         return;
+    const bool isOpen = criteria.situacao == SelecaoDeCobrancas::emAberto;
+    EmAberto geral;
     progress.start(std::ssize(charges));
     for (const Charges day : groupsOf(charges, &Lancamento::datareceita)) {
         listing.beginGroup("Data: " + day.front().datareceita.toString());
+        EmAberto doDia;
         for (const Charges property : groupsOf(day, &Lancamento::codigoimovel)) {
-            printProperty(property);
+            doDia.add(property, printProperty(property));
             progress.step(std::ssize(property));
         }
         listing.endGroup("Total Data>");
+        if (isOpen)
+            doDia.print(listing, column);
+        geral.add(doDia);
     }
     listing.total("Total Geral>");
+    if (isOpen)
+        geral.print(listing, column);
 }
 
 } // namespace
@@ -79,13 +110,14 @@ void Cobranca_analitica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
     Listing listing{report,
                     headingOf(store, report, "Cobrança Analítica, de:", criteria),
                     {{"Conta:", "@s5"}, {"", "@s30"}, {"", "@s40"}, valor}};
-    printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
+    constexpr int column = 3;
+    printByDueDate(listing, chargesOf(store, criteria), criteria, column, progress, [&](Charges property) {
         listing.beginGroup(propertyTitle(store, property));
         for (const Lancamento& line : property)
             listing.row({codigoDaConta(line), line.descricao, line.complemento,
                          ListingCell::counting(line.valor, signedValue(line))});
         listing.endGroup("Total>");
-        printPart(store, listing, property, 3);
+        return printPart(store, listing, property, column);
     });
 }
 
@@ -94,9 +126,10 @@ void Cobranca_sintetica_1(Store& store, const SelecaoDeCobrancas& criteria, Repo
     Listing listing{report,
                     headingOf(store, report, "Cobrança Sintética, de:", criteria),
                     {{"", "@s80"}, summed("Valor:")}};
-    printByDueDate(listing, chargesOf(store, criteria), progress, [&](Charges property) {
+    constexpr int column = 1;
+    printByDueDate(listing, chargesOf(store, criteria), criteria, column, progress, [&](Charges property) {
         listing.row({propertyTitle(store, property), sumOf(property, signedValue)});
-        printPart(store, listing, property, 1);
+        return printPart(store, listing, property, column);
     });
 }
 

@@ -41,7 +41,8 @@ TEST_F(Tour, AcompanhamentoDeCobranca) {
 }
 
 TEST_F(Tour, RelatoriosDeCobranca) {
-    // A slip of November paid in part, which the reports show as paid and still due.
+    // A slip of November paid in part, which the reports show as paid and still due, and the open charges
+    // report totals as still owed.
     Inadimplente emParte =
         store.select(INA::chave_01)
             .where(INA::data_pagamento == Date{} && INA::data_vencim >= Date{1, 11, 2026} &&
@@ -49,7 +50,7 @@ TEST_F(Tour, RelatoriosDeCobranca) {
             .first()
             .value();
     store.set(emParte, INA::valor_pago, Decimal{100});
-    fillCharges(open("Cobranca_analitica")).press("Sim").previewReport();
+    fillCharges(open("Cobranca_analitica")).choose("Selecione", "Em Aberto").press("Sim").previewReport();
     fillCharges(open("Cobranca_sintetica")).choose("Selecione", "Pago").press("Sim").previewReport();
     open("ListagemInadimplentes").fill("Data até onde se deseja apurar os débitos", "26/12/2026");
     clerk.press("Sim").previewReport();
