@@ -36,11 +36,6 @@ bool caiEmMesFechado(Store& store, const Inadimplente& total, Date dia) {
         locadores, [&](int locador) { return hasClosedMonth(store, {locador, locador}, {mes, mes}); });
 }
 
-/// What went to the slip's value: the paid amount less fine and interest, plus the discount.
-Decimal pagoDoValor(const Inadimplente& total) {
-    return total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
-}
-
 /// A slip that the payer paid in part, or whose full payment was taken back in part, waits for the rest of
 /// what it asks, `pedido`.
 bool isPagaEmParte(const Inadimplente& total, Decimal pedido) {

@@ -69,6 +69,10 @@ Decimal valorPedido(Store& store, const Inadimplente& total) {
     return aluguel.exists() ? totaisOf(aluguel).liquido() : total.valor_recibo;
 }
 
+Decimal pagoDoValor(const Inadimplente& total) {
+    return total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
+}
+
 std::optional<ParteDoRecibo> parteDoRecibo(Store& store, const Inadimplente& total) {
     return temParte(total) ? debitoDoRecibo(store, total).parte : std::nullopt;
 }
@@ -76,7 +80,7 @@ std::optional<ParteDoRecibo> parteDoRecibo(Store& store, const Inadimplente& tot
 DebitoDoRecibo debitoDoRecibo(Store& store, const Inadimplente& total) {
     DebitoDoRecibo debito{.pedido = valorPedido(store, total)};
     if (temParte(total)) {
-        const Decimal paga = total.valor_pago - total.multa - total.correcao_monetaria + total.desconto;
+        const Decimal paga = pagoDoValor(total);
         debito.parte = ParteDoRecibo{.paga = paga, .falta = std::max(debito.pedido - paga, Decimal{})};
     }
     return debito;

@@ -31,6 +31,10 @@ Query<Inadimplente> totalsOf(Store& store, Recibo recibo);
 /// which no slip shows; it stands only for a slip without rent lines.
 Decimal valorPedido(Store& store, const Inadimplente& total);
 
+/// What of the money on a total went to the slip's value: the amount paid less fine and correction, plus the
+/// discount.
+Decimal pagoDoValor(const Inadimplente& total);
+
 /// What an open slip holds of a part payment: `paga`, what went to the slip's value (the amount paid less
 /// fine and correction, plus the discount), and `falta`, what the slip still asks (`valorPedido`) beyond
 /// that.
