@@ -36,7 +36,7 @@ private:
         if (std::exchange(*showing_, true))
             return;
         session_.start([showing = showing_, text](Activity& activity) -> Task<> {
-            co_await StopHookHandler(activity, text);
+            co_await stop(activity, text);
             *showing = false;
         });
     }
@@ -124,7 +124,7 @@ Task<> run(Activity& activity) {
         co_return;
 
     const HookSwitches switches = HookSwitches::read();
-    session.ownMessages = switches.message == HookSwitches::installed;
+    switches.apply(session.ownMessages, session.ownStops, session.ownHalts);
     {
         const auto outlines = dragOutlines();
         co_await workOn(activity, dataPath);

@@ -8,6 +8,11 @@ namespace {
 constexpr auto fileName = ".\\preferences.ini";
 constexpr auto section = "0";
 
+void applySwitch(int value, bool& installed) {
+    if (value == HookSwitches::installed || value == HookSwitches::removed)
+        installed = value == HookSwitches::installed;
+}
+
 } // namespace
 
 HookSwitches HookSwitches::read() {
@@ -20,6 +25,12 @@ void HookSwitches::write() const {
                                 .set(section, "MessageHook", message)
                                 .set(section, "StopHook", stop)
                                 .set(section, "HaltHook", halt));
+}
+
+void HookSwitches::apply(bool& ownMessages, bool& ownStops, bool& ownHalts) const {
+    applySwitch(message, ownMessages);
+    applySwitch(stop, ownStops);
+    applySwitch(halt, ownHalts);
 }
 
 } // namespace varenso

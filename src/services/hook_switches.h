@@ -6,6 +6,7 @@ namespace varenso {
 /// leaves it as it is. They live in "preferences.ini", which the program and the launcher share.
 struct HookSwitches {
     static constexpr int installed = 1;
+    static constexpr int removed = 0;
 
     int message = installed;
     int stop = installed;
@@ -15,6 +16,8 @@ struct HookSwitches {
     static HookSwitches read();
     /// Throws `Error`.
     void write() const;
+    /// Sets each handler installed or removed as its switch says, and leaves one of any other value as it is.
+    void apply(bool& ownMessages, bool& ownStops, bool& ownHalts) const;
 };
 
 } // namespace varenso

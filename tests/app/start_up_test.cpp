@@ -405,4 +405,57 @@ TEST_F(Program, ChangesAreAuditedAndAStopEndsItUnderOpenWindows) {
     EXPECT_FALSE(loggedIn(store).exists());
 }
 
+TEST_F(Program, EachHookSwitchInstallsOrRemovesItsHandlerOrLeavesItAsItIs) {
+    // The program's own message window writes in bold; the platform's plain box does not.
+    const auto style = [this] {
+        return QString{clerk.window().widget().findChild<QLabel*>("message")->font().bold() ? "own"
+                                                                                            : "plain"};
+    };
+    const auto shownBy = [&] { return clerk.title() + ' ' + style(); };
+    // The three switches, and what answers a message, a stop and a halt under them.
+    struct Case {
+        QString switches;
+        QString message;
+        QString stop;
+        QString halt;
+    };
+    const std::vector<Case> cases{{"1 0 2", "own", "Varenso plain", "Suspender own"},
+                                  {"0 2 sim", "plain", "Parar own", "Varenso plain"},
+                                  {"2 sim 1", "own", "Varenso plain", "Suspender own"},
+                                  {"sim 1 0", "plain", "Parar own", "Varenso plain"}};
+    const auto switchTo = [this](const Case& row) {
+        // Each start is a process of its own, which begins with the program's own handlers.
+        session.ownMessages = session.ownStops = session.ownHalts = true;
+        const QStringList values = row.switches.split(' ');
+        writeFile(programFile("preferences.ini"),
+                  QString{"[0]\r\nMessageHook=%1\r\nStopHook=%2\r\nHaltHook=%3\r\n"}
+                      .arg(values[0], values[1], values[2])
+                      .toLatin1());
+    };
+
+    for (const Case& row : cases) {
+        switchTo(row);
+        beginWork();
+        // The audit trail cannot take a change, which stops the program.
+        store.drop(AUD::table);
+        Store{session.data.value()}.insert(Locador{});
+        clerk.settle();
+        EXPECT_EQ(shownBy(), row.stop) << row.switches.toStdString();
+        clerk.press("Abortar");
+        EXPECT_TRUE(ended) << row.switches.toStdString();
+    }
+
+    writeFile(sandbox.path("data/VARENSO.DB"), QByteArray(8192, 'x'));
+    for (const Case& row : cases) {
+        switchTo(row);
+        launchOnData();
+        EXPECT_EQ(style(), row.message) << row.switches.toStdString();
+        clerk.press("Ok");
+        EXPECT_EQ(shownBy(), row.halt) << row.switches.toStdString();
+        EXPECT_EQ(clerk.message(), "Disk Error");
+        clerk.press("Ok");
+        EXPECT_TRUE(ended) << row.switches.toStdString();
+    }
+}
+
 } // namespace varenso

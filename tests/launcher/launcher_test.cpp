@@ -113,9 +113,22 @@ TEST_F(Launcher, TheRealProgramAsksForItsPage) {
 
     QProcess launcher;
     launcher.start("env", {"HOME=" + sandbox.path("user"), "TMPDIR=" + sandbox.path("user"), program});
-    ASSERT_TRUE(site.waitForNewConnection(120'000)) << launcher.readAllStandardError().toStdString();
+    // A program that ends is seen at once, not after the whole wait.
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        std::ignore =
+            QTest::qWaitFor([&] { return done() || launcher.state() == QProcess::NotRunning; }, 120'000);
+        return done();
+    };
+    const auto why = [&] {
+        return QString{"the program %1, exit code %2: %3"}
+            .arg(launcher.state() == QProcess::NotRunning ? "ended" : "kept silent")
+            .arg(launcher.exitCode())
+            .arg(launcher.readAllStandardError())
+            .toStdString();
+    };
+    ASSERT_TRUE(waitFor([&] { return site.hasPendingConnections(); })) << why();
     QTcpSocket* browser = site.nextPendingConnection();
-    ASSERT_TRUE(browser->waitForReadyRead(120'000));
+    ASSERT_TRUE(waitFor([&] { return browser->canReadLine(); })) << why();
     EXPECT_EQ(browser->readLine(), "GET /menu_anuncio.php HTTP/1.1\r\n");
     launcher.kill();
     launcher.waitForFinished();

@@ -49,12 +49,9 @@ protected:
     }
 
     /// Picks a new file of the sandbox for the first photo.
-    Clerk& choosePhoto(const QString& name) {
-        writeFile(sandbox.path(name), "not a picture");
-        return clerk.tab("A-Foto 1")
-            .press("...")
-            .key(QKeySequence::SelectAll)
-            .type(sandbox.path(name) + '\n');
+    Clerk& choosePhoto(const QString& path) {
+        writeFile(path, "not a picture");
+        return clerk.tab("A-Foto 1").press("...").key(QKeySequence::SelectAll).type(path + '\n');
     }
 
     QString photoOnScreen() {
@@ -260,9 +257,9 @@ TEST_F(Imoveis, APhotosNameIsStoredWholeOrNotAtAll) {
     addImovel(1);
     const QString name = "fachada do edifício vista da rua.jpg";
     browse().key(Qt::Key_F4);
-    choosePhoto("program/" + name);
+    choosePhoto(sandbox.path("program/" + name));
     EXPECT_EQ(photoOnScreen(), name);
-    choosePhoto("user/" + QString{60, u'x'} + ".jpg").answer("mais de 62 caracteres");
+    choosePhoto(sandbox.path("user/" + QString{60, u'x'} + ".jpg")).answer("mais de 62 caracteres");
     clerk.press("...").key(Qt::Key_Escape).press("OK");
     EXPECT_EQ(imovel(1).imagemimovel_01, name);
 }
@@ -379,7 +376,9 @@ TEST_F(Catalogo, ConsultingShowsThePhotosAndWritesNothing) {
     EXPECT_EQ(clerk.fill("Cidade", "Maricá").text("Cidade"), "Niterói");
     clerk.tab("C-Foto 3");
     EXPECT_EQ(photoOnScreen(), "Z:\\FOTOS\\sala.jpg");
-    choosePhoto("program/a.jpg").press("OK");
+    // The whole path is kept, and it must fit the field wherever the temporary folder lies.
+    const QTemporaryDir near{"/tmp/XXXXXX"};
+    choosePhoto(near.filePath("a.jpg")).press("OK");
     EXPECT_EQ(clerk.procedure(), "PesquisaCatalogo");
     EXPECT_EQ(imovel(2).imagemimovel_01, "");
 }

@@ -10,6 +10,8 @@
 #include "services/desktop.h"
 #include "support/window_test.h"
 
+#include <filesystem>
+
 namespace varenso {
 namespace {
 
@@ -142,8 +144,14 @@ TEST_F(Cartas, AModelThatCannotBeReadOpensEmptyAndIsNeverSavedOver) {
         }
         EXPECT_NE(clerk.procedure(), "AvisoDeDebito_2");
         EXPECT_EQ(QFileInfo{modelo}.isFile(), make == makeUnreadable);
-        if (make == makeUnreadable)
+        if (make == makeUnreadable) {
+            // A model saved over would have rights again. Given back the right to read, it shows its bytes to
+            // any user who runs the test.
+            EXPECT_EQ(std::filesystem::status(modelo.toStdString()).permissions(),
+                      std::filesystem::perms::none);
+            ASSERT_TRUE(QFile::setPermissions(modelo, QFile::ReadOwner));
             EXPECT_EQ(readFile(modelo), unreadModel);
+        }
         QFile::remove(modelo);
     }
 }

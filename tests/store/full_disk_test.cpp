@@ -155,20 +155,21 @@ TEST_F(SmallDisk, AFullDiskRefusesEachWriteClearlyAndLosesNothing) {
 }
 
 TEST_F(SmallDisk, AReadOnlyFolderIsReadAndRefusesEachWriteClearly) {
-    if (!mounted && ::geteuid() == 0)
-        GTEST_SKIP() << "permissions bind no administrator, and no file system can be mounted here";
     close();
+    std::optional<PermissionsBind> bind;
     if (mounted) {
         ASSERT_EQ(QProcess::execute("mount", {"-o", "remount,ro", disk}), 0);
     } else {
         ::chmod(qPrintable(folder + "/VARENSO.DB"), 0444);
         ::chmod(qPrintable(folder), 0555);
+        bind.emplace();
     }
     open();
     EXPECT_EQ(booksOf(*store), books);
     expectRefused("Pasta de dados só para leitura");
 
     close();
+    bind.reset();
     if (mounted) {
         ASSERT_EQ(QProcess::execute("mount", {"-o", "remount,rw", disk}), 0);
     } else {

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/progress.h"
+#include "base/version.h"
 #include "core/tables/support.h"
 #include "core/warnings.h"
 #include "ui/kit/window.h"
@@ -177,8 +178,7 @@ Task<int> showAndCount(Activity& activity, Box box) {
         // A count is not worth waiting for another workstation.
         const auto error = co_await failureOf([&] { count(activity.store(), box.text); });
         if (error && error->fault() != Fault::Locked)
-            co_await StopHookHandler(activity,
-                                     "Erro durante o ADD() ao arquivo de Mensagens: " + error->text());
+            co_await stop(activity, "Erro durante o ADD() ao arquivo de Mensagens: " + error->text());
     }
     co_return answer;
 }
@@ -198,7 +198,7 @@ Task<Button> MessageWindow(Activity& activity, Message message, MessageStyle sty
     }
     const Button answer = message.buttons.at(co_await showAndCount(activity, box));
     if (!message.haltText.isEmpty() && answer != Button::Yes)
-        co_await HaltHookHandler(activity, message.haltText);
+        co_await halt(activity, message.haltText);
     co_return answer;
 }
 
@@ -258,6 +258,30 @@ Task<bool> attempt(Activity& activity, Action action) {
     if (error)
         co_await MessageWindow(activity, messageFor(*error));
     co_return !error;
+}
+
+Task<> stop(Activity& activity, QString text) {
+    if (activity.session().ownStops)
+        co_return co_await StopHookHandler(activity, std::move(text));
+    const Box box{std::move(text),
+                  version::productTitle,
+                  Icon::Stop,
+                  {captionOf(Button::Abort), captionOf(Button::Ignore)},
+                  1,
+                  -1,
+                  {.bold = false}};
+    if (co_await show(activity, box) == 0)
+        throw Halted{};
+}
+
+Task<> halt(Activity& activity, QString text) {
+    if (activity.session().ownHalts)
+        co_await HaltHookHandler(activity, text);
+    if (!text.isEmpty())
+        co_await show(
+            activity,
+            {text, version::productTitle, Icon::Stop, {captionOf(Button::Ok)}, 0, -1, {.bold = false}});
+    throw Halted{};
 }
 
 Task<> StopHookHandler(Activity& activity, QString text) {

@@ -39,9 +39,16 @@ Task<bool> attempt(Activity& activity, Action action);
 /// Runs an action and hands back the error that it throws, which cannot be shown from inside a `catch`.
 Task<std::optional<Error>> failureOf(Action action);
 
-/// Something is wrong that the user may choose to ignore; otherwise the program ends.
+/// Something is wrong that the user may choose to ignore; otherwise the program ends. Answered by
+/// `StopHookHandler` while the program's own handler is installed, otherwise by the platform's plain box,
+/// which offers the same choice.
+Task<> stop(Activity& activity, QString text);
+/// Ends the program, after showing the text if there is one: through `HaltHookHandler` while the program's
+/// own handler is installed, otherwise in the platform's plain box. It does not return.
+Task<> halt(Activity& activity, QString text);
+
+/// The program's own handlers, in its message window and with captions of their own.
 Task<> StopHookHandler(Activity& activity, QString text = {});
-/// Ends the program, after showing the text if there is one. It does not return.
 Task<> HaltHookHandler(Activity& activity, QString text = {});
 
 } // namespace varenso

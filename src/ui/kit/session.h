@@ -92,8 +92,11 @@ public:
     QString dataPath;
     Operator user;
     bool enterAsTab = false;
-    /// The switch "MessageHook": off, messages are plain and are not counted.
+    /// The switches "MessageHook", "StopHook" and "HaltHook". Off, messages are plain and are not counted,
+    /// and the platform's plain box answers a stop or a halt.
     bool ownMessages = true;
+    bool ownStops = true;
+    bool ownHalts = true;
     /// How long a finished process stays on screen, so that its last words can be read.
     std::chrono::milliseconds linger{500};
     /// Windows open in here; without it they stand alone.

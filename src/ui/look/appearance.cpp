@@ -64,12 +64,11 @@ Task<> reportColorDepth(Activity& activity, QStringList arguments) {
     if (!asksForDiagnosis(arguments))
         co_return;
     const int bits = QGuiApplication::primaryScreen()->depth();
-    co_await StopHookHandler(activity,
-                             QString{"Color Depth = %1 planes = 1 bits = %2 SizePallette = %3 ColorRes = %4"}
-                                 .arg(appearanceOf(activity.session()).theme.colorDepth())
-                                 .arg(bits)
-                                 .arg(bits <= 8 ? 1 << bits : 0)
-                                 .arg(std::min(bits, 24)));
+    co_await stop(activity, QString{"Color Depth = %1 planes = 1 bits = %2 SizePallette = %3 ColorRes = %4"}
+                                .arg(appearanceOf(activity.session()).theme.colorDepth())
+                                .arg(bits)
+                                .arg(bits <= 8 ? 1 << bits : 0)
+                                .arg(std::min(bits, 24)));
 }
 
 void useScreenFont(Session& session, const ScreenFont& chosen) {
