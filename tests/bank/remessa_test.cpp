@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 
 namespace varenso {
@@ -46,6 +49,31 @@ protected:
     std::optional<QString> run() { return GravaRemessa(store, criterios, progress).caminho; }
     QStringList records() { return recordsOf(run().value()); }
     QStringList files() const { return QDir{sandbox.path("data")}.entryList({"*.REM"}); }
+    QString caminho(const QString& nome) const { return sandbox.path("data/" + nome); }
+
+    /// A run of a process of its own, killed as it raises the number, with its file in place. Returns the
+    /// number, which stays as it was.
+    int killedRun() {
+        const int numero = agency(store).numeroremessa;
+        EXPECT_EXIT(
+            {
+                database.observe(USU::table, [](Store&, const Change& change) {
+                    if (numberChanged(change))
+                        std::raise(SIGKILL);
+                });
+                Store own{database};
+                GravaRemessa(own, criterios, progress);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(agency(store).numeroremessa, numero);
+        return numero;
+    }
+
+    static bool numberChanged(const Change& change) {
+        return change.before && change.after &&
+               static_cast<const Usuario*>(change.before)->numeroremessa !=
+                   static_cast<const Usuario*>(change.after)->numeroremessa;
+    }
 
     /// Landlord 5 has no charge; 9 has two.
     void incluiOutrosLocadores() {
@@ -856,24 +884,6 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
 }
 
 TEST_F(RemessaTest, AFileWhoseNumberAKillKeptFromTheRecordIsReplacedNotDoubled) {
-    // The run is a process of its own, killed as it raises the number, with its file in place.
-    const auto killedAtTheNumber = [&] {
-        database.observe(USU::table, [](Store&, const Change& change) {
-            if (change.before && change.after &&
-                static_cast<const Usuario*>(change.before)->numeroremessa !=
-                    static_cast<const Usuario*>(change.after)->numeroremessa)
-                std::raise(SIGKILL);
-        });
-        Store own{database};
-        GravaRemessa(own, criterios, progress);
-    };
-    const auto killedRun = [&] {
-        const int numero = agency(store).numeroremessa;
-        EXPECT_EXIT(killedAtTheNumber(), testing::KilledBySignal(SIGKILL), "");
-        EXPECT_EQ(agency(store).numeroremessa, numero);
-        return numero;
-    };
-    const auto caminho = [&](const QString& nome) { return sandbox.path("data/" + nome); };
     const struct {
         const char* banco;
         QString nome;
@@ -908,6 +918,69 @@ TEST_F(RemessaTest, AFileWhoseNumberAKillKeptFromTheRecordIsReplacedNotDoubled) 
     EXPECT_THAT(files(), ElementsAre("CB261201.REM", "CB271201.REM"));
     EXPECT_EQ(at(recordsOf(caminho("CB271201.REM")).at(0), 111, 117).toInt(), numero);
     EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+}
+
+TEST_F(RemessaTest, EveryBradescoRunTakesAwayAKilledRunsFileOfItsAgreementOnly) {
+    const struct {
+        QString convenio;
+        Date dia;
+        std::optional<QString> escrito;
+        QStringList ficam;
+    } cases[] = {
+        // A run that writes nothing leaves no file beside the window's word that none was written.
+        {"7654321", vencimento - 1, std::nullopt, {}},
+        // Another agreement's record holds other numbers.
+        {"7654322", vencimento, caminho("CB261202.REM"), {"CB261201.REM", "CB261202.REM"}},
+    };
+    for (const auto& [convenio, dia, escrito, ficam] : cases) {
+        SCOPED_TRACE(convenio.toStdString());
+        usaBanco("237");
+        const int numero = killedRun();
+        EXPECT_THAT(files(), ElementsAre("CB261201.REM"));
+        alteraAgencia([&](Usuario& agencia) { agencia.codigoconvenio = convenio; });
+        criterios.vencimentos.first = dia;
+        const Remessa remessa = GravaRemessa(store, criterios, progress);
+        EXPECT_EQ(remessa.caminho, escrito);
+        EXPECT_EQ(files(), ficam);
+        EXPECT_EQ(agency(store).numeroremessa, escrito ? numero + 1 : numero);
+        if (!escrito)
+            EXPECT_THAT(semRemessa(store, criterios).toStdString(), testing::StartsWith("Nenhuma cobrança"));
+        for (const QString& nome : files())
+            QFile::remove(caminho(nome));
+        criterios.vencimentos.first = vencimento;
+    }
+}
+
+TEST_F(RemessaTest, ARunLeavesTheFileThatAnotherWorkstationHasWrittenAndNotYetRecorded) {
+    usaBanco("104");
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        alarm(60);
+        database.observe(USU::table, [&](Store&, const Change& change) {
+            if (numberChanged(change)) {
+                std::ignore = write(report[1], "!", 1);
+                pause();
+            }
+        });
+        Store own{database};
+        GravaRemessa(own, criterios, progress);
+        _exit(1);
+    }
+    close(report[1]);
+    const auto end = qScopeGuard([&] {
+        kill(other, SIGKILL);
+        waitpid(other, nullptr, 0);
+        close(report[0]);
+    });
+    char reported = 0;
+    ASSERT_EQ(read(report[0], &reported, 1), 1);
+    const QByteArray itsFile = readFile(caminho("REMESSA.REM"));
+    ASSERT_FALSE(itsFile.isEmpty());
+
+    EXPECT_FALSE(errorOf([&] { run(); }).text().isEmpty());
+    EXPECT_EQ(readFile(caminho("REMESSA.REM")), itsFile);
 }
 
 TEST_F(RemessaTest, AFullDiskIsSaidToBeFull) {

@@ -8,6 +8,7 @@
 #include "base/folders.h"
 #include "base/ini_file.h"
 #include "base/picture.h"
+#include "base/tax_number.h"
 #include "base/text.h"
 #include "base/text_file.h"
 #include "billing/rules/recibos.h"
@@ -58,26 +59,28 @@ QString caminhoBradesco(const QString& pasta, Date dia) {
     return QDir{pasta}.filePath(inicio + variaveis.at(proxima) + ".REM");
 }
 
-/// The remittance number in the header of one of Bradesco's files; none when the file is not such a file.
-std::optional<std::int64_t> numeroNoArquivoBradesco(const QString& caminho) {
+/// Whether the file is one of Bradesco's, of this agreement, whose header carries this remittance number.
+bool arquivoBradescoDoNumero(const QString& caminho, const Convenio& convenio, std::int64_t numero) {
     QFile arquivo{caminho};
     if (!isRegularFile(caminho) || !arquivo.open(QFile::ReadOnly))
-        return std::nullopt;
+        return false;
     const QByteArray header = arquivo.read(117);
+    const QByteArray empresa = bareTaxNumber(convenio.numero).rightJustified(20, u'0').toLatin1();
     const QByteArray digitos = header.mid(110, 7);
-    if (header.size() < 117 || header.mid(76, 3) != "237" || header.mid(108, 2) != "MX" ||
-        !std::ranges::all_of(digitos, [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    return digitos.toLongLong();
+    return header.size() == 117 && header.mid(76, 3) == "237" && header.mid(26, 20) == empresa &&
+           header.mid(108, 2) == "MX" &&
+           std::ranges::all_of(digitos, [](char c) { return c >= '0' && c <= '9'; }) &&
+           digitos.toLongLong() == numero;
 }
 
 /// A run killed after its file was in place but before it raised the number left a file of the number that
-/// the agency's record still holds for the next one, of that day or of another. The next file carries that
-/// number again, and takes that file's place, so that no two files of the folder carry one number.
-void apagaArquivoSemRegistro(const QString& pasta, std::int64_t numero) {
+/// the agency's record still holds for the next one, of that day or of another; so does a run killed on
+/// another workstation. Such a file goes, so that no file lies in the folder whose number the record does not
+/// hold, and no two files of the folder carry one number. A file of another agreement is never this one's.
+void apagaArquivosSemRegistro(const QString& pasta, const Convenio& convenio, std::int64_t numero) {
     for (const QFileInfo& arquivo :
          QDir{pasta}.entryInfoList({"CB??????.REM"}, QDir::Files | QDir::Hidden | QDir::System))
-        if (numeroNoArquivoBradesco(arquivo.filePath()) == numero)
+        if (arquivoBradescoDoNumero(arquivo.filePath(), convenio, numero))
             DeleteFileByName(arquivo.filePath());
 }
 
@@ -263,6 +266,25 @@ void exigeLeiauteDoConvenio(const Convenio& convenio) {
             "Interrupção");
 }
 
+/// The files that the next file replaces: Bradesco's of its number, which a killed run left, or the last
+/// `REMESSA.REM`. Only under the lock, which another workstation holds from writing its file to recording its
+/// number, so that no file goes whose number is about to be recorded.
+void apagaOsSubstituidos(Store& store, const BancoRemessa& banco, const Convenio& convenio,
+                         const QString& pasta, Date dia) {
+    if (banco.umNomePorArquivo)
+        apagaArquivosSemRegistro(pasta, convenio, banco.numeroDoArquivo(agency(store)));
+    else
+        DeleteFileByName(banco.caminho(pasta, dia));
+}
+
+/// Before anything else, so that a run that writes no file leaves none that could be sent by mistake.
+void apagaNoInicio(Store& store, const BancoRemessa& banco, const Convenio& convenio, const QString& pasta,
+                   Date dia) {
+    Transaction transaction{store};
+    apagaOsSubstituidos(store, banco, convenio, pasta, dia);
+    transaction.commit();
+}
+
 /// Reads and raises the remittance number, and takes the file's name, under one lock, so that no two
 /// workstations send the same number or write one file. The file is whole in its place before the number is
 /// raised; a run killed in between leaves a file whose place the next run's file takes.
@@ -270,8 +292,7 @@ QString gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arqu
     Transaction transaction{store};
     Usuario agencia = agency(store);
     arquivo.numero = banco.numeroDoArquivo(agencia);
-    if (banco.umNomePorArquivo)
-        apagaArquivoSemRegistro(pasta, arquivo.numero);
+    apagaOsSubstituidos(store, banco, arquivo.convenio, pasta, arquivo.data);
     const QString caminho = banco.caminho(pasta, arquivo.data);
     writeWholeFile(caminho, banco.conteudo(arquivo));
     try {
@@ -302,8 +323,7 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
     const Date hoje = today();
     std::optional<cnab::Empresa> empresa;
     if (banco) {
-        if (!banco->umNomePorArquivo)
-            DeleteFileByName(banco->caminho(pasta, hoje));
+        apagaNoInicio(store, *banco, convenio, pasta, hoje);
         empresa = cnab::empresaDe(agencia);
     }
 
