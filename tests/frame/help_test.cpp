@@ -298,6 +298,12 @@ TEST_F(Help, TheUpdateCheckSpeaksOnlyWhenItLearnsAVersion) {
     check("[09]\r\nver=001\r\n").answer("Nova versão.......: 001\n\nSaia do programa e entre no site \"www.");
     setSetting("Updates", "Password", "errada");
     EXPECT_EQ(command("VerificaVersao").procedure(), "") << "the file fetched before is not read";
+
+    const FtpServer withoutTls{false};
+    withoutTls.publish("public_html/KVT/VERSOES.INI", "[09]\r\nver=002\r\n");
+    checkUpdatesAt(withoutTls);
+    EXPECT_EQ(command("VerificaVersao").procedure(), "");
+    EXPECT_THAT(withoutTls.commands(), testing::Not(testing::Contains("PASS")));
 }
 
 } // namespace
