@@ -4,7 +4,8 @@
 
 Each line of input is a request: ["connect"], ["read", path] or ["assign", path, value]. Each is answered with
 a line {"ok": ..., "text": ...} within SECONDS. A request is only ever matched against the patterns below, never
-evaluated. Writer runs on a profile of its own, with macros off, and is reached through a pipe.
+evaluated. Writer runs on a profile of its own, with macros off and the links of documents blocked, and is reached
+through a pipe.
 """
 
 import contextlib
@@ -124,6 +125,17 @@ class Writer:
                     raise RuntimeError("o programa terminou ao ser iniciado")
                 self.start()
             time.sleep(0.2)
+        self.keep_links_out()
+
+    def keep_links_out(self):
+        """A model may link to pictures and objects on the web: they are never fetched, so that their sender does
+        not learn when and where a contract is made, and no silent server can hold the merge. Set on every
+        connection, since the Writer found may be one that the clerk has been using since an earlier preview."""
+        security = self.service("com.sun.star.configuration.ConfigurationProvider").createInstanceWithArguments(
+            "com.sun.star.configuration.ConfigurationUpdateAccess",
+            properties(nodepath="/org.openoffice.Office.Common/Security/Scripting"))
+        security.replaceByName("BlockUntrustedRefererLinks", True)
+        security.commitChanges()
 
     @handles(r"read Application\.Version")
     def version(self):

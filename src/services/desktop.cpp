@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace varenso {
 namespace {
@@ -88,10 +89,27 @@ bool ShellOpenFile(const QString& fileOrAddress) {
     const QString text = fileOrAddress.trimmed();
     if (text.isEmpty())
         return false;
-    if (isAddress(text))
-        return QDesktopServices::openUrl(QUrl{text});
+    if (isAddress(text)) {
+        const QUrl address{text};
+        return isForTheDesktop(address) && QDesktopServices::openUrl(address);
+    }
     const QString path = programFile(text);
     return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool isForTheDesktop(const QUrl& address) {
+    if (!address.isValid())
+        return false;
+    const QString scheme = address.scheme().toLower();
+    if (scheme == "http" || scheme == "https")
+        return !address.host().isEmpty();
+    if (scheme != "mailto")
+        return false;
+    const auto parameters = QUrlQuery{address}.queryItems();
+    return std::ranges::all_of(parameters, [](const auto& parameter) {
+        return parameter.first.compare("subject", Qt::CaseInsensitive) == 0 ||
+               parameter.first.compare("body", Qt::CaseInsensitive) == 0;
+    });
 }
 
 InstanceGuard::InstanceGuard(const QString& name) {

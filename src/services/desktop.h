@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLockFile;
+class QUrl;
 
 /// What the program asks of the computer it runs on.
 namespace varenso {
@@ -25,8 +26,14 @@ std::optional<QString> findProgram(const QString& name);
 bool canStartProgram(const QString& command);
 
 /// Hands a web address, or a file (relative to the program folder), to the desktop's default program. False
-/// when the text is blank, the file is missing or the desktop refuses.
+/// when the text is blank, the file is missing, the address is not one for the desktop or the desktop
+/// refuses.
 bool ShellOpenFile(const QString& fileOrAddress);
+
+/// Whether an address may go to the desktop: a web page (http, https), or a mail to write with at most a
+/// subject and a body. The desktop also opens shares, remote shells and mails with files attached, which
+/// no page or setting may hand it.
+bool isForTheDesktop(const QUrl& address);
 
 /// Keeps a user from running two copies of a program on one workstation. A copy that crashed does not count.
 class InstanceGuard {

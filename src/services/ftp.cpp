@@ -36,6 +36,11 @@ bool fetchTextFile(const FtpSite& site, const QString& name, const QString& targ
         transfer.set(CURLOPT_USERNAME, site.user);
         transfer.set(CURLOPT_PASSWORD, site.password);
     }
+    // Explicit FTPS for the login and the file, with the certificate checked; the anonymous login has no
+    // secret to keep, and takes TLS wherever it is offered.
+    transfer.set(CURLOPT_USE_SSL, long{site.user.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL});
+    if (!site.trustedCertificate.isEmpty())
+        transfer.set(CURLOPT_CAINFO, site.trustedCertificate);
     transfer.set(CURLOPT_TRANSFERTEXT, 1L);
     transfer.set(CURLOPT_WRITEFUNCTION, &onData);
     transfer.set(CURLOPT_WRITEDATA, &file);

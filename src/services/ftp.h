@@ -11,8 +11,11 @@ namespace varenso {
 struct FtpSite {
     /// "name" or "name:port". When it is blank nothing is contacted.
     QString host;
+    /// With a user, the login goes only over TLS, and a server that offers none is not logged in to.
     QString user;
     QString password;
+    /// A PEM file with the server's certificate, or its authority's, in place of the system's authorities.
+    QString trustedCertificate;
     /// Below the folder in which the login starts.
     QString folder;
     std::chrono::seconds patience{30};

@@ -234,9 +234,8 @@ TEST_F(Help, GarbledFilesHarmNothing) {
     EXPECT_EQ(clerk.procedure(), "Gera_cobranca");
 }
 
-TEST_F(Help, TheAboutPageIsWrittenAnewAndOtherPagesCanBeVisited) {
+TEST_F(Help, TheAboutPageIsWrittenAnew) {
     writeFile(programFile("sobreosistema.html"), "antiga\r\n");
-    writeLines("outra.html", {"<html><title>Outra</title>Locação</html>"});
     command("SobreOSistema");
     EXPECT_PRED2(holds, page(), "Versão: " + version::text());
     const auto labels = clerk.window().widget().findChildren<QLabel*>();
@@ -249,13 +248,39 @@ TEST_F(Help, TheAboutPageIsWrittenAnewAndOtherPagesCanBeVisited) {
     setSetting("Author", "Support", "ajuda@kvt.example");
     clerk.press("Atualizar");
     EXPECT_PRED2(holds, page(), "Suporte: ajuda@kvt.example");
-
-    EXPECT_EQ(clerk.fill("?LOC:URL", "outra.html").press("Ir").title(), "Outra");
-    EXPECT_EQ(page().trimmed(), QString{"Locação"});
-    EXPECT_EQ(clerk.press("Volta").title(), "Sobre o Sistema");
     clerk.press("Sair");
     EXPECT_FALSE(IniFile{R"(.\varenso.INI)"}.sections().contains("SobreOSistema"))
         << "it always opens centred";
+}
+
+TEST_F(Help, TheAboutBoxShowsOnlyItsOwnPageAndSendsWebAddressesToTheBrowser) {
+    const OpenedByDesktop opened;
+    writeLines("outra.html", {"<html><title>Outra</title>Locação</html>"});
+    const QString settings = programFile("Settings.ini");
+    command("SobreOSistema");
+    const QString ownPage = page();
+
+    for (const QString& address :
+         {QString{"Settings.ini"}, settings, "file://" + settings, QString{"outra.html"},
+          QString{"smb://servidor/c$"}, QString{"javascript:alert(1)"}}) {
+        clerk.fill("?LOC:URL", address).press("Ir").answer("foi recusado:\n" + address);
+        EXPECT_EQ(page(), ownPage) << address.toStdString();
+    }
+    clerk.fill("?LOC:URL", "www.varenso.example/novidades").press("Ir");
+    clerk.fill("?LOC:URL", "sobreosistema.html").press("Ir");
+    EXPECT_EQ(clerk.title(), "Sobre o Sistema");
+
+    // The page's own links are held to the same rule.
+    auto& browser = shown<QTextBrowser>();
+    for (const char* link : {"Settings.ini", "file:///etc/passwd", "https://www.varenso.example/"}) {
+        Q_EMIT browser.anchorClicked(QUrl{link});
+        clerk.settle();
+        if (!QString{link}.startsWith("https"))
+            clerk.answer("foi recusado:\nfile:///");
+    }
+    EXPECT_EQ(page(), ownPage);
+    EXPECT_THAT(opened.all(),
+                testing::ElementsAre("http://www.varenso.example/novidades", "https://www.varenso.example/"));
 }
 
 TEST_F(Help, TheUpdateCheckSpeaksOnlyWhenItLearnsAVersion) {
@@ -273,6 +298,12 @@ TEST_F(Help, TheUpdateCheckSpeaksOnlyWhenItLearnsAVersion) {
     check("[09]\r\nver=001\r\n").answer("Nova versão.......: 001\n\nSaia do programa e entre no site \"www.");
     setSetting("Updates", "Password", "errada");
     EXPECT_EQ(command("VerificaVersao").procedure(), "") << "the file fetched before is not read";
+
+    const FtpServer withoutTls{false};
+    withoutTls.publish("public_html/KVT/VERSOES.INI", "[09]\r\nver=002\r\n");
+    checkUpdatesAt(withoutTls);
+    EXPECT_EQ(command("VerificaVersao").procedure(), "");
+    EXPECT_THAT(withoutTls.commands(), testing::Not(testing::Contains("PASS")));
 }
 
 } // namespace

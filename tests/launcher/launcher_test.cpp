@@ -1,5 +1,6 @@
 #include "base/ini_file.h"
 #include "launcher/launcher.h"
+#include "launcher/web_view.h"
 #include "support/outside.h"
 #include "support/sandbox.h"
 
@@ -9,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 
 namespace varenso {
 namespace {
@@ -132,6 +134,99 @@ TEST_F(Launcher, TheRealProgramAsksForItsPage) {
     EXPECT_EQ(browser->readLine(), "GET /menu_anuncio.php HTTP/1.1\r\n");
     launcher.kill();
     launcher.waitForFinished();
+}
+
+/// A site on loopback whose every page is the same column of links, one below the other. A click on a link
+/// puts its row number in the page's title.
+class LinkSite {
+public:
+    static constexpr int rowHeight = 30;
+
+    explicit LinkSite(const QStringList& links) {
+        if (!server_.listen(QHostAddress::LocalHost))
+            throw std::runtime_error{"no port for the site"};
+        QString page = "<html><body style='margin:0'>";
+        for (int row = 0; row < links.size(); ++row) {
+            const QString& link = links[row];
+            const QString place = QString{"position:absolute;left:0;top:%1px;width:100%;height:%2px;border:0"}
+                                      .arg(row * rowHeight)
+                                      .arg(rowHeight);
+            const QString anchor = QString{R"(<a href="%1" %2 onclick="parent.document.title='%3'" )"
+                                           R"(style="%4">%1</a>)"}
+                                       .arg(QString{link}.remove(QRegularExpression{"^[>^]"}).toHtmlEscaped(),
+                                            link.startsWith('>') ? "target=_blank" : "", QString::number(row),
+                                            link.startsWith('^') ? "display:block;height:100%" : place);
+            page += link.startsWith('^') ? QString{R"(<iframe style="%1" srcdoc="%2"></iframe>)"}.arg(
+                                               place, "<body style='margin:0'>" + anchor.toHtmlEscaped())
+                                         : anchor;
+        }
+        page_ = (page + "</body></html>").toUtf8();
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* browser = server_.nextPendingConnection())
+                QObject::connect(browser, &QTcpSocket::readyRead, browser, [this, browser] {
+                    browser->write("HTTP/1.0 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n\r\n" +
+                                   page_);
+                    browser->disconnectFromHost();
+                });
+        });
+    }
+
+    QString address(const QString& path = "/") const {
+        return QString{"http://127.0.0.1:%1%2"}.arg(server_.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer server_;
+    QByteArray page_;
+};
+
+struct LauncherPage : testing::Test {
+    LauncherPage() { prepareWebEngine(); }
+
+    Sandbox sandbox;
+    OpenedByDesktop opened;
+};
+
+TEST_F(LauncherPage, HandsTheDesktopOnlyWebPagesAndPlainMails) {
+    // A ">" opens the link in a new window, a "^" puts it in a frame of the page.
+    const QStringList links{"smb://servidor/c$",
+                            "^ssh://servidor/quadro",
+                            "ssh://root@servidor",
+                            "file:///etc/passwd",
+                            "mailto:ana@kvt.example?attach=/etc/passwd",
+                            "mailto:ana@kvt.example?subject=Oi&cc=bia@kvt.example",
+                            "javascript:window.open('smb://servidor/c$');location='ssh://servidor';void 0",
+                            "data:text/html,<b>x</b>",
+                            ">smb://servidor/d$",
+                            ">file:///etc/shadow",
+                            ">https://www.kvt.example/novidades",
+                            "mailto:ana@kvt.example?subject=Ol%C3%A1&body=Tudo%20bem",
+                            "/segunda"};
+    LinkSite site{links};
+    std::unique_ptr<QWidget> browser{newBrowser(QUrl{site.address()})};
+    auto* view = qobject_cast<QWebEngineView*>(browser.get());
+    ASSERT_TRUE(view);
+    bool loaded = false;
+    QObject::connect(view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
+    view->resize(600, static_cast<int>(links.size()) * LinkSite::rowHeight + 20);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120'000));
+
+    const auto click = [&](qsizetype row) {
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
+                          {300, static_cast<int>(row) * LinkSite::rowHeight + LinkSite::rowHeight / 2});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == QString::number(row); }, 30'000))
+            << links[row].toStdString();
+    };
+    for (qsizetype row = 0; row < links.size() - 1; ++row)
+        click(row);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened.all().size() >= 2; }, 30'000));
+    EXPECT_EQ(view->url(), QUrl{site.address()}) << "no link but a web page's is followed";
+
+    click(links.size() - 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->url() == QUrl{site.address("/segunda")}; }, 30'000));
+    EXPECT_THAT(opened.all(), ElementsAre("https://www.kvt.example/novidades",
+                                          "mailto:ana@kvt.example?subject=Olá&body=Tudo bem"));
 }
 
 } // namespace

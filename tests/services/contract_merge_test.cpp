@@ -5,6 +5,8 @@
 #include "support/sandbox.h"
 #include "support/word_processor.h"
 
+#include <QTcpServer>
+
 #include <future>
 
 namespace varenso {
@@ -59,6 +61,41 @@ TEST_F(ContractMerge, APreviewSurvivesLaterPrintsAndFailures) {
 
     EXPECT_THAT(desk.printedTexts(), ElementsAre("Locador: Bia"));
     EXPECT_EQ(desk.openDocuments(), 1);
+}
+
+/// A flat OpenDocument text whose frame shows what `link` points at.
+QByteArray modelLinkingTo(const QString& element, const QString& link) {
+    return QString{
+        R"(<?xml version="1.0" encoding="UTF-8"?><office:document )"
+        R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+        R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" )"
+        R"(xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" )"
+        R"(xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" )"
+        R"(xmlns:xlink="http://www.w3.org/1999/xlink" office:version="1.2" )"
+        R"(office:mimetype="application/vnd.oasis.opendocument.text"><office:body><office:text>)"
+        R"(<text:p>Locador: #NOME_DO_LOCADOR#<draw:frame text:anchor-type="as-char" svg:width="2cm" )"
+        R"(svg:height="2cm"><draw:%1 xlink:href="%2"/></draw:frame></text:p>)"
+        "</office:text></office:body></office:document>"}
+        .arg(element, link)
+        .toUtf8();
+}
+
+TEST_F(ContractMerge, NothingThatAModelLinksToIsFetched) {
+    // It listens and never answers: a link that was followed would hold the merge until the time-out.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString site = QString{"http://127.0.0.1:%1/"}.arg(silent.serverPort());
+    setSetting("WordProcessor", "TimeOut", "45");
+
+    for (const auto& [element, name] : {std::pair{"image", "logo.png"}, {"object", "planilha.ods"}}) {
+        writeFile(sandbox.path("data/LINKS.FODT"), modelLinkingTo(element, site + name));
+        std::async(std::launch::async, mergeContract, sandbox.path("data/LINKS.FODT"),
+                   std::vector<Placeholder>{{"#NOME_DO_LOCADOR#", element}}, Print)
+            .get();
+    }
+
+    EXPECT_THAT(desk.printedTexts(), ElementsAre("Locador: image", "Locador: object"));
+    EXPECT_FALSE(silent.waitForNewConnection(0)) << "the model's sender learns nothing";
 }
 
 TEST_F(ContractMerge, TheChannelClaimsNothingThatItDoesNotDo) {

@@ -50,7 +50,14 @@ TEST(Desktop, OpensAddressesAndExistingFiles) {
     EXPECT_TRUE(ShellOpenFile("Info.TXT "));
     EXPECT_FALSE(ShellOpenFile("Opiniao.txt"));
     EXPECT_FALSE(ShellOpenFile(" "));
-    EXPECT_THAT(opened.all(), ElementsAre("https://example.org/Rede.html", sandbox.path("program/info.txt")));
+    EXPECT_TRUE(ShellOpenFile("mailto:ana@kvt.example?Subject=Oi&body=Tudo%20bem"));
+    for (const char* elsewhere :
+         {"smb://servidor/c$", "ssh://root@servidor", "file:///etc/passwd",
+          "mailto:ana@kvt.example?attach=/etc/passwd",
+          "mailto:ana@kvt.example?subject=Oi&bcc=bia@kvt.example", "http:///sem-servidor"})
+        EXPECT_FALSE(ShellOpenFile(elsewhere)) << elsewhere;
+    EXPECT_THAT(opened.all(), ElementsAre("https://example.org/Rede.html", sandbox.path("program/info.txt"),
+                                          "mailto:ana@kvt.example?Subject=Oi&body=Tudo bem"));
 }
 
 TEST(Desktop, OnlyALivingCopyKeepsAnotherFromRunning) {

@@ -4,6 +4,9 @@
 namespace varenso {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 struct Ftp : testing::Test {
     Ftp() {
         server.publish("public_html/KVT/VERSOES.INI", "[09]\r\nver=035.0001.00\r\n");
@@ -36,6 +39,24 @@ TEST_F(Ftp, AFailureLeavesTheTargetAlone) {
     progress.cancel();
     EXPECT_THROW((void)fetchTextFile(site, "VERSOES.INI", target, progress), Cancelled);
     EXPECT_EQ(readFile(target), "earlier");
+}
+
+TEST_F(Ftp, ThePasswordGoesOnlyOverTlsToAServerWhoseCertificateChecks) {
+    FtpSite untrusted = site;
+    untrusted.trustedCertificate.clear();
+    EXPECT_FALSE(fetchTextFile(untrusted, "VERSOES.INI", target, progress));
+
+    const FtpServer plain{false};
+    plain.publish("public_html/KVT/VERSOES.INI", "[09]\r\nver=1\r\n");
+    EXPECT_FALSE(fetchTextFile(plain.site("public_html/KVT"), "VERSOES.INI", target, progress));
+    EXPECT_EQ(readFile(target), "earlier");
+    for (const char* login : {"USER", "PASS"}) {
+        EXPECT_THAT(plain.commands(), Not(Contains(login)));
+        EXPECT_THAT(server.commands(), Not(Contains(login))) << "before the certificate checks";
+    }
+
+    EXPECT_TRUE(fetchTextFile(site, "VERSOES.INI", target, progress));
+    EXPECT_THAT(server.commands(), Contains("PASS"));
 }
 
 } // namespace

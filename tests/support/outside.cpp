@@ -10,7 +10,8 @@
 namespace varenso {
 namespace {
 
-constexpr std::array schemes{"file", "http", "https", "mailto"};
+// Besides those that the program opens, some that it must never hand over.
+constexpr std::array schemes{"file", "http", "https", "mailto", "smb", "ssh", "data", "javascript"};
 
 } // namespace
 

@@ -101,7 +101,8 @@ void mailThrough(const SmtpServer& server, Store& store) {
     store.update(usuario);
 }
 
-FtpServer::FtpServer() : Peer{"ftp_server.py", {ftpUser, ftpPassword}} {}
+FtpServer::FtpServer(bool offersTls)
+    : Peer{"ftp_server.py", {ftpUser, ftpPassword, offersTls ? "tls" : "plain"}} {}
 
 void FtpServer::publish(const QString& name, const QByteArray& content) const {
     QDir{}.mkpath(QFileInfo{path(name)}.path());
@@ -112,7 +113,12 @@ FtpSite FtpServer::site(const QString& folder) const {
     return {.host = QString{"%1:%2"}.arg(loopback).arg(port()),
             .user = ftpUser,
             .password = ftpPassword,
+            .trustedCertificate = path("certificate.pem"),
             .folder = folder};
+}
+
+QStringList FtpServer::commands() const {
+    return QString::fromLatin1(readFile(path("commands.log"))).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void checkUpdatesAt(const FtpServer& server) {
@@ -120,6 +126,7 @@ void checkUpdatesAt(const FtpServer& server) {
     setSetting("Updates", "Host", site.host);
     setSetting("Updates", "User", site.user);
     setSetting("Updates", "Password", site.password);
+    setSetting("Updates", "TrustedCertificate", site.trustedCertificate);
 }
 
 } // namespace varenso

@@ -71,13 +71,16 @@ class Store;
 /// Enters the server's account in the agency's record.
 void mailThrough(const SmtpServer& server, Store& store);
 
+/// Offers explicit TLS, with a certificate that `site` and `checkUpdatesAt` trust, unless told otherwise.
 class FtpServer : public Peer {
 public:
-    FtpServer();
+    explicit FtpServer(bool offersTls = true);
 
     /// Puts a file on the server: "public_html/KVT/VERSOES.INI".
     void publish(const QString& name, const QByteArray& content) const;
     FtpSite site(const QString& folder) const;
+    /// The name of each command that it got, in order: "USER", "PASS" and so on.
+    QStringList commands() const;
 };
 
 /// Points the update check of the current program folder at the server.

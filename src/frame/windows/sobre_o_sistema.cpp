@@ -69,21 +69,29 @@ QString pagePath() {
     return programFile("sobreosistema.html");
 }
 
-/// Shows files. Web addresses go to the desktop's browser.
+/// Shows the window's own page and nothing else: Settings.ini and its like are not for every operator to
+/// read. Web addresses go to the desktop's browser.
 class PageBrowser : public QTextBrowser {
 public:
     PageBrowser() {
-        setOpenExternalLinks(true);
+        setOpenLinks(false);
         setMinimumSize(760, 450);
         document()->setDocumentMargin(14);
     }
 
-    void go(const QString& address) {
-        const QUrl url = QUrl::fromUserInput(address, programFolder());
-        if (url.isLocalFile() && (url.toLocalFile() == pagePath() || QFileInfo{url.toLocalFile()}.isFile()))
+    /// What the clerk typed in the address box.
+    void go(const QString& address) { follow(QUrl::fromUserInput(address, programFolder()), address); }
+
+    void follow(const QUrl& url, const QString& asGiven) {
+        if (url.isLocalFile() && url.toLocalFile() == pagePath())
             setSource(url);
-        else if (!url.scheme().startsWith("http") || !ShellOpenFile(url.toString()))
-            throw Error::refusal("Não foi possível abrir o endereço:|" + address, "Aviso");
+        else if (url.scheme() != "http" && url.scheme() != "https")
+            throw Error::refusal("Esta janela mostra apenas a sua própria página, e só endereços da web "
+                                 "(http ou https) vão para o navegador.|O endereço foi recusado:|" +
+                                     asGiven,
+                                 "Aviso");
+        else if (!ShellOpenFile(url.toString(QUrl::FullyEncoded)))
+            throw Error::refusal("Não foi possível abrir o endereço:|" + asGiven, "Aviso");
     }
 
 private:
@@ -136,6 +144,13 @@ Task<> SobreOSistema(Activity& activity, Frame& frame) {
         address = url.toLocalFile();
         window.setTitle(browser->documentTitle().isEmpty() ? url.fileName() : browser->documentTitle());
     });
+    // A link on the page is held to the rule of the address box.
+    QObject::connect(browser, &QTextBrowser::anchorClicked, &window.context(),
+                     [&window, browser](const QUrl& link) {
+                         window.post([browser, url = browser->source().resolved(link)] {
+                             browser->follow(url, url.toString());
+                         });
+                     });
     QObject::connect(browser, &QTextBrowser::highlighted, &window.context(),
                      [&frame](const QUrl& link) { frame.statusBar()->showMessage(link.toString()); });
     co_await window.run();

@@ -16,8 +16,12 @@ namespace {
 QString fetchPublishedVersion(const Progress& progress) {
     constexpr int longestVersion = 32;
     const QString name = "VERSOES.INI";
-    const FtpSite site{setting("Updates", "Host"), setting("Updates", "User"), setting("Updates", "Password"),
-                       "public_html/KVT"};
+    const QString trusted = setting("Updates", "TrustedCertificate");
+    const FtpSite site{.host = setting("Updates", "Host"),
+                       .user = setting("Updates", "User"),
+                       .password = setting("Updates", "Password"),
+                       .trustedCertificate = trusted.isEmpty() ? QString{} : programFile(trusted),
+                       .folder = "public_html/KVT"};
     if (!fetchTextFile(site, name, programFile(name), progress))
         return {};
     return IniFile{programFile(name)}.text("09", "ver").left(longestVersion).trimmed();
