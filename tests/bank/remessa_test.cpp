@@ -7,6 +7,7 @@
 #include "billing/rules/recibos.h"
 
 #include <QDir>
+#include <QListView>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -255,8 +256,11 @@ TEST_F(RemessaTest, Bank001RefusesAnAgreementOfSixDigitsAndChangesNothing) {
     criterios.vencimentos = {vencimento, vencimento + 5};
     writeFile(sandbox.path("data/REMESSA.REM"), "yesterday's");
 
-    EXPECT_EQ(errorOf([&] { run(); }).text().section(u'|', 0, 0),
+    const QString recusa = errorOf([&] { run(); }).text();
+    EXPECT_EQ(recusa.section(u'|', 0, 0),
               "Arquivo remessa do Banco do Brasil de convênio de 6 posições (765432): leiaute não escrito.");
+    EXPECT_THAT(recusa.section(u'|', 1).toStdString(),
+                testing::HasSubstr("Registre os boletos desse convênio no site do banco"));
     EXPECT_THAT(files(), ElementsAre("REMESSA.REM"));
     EXPECT_EQ(readFile(sandbox.path("data/REMESSA.REM")), "yesterday's");
     EXPECT_EQ(agency(store).numeroremessa, 5);
@@ -271,6 +275,7 @@ TEST_F(RemessaTest, Bank001RefusesAnAgreementOfSixDigitsAndChangesNothing) {
 TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAndNamed) {
     const Locatario completo = currentTenant(store, 321).value();
     Lancamento aluguel = store.select(BAL::chave_01, 321, vencimento).all().at(0);
+    Locador locador = store.find(LOCD::chave_01, 7).value();
     const auto semDocumento = [](Locatario& pagador) { pagador.cgccpf = ""; };
     const auto documento = [](const QString& cgccpf) {
         return [cgccpf](Locatario& pagador) { pagador.cgccpf = cgccpf; };
@@ -281,6 +286,7 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
     const auto semCidade = [](Locatario& pagador) { pagador.cidade = ""; };
     const auto semEstado = [](Locatario& pagador) { pagador.estado = ""; };
     const auto nada = [](Locatario&) {};
+    const QString comLetras = "12.ABC.345/01DE-35";
     const QString preenchaDocumento = "Preencha \"CNPJ/CPF:\" do locatário, na aba \"1-Dados Básicos\"",
                   semInscricao = " não registra um título sem o CPF ou o CNPJ do pagador",
                   semEndereco = " não registra um título sem o endereço completo do pagador",
@@ -288,10 +294,19 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
                   preenchaQuatro = "Preencha \"Endereço:\", \"CEP:\", \"Cidade:\" e \"Estado:\" do endereço "
                                    "residencial do locatário, na aba \"2-Endereços\"";
     const QString zeros = QString(14, u'0');
+    const QString letras = "o CNPJ do pagador tem letras, e o leiaute do banco só aceita CPF/CNPJ numérico",
+                  noSite = "Registre o boleto desse imóvel no site do banco.",
+                  invalido = "o CNPJ/CPF do pagador é inválido: não tem os 11 dígitos de um CPF nem os 14 de "
+                             "um CNPJ",
+                  corrijaDocumento = "Corrija \"CNPJ/CPF:\" do locatário, na aba \"1-Dados Básicos\"";
+    // Segment Q without a drawer.
+    const QString semSacador = QString(16, u'0') + QString(40, u' ');
     struct Caso {
         QString banco, carteira;
         std::function<void(Locatario&)> muda;
         Decimal valor = 1234.56_dec;
+        // The landlord's tax number, the slip's drawer; one that every layout takes when none is given.
+        QString sacador = "111.444.777-35";
         // The title is written, with this at these positions of this record,
         int registro = 1, primeira = 0, ultima = 0;
         QString campo;
@@ -360,6 +375,140 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
          .primeira = 219,
          .ultima = 234,
          .campo = "0100012345678900"},
+        // A CNPJ with letters fits no bank's numeric field: it goes under the code for another kind of
+        // number, with zeros, or the title is left out.
+        {.banco = "001",
+         .carteira = "17-019",
+         .muda = documento(comLetras),
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "00" + zeros},
+        {.banco = "001",
+         .carteira = "31-019",
+         .muda = documento(comLetras),
+         .motivo = letras,
+         .remedio = noSite},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = documento(comLetras),
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "99" + zeros},
+        {.banco = "033",
+         .carteira = "109",
+         .muda = documento(comLetras),
+         .motivo = letras,
+         .remedio = noSite},
+        {.banco = "104", .carteira = "17", .muda = documento(comLetras), .motivo = letras, .remedio = noSite},
+        {.banco = "237", .carteira = "17", .muda = documento(comLetras), .motivo = letras, .remedio = noSite},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = documento(comLetras),
+         .motivo = letras,
+         .remedio = noSite},
+        {.banco = "756", .carteira = "1", .muda = documento(comLetras), .motivo = letras, .remedio = noSite},
+        // Nor is a number that is neither a CPF nor a CNPJ written as one.
+        {.banco = "001",
+         .carteira = "17-019",
+         .muda = documento("ISENTO"),
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "00" + zeros},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = documento("1234"),
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "99" + zeros},
+        {.banco = "033",
+         .carteira = "109",
+         .muda = documento("ISENTO"),
+         .motivo = invalido,
+         .remedio = corrijaDocumento},
+        {.banco = "104",
+         .carteira = "17",
+         .muda = documento("123.456.789-0X"),
+         .motivo = invalido,
+         .remedio = corrijaDocumento},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = documento("123456789012345"),
+         .motivo = invalido,
+         .remedio = corrijaDocumento},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = documento("1234"),
+         .motivo = invalido,
+         .remedio = corrijaDocumento},
+        {.banco = "756",
+         .carteira = "1",
+         .muda = documento("1234"),
+         .motivo = invalido,
+         .remedio = corrijaDocumento},
+        // The drawer is optional, and one that the layout would refuse is left out of the record: Santander's
+        // checks its digits, Banco do Brasil's takes letters but no number of another length, and Banrisul's
+        // has a code for it.
+        {.banco = "033",
+         .carteira = "109",
+         .muda = nada,
+         .sacador = "111.444.777-00",
+         .registro = 3,
+         .primeira = 154,
+         .ultima = 209,
+         .campo = semSacador},
+        {.banco = "033",
+         .carteira = "109",
+         .muda = nada,
+         .sacador = comLetras,
+         .registro = 3,
+         .primeira = 154,
+         .ultima = 209,
+         .campo = semSacador},
+        {.banco = "756",
+         .carteira = "1",
+         .muda = nada,
+         .sacador = "1234",
+         .registro = 3,
+         .primeira = 154,
+         .ultima = 209,
+         .campo = semSacador},
+        {.banco = "756",
+         .carteira = "1",
+         .muda = nada,
+         .sacador = "111.444.777-35",
+         .registro = 3,
+         .primeira = 154,
+         .ultima = 169,
+         .campo = "1000011144477735"},
+        {.banco = "001",
+         .carteira = "17-019",
+         .muda = nada,
+         .sacador = "1234",
+         .primeira = 352,
+         .ultima = 391,
+         .campo = "JOSE DA CONCEICAO FIGUEIREDO ALBUQUERQUE"},
+        {.banco = "001",
+         .carteira = "17-019",
+         .muda = nada,
+         .sacador = comLetras,
+         .primeira = 374,
+         .ultima = 391,
+         .campo = "CNPJ12ABC34501DE35"},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = nada,
+         .sacador = "ISENTO",
+         .registro = 2,
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "99" + zeros},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = nada,
+         .sacador = "1234",
+         .primeira = 2,
+         .ultima = 17,
+         .campo = "0211444777000161"},
         // What of the address each manual requires, of the fields that its record has.
         {.banco = "001",
          .carteira = "17-019",
@@ -426,7 +575,7 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
     };
     Locatario pagador = completo;
     for (const Caso& caso : cases) {
-        SCOPED_TRACE(qPrintable(caso.banco + " " + caso.motivo + caso.campo));
+        SCOPED_TRACE(qPrintable(caso.banco + " " + caso.sacador + " " + caso.motivo + caso.campo));
         usaBanco(caso.banco);
         alteraAgencia([&](Usuario& agencia) { agencia.codigocarteira = caso.carteira; });
         for (const auto campo : {&Locatario::cgccpf, &Locatario::endereco, &Locatario::bairro,
@@ -436,6 +585,7 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
         caso.muda(pagador);
         store.update(pagador);
         store.set(aluguel, BAL::valor, caso.valor);
+        store.set(locador, LOCD::cgccpf, caso.sacador);
 
         const int numero = agency(store).numeroremessa;
         const Remessa remessa = GravaRemessa(store, criterios, progress);
@@ -482,6 +632,8 @@ TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
     incluiCobranca(40, vencimento + 20);
     // A second total of one slip, which is the same charge.
     store.insert(Inadimplente{.codigo_adm = 40, .data_vencim = vencimento + 20, .valor_recibo = 1});
+    // A later total without lines gets no number, and goes in no day's file.
+    store.insert(Inadimplente{.codigo_adm = 323, .data_vencim = vencimento + 10, .valor_recibo = 80});
     criterios.vencimentos = {vencimento, vencimento + 20};
 
     const Remessa remessa = GravaRemessa(store, criterios, progress);
@@ -505,7 +657,17 @@ TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
         << "Lance o aluguel do imóvel nesse vencimento e gere a remessa outra vez."
         << "As 2 cobranças com vencimento de 15/01/2027 a 30/01/2027 receberam o Nosso Número, e cada uma "
            "vai no arquivo remessa do seu dia: gere-o com esse dia em \"Data do Vencimento, de:\".";
-    EXPECT_EQ(contaDaRemessa(remessa), conta.join(u'|'));
+    EXPECT_EQ(contaDaRemessa(remessa),
+              conta.join(u'|') + "|A lista completa das cobranças que ficaram fora do arquivo é mostrada a "
+                                 "seguir, onde pode ser impressa.");
+
+    // The whole account names every one.
+    QStringList completa = conta;
+    completa.replace(completa.indexOf("E mais 2."), "Imóvel 000339, vencimento 10/01/2027, valor 300,00");
+    completa.insert(completa.indexOf("Imóvel 000339, vencimento 10/01/2027, valor 300,00") + 1,
+                    "Imóvel 000340, vencimento 10/01/2027, valor 300,00");
+    completa.replace(completa.indexOf("1 cobrança."), "Imóvel 000323, vencimento 10/01/2027, valor 80,00");
+    EXPECT_EQ(contaCompletaDaRemessa(remessa), completa);
 
     // Nothing of the day written, and one charge of a later day.
     criterios = {{7, 7}, {vencimento + 1, vencimento + 5}};
@@ -515,6 +677,8 @@ TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
     EXPECT_EQ(contaDaRemessa(semArquivo),
               "A cobrança com vencimento em 15/01/2027 recebeu o Nosso Número, e vai no arquivo remessa do "
               "seu dia: gere-o com esse dia em \"Data do Vencimento, de:\".");
+    // A message that names them all has nothing to add.
+    EXPECT_THAT(contaCompletaDaRemessa(semArquivo), IsEmpty());
 }
 
 TEST_F(RemessaTest, TheRemittanceNumberCountsFilesNotLandlords) {
@@ -585,6 +749,49 @@ TEST_F(RemessaTest, TheAgencyIsTheCompanyAndTheLandlordOnlyTheDrawer) {
                 testing::StartsWith("Falta o CNPJ da administradora"));
     EXPECT_FALSE(QFile::exists(sandbox.path("data/REMESSA.REM")));
     EXPECT_EQ(agency(store).numeroremessa, numero);
+
+    // A number that the agency's numeric field would not take refuses the run before anything changes;
+    // Banrisul's and Bradesco's files do not carry it.
+    const QString comLetras =
+                      "O CNPJ da administradora, 12.ABC.345/01DE-35, tem letras, e o leiaute do "
+                      "arquivo remessa para %1 só aceita CPF/CNPJ numérico: nenhum arquivo foi gravado.",
+                  invalido =
+                      "O CNPJ da administradora, 1234, é inválido: não tem os 14 dígitos de um CNPJ nem "
+                      "os 11 de um CPF.";
+    const struct {
+        const char* banco;
+        QString cnpj, recusa;
+    } recusas[] = {
+        {"001", "12.ABC.345/01DE-35", comLetras.arg("o Banco do Brasil")},
+        {"033", "12.ABC.345/01DE-35", comLetras.arg("o Santander")},
+        {"104", "12.ABC.345/01DE-35", comLetras.arg("a Caixa")},
+        {"341", "12.ABC.345/01DE-35", comLetras.arg("o Itaú")},
+        {"756", "12.ABC.345/01DE-35", comLetras.arg("o Sicoob")},
+        {"341", "1234", invalido},
+        {"041", "12.ABC.345/01DE-35", {}},
+        {"237", "1234", {}},
+    };
+    criterios.locadores = {7, 7};
+    for (const auto& [banco, cnpj, recusa] : recusas) {
+        SCOPED_TRACE(qPrintable(banco + (" " + cnpj)));
+        usaBanco(banco);
+        alteraAgencia([&](Usuario& agencia) {
+            agencia.usuariocgc = cnpj;
+            if (banco == QString{"041"})
+                agencia.codigocarteira = "1";
+        });
+        writeFile(sandbox.path("data/REMESSA.REM"), "yesterday's");
+        const int antes = agency(store).numeroremessa;
+        if (recusa.isEmpty()) {
+            EXPECT_TRUE(run());
+        } else {
+            EXPECT_EQ(errorOf([&] { run(); }).text().section(u'|', 0, 0), recusa);
+            EXPECT_EQ(readFile(sandbox.path("data/REMESSA.REM")), "yesterday's");
+            EXPECT_EQ(agency(store).numeroremessa, antes);
+        }
+        for (const QString& arquivo : files())
+            QFile::remove(sandbox.path("data/" + arquivo));
+    }
 }
 
 TEST_F(RemessaTest, TextsGoInCapitalsWithoutAccentsAndWithOnlyTheSignsThatTheBankTakes) {
@@ -622,8 +829,9 @@ TEST_F(RemessaTest, SeveralLandlordsShareOneCnab400File) {
     EXPECT_THAT(column(file, 1, 1), ElementsAre("0", "1", "1", "1", "9"));
     EXPECT_THAT(column(file, 395, 400), ElementsAre("000001", "000002", "000003", "000004", "000005"));
     EXPECT_EQ(at(file[0], 47, 50), "IMOB");
+    // The first landlord's CNPJ has letters, which the numeric field does not take: the agency's goes there.
     EXPECT_THAT(column(file.mid(1, 3), 2, 17),
-                ElementsAre("0412ABC34501DE35", "0300011144477735", "0300011144477735"));
+                ElementsAre("0211444777000161", "0300011144477735", "0300011144477735"));
 }
 
 TEST_F(RemessaTest, EachLandlordWithChargesIsABatchOfACnab240File) {
@@ -849,8 +1057,6 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
         Locatario pagador = currentTenant(store, 321).value();
         store.set(pagador, LOCT::cgccpf, cgccpf);
     };
-    pagaCom("123456789012345");
-    EXPECT_EQ(failure(), "Imóvel 321: O valor 123456789012345 não cabe nas posições 221 a 234 do registro");
     pagaCom("12345678909");
 
     // Numbers that the bank would take, but no slip that it would.
@@ -1057,6 +1263,34 @@ TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
     EXPECT_EQ(clerk.press("OK").answer("Disco cheio").text("?LOC:Mensagem"), remessaNaoGerada);
     EXPECT_EQ(clerk.press("Cancela").start(GeraRemessaCNAB400).text("Código de transmissão"),
               "123400000067890");
+}
+
+TEST_F(JanelaDaRemessa, ShowsEveryChargeLeftOutThatTheMessageOnlyCounts) {
+    QStringList nomes;
+    for (int imovel = 330; imovel <= 340; ++imovel) {
+        Locatario semCpf = incluiLocatario(7, imovel, "SEM CPF");
+        store.set(semCpf, LOCT::cgccpf, "");
+        incluiCobranca(imovel, vencimento, 70);
+        nomes << QString{"Imóvel 000%1, vencimento 10/01/2027, valor 70,00"}.arg(imovel);
+    }
+    clerk.start(GeraRemessaCNAB400).fill("Locador, de", "7").fill("Até", "7");
+    clerk.fill("Data do Vencimento, de", "10/01/2027").fill("Até#2", "10/01/2027").press("OK");
+    const QStringList mensagem = clerk.message().split(u'\n');
+    EXPECT_EQ(mensagem.mid(3, 11), nomes.first(10) + QStringList{"E mais 1."});
+    EXPECT_EQ(mensagem.last(),
+              "A lista completa das cobranças que ficaram fora do arquivo é mostrada a seguir, "
+              "onde pode ser impressa.");
+
+    clerk.answer("Ficaram fora");
+    EXPECT_EQ(clerk.procedure(), "ContaDaRemessa");
+    const auto& linhas = *clerk.window().widget().findChild<QListView*>()->model();
+    QStringList vistas;
+    for (int linha = 0; linha < linhas.rowCount(); ++linha)
+        vistas << linhas.index(linha, 0).data().toString();
+    EXPECT_EQ(vistas.mid(1, 11), nomes);
+    EXPECT_EQ(vistas.size(), 13);
+    EXPECT_EQ(clerk.press("Saída").text("?LOC:Mensagem"),
+              sandbox.path("data/CB261201.REM") + "\n1 título no arquivo.");
 }
 
 } // namespace

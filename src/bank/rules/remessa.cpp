@@ -261,7 +261,8 @@ void exigeLeiauteDoConvenio(const Convenio& convenio) {
             QString{
                 "Arquivo remessa do Banco do Brasil de convênio de 6 posições (%1): leiaute não escrito.|O "
                 "leiaute escrito é o dos convênios de 7 posições, que o banco recusa para este. Nada foi "
-                "gravado; os boletos deste convênio são impressos como sempre."}
+                "gravado. Registre os boletos desse convênio no site do banco; eles são impressos como "
+                "sempre."}
                 .arg(convenio.numero),
             "Interrupção");
 }
@@ -315,6 +316,7 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
     const BancoRemessa* banco = bancoDe(convenio);
     if (banco) {
         exigeLeiauteDoConvenio(convenio);
+        cnab::exigeInscricaoDaEmpresa(convenio, agencia);
         // No charge could have a number: `semRemessa` says why.
         if (!temRegraDeBoleto(convenio))
             return {};
@@ -364,10 +366,14 @@ QString titulosNoArquivo(std::size_t titulos) {
     return titulos == 1 ? QString{"1 título no arquivo."} : QString{"%1 títulos no arquivo."}.arg(titulos);
 }
 
-QString contaDaRemessa(const Remessa& remessa) {
-    // A message stays on the screen: the rest are only counted. Each reason, and what to do about it, is
-    // given whatever the number of charges before it.
-    constexpr std::size_t nomeadas = 10;
+namespace {
+
+/// A message stays on the screen, so it names only so many charges.
+constexpr std::size_t nomeadasNaMensagem = 10;
+
+/// The account, naming `nomeadas` charges at most: the rest are only counted. Each reason, and what to do
+/// about it, is given whatever the number of charges before it.
+QStringList linhasDaConta(const Remessa& remessa, std::size_t nomeadas) {
     struct Grupo {
         const ForaDaRemessa* primeira;
         std::vector<const Inadimplente*> cobrancas;
@@ -417,7 +423,23 @@ QString contaDaRemessa(const Remessa& remessa) {
                              .arg(quantas)
                              .arg(dias));
     }
+    return linhas;
+}
+
+} // namespace
+
+QString contaDaRemessa(const Remessa& remessa) {
+    QStringList linhas = linhasDaConta(remessa, nomeadasNaMensagem);
+    if (remessa.foraDoArquivo.size() > nomeadasNaMensagem)
+        linhas << "A lista completa das cobranças que ficaram fora do arquivo é mostrada a seguir, onde pode "
+                  "ser impressa.";
     return linhas.join(u'|');
+}
+
+QStringList contaCompletaDaRemessa(const Remessa& remessa) {
+    if (remessa.foraDoArquivo.size() <= nomeadasNaMensagem)
+        return {};
+    return linhasDaConta(remessa, remessa.foraDoArquivo.size());
 }
 
 QString semRemessa(Store& store, const CriteriosRemessa& criterios) {

@@ -58,8 +58,13 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
 QString titulosNoArquivo(std::size_t titulos);
 
 /// What the clerk is told besides the file: each charge left out, why and what to do, and the charges of
-/// the later days. Empty when there is nothing to tell.
+/// the later days. Empty when there is nothing to tell. A message names ten charges at most, counts the
+/// rest, and says that the whole account follows.
 QString contaDaRemessa(const Remessa& remessa);
+
+/// The whole account, every charge left out named, line by line, when the message does not name them all;
+/// none otherwise.
+QStringList contaCompletaDaRemessa(const Remessa& remessa);
 
 /// Why `GravaRemessa` wrote no file, when it left nothing out: the bank has no layout, its agreement is of no
 /// use, there is no landlord in range, or no charge due that day.

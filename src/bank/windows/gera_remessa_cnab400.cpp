@@ -5,6 +5,7 @@
 #include "registers/windows/pesquisa_locadores.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
+#include "ui/kit/text_viewer.h"
 #include "ui/kit/window.h"
 #include "ui/memory/last_criteria.h"
 
@@ -38,6 +39,15 @@ void blink(QWidget& widget) {
     timer->start(blinkInterval);
 }
 
+/// Every charge left out, when the message could not name them all, to be read and printed.
+Task<> mostraContaCompleta(Activity& activity, const Remessa& remessa, const QString& arquivo) {
+    QStringList linhas = contaCompletaDaRemessa(remessa);
+    if (!linhas.isEmpty())
+        co_await viewTextFile(activity, {.window = {"ContaDaRemessa", "Cobranças fora do arquivo remessa", 8},
+                                         .lines = std::move(linhas),
+                                         .note = arquivo});
+}
+
 /// The file's path and the number of its titles, or the news that there is none, and why; and the charges
 /// that it left out.
 Task<QString> gera(Activity& activity, CriteriosRemessa criterios) {
@@ -54,12 +64,14 @@ Task<QString> gera(Activity& activity, CriteriosRemessa criterios) {
     if (!remessa.caminho) {
         if (!conta.isEmpty())
             co_await tell(activity, remessaNaoGerada + QString{"|"} + conta.join(u'|'));
+        co_await mostraContaCompleta(activity, remessa, remessaNaoGerada);
         co_return remessaNaoGerada;
     }
     const QString caminho = QDir::toNativeSeparators(*remessa.caminho);
     if (!conta.isEmpty())
         co_await tell(activity, QString{"O arquivo Remessa foi gerado: %1|%2|%3"}.arg(
                                     caminho, titulosNoArquivo(remessa.titulos), conta.join(u'|')));
+    co_await mostraContaCompleta(activity, remessa, caminho);
     co_return caminho + "\n" + titulosNoArquivo(remessa.titulos);
 }
 

@@ -38,9 +38,9 @@ QString nomeDoBanco(const Convenio& convenio) {
     return found == nomes.end() ? "o banco " + convenio.banco : found->second;
 }
 
-/// Whether the title goes without the payer's tax number. Banrisul types it 99, "outros", and Banco do
-/// Brasil 00, "isento", but in its pledged and discounted portfolios, 31 and 51, which ask for the number.
-/// The other manuals have no code for a payer without one.
+/// Whether the title goes without a CPF or CNPJ of the payer's that a numeric field takes. Banrisul types it
+/// 99, "outros", and Banco do Brasil 00, "isento", but in its pledged and discounted portfolios, 31 and 51,
+/// which ask for the number. The other manuals have no code for a payer without one.
 bool aceitaSemInscricao(const Convenio& convenio) {
     if (convenio.banco == "041")
         return true;
@@ -114,15 +114,26 @@ std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titu
 
     const QString& cgccpf = titulo.pagador.cgccpf;
     const QString dadosBasicos = QString{noCadastroDeLocatarios}.arg("1-Dados Básicos");
-    if (soZeros(cgccpf) && !aceitaSemInscricao(convenio))
-        recusas.push_back(
-            {convenio.banco == "001"
-                 ? QString{"o Banco do Brasil não registra na carteira %1 um título sem o CPF ou o CNPJ do "
-                           "pagador"}
-                       .arg(carteira001(convenio))
-                 : QString{"%1 não registra um título sem o CPF ou o CNPJ do pagador"}.arg(banco),
-             "Preencha \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
-    else if (convenio.banco == "033" && !soZeros(cgccpf) && !hasValidCheckDigits(cgccpf))
+    const Inscricao inscricao = inscricaoDe(cgccpf);
+    if (!numerica(cgccpf) && !aceitaSemInscricao(convenio)) {
+        if (inscricao == Inscricao::Nenhuma)
+            recusas.push_back(
+                {convenio.banco == "001"
+                     ? QString{"o Banco do Brasil não registra na carteira %1 um título sem o CPF ou o CNPJ "
+                               "do pagador"}
+                           .arg(carteira001(convenio))
+                     : QString{"%1 não registra um título sem o CPF ou o CNPJ do pagador"}.arg(banco),
+                 "Preencha \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
+        else if (inscricao == Inscricao::ComLetras)
+            // The number is right, and only the bank's own site takes it.
+            recusas.push_back(
+                {"o CNPJ do pagador tem letras, e o leiaute do banco só aceita CPF/CNPJ numérico",
+                 "Registre o boleto desse imóvel no site do banco."});
+        else
+            recusas.push_back({"o CNPJ/CPF do pagador é inválido: não tem os 11 dígitos de um CPF nem os 14 "
+                               "de um CNPJ",
+                               "Corrija \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
+    } else if (convenio.banco == "033" && numerica(cgccpf) && !hasValidCheckDigits(cgccpf))
         recusas.push_back({"o Santander não registra um título cujo CPF ou CNPJ do pagador tenha os dígitos "
                            "verificadores errados",
                            "Corrija \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
@@ -142,6 +153,33 @@ std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titu
                  QString{noCadastroDeLocatarios}.arg("2-Endereços")});
     }
     return recusas;
+}
+
+Inscricao inscricaoDe(const QString& cgccpf) {
+    if (soZeros(cgccpf))
+        return Inscricao::Nenhuma;
+    const QString bare = bareTaxNumber(cgccpf);
+    if (bare.size() == 14)
+        return isDigits(bare) ? Inscricao::Cnpj : Inscricao::ComLetras;
+    return bare.size() == 11 && isDigits(bare) ? Inscricao::Cpf : Inscricao::Invalida;
+}
+
+void exigeInscricaoDaEmpresa(const Convenio& convenio, const Usuario& agencia) {
+    const QString& cnpj = agencia.usuariocgc;
+    if (convenio.banco == "041" || convenio.banco == "237" || soZeros(cnpj) || numerica(cnpj))
+        return;
+    if (inscricaoDe(cnpj) == Inscricao::ComLetras)
+        throw Error::refusal(
+            QString{"O CNPJ da administradora, %1, tem letras, e o leiaute do arquivo remessa para %2 só "
+                    "aceita CPF/CNPJ numérico: nenhum arquivo foi gravado.|Registre os boletos no site do "
+                    "banco."}
+                .arg(cnpj.trimmed(), nomeDoBanco(convenio)),
+            "Interrupção");
+    throw Error::refusal(QString{"O CNPJ da administradora, %1, é inválido: não tem os 14 dígitos de um CNPJ "
+                                 "nem os 11 de um CPF.|Corrija \"CNPJ:\" na aba \"1-Usuário\" do Cadastro "
+                                 "de Usuário."}
+                             .arg(cnpj.trimmed()),
+                         "Interrupção");
 }
 
 Empresa empresaDe(const Usuario& agencia) {

@@ -92,8 +92,31 @@ inline bool soZeros(const QString& codigo) {
     return std::ranges::all_of(bareTaxNumber(codigo), [](QChar c) { return c == u'0'; });
 }
 
+/// A tax number as the banks' numeric fields see it, once bare: none, a CPF of 11 digits, a CNPJ of 14, a
+/// CNPJ of 14 that holds letters, which no numeric field takes, or something of another length or with
+/// letters, which is neither.
+enum class Inscricao { Nenhuma, Cpf, Cnpj, ComLetras, Invalida };
+Inscricao inscricaoDe(const QString& cgccpf);
+
+/// A CPF or a CNPJ that a numeric field takes.
+inline bool numerica(const QString& cgccpf) {
+    const Inscricao inscricao = inscricaoDe(cgccpf);
+    return inscricao == Inscricao::Cpf || inscricao == Inscricao::Cnpj;
+}
+
+/// The number that goes beside a bank's code for a payer or drawer without a CPF or CNPJ that it takes:
+/// the field is numeric, so a number with letters, or none, goes as zeros.
+inline QString numeroDaInscricao(const QString& cgccpf) {
+    return numerica(cgccpf) ? cgccpf : QString{};
+}
+
 /// The agency as the file's company. The banks check its tax number, so a file is never sent without one.
 Empresa empresaDe(const Usuario& agencia);
+
+/// Refuses a file whose layout carries the agency's tax number in a numeric field that its number would not
+/// fit: a CNPJ with letters, or a number that is neither a CPF nor a CNPJ. Banrisul's and Bradesco's files
+/// do not carry it.
+void exigeInscricaoDaEmpresa(const Convenio& convenio, const Usuario& agencia);
 
 /// Why the bank would refuse a title due on `vencimento` that enters its collection on `entrada`, in the
 /// words that tell the clerk; none when it takes it. Santander takes only a due date after the entry's,
@@ -108,10 +131,11 @@ struct Recusa {
 };
 
 /// Each reason for which the bank would refuse the title for its amount or for what its payer's record
-/// lacks; none when it takes it. A payer without a tax number goes with the bank's code for one where its
-/// manual has it (Banco do Brasil's "isento" in simple collection, Banrisul's "outros"), and the other banks
-/// refuse the title. Every bank but Sicoob refuses a payer without an address, Santander a tax number whose
-/// check digits are wrong and a title of 0,00.
+/// lacks; none when it takes it. A payer without a CPF or CNPJ that a numeric field takes (none, a CNPJ with
+/// letters, or a number of another length) goes with the bank's code for one where its manual has it (Banco
+/// do Brasil's "isento" in simple collection, Banrisul's "outros"), and the other banks refuse the title.
+/// Every bank but Sicoob refuses a payer without an address, Santander a tax number whose check digits are
+/// wrong and a title of 0,00.
 std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titulo);
 
 /// Calls `write` for each charge of a landlord. A failure names the property, so that a clerk can mend it.

@@ -50,10 +50,11 @@ FixedRecord trailer(const Arquivo&) {
     return FixedRecord{400}.literal(1, 1, "9").blanks(2, 394);
 }
 
-/// Banco do Brasil's 00, "isento", for a payer without a tax number. The other banks of this record have no
-/// code for one, and refuse such a title, which never reaches it.
+/// Banco do Brasil's 00, "isento", for a payer without a CPF or CNPJ that its numeric field takes, with
+/// zeros for the number, which it lets be any. The other banks of this record have no code for one, and
+/// refuse such a title, which never reaches it.
 int tipoInscricaoDoPagador(const Detalhe& d) {
-    return d.convenio.banco == "001" && soZeros(d.pagador.cgccpf) ? 0 : tipoInscricao(d.pagador.cgccpf);
+    return numerica(d.pagador.cgccpf) ? tipoInscricao(d.pagador.cgccpf) : 0;
 }
 
 /// A request to register a slip, without interest, fine or discount.
@@ -67,7 +68,7 @@ FixedRecord entrada(const Detalhe& d, const char* tipoRegistro) {
         .date(151, 156, d.emissao)
         .zeros(161, 218)
         .digits(219, 220, tipoInscricaoDoPagador(d))
-        .digits(221, 234, d.pagador.cgccpf)
+        .digits(221, 234, numeroDaInscricao(d.pagador.cgccpf))
         .text(275, 314, d.pagador.endereco)
         .digits(327, 334, d.pagador.cep);
 }
@@ -133,10 +134,12 @@ QString variacao001(const Convenio& convenio) {
 }
 
 /// The landlord as the slip's drawer, with name and tax number where the bank wants them; a landlord without
-/// a tax number is only named, as a message.
+/// a CPF or CNPJ is only named, as a message. The field is of letters and digits, so a CNPJ with letters goes
+/// as it is.
 FixedRecord sacador001(FixedRecord record, const Locador& locador) {
     const QString cgccpf = bareTaxNumber(locador.cgccpf);
-    if (cgccpf.isEmpty())
+    const Inscricao inscricao = inscricaoDe(cgccpf);
+    if (inscricao == Inscricao::Nenhuma || inscricao == Inscricao::Invalida)
         return record.blanks(88, 88).text(352, 391, locador.nomelocado);
     record.literal(88, 88, "A");
     if (tipoInscricao(cgccpf) == 2)
@@ -195,9 +198,11 @@ QString carteira041(const Convenio& convenio) {
     return carteira;
 }
 
-/// 99 where the bank is given no CPF or CNPJ, which it would otherwise refuse as invalid.
-int tipoInscricao041(const QString& cgccpf) {
-    return soZeros(cgccpf) ? 99 : tipoInscricao(cgccpf);
+/// 99, with zeros for the number, where the bank is given no CPF or CNPJ that its numeric field takes, which
+/// it would otherwise refuse as invalid.
+FixedRecord inscricao041(FixedRecord record, const QString& cgccpf) {
+    return record.digits(219, 220, numerica(cgccpf) ? tipoInscricao(cgccpf) : 99)
+        .digits(221, 234, numeroDaInscricao(cgccpf));
 }
 
 FixedRecord identificacao041(FixedRecord record, const Detalhe& d) {
@@ -216,7 +221,7 @@ QString seuNumero041(const Detalhe& d) {
 }
 
 FixedRecord detail041(const Detalhe& d) {
-    return identificacao041(FixedRecord{400}, d)
+    return inscricao041(identificacao041(FixedRecord{400}, d), d.pagador.cgccpf)
         .text(38, 62, seuNumero041(d))
         .blanks(73, 107)
         .text(108, 108, carteira041(d.convenio))
@@ -230,8 +235,6 @@ FixedRecord detail041(const Detalhe& d) {
         .literal(150, 150, "N")
         .date(151, 156, d.emissao)
         .blanks(157, 218) // no instruction, interest, discount, tax or rebate
-        .digits(219, 220, tipoInscricao041(d.pagador.cgccpf))
-        .digits(221, 234, d.pagador.cgccpf)
         .text(235, 269, d.nomePagador())
         .blanks(270, 274)
         .text(275, 314, d.pagador.endereco)
@@ -244,15 +247,13 @@ FixedRecord detail041(const Detalhe& d) {
 
 /// The second record of a charge names the landlord.
 FixedRecord sacador041(const Detalhe& d) {
-    return identificacao041(FixedRecord{400}, d)
+    return inscricao041(identificacao041(FixedRecord{400}, d), d.locador.cgccpf)
         .blanks(38, 62)
         .blanks(73, 108)
         .literal(109, 110, "14")
         .blanks(111, 147)
         .literal(148, 149, "08")
         .blanks(150, 218)
-        .digits(219, 220, tipoInscricao041(d.locador.cgccpf))
-        .digits(221, 234, d.locador.cgccpf)
         .text(235, 274, d.locador.nomelocado)
         .text(275, 314, d.locador.endereco)
         .blanks(315, 326)
@@ -351,10 +352,10 @@ FixedRecord header341(const Arquivo& a) {
 }
 
 /// The bank reads 01 and 02 as the beneficiary's own CPF and CNPJ, 03 and 04 as the drawer's, which the
-/// notaries ask for. A landlord without a tax number leaves the agency's there.
+/// notaries ask for. A landlord without a CPF or CNPJ that the numeric field takes leaves the agency's there.
 FixedRecord inscricao341(FixedRecord record, const Detalhe& d) {
     constexpr int sacadorItau = 2;
-    if (bareTaxNumber(d.locador.cgccpf).isEmpty())
+    if (!numerica(d.locador.cgccpf))
         return daEmpresa(std::move(record), d);
     return inscricao(std::move(record), d.locador.cgccpf, tipoInscricao(d.locador.cgccpf) + sacadorItau);
 }
