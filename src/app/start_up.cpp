@@ -124,6 +124,9 @@ Task<> run(Activity& activity) {
         co_return;
 
     const HookSwitches switches = HookSwitches::read();
+    // The program's own windows answered until now; the switches start from the platform's plain ones, which
+    // a value other than 0 or 1 leaves as they are.
+    session.ownMessages = session.ownStops = session.ownHalts = false;
     switches.apply(session.ownMessages, session.ownStops, session.ownHalts);
     {
         const auto outlines = dragOutlines();

@@ -419,12 +419,13 @@ TEST_F(Program, EachHookSwitchInstallsOrRemovesItsHandlerOrLeavesItAsItIs) {
         QString stop;
         QString halt;
     };
-    const std::vector<Case> cases{{"1 0 2", "own", "Varenso plain", "Suspender own"},
-                                  {"0 2 sim", "plain", "Parar own", "Varenso plain"},
-                                  {"2 sim 1", "own", "Varenso plain", "Suspender own"},
+    // Nothing but a 1 installs a handler: any other value leaves the platform's plain one.
+    const std::vector<Case> cases{{"1 0 2", "own", "Varenso plain", "Varenso plain"},
+                                  {"0 2 sim", "plain", "Varenso plain", "Varenso plain"},
+                                  {"2 sim 1", "plain", "Varenso plain", "Suspender own"},
                                   {"sim 1 0", "plain", "Parar own", "Varenso plain"}};
     const auto switchTo = [this](const Case& row) {
-        // Each start is a process of its own, which begins with the program's own handlers.
+        // Each start is a process of its own, whose own windows answer until it reads the switches.
         session.ownMessages = session.ownStops = session.ownHalts = true;
         const QStringList values = row.switches.split(' ');
         writeFile(programFile("preferences.ini"),
