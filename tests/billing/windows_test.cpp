@@ -20,6 +20,7 @@
 #include "upkeep/windows/exclusao_lancamentos.h"
 
 #include <QProgressBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace varenso {
@@ -234,11 +235,12 @@ TEST_F(MoneyWindows, ALookupOnARowBegunInPlaceKeepsTheRowAndARowWithoutAccountIs
     books.generate();
     Usuario agency = store.select<Usuario>().first().value_or(store.insert(Usuario{}));
     store.set(agency, USU::usuarioendereco, QString{"Rua A, 1"});
-    // As the mouse does, with the cursor in another cell.
+    // With the mouse, which gives the focus by its click, and with the cursor in another cell.
     const auto pressLookupOf = [this](const QString& cell) {
         for (const auto& control : clerk.window().controls())
             if (control->name() == cell)
-                control->widget().parentWidget()->findChild<QToolButton*>()->click();
+                QTest::mouseClick(control->widget().parentWidget()->findChild<QToolButton*>(),
+                                  Qt::LeftButton);
         clerk.settle();
     };
     clerk.start(PesquisaRecibos).fill("Vencimento", "05/12/2026");
@@ -260,6 +262,14 @@ TEST_F(MoneyWindows, ALookupOnARowBegunInPlaceKeepsTheRowAndARowWithoutAccountIs
     clerk.key(Qt::Key_Return);
     EXPECT_THAT(clerk.lines("List"),
                 testing::Contains("000001|000001|Rua das Acácias, 10|05/12/2026|1|002|IPTU|Acerto|100,00|"));
+    // A whole row whose account is changed by the lookup is saved once, with the account chosen.
+    clerk.key(Qt::CTRL | Qt::Key_Return);
+    pressLookupOf("?BAL:CODIGOCONTA_2");
+    EXPECT_EQ(clerk.procedure(), "PesquisaPlanoContas");
+    clerk.click("Conserto").key(Qt::Key_Return).key(Qt::Key_Return);
+    EXPECT_THAT(
+        clerk.lines("List"),
+        testing::Contains("000001|000001|Rua das Acácias, 10|05/12/2026|2|006|Conserto|Acerto|100,00|"));
 
     clerk.press("Saída").start(Fechamento_mes).key(Qt::Key_F2).fill("Periodo", "122026");
     pressLookupOf("?FEC:EMPRESA");

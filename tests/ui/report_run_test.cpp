@@ -5,6 +5,7 @@
 
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QWindow>
 
 #include <semaphore>
 
@@ -28,9 +29,9 @@ void Folhas_1(Store&, const int& pages, Report& report, Progress& progress) {
 
 class ReportRunTest : public WindowTest {
 protected:
-    Clerk& run(Composer composer, ReportSpec spec = {"Folhas_1", "Folhas.PDF"}) {
+    Clerk& run(Composer composer, ReportSpec spec = {"Folhas_1", "Folhas.PDF"}, bool modal = false) {
         return clerk.start([=, this](Activity& activity) -> Task<> {
-            ParameterWindow window{activity, {"Folhas", "Folhas"}};
+            ParameterWindow window{activity, {.procedure = "Folhas", .title = "Folhas", .modal = modal}};
             while (co_await window.accepted())
                 outcome = co_await runReport(activity, spec, composer);
         });
@@ -292,6 +293,30 @@ TEST_F(ReportRunTest, EachDialogOverThePreviewComesToTheFront) {
         }
         clerk.press("Cancela");
     }
+}
+
+TEST_F(ReportRunTest, OverAModalWindowEachDialogIsTiedToTheWindowItStandsOver) {
+    const auto windowOf = [this](const QString& procedure) -> QWindow* {
+        for (Window* open : session.windows())
+            if (open->procedure() == procedure)
+                return open->framed().windowHandle();
+        return nullptr;
+    };
+    const auto tiedTo = [&](const QString& procedure) {
+        const QWindow* own = clerk.window().framed().windowHandle();
+        return own && own->isTopLevel() && own->transientParent() == windowOf(procedure);
+    };
+    run(composerOf(Folhas_1, 3), {"Folhas_1"}, true).press("Sim").openPreview();
+    EXPECT_EQ(windowOf("Folhas")->transientParent(), area.windowHandle()) << "the first, to the frame";
+    EXPECT_TRUE(tiedTo("Folhas"));
+    EXPECT_TRUE(clerk.window().framed().isMaximized());
+    clerk.press("HTML");
+    EXPECT_TRUE(tiedTo("ReportPreview"));
+    clerk.press("Cancela").press("Imprime o relatório");
+    EXPECT_TRUE(tiedTo("ReportPreview"));
+    clerk.choose("Impressora", "Arquivo PDF").pressBeside("Arquivo");
+    EXPECT_TRUE(tiedTo("PrinterDialog"));
+    clerk.press("Cancela").press("Cancela").press("Sai sem imprimir");
 }
 
 TEST_F(ReportRunTest, ThePreviewPagesAndZooms) {

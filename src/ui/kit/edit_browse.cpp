@@ -100,6 +100,10 @@ InPlaceBrowse::Cell& InPlaceBrowse::addCell(const QString& title, const Field& f
     control.holder_->setParent(list.view().viewport());
     control.holder_->setAutoFillBackground(true);
     control.holder_->setAttribute(Qt::WA_NoMousePropagation);
+    // A click on the cell, its lookup button too, gives the focus to the cell and not to the list behind it,
+    // where the focus would end the row before the lookup could fill it.
+    control.holder_->setFocusPolicy(Qt::ClickFocus);
+    control.holder_->setFocusProxy(&control.widget());
     control.line_->setSpacing(0);
     fillItsPlace(control.widget());
     return *cells_.emplace_back(new Cell{list, control, column});

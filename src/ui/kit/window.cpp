@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWhatsThis>
+#include <QWindow>
 
 namespace varenso {
 namespace {
@@ -323,6 +324,7 @@ void Window::putOnScreen() {
         host_ = root;
         root->setWindowFlags(Qt::Dialog | buttons);
         root->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        standOver(below());
     }
     host_->ensurePolished();
     if (area) {
@@ -360,6 +362,28 @@ void Window::putOnScreen() {
                      [this](QWidget*, QWidget* to) { focusMoved(to); });
     host_->show();
     activate();
+}
+
+/// The window that this one was opened over: the one before it in its chain, else the frame.
+QWidget* Window::below() const {
+    const auto self = std::ranges::find(activity_.chain_, this);
+    if (self != activity_.chain_.begin() && self != activity_.chain_.end())
+        if (const Window* caller = *std::prev(self); caller->host_)
+            return caller->host_->window();
+    const QMdiArea* area = activity_.session().area.data();
+    return area ? area->window() : nullptr;
+}
+
+/// A window of its own is made the transient of the one that it stands over, so that the window manager keeps
+/// it in front of that one, as it would a dialog of it, rather than free to open or be raised behind it. The
+/// widget keeps its owner: only the native window is tied.
+void Window::standOver(QWidget* under) {
+    if (!under || under == root)
+        return;
+    // Both native windows must exist for the tie, and it must be made before the window is mapped.
+    under->winId();
+    root->winId();
+    root->windowHandle()->setTransientParent(under->windowHandle());
 }
 
 /// A row of buttons wider than the room, as in a large font on a small screen, breaks into lines of about the

@@ -230,6 +230,8 @@ private:
     Task<bool> admit();
     Task<> open();
     void putOnScreen();
+    QWidget* below() const;
+    void standOver(QWidget* under);
     int scrollBody();
     void wrapCommands(int width);
     void setBlocked(bool blocked);
