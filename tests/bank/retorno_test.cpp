@@ -1674,6 +1674,14 @@ TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
             EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, dia);
         }
+        // A cheque bounces: the slip paid twice stays settled by the other payment, and the one that no
+        // recorded line settled is left to the clerk.
+        Evento cheque{"44", "000000", 1234.56_dec, 0, 0};
+        cheque.dia = "150127";
+        EXPECT_THAT(run(bancoDoBrasil, bancoDoBrasil.arquivo({cheque})).estornosSemBaixa,
+                    ElementsAre(Recibo{321, vencimento}));
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, dia);
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
     }
 }
 
