@@ -912,11 +912,14 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
                                 Evento{b->liquidacao, "140127", 1.00_dec, 0, 0, 0, "00999"}, pagamento}));
         EXPECT_EQ(conta.lidas, 5);
         EXPECT_EQ(conta.baixadas.size(), 1);
-        EXPECT_EQ(conta.jaBaixadas, 1);
+        EXPECT_EQ(conta.jaBaixadas, 0);
         EXPECT_EQ(conta.passadas, 2);
         EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{999, vencimento}));
 
+        // The same payment twice in one file is two: the second pays the settled slip again, all of it over.
         const Liquidacao esperada = b->esperado(pagamento);
+        EXPECT_THAT(conta.pagasAMais,
+                    ElementsAre(PagaAMais{{321, vencimento}, esperada.pago, esperada.pago}));
         const Inadimplente baixada = cobranca(321, vencimento);
         EXPECT_EQ(baixada.data_pagamento, Date(12, 1, 2027));
         EXPECT_EQ(baixada.valor_pago, esperada.pago);
@@ -948,7 +951,9 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
     QByteArray arquivo =
         bradesco.arquivo({Evento{"06"}, Evento{"06", "120127", 1234.56_dec, 0, 0, 0, "00322"}});
     const ContaDoRetorno conta = run(bradesco, arquivo);
-    EXPECT_EQ(conta.jaBaixadas, 1);
+    // The bank's payment of the slip settled by hand is a second payment, which leaves the settlement alone.
+    EXPECT_EQ(conta.jaBaixadas, 0);
+    EXPECT_THAT(conta.pagasAMais, ElementsAre(PagaAMais{{321, vencimento}, 1245.90_dec, 1245.90_dec}));
     EXPECT_EQ(conta.baixadas.size(), 0);
     EXPECT_THAT(conta.emMesFechado, ElementsAre(Recibo{322, vencimento}));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(11, 1, 2027));
@@ -1377,7 +1382,9 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
         EXPECT_EQ(cobranca(321, vencimento).desconto, 10.00_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
         EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
-        EXPECT_EQ(run(*b, b->arquivo({Evento{"08", "160127", 1.00_dec, 0, 0}})).jaBaixadas, 1);
+        EXPECT_THAT(run(*b, b->arquivo({Evento{"08", "160127", 1.00_dec, 0, 0}})).pagasAMais,
+                    ElementsAre(PagaAMais{{321, vencimento}, 1.00_dec, 1.00_dec}));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1224.56_dec);
     }
 
     // The statements of a closed month do not hold a part, which dates nothing; the rest that would date the
@@ -1515,6 +1522,58 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
         }
     }
 
+    // A part and then the rest, or the whole, on the banks that may net their fee, each line given by its
+    // credit at 254-266 and its fee at 176-188: the slip is judged by what its lines credited, with their
+    // fees as far as the credits leave it short, and only credits beyond what it asks pay it over. Banrisul's
+    // standard paid amount is not net of the fee, its type 5 is, and so is Itaú's credit beside a fee.
+    const struct {
+        const Banco* banco;
+        QByteArray resto;
+        Decimal parte, tarifaDaParte, credito, tarifa;
+        Decimal pagoDaParte, pago, aMais;
+        const char* conta;
+    } partes[] = {
+        {&banrisul, "08", 300.00_dec, 3.90_dec, 934.56_dec, 3.90_dec, 303.90_dec, 1234.56_dec, 0,
+         "pago 934,56"},
+        {&banrisul, "08", 296.10_dec, 3.90_dec, 930.66_dec, 3.90_dec, 300.00_dec, 1234.56_dec, 0,
+         "pago 934,56 (creditado 930,66, tarifa 3,90)"},
+        {&itau, "06", 296.10_dec, 3.90_dec, 930.66_dec, 3.90_dec, 300.00_dec, 1234.56_dec, 0,
+         "pago 934,56 (creditado 930,66, tarifa 3,90)"},
+        {&itau, "06", 296.10_dec, 3.90_dec, 1230.66_dec, 3.90_dec, 300.00_dec, 1534.56_dec, 300.00_dec,
+         "pago 1.234,56 (creditado 1.230,66, tarifa 3,90)"},
+        {&itau, "06", 300.00_dec, 0, 1234.56_dec, 0, 300.00_dec, 1534.56_dec, 300.00_dec, "pago 1.234,56"},
+    };
+    for (const auto& [b, resto, parte, tarifaDaParte, credito, tarifa, pagoDaParte, pago, aMais, texto] :
+         partes) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b) + " " + credito.toString() + " " + texto));
+        usaConvenioDe(*b);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        Evento primeira{"07", "120127", parte + tarifaDaParte, 0, 0};
+        primeira.tarifa = tarifaDaParte;
+        EXPECT_THAT(run(*b, b->arquivo({primeira})).pagasEmParte,
+                    ElementsAre(testing::Field(&PagaEmParte::falta, 1234.56_dec - pagoDaParte)));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, pagoDaParte);
+
+        Evento segunda{resto, "140127", credito + tarifa, 0, 0};
+        segunda.tarifa = tarifa;
+        const QByteArray arquivo = b->arquivo({segunda});
+        const ContaDoRetorno conta = run(*b, arquivo);
+        const QString linha = QString{"    Imóvel 000321, vencimento 10/01/2027, "} + texto;
+        EXPECT_THAT(conta.texto(), testing::Contains(linha));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(14, 1, 2027));
+        if (aMais == 0) {
+            EXPECT_TRUE(conta.pagasAMais.empty());
+            EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
+        } else
+            EXPECT_THAT(conta.texto(), testing::Contains(linha + ", a mais " + pictures::money.show(aMais)));
+        EXPECT_EQ(run(*b, arquivo).jaBaixadas, 1);
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
+    }
+
     // Itaú's 12,00 slip, credited 8,10 with its fee of 3,90; the same slip credited whole, with the fee
     // debited apart and left out of the line, or given beside the credit, which makes no overpayment.
     usaConvenioDe(itau);
@@ -1568,6 +1627,111 @@ TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
     EXPECT_THAT(conta.texto().join('\n').toStdString(),
                 HasSubstr("Cobranças pagas a mais (pagas duas vezes, ou além do boleto):\n    Imóvel 000321, "
                           "vencimento 10/01/2027, pago 1.234,56, a mais 300,00"));
+
+    // A slip settled whole, by the bank's line or by hand, that a new line pays again: the second payment is
+    // recorded and listed, all of it over, and the slip keeps its settlement; its file read again lists it no
+    // more. A slip that a file read before lines were recorded settled on the line's credit was settled by
+    // that very line.
+    const struct {
+        const char* como;
+        bool peloBanco;
+        Date dia;
+        bool deNovo;
+    } baixas[] = {{"pelo banco", true, {12, 1, 2027}, true},
+                  {"à mão", false, {11, 1, 2027}, true},
+                  {"por um arquivo lido antes", false, {14, 1, 2027}, false}};
+    for (const auto& [como, peloBanco, dia, deNovo] : baixas) {
+        SCOPED_TRACE(como);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        if (peloBanco)
+            ASSERT_EQ(run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"06", "120127", 1234.56_dec, 0, 0}}))
+                          .baixadas.size(),
+                      1);
+        else {
+            Inadimplente baixa = cobranca(321, vencimento);
+            baixa.data_pagamento = dia;
+            baixa.valor_pago = 1234.56_dec;
+            GravaBaixaRecibos(store, baixa);
+        }
+        const std::size_t antes = store.select(BXR::chave_01, 321).all().size();
+
+        const QByteArray outra = bancoDoBrasil.arquivo({Evento{"06", "140127", 1234.56_dec, 0, 0}});
+        for (int leitura = 0; leitura < 2; ++leitura) {
+            const bool paga = deNovo && leitura == 0;
+            const ContaDoRetorno duas = run(bancoDoBrasil, outra);
+            EXPECT_TRUE(duas.baixadas.empty());
+            EXPECT_EQ(duas.jaBaixadas, paga ? 0 : 1);
+            EXPECT_EQ(duas.pagasAMais.size(), paga ? 1 : 0);
+            if (paga)
+                EXPECT_THAT(
+                    duas.texto(),
+                    testing::Contains("    Imóvel 000321, vencimento 10/01/2027, pago 1.234,56, a mais "
+                                      "1.234,56"));
+            EXPECT_EQ(store.select(BXR::chave_01, 321).all().size(), antes + (deNovo ? 1 : 0));
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, dia);
+            EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+            EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, dia);
+        }
+        // A cheque bounces: the slip paid twice stays settled by the other payment, and the one that no
+        // recorded line settled is left to the clerk.
+        Evento cheque{"44", "000000", 1234.56_dec, 0, 0};
+        cheque.dia = "150127";
+        EXPECT_THAT(run(bancoDoBrasil, bancoDoBrasil.arquivo({cheque})).estornosSemBaixa,
+                    ElementsAre(Recibo{321, vencimento}));
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, dia);
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+    }
+}
+
+TEST_F(ProcessaRetornoTest, LinesRecordedBeforeThePayersAmountsWereKeptAreNeitherPaidAgainNorReversedWrong) {
+    // Two parts that an older run kept, of 302,00 with 2,00 of interest and of 200,00, each line recorded
+    // with its paid field as that run took it (Banrisul's with the interest added) and nothing beside it.
+    // Read again, the file pays nothing; the first part's cheque bounces, told with its amount and interest,
+    // and takes back that part with them. Banrisul's manual has no reversal.
+    const std::pair<const Banco*, QByteArray> casos[] = {
+        {&banrisul, ""}, {&bancoDoBrasil, "44"}, {&itau, "69"}};
+    for (const auto& [b, estorno] : casos) {
+        SCOPED_TRACE(qPrintable(nomeDe(*b)));
+        usaConvenioDe(*b);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        const Evento comJuros{"07", "120127", 302.00_dec, 0, 2.00_dec};
+        const Evento semJuros{"07", "140127", 200.00_dec, 0, 0};
+        const Liquidacao encargos = b->esperado(comJuros);
+        Inadimplente antiga = cobranca(321, vencimento);
+        antiga.valor_pago = 502.00_dec;
+        antiga.multa = encargos.multa;
+        antiga.correcao_monetaria = encargos.juros;
+        GravaBaixaRecibos(store, antiga);
+        for (const auto& [credito, valor] :
+             {std::pair{Date{12, 1, 2027}, 302.00_dec}, std::pair{Date{14, 1, 2027}, 200.00_dec}}) {
+            BaixaDoRetorno lida;
+            lida.codigo_adm = 321;
+            lida.data_vencim = vencimento;
+            lida.banco = codigos[static_cast<int>(b->banco) - 1];
+            lida.ocorrencia = 7;
+            lida.data_credito = credito;
+            lida.valor = valor;
+            lida.vez = 1;
+            store.insert(lida);
+        }
+
+        EXPECT_EQ(run(*b, b->arquivo({comJuros, semJuros})).lidasAntes, 2);
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 502.00_dec);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+        if (estorno.isEmpty())
+            continue;
+
+        EXPECT_THAT(run(*b, b->arquivo({Evento{estorno, "120127", 302.00_dec, 0, 2.00_dec}})).reabertas,
+                    ElementsAre(Lancada{{321, vencimento}, 302.00_dec}));
+        const Inadimplente reaberta = cobranca(321, vencimento);
+        EXPECT_EQ(reaberta.valor_pago, 200.00_dec);
+        EXPECT_EQ(reaberta.multa + reaberta.correcao_monetaria + reaberta.desconto, 0);
+        EXPECT_EQ(reaberta.data_pagamento, Date{});
+    }
 }
 
 TEST_F(ProcessaRetornoTest, AReversalOfAPartTakesBackWhatThatPartBrought) {

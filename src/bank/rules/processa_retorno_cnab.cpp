@@ -86,16 +86,20 @@ BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
     return registro;
 }
 
-bool isMesmaLinha(const BaixaDoRetorno& a, const BaixaDoRetorno& b) {
-    return a.codigo_adm == b.codigo_adm && a.data_vencim == b.data_vencim && a.banco == b.banco &&
-           a.ocorrencia == b.ocorrencia && a.data_credito == b.data_credito && a.valor == b.valor &&
-           a.vez == b.vez;
+/// Whether the recorded row `lida` is of the file's line `r`. A row recorded before the payer's amounts were
+/// kept holds the paid field as the reader took it then, `antigo`, which for a bank may differ from the field
+/// as it stands.
+bool isMesmaLinha(const BaixaDoRetorno& lida, const BaixaDoRetorno& r, Decimal antigo) {
+    const bool valor = lida.valor == r.valor || (lida.valor_pago == 0 && lida.valor == antigo);
+    return lida.codigo_adm == r.codigo_adm && lida.data_vencim == r.data_vencim && lida.banco == r.banco &&
+           lida.ocorrencia == r.ocorrencia && lida.data_credito == r.data_credito && valor &&
+           lida.vez == r.vez;
 }
 
-bool isLancada(Store& store, const BaixaDoRetorno& r) {
+bool isLancada(Store& store, const BaixaDoRetorno& r, Decimal antigo) {
     return std::ranges::any_of(
         store.select(BXR::chave_01, r.codigo_adm, r.data_vencim, r.banco, r.ocorrencia, r.data_credito).all(),
-        [&](const BaixaDoRetorno& lancada) { return isMesmaLinha(lancada, r); });
+        [&](const BaixaDoRetorno& lancada) { return isMesmaLinha(lancada, r, antigo); });
 }
 
 /// A charge settled in part before return lines were recorded: its one part payment is this line's, read
@@ -107,61 +111,11 @@ bool isLidaAntes(Store& store, const Inadimplente& total, const Liquidacao& linh
            (total.valor_pago == linha.pago || total.valor_pago == linha.lido);
 }
 
-/// A part payment is money kept on the slip, not a payment of its rent: the slip and its rent lines stay
-/// unpaid until the parts reach what the slip asks, less the discount that the bank gave, and the last part
-/// dates the payment.
-void paga(Store& store, const Inadimplente& total, const Liquidacao& linha, const BaixaDoRetorno& registro,
-          ContaDoRetorno& conta) {
-    const Recibo recibo = reciboOf(total);
-    const Decimal pedido = valorPedido(store, total);
-    // A payment of the rest adds to what was paid before.
-    const bool resto = isPagaEmParte(total, pedido);
-    if (total.data_pagamento && !resto) {
-        ++conta.jaBaixadas;
-        return;
-    }
-    // A line that paid once never pays again, not even a charge reopened since: after a returned cheque, an
-    // old file read again must not show the rent as paid.
-    if (isLancada(store, registro) || (total.data_pagamento && isLidaAntes(store, total, linha))) {
-        ++conta.lidasAntes;
-        return;
-    }
-    Inadimplente agora = total;
-    const auto novo = [&](Decimal antes, Decimal mais) {
-        return resto ? soma(antes, mais, linha.linha) : mais;
-    };
-    agora.valor_pago = novo(total.valor_pago, linha.pago);
-    agora.multa = novo(total.multa, linha.multa);
-    agora.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
-    agora.desconto = novo(total.desconto, linha.desconto);
-    // A credit that may be net of the bank's fee was paid with the fee, as far as the slip asks for it: the
-    // fee fills what is missing, and never pays more than the slip asks.
-    const Decimal tarifa =
-        linha.tarifaEmAberto ? std::clamp(pedido - pagoDoValor(agora), Decimal{}, linha.tarifa) : Decimal{};
-    agora.valor_pago = soma(agora.valor_pago, tarifa, linha.linha);
-    const Decimal pago = linha.pago + tarifa;
-    const Decimal falta = pedido - pagoDoValor(agora);
-    agora.data_pagamento = falta > 0 ? Date{} : linha.credito;
-    // Neither the date that the slip takes nor the one that it leaves may fall in a closed month.
-    if ((agora.data_pagamento && caiEmMesFechado(store, total, agora.data_pagamento)) ||
-        (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))) {
-        conta.emMesFechado.push_back(recibo);
-        return;
-    }
-    GravaBaixaRecibos(store, agora);
-    BaixaDoRetorno lancada = registro;
-    lancada.valor_pago = pago;
-    store.insert(lancada);
-    // The clerk checks the credit against the bank's statement.
-    const bool outroCredito = linha.creditado != pago;
-    const Decimal creditado = outroCredito ? linha.creditado : Decimal{};
-    const Decimal daTarifa = outroCredito ? linha.tarifa : Decimal{};
-    if (falta > 0)
-        conta.pagasEmParte.push_back({recibo, pago, falta, creditado, daTarifa});
-    else
-        conta.baixadas.push_back({recibo, pago, creditado, daTarifa});
-    if (falta < 0)
-        conta.pagasAMais.push_back({recibo, pago, -falta});
+/// A charge settled by a file read before return lines were recorded, dated by its line's credit: no line of
+/// the charge was recorded, so that line is known by its credit date.
+bool isBaixadaAntes(Store& store, const Inadimplente& total, const Liquidacao& linha) {
+    return total.data_pagamento == linha.credito &&
+           !store.find(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim);
 }
 
 /// What payments of the bank brought to a slip, or what a reversal takes back of them.
@@ -172,6 +126,10 @@ struct Parcela {
     Decimal desconto;
     /// The paid field of its line as it stands, which a bank that nets its fee may repeat in its reversal.
     Decimal lido;
+    /// Of a bank that may credit a payment net of its fee: the fee of its line, and what of the fees its
+    /// payment counted as the payer's, below zero where it took back fees that earlier lines had counted.
+    Decimal tarifa;
+    Decimal daTarifa;
     /// Of a line recorded before its fine, interest and discount were kept.
     bool semEncargos = false;
 
@@ -181,17 +139,26 @@ struct Parcela {
         juros += outra.juros;
         desconto += outra.desconto;
         lido += outra.lido;
+        tarifa += outra.tarifa;
+        daTarifa += outra.daTarifa;
         semEncargos = semEncargos || outra.semEncargos;
         return *this;
     }
 };
 
 /// What a recorded line paid, or took back: lines recorded before the payer's amount was kept apart hold only
-/// their paid field.
+/// their paid field. Where the bank may net its fee, the credit is the line's paid amount, and what the
+/// payment brought beyond it is the fee that it counted.
 Parcela parcelaDe(const BaixaDoRetorno& lida) {
     if (lida.valor_pago == 0)
         return {.pago = lida.valor, .lido = lida.valor, .semEncargos = true};
-    return {lida.valor_pago, lida.multa, lida.juros, lida.desconto, lida.valor};
+    return {.pago = lida.valor_pago,
+            .multa = lida.multa,
+            .juros = lida.juros,
+            .desconto = lida.desconto,
+            .lido = lida.valor,
+            .tarifa = lida.tarifa,
+            .daTarifa = lida.valor_pago - lida.valor_creditado};
 }
 
 /// The bank's payments that still stand on a slip, in the order that they came.
@@ -237,6 +204,125 @@ private:
     Decimal semParcela_;
 };
 
+/// The lines of the bank recorded on the slip, in the order that they came.
+std::vector<BaixaDoRetorno> lidasDe(Store& store, const Inadimplente& total, const QString& banco) {
+    std::vector<BaixaDoRetorno> lidas =
+        store.select(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim, banco).all();
+    std::ranges::sort(lidas, {}, [](const BaixaDoRetorno& lida) { return lida.origin.id; });
+    return lidas;
+}
+
+/// The payments of those lines that no reversal among them took back.
+Pagamentos pagamentosDe(const QString& banco, const std::vector<BaixaDoRetorno>& lidas) {
+    Pagamentos pagamentos;
+    for (const BaixaDoRetorno& lida : lidas) {
+        if (isEstorno(banco, lida.ocorrencia))
+            pagamentos.estorna(parcelaDe(lida).pago);
+        else
+            pagamentos.paga(parcelaDe(lida));
+    }
+    return pagamentos;
+}
+
+/// What the line's payer paid, as far as the line alone tells: where the bank may net its fee, its credit
+/// and, as far as the slip asks for more, the fee, which never takes a payment beyond what the slip asks.
+Decimal pagoPelaLinha(const Liquidacao& linha, Decimal pedido) {
+    if (!linha.tarifaEmAberto)
+        return linha.pago;
+    const Decimal doValor = linha.pago - linha.multa - linha.juros + linha.desconto;
+    return linha.pago + std::clamp(pedido - doValor, Decimal{}, linha.tarifa);
+}
+
+/// A new line that pays a charge settled already, by an earlier line or by hand: its payer paid twice, and
+/// the whole of it is over what the slip asks. The slip keeps its settlement; the line is recorded, so that
+/// a file read again lists it only once.
+void pagaDeNovo(Store& store, const Inadimplente& total, const Liquidacao& linha, BaixaDoRetorno registro,
+                ContaDoRetorno& conta) {
+    const Decimal pago = pagoPelaLinha(linha, valorPedido(store, total));
+    registro.valor_pago = pago;
+    store.insert(registro);
+    const bool outroCredito = linha.creditado != pago;
+    conta.pagasAMais.push_back({reciboOf(total), pago, pago, outroCredito ? linha.creditado : Decimal{},
+                                outroCredito ? linha.tarifa : Decimal{}});
+}
+
+/// A part payment is money kept on the slip, not a payment of its rent: the slip and its rent lines stay
+/// unpaid until the parts reach what the slip asks, less the discount that the bank gave, and the last part
+/// dates the payment.
+void paga(Store& store, const Inadimplente& total, const Retorno& retorno, std::size_t n,
+          ContaDoRetorno& conta) {
+    const Liquidacao& linha = retorno.liquidacoes.at(n);
+    const BaixaDoRetorno registro = registroDe(retorno, n);
+    const bool lida = isLancada(store, registro, valorAntigo(retorno.banco, linha));
+    const Recibo recibo = reciboOf(total);
+    const Decimal pedido = valorPedido(store, total);
+    // A payment of the rest adds to what was paid before.
+    const bool resto = isPagaEmParte(total, pedido);
+    if (total.data_pagamento && !resto) {
+        if (lida || isBaixadaAntes(store, total, linha))
+            ++conta.jaBaixadas;
+        else
+            pagaDeNovo(store, total, linha, registro, conta);
+        return;
+    }
+    // A line that paid once never pays again, not even a charge reopened since: after a returned cheque, an
+    // old file read again must not show the rent as paid.
+    if (lida || (total.data_pagamento && isLidaAntes(store, total, linha))) {
+        ++conta.lidasAntes;
+        return;
+    }
+    Inadimplente agora = total;
+    const auto novo = [&](Decimal antes, Decimal mais) {
+        return resto ? soma(antes, mais, linha.linha) : mais;
+    };
+    agora.valor_pago = novo(total.valor_pago, linha.pago);
+    agora.multa = novo(total.multa, linha.multa);
+    agora.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
+    agora.desconto = novo(total.desconto, linha.desconto);
+    // A credit that may be net of the bank's fee was paid with the fee, as far as the slip asks for it, and
+    // the slip is judged whole: what its standing lines credited, and their fees as far as the credits leave
+    // it short, so a fee that an earlier part counted goes when later credits pay the slip without it. Only
+    // credits that pass what the slip asks pay it over: each line's payer then paid its credit and its fee as
+    // far as that line alone asks.
+    Decimal daTarifa;
+    Decimal pago = linha.pago;
+    if (linha.tarifaEmAberto) {
+        const Parcela antes =
+            resto ? pagamentosDe(retorno.banco, lidasDe(store, total, retorno.banco)).todas() : Parcela{};
+        const Decimal creditado = pagoDoValor(agora) - antes.daTarifa;
+        if (creditado <= pedido) {
+            daTarifa = std::min(antes.tarifa + linha.tarifa, pedido - creditado) - antes.daTarifa;
+            pago = linha.pago + std::clamp(daTarifa, Decimal{}, linha.tarifa);
+        } else {
+            pago = pagoPelaLinha(linha, pedido);
+            daTarifa = pago - linha.pago;
+        }
+    }
+    agora.valor_pago = soma(agora.valor_pago, daTarifa, linha.linha);
+    const Decimal falta = pedido - pagoDoValor(agora);
+    agora.data_pagamento = falta > 0 ? Date{} : linha.credito;
+    // Neither the date that the slip takes nor the one that it leaves may fall in a closed month.
+    if ((agora.data_pagamento && caiEmMesFechado(store, total, agora.data_pagamento)) ||
+        (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))) {
+        conta.emMesFechado.push_back(recibo);
+        return;
+    }
+    GravaBaixaRecibos(store, agora);
+    BaixaDoRetorno lancada = registro;
+    lancada.valor_pago = linha.pago + daTarifa;
+    store.insert(lancada);
+    // The clerk checks the credit against the bank's statement.
+    const bool outroCredito = linha.creditado != pago;
+    const Decimal creditado = outroCredito ? linha.creditado : Decimal{};
+    const Decimal tarifa = outroCredito ? linha.tarifa : Decimal{};
+    if (falta > 0)
+        conta.pagasEmParte.push_back({recibo, pago, falta, creditado, tarifa});
+    else
+        conta.baixadas.push_back({recibo, pago, creditado, tarifa});
+    if (falta < 0)
+        conta.pagasAMais.push_back({recibo, pago, -falta, creditado, tarifa});
+}
+
 /// What the bank's payments of the slip that the reversal of line `n` may undo still pay: those that an
 /// earlier file, or an earlier line of this one, recorded, and that no reversal took back since. Dates do not
 /// tell: a reversal is dated by the day of its event, a payment by the day of its credit, which may come days
@@ -247,29 +333,21 @@ private:
 std::optional<Pagamentos> pagoAEstornar(Store& store, const Inadimplente& total, const Retorno& retorno,
                                         std::size_t n) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
-    std::vector<BaixaDoRetorno> lidas =
-        store.select(BXR::chave_01, static_cast<int>(total.codigo_adm), total.data_vencim, retorno.banco)
-            .all();
+    std::vector<BaixaDoRetorno> lidas = lidasDe(store, total, retorno.banco);
 
     // The lines that follow this one in the file come after it, though an earlier reading recorded them.
-    std::vector<BaixaDoRetorno> depois;
-    for (std::size_t m = n + 1; m < retorno.liquidacoes.size(); ++m)
-        if (retorno.liquidacoes[m].imovel == linha.imovel &&
-            retorno.liquidacoes[m].vencimento == linha.vencimento)
-            depois.push_back(registroDe(retorno, m));
-    std::erase_if(lidas, [&](const BaixaDoRetorno& lida) {
-        return std::ranges::any_of(depois, [&](const BaixaDoRetorno& r) { return isMesmaLinha(lida, r); });
-    });
-    std::ranges::sort(lidas, {}, [](const BaixaDoRetorno& lida) { return lida.origin.id; });
-    Pagamentos pagamentos;
-    Date credito;
-    for (const BaixaDoRetorno& lida : lidas) {
-        if (!isEstorno(retorno.banco, lida.ocorrencia)) {
-            pagamentos.paga(parcelaDe(lida));
-            credito = lida.data_credito;
-        } else
-            pagamentos.estorna(parcelaDe(lida).pago);
+    for (std::size_t m = n + 1; m < retorno.liquidacoes.size(); ++m) {
+        const Liquidacao& depois = retorno.liquidacoes[m];
+        if (depois.imovel == linha.imovel && depois.vencimento == linha.vencimento)
+            std::erase_if(lidas, [&, registro = registroDe(retorno, m)](const BaixaDoRetorno& lida) {
+                return isMesmaLinha(lida, registro, valorAntigo(retorno.banco, depois));
+            });
     }
+    Date credito;
+    for (const BaixaDoRetorno& lida : lidas)
+        if (!isEstorno(retorno.banco, lida.ocorrencia))
+            credito = lida.data_credito;
+    const Pagamentos pagamentos = pagamentosDe(retorno.banco, lidas);
     const Decimal pago = pagamentos.pago();
     // The slip still holds what these lines paid; a part that an older run kept, before lines were recorded,
     // or the rest that the clerk took, may add to it.
@@ -289,7 +367,9 @@ void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::siz
     const Recibo recibo = reciboOf(total);
     const bool temPagamento = total.data_pagamento || isPagaEmParte(total, valorPedido(store, total));
     std::optional<Pagamentos> doBanco =
-        temPagamento && !isLancada(store, registro) ? pagoAEstornar(store, total, retorno, n) : std::nullopt;
+        temPagamento && !isLancada(store, registro, valorAntigo(retorno.banco, linha))
+            ? pagoAEstornar(store, total, retorno, n)
+            : std::nullopt;
     if (!doBanco)
         conta.estornosSemBaixa.push_back(recibo);
     else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
@@ -336,7 +416,7 @@ void lanca(Store& store, const Retorno& retorno, std::size_t n, ContaDoRetorno& 
     else if (linha.movimento == Movimento::Estorno)
         estorna(store, *total, retorno, n, registroDe(retorno, n), conta);
     else
-        paga(store, *total, linha, registroDe(retorno, n), conta);
+        paga(store, *total, retorno, n, conta);
 }
 
 QString titulo(Recibo recibo) {
@@ -374,8 +454,8 @@ void lista(QStringList& linhas, const QString& cabeca, const std::vector<PagaAMa
     if (pagas.empty())
         return;
     linhas << cabeca;
-    for (const auto& [recibo, pago, aMais] : pagas)
-        linhas << QString{"%1, pago %2, a mais %3"}.arg(titulo(recibo), pictures::money.show(pago),
+    for (const auto& [recibo, pago, aMais, creditado, tarifa] : pagas)
+        linhas << QString{"%1, pago %2, a mais %3"}.arg(titulo(recibo), comCredito(pago, creditado, tarifa),
                                                         pictures::money.show(aMais));
 }
 
@@ -407,8 +487,9 @@ QStringList ContaDoRetorno::texto() const {
         linhas << QString{"Reabertas por estorno: %1"}.arg(reabertas.size());
     if (lidasAntes > 0)
         linhas << QString{"Já lidas antes, nada alterado: %1"}.arg(lidasAntes);
-    if (std::ssize(baixadas) + std::ssize(pagasEmParte) + jaBaixadas + lidasAntes + std::ssize(reabertas) +
-            std::ssize(estornosSemBaixa) + std::ssize(emMesFechado) + std::ssize(naoEncontradas) ==
+    if (std::ssize(baixadas) + std::ssize(pagasEmParte) + std::ssize(pagasAMais) + jaBaixadas + lidasAntes +
+            std::ssize(reabertas) + std::ssize(estornosSemBaixa) + std::ssize(emMesFechado) +
+            std::ssize(naoEncontradas) ==
         0)
         linhas << "O arquivo não traz nenhum pagamento.";
     lista(linhas, "Cobranças baixadas agora:", baixadas, "pago");

@@ -43,6 +43,9 @@ struct PagaAMais {
     Recibo recibo;
     Decimal valor;
     Decimal aMais;
+    /// As in `Lancada`.
+    Decimal creditado = {};
+    Decimal tarifa = {};
 
     bool operator==(const PagaAMais&) const = default;
 };
@@ -54,9 +57,10 @@ struct ContaDoRetorno {
     std::vector<Lancada> baixadas;
     /// Paid in part, and still open.
     std::vector<PagaEmParte> pagasEmParte;
-    /// Paid now, beyond what the slip asks; each is among those paid now too.
+    /// Paid now beyond what the slip asks, each among those paid now too; or paid again once settled, by a
+    /// new line, with its whole amount over.
     std::vector<PagaAMais> pagasAMais;
-    /// Charges that had been paid in full already, which keep their settlement.
+    /// Charges that had been paid in full already, by the line read again, which keep their settlement.
     int jaBaixadas = 0;
     /// Payments that an earlier reading recorded, or an older run kept, on a charge still open: read again,
     /// they change nothing.

@@ -41,6 +41,8 @@ struct Valores {
     bool pagoSemMulta = false;
     /// It may be net of the fee.
     bool tarifaEmAberto = false;
+    /// Lines were recorded, before the payer's amounts were kept, with the interest added to the paid field.
+    bool antigoComJuros = false;
 };
 
 /// A field of the header that says whose file it is, and the field of the agency's record that must agree.
@@ -140,7 +142,8 @@ const Valores doBanrisul{.pago = {254, 266},
                          .abatimento = {228, 240},
                          .tarifa = {176, 188},
                          .pagoSemJuros = true,
-                         .tarifaEmAberto = true};
+                         .tarifaEmAberto = true,
+                         .antigoComJuros = true};
 /// Sicoob's manual gives no fee with a settlement: it debits its fees in lines of their own.
 const Valores doManualDoSicoob{.pago = {254, 266},
                                .multa = {280, 292},
@@ -685,6 +688,13 @@ bool isEstorno(const QString& banco, int ocorrencia) {
         if (layout->banco == banco && std::ranges::count(layout->estornos, ocorrencia) > 0)
             return true;
     return false;
+}
+
+Decimal valorAntigo(const QString& banco, const Liquidacao& linha) {
+    const bool comJuros = std::ranges::any_of(layouts, [&](const Layout* layout) {
+        return layout->banco == banco && layout->valores.antigoComJuros;
+    });
+    return comJuros ? linha.lido + linha.juros : linha.lido;
 }
 
 QStringList bancosDeRetorno() {

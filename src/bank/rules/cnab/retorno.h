@@ -81,6 +81,10 @@ struct Retorno {
 /// Whether the bank's occurrence undoes a payment, in any of its layouts.
 bool isEstorno(const QString& banco, int ocorrencia);
 
+/// The line's paid field as lines were recorded before the payer's amounts were kept apart: as it stands,
+/// but Banrisul's with the interest added.
+Decimal valorAntigo(const QString& banco, const Liquidacao& linha);
+
 /// Reads a return file of the bank's layout. A file that is damaged, cut short, not a return file of that
 /// bank or of that beneficiary, whose dates cannot be, or whose titles are told in a layout that is not read,
 /// is refused whole: the error names the line and what is wrong with it.
