@@ -314,9 +314,12 @@ TEST_F(Imoveis, EveryKindOfPhotoThatTheChooserOffersIsShownEnlarged) {
         EXPECT_TRUE(isRed(painted.pixelColor(painted.rect().center()))) << photo;
         clerk.closeWindow();
     }
-    // The fifth kind offered, and a file of neither kind that only begins like a metafile.
+    // The fifth kind offered, a file of neither kind that only begins like a metafile, and a metafile of a
+    // few records that declares a picture of 324 MB, over the cap of Qt's readers.
     writeFile(sandbox.path("program/torta.wmf"), QByteArray{"\xD7\xCD\xC6\x9A not a metafile"});
-    for (const auto& [photo, shown] : {std::pair{"garagem.bmp", true}, {"torta.wmf", false}}) {
+    writeFile(sandbox.path("program/enorme.wmf"), wmf(12000, Qt::red));
+    for (const auto& [photo, shown] :
+         {std::pair{"garagem.bmp", true}, {"torta.wmf", false}, {"enorme.wmf", false}}) {
         clerk.focus("Fotos do Imóvel").key(Qt::Key_F4).tab("A-Foto 1").fill("Imagem Imovel 01", photo);
         const QImage painted = photoPainted();
         EXPECT_EQ(isRed(painted.pixelColor(painted.rect().center())), shown) << photo;
