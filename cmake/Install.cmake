@@ -11,7 +11,7 @@ install(TARGETS ${programs} RUNTIME DESTINATION . LIBRARY DESTINATION lib)
 foreach(name ${shipped})
     varenso_shipped_place(place ${name})
     cmake_path(GET place PARENT_PATH folder)
-    if(name MATCHES "(\\.py|\\.tip|guia\\.html)$")
+    if(name MATCHES "(\\.py|\\.tip|\\.mgk|guia\\.html)$")
         install(FILES ${shipped_folder}/${name} DESTINATION ./${folder})
     elseif(name STREQUAL "Settings.ini")
         # It holds the database key and passwords: a new one is its owner's alone, and one that is there

@@ -4,6 +4,8 @@
 #include "base/folders.h"
 #include "base/text_file.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImageReader>
 
 #include <Magick++.h>
@@ -28,16 +30,49 @@ const char* otherKind(const QByteArray& bytes) {
     return nullptr;
 }
 
-QImage readOtherKind(const QByteArray& bytes, const char* kind) {
+/// Starts the other library once. Its own signal handlers would take crashes and Ctrl+C from the program. Its
+/// own font map names files that Debian no longer installs, so that no metafile holding text could be read:
+/// the map in the program's "magick" folder is found before it.
+void startOtherLibrary() {
     static std::once_flag started;
-    // Its own signal handlers would take crashes and Ctrl+C from the program.
-    std::call_once(started,
-                   [] { MagickLib::InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, nullptr); });
+    std::call_once(started, [] {
+        QByteArray folders =
+            QFile::encodeName(QDir{QCoreApplication::applicationDirPath()}.filePath("magick"));
+        if (const QByteArray others = qgetenv("MAGICK_CONFIGURE_PATH"); !others.isEmpty())
+            folders += ':' + others;
+        qputenv("MAGICK_CONFIGURE_PATH", folders);
+        MagickLib::InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, nullptr);
+    });
+}
+
+/// Holds the other library to the cap in bytes that Qt's readers keep to: a header of a few bytes may declare
+/// a picture of gigabytes. Its own pixels are wider than a picture's four bytes, and none go to files.
+void limitOtherLibrary(qint64 limit) {
+    const qint64 pixels = limit / 4;
+    MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, pixels);
+    MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource,
+                                      pixels * static_cast<qint64>(sizeof(MagickLib::PixelPacket)));
+    MagickLib::SetMagickResourceLimit(MagickLib::MapResource, 0);
+    MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
+}
+
+QImage readOtherKind(const QByteArray& bytes, const char* kind) {
+    startOtherLibrary();
+    // Qt lifts its cap at 0.
+    const qint64 limit = qint64{QImageReader::allocationLimit()} * 1024 * 1024;
+    if (limit > 0)
+        limitOtherLibrary(limit);
     try {
+        const Magick::Blob blob{bytes.constData(), static_cast<std::size_t>(bytes.size())};
         Magick::Image picture;
         picture.quiet(true);
         picture.magick(kind);
-        picture.read(Magick::Blob{bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        // The size that the header declares, refused before a pixel is drawn, as Qt's readers refuse it.
+        picture.ping(blob);
+        if (limit > 0 && static_cast<double>(picture.columns()) * static_cast<double>(picture.rows()) * 4 >
+                             static_cast<double>(limit))
+            return {};
+        picture.read(blob);
         QImage image{static_cast<int>(picture.columns()), static_cast<int>(picture.rows()),
                      QImage::Format_RGBA8888};
         if (image.isNull())

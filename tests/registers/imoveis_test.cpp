@@ -95,7 +95,8 @@ QByteArray pcx(QSize size, QColor colour) {
     return bytes;
 }
 
-/// A metafile that fills a square of `side` units with one colour, with the header that places it.
+/// A metafile that fills a square of `side` units with one colour and writes a word in its top-left corner,
+/// as most metafiles hold text, with the header that places it.
 QByteArray wmf(int side, QColor colour) {
     QByteArray records;
     const auto record = [&records](int function, std::initializer_list<int> words) {
@@ -110,6 +111,8 @@ QByteArray wmf(int side, QColor colour) {
     record(0x02FC, {0, colour.red() | colour.green() << 8, colour.blue(), 0}); // solid brush
     record(0x012D, {0});                                                       // selected
     record(0x041B, {side, side, 0, 0});                                        // rectangle
+    record(0x0102, {1});                                                       // text over the square
+    record(0x0521, {4, 'S' | 'a' << 8, 'l' | 'a' << 8, 0, 0});                 // "Sala" at 0, 0
     record(0x0000, {});                                                        // end
     QByteArray bytes;
     const std::array<int, 10> placing{0xCDD7, 0x9AC6, 0, 0, 0, side, side, 96, 0, 0};
@@ -290,7 +293,7 @@ TEST_F(Imoveis, EveryKindOfPhotoThatTheChooserOffersIsShownEnlarged) {
     QImage red{6, 4, QImage::Format_RGB32};
     red.fill(Qt::red);
     writeFile(sandbox.path("program/sala.pcx"), pcx(red.size(), Qt::red));
-    writeFile(sandbox.path("program/planta.wmf"), wmf(8, Qt::red));
+    writeFile(sandbox.path("program/planta.wmf"), wmf(64, Qt::red));
     ASSERT_TRUE(red.save(sandbox.path("program/fachada.jpg")) &&
                 red.save(sandbox.path("program/garagem.bmp")));
     // One red pixel; Qt writes no GIF.
@@ -311,9 +314,12 @@ TEST_F(Imoveis, EveryKindOfPhotoThatTheChooserOffersIsShownEnlarged) {
         EXPECT_TRUE(isRed(painted.pixelColor(painted.rect().center()))) << photo;
         clerk.closeWindow();
     }
-    // The fifth kind offered, and a file of neither kind that only begins like a metafile.
+    // The fifth kind offered, a file of neither kind that only begins like a metafile, and a metafile of a
+    // few records that declares a picture of 324 MB, over the cap of Qt's readers.
     writeFile(sandbox.path("program/torta.wmf"), QByteArray{"\xD7\xCD\xC6\x9A not a metafile"});
-    for (const auto& [photo, shown] : {std::pair{"garagem.bmp", true}, {"torta.wmf", false}}) {
+    writeFile(sandbox.path("program/enorme.wmf"), wmf(12000, Qt::red));
+    for (const auto& [photo, shown] :
+         {std::pair{"garagem.bmp", true}, {"torta.wmf", false}, {"enorme.wmf", false}}) {
         clerk.focus("Fotos do Imóvel").key(Qt::Key_F4).tab("A-Foto 1").fill("Imagem Imovel 01", photo);
         const QImage painted = photoPainted();
         EXPECT_EQ(isRed(painted.pixelColor(painted.rect().center())), shown) << photo;
