@@ -2,12 +2,12 @@
 
 #include "base/folders.h"
 #include "base/settings.h"
-#include "base/text_file.h"
 #include "core/tables/agency.h"
 #include "services/mail_message.h"
 #include "services/transfer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -85,10 +85,15 @@ QString causeOf(CURLcode result, const QString& reason, const QString& server, M
     }
 }
 
-/// The log is an aid: a mail does not fail because it cannot be written.
+/// The log is an aid: a mail does not fail because a line cannot be written. What is no file, and might keep
+/// the writer waiting, is never opened; a run refuses such a log before its first mail.
 void appendToLog(const QString& path, const QByteArray& line) {
+    if (path.isEmpty())
+        return;
+    if (const QFileInfo info{path}; info.exists() && !info.isFile())
+        return;
     QFile log{path};
-    if (!path.isEmpty() && log.open(QFile::Append))
+    if (log.open(QFile::Append))
         log.write(line.trimmed() + "\r\n");
 }
 
@@ -188,15 +193,20 @@ Mailer::~Mailer() = default;
 
 MailResult Mailer::send(const Mail& mail, const Progress& progress,
                         const std::function<void(qint64)>& onBytesSent) {
-    // Lines are appended to the log from inside the transfer, where nothing may be refused.
-    if (!talk_.logFile.isEmpty())
-        refuseUnlessRegular(talk_.logFile);
     try {
         talk_.refusal.clear();
         MailMessage message{mail, mail.from.isEmpty() ? account_.address : mail.from};
         const auto sendOver = [&](Transfer& connection) {
             message.loadInto(connection);
-            return connection.run(progress, onBytesSent);
+            try {
+                return connection.run(progress, onBytesSent);
+            } catch (const Cancelled&) {
+                // A mail broken off by the user is logged as any other failure; one that had not begun
+                // left libcurl nothing to say.
+                if (!connection.reason().isEmpty())
+                    appendToLog(talk_.logFile, "! " + connection.reason().toUtf8());
+                throw;
+            }
         };
 
         // The connection is put back only after a success.
@@ -228,6 +238,7 @@ MailResult Mailer::send(const Mail& mail, const Progress& progress,
 std::unique_ptr<Transfer> Mailer::openConnection() {
     const MailRoute route = routeOf(account_);
     auto connection = std::make_unique<Transfer>(account_.patience);
+    connection->finishUploads();
     connection->set(CURLOPT_URL, urlOf(account_, route));
     if (!account_.user.isEmpty()) {
         connection->set(CURLOPT_USERNAME, account_.user);

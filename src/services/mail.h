@@ -123,12 +123,14 @@ struct [[nodiscard]] MailResult {
 /// thread at a time may use a mailer.
 class Mailer {
 public:
-    /// With a `logFile`, the talk with the server is appended to it, without the login and the mails.
+    /// With a `logFile`, the talk with the server is appended to it, without the login and the mails. A log
+    /// that is no file gets nothing: a run is to refuse it before its first mail.
     explicit Mailer(MailAccount account, QString logFile = {});
     ~Mailer();
     Q_DISABLE_COPY_MOVE(Mailer)
 
-    /// A mail goes to all of its addresses or to none. Throws `Cancelled` when the user cancels.
+    /// A mail goes to all of its addresses or to none. Throws `Cancelled` when the user cancels before the
+    /// whole mail has gone; after that the server's answer decides, as it may deliver the mail.
     MailResult send(const Mail& mail, const Progress& progress,
                     const std::function<void(qint64)>& onBytesSent = {});
 

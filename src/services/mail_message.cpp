@@ -75,18 +75,53 @@ std::vector<Mailbox> mailboxesOf(const QString& list) {
     return curl_slist_append(list, line.toUtf8().constData());
 }
 
+/// Without an `encoding`, the content goes as it is.
 curl_mimepart* addPart(curl_mime* parent, const QString& type, const QByteArray& content,
-                       const char* encoding) {
+                       const char* encoding = nullptr) {
     curl_mimepart* part = curl_mime_addpart(parent);
     curl_mime_type(part, type.toUtf8().constData());
     curl_mime_data(part, content.constData(), static_cast<std::size_t>(content.size()));
-    curl_mime_encoder(part, encoding);
+    if (encoding)
+        curl_mime_encoder(part, encoding);
     return part;
+}
+
+/// RFC 2045, of lines that end in CR LF. It is done here because libcurl's own encoder leaves the size of the
+/// mail unknown, and with it the moment when the whole mail has gone.
+QByteArray quotedPrintable(const QByteArray& text) {
+    // With room for the "=" of a soft line break.
+    constexpr qsizetype width = 75;
+    QByteArray encoded;
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QByteArray line = lines[at].endsWith('\r') ? lines[at].chopped(1) : lines[at];
+        qsizetype column = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            // A blank that ends a line would be dropped on the way.
+            const bool blank = (byte == ' ' || byte == '\t') && i + 1 < line.size();
+            const bool plain = blank || (byte > ' ' && byte < 0x7F && byte != '=');
+            const QByteArray piece =
+                plain ? QByteArray(1, line[i])
+                      : '=' + QByteArray::number(byte, 16).toUpper().rightJustified(2, '0');
+            if (column + piece.size() > width) {
+                encoded += "=\r\n";
+                column = 0;
+            }
+            encoded += piece;
+            column += piece.size();
+        }
+        if (at + 1 < lines.size())
+            encoded += "\r\n";
+    }
+    return encoded;
 }
 
 void addBody(curl_mime* parent, const QString& type, QString text) {
     static const QRegularExpression lineEnd{"\r\n|\r|\n"};
-    addPart(parent, type + "; charset=UTF-8", text.replace(lineEnd, "\r\n").toUtf8(), "quoted-printable");
+    curl_mimepart* part =
+        addPart(parent, type + "; charset=UTF-8", quotedPrintable(text.replace(lineEnd, "\r\n").toUtf8()));
+    curl_mime_headers(part, appended(nullptr, "Content-Transfer-Encoding: quoted-printable"), 1);
 }
 
 void addFile(curl_mime* parent, const MailAttachment& file, const QString& disposition) {

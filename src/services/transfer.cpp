@@ -9,13 +9,16 @@ namespace {
 struct Watch {
     const Progress& progress;
     const std::function<void(qint64)>& onBytesSent;
+    bool finishesUploads;
 };
 
-int onProgress(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+int onProgress(void* data, curl_off_t, curl_off_t, curl_off_t total, curl_off_t sent) {
     const auto& watch = *static_cast<Watch*>(data);
     if (sent > 0 && watch.onBytesSent)
         watch.onBytesSent(sent);
-    return watch.progress.isCancelled() ? 1 : 0;
+    // A size that libcurl does not know leaves every cancel as it was.
+    const bool uploaded = watch.finishesUploads && total > 0 && sent >= total;
+    return watch.progress.isCancelled() && !uploaded ? 1 : 0;
 }
 
 int onSocketOpened(void* sockets, curl_socket_t socket, curlsocktype) {
@@ -64,7 +67,7 @@ Transfer::~Transfer() {
 CURLcode Transfer::run(const Progress& progress, const std::function<void(qint64)>& onBytesSent) {
     if (progress.isCancelled())
         throw Cancelled{};
-    Watch watch{progress, onBytesSent};
+    Watch watch{progress, onBytesSent, finishesUploads_};
     set(CURLOPT_XFERINFODATA, &watch);
     set(CURLOPT_NOPROGRESS, 0L);
     const CURLcode result = curl_easy_perform(handle_);

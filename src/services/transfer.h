@@ -27,6 +27,11 @@ public:
     void set(CURLoption option, const QString& text) { set(option, text.toUtf8().constData()); }
     void set(CURLoption option, const QUrl& url) { set(option, url.toString(QUrl::FullyEncoded)); }
 
+    /// Once the whole upload has gone, the user's cancel no longer breaks the transfer off, and the server's
+    /// answer decides: a mail whose end has gone may be delivered whatever we do, so it is not told as
+    /// unsent.
+    void finishUploads() { finishesUploads_ = true; }
+
     /// Blocks until the transfer ends. Throws `Cancelled` within seconds of the user's cancelling.
     CURLcode run(const Progress& progress, const std::function<void(qint64)>& onBytesSent = {});
 
@@ -41,6 +46,7 @@ public:
 private:
     CURL* handle_;
     std::set<curl_socket_t> sockets_;
+    bool finishesUploads_ = false;
     char reason_[CURL_ERROR_SIZE] = {};
 };
 

@@ -173,16 +173,16 @@ QStringList codesAndReasons(const QString& list) {
     return lines;
 }
 
-struct Stop {
-    bool byTheButton;
-    bool pix;
-};
+/// The stop button pressed while the mail to the second is held up before his recipient is taken, or once
+/// the server has the whole mail and has yet to answer; or a server that goes down after the second.
+enum class Stop { WhileSending, AwaitingTheAnswer, Server };
 
-class StoppedMailing : public EmailsTest, public testing::WithParamInterface<Stop> {};
+class StoppedMailing : public EmailsTest, public testing::WithParamInterface<std::tuple<Stop, bool>> {};
 
 TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOnlyThem) {
-    const auto [button, pix] = GetParam();
-    Locatario segundo = incluiDevedor(322, "SEGUNDO", button ? "stall@example.com" : "quit@example.com");
+    const auto [stop, pix] = GetParam();
+    const char* const trouble[] = {"hold@example.com", "slow@example.com", "quit@example.com"};
+    Locatario segundo = incluiDevedor(322, "SEGUNDO", trouble[static_cast<int>(stop)]);
     incluiDevedor(323, "TERCEIRO", "terceiro@example.com");
     incluiDevedor(324, "QUARTO", "quarto@example.com");
     const auto ask = [&](const QString& first) -> Clerk& {
@@ -196,34 +196,48 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
     };
 
     ask("321");
-    if (button)
-        clerk.meanwhile(
-            [&] {
-                return clerk.procedure() == (pix ? "Envia_transf_bancaria" : "Envia_boletos_email") &&
-                       clerk.text("?LOC:Aviso").contains("000322");
-            },
-            [&] { clerk.pressAtOnce("Interrompe"); });
+    if (stop == Stop::WhileSending)
+        clerk.meanwhile([&] { return QFile::exists(server.path("holding")); },
+                        [&] { clerk.pressAtOnce("Interrompe"); });
+    if (stop == Stop::AwaitingTheAnswer)
+        clerk.meanwhile([&] { return QFile::exists(server.path("waiting")); },
+                        [&] {
+                            clerk.pressAtOnce("Interrompe");
+                            writeFile(server.path("answer"), {});
+                        });
     send(pix ? "Sim" : "OK");
-    const QString why = button ? "a pedido do usuário" : "o servidor de e-mail não responde";
+    const QString why = stop == Stop::Server ? "o servidor de e-mail não responde" : "a pedido do usuário";
+    // Who was next, and so where a later run begins.
+    const QString next = stop == Stop::WhileSending ? "000322" : "000323";
     EXPECT_THAT(clerk.message().toStdString(),
                 AllOf(HasSubstr(("O envio dos e-mails foi interrompido: " + why).toStdString()),
-                      HasSubstr(button ? "E-mails enviados: 1." : "E-mails enviados: 2."),
-                      HasSubstr(button ? "O próximo seria: 000322 - " : "O próximo seria: 000323 - ")));
+                      HasSubstr(stop == Stop::WhileSending ? "E-mails enviados: 1." : "E-mails enviados: 2."),
+                      HasSubstr(("O próximo seria: " + next + " - ").toStdString()),
+                      Not(HasSubstr("de novo"))));
     clerk.answer("foi interrompido");
     EXPECT_EQ(clerk.text("?LOC:Aviso"), "*** TRABALHO INTERROMPIDO ***");
     EXPECT_EQ(clerk.text("?LOC:Mensagem"), "Envio interrompido: " + why);
     const QString notSent = "000324 Não enviado: envio interrompido, " + why;
-    if (button) {
+    const QStringList lines = codesAndReasons(negados());
+    switch (stop) {
+    case Stop::WhileSending:
         EXPECT_THAT(recipientsOf(server), ElementsAre("maria@example.com"));
-        EXPECT_THAT(codesAndReasons(negados()),
-                    ElementsAre(QString{notSent}.replace("000324", "000322"),
-                                QString{notSent}.replace("000324", "000323"), notSent));
-    } else {
+        EXPECT_THAT(lines, ElementsAre(QString{notSent}.replace("000324", "000322"),
+                                       QString{notSent}.replace("000324", "000323"), notSent));
+        // The mail broken off is logged as any failure is.
+        if (pix)
+            EXPECT_THAT(readFile(sandbox.path("program/log.txt")).toStdString(), HasSubstr("\r\n! "));
+        break;
+    case Stop::AwaitingTheAnswer:
+        EXPECT_THAT(recipientsOf(server), ElementsAre("maria@example.com", "slow@example.com"));
+        EXPECT_THAT(lines, ElementsAre(QString{notSent}.replace("000324", "000323"), notSent));
+        break;
+    case Stop::Server:
         EXPECT_THAT(recipientsOf(server), ElementsAre("maria@example.com", "quit@example.com"));
-        const QStringList lines = codesAndReasons(negados());
         ASSERT_EQ(lines.size(), 2);
         EXPECT_THAT(lines[0].toStdString(), HasSubstr("000323 Falha no envio: Erro tentando se conectar."));
         EXPECT_EQ(lines[1], notSent);
+        break;
     }
     EXPECT_EQ(clerk.press(pix ? "Não" : "Cancela").procedure(), "MostraNegados");
     clerk.press("Saída");
@@ -232,22 +246,47 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
     const SmtpServer again;
     mailThrough(again, store);
     store.set(segundo, LOCT::email, "segundo@example.com");
-    ask(button ? "322" : "323");
+    ask(next);
     EXPECT_EQ(send(pix ? "Sim" : "OK").text("?LOC:Aviso"), encerrado);
-    if (button)
+    if (stop == Stop::WhileSending)
         EXPECT_THAT(recipientsOf(again),
                     ElementsAre("segundo@example.com", "terceiro@example.com", "quarto@example.com"));
     else
         EXPECT_THAT(recipientsOf(again), ElementsAre("terceiro@example.com", "quarto@example.com"));
 }
 
+std::string nameOf(const testing::TestParamInfo<StoppedMailing::ParamType>& info) {
+    const char* const stops[] = {"ByTheButtonWhileSending", "ByTheButtonAwaitingTheAnswer", "ByTheServer"};
+    return std::string{stops[static_cast<int>(std::get<0>(info.param))]} +
+           (std::get<1>(info.param) ? "Pix" : "Slips");
+}
+
 INSTANTIATE_TEST_SUITE_P(SlipsAndPix, StoppedMailing,
-                         testing::Values(Stop{true, false}, Stop{true, true}, Stop{false, false},
-                                         Stop{false, true}),
-                         [](const testing::TestParamInfo<Stop>& info) {
-                             return std::string{info.param.byTheButton ? "ByTheButton" : "ByTheServer"} +
-                                    (info.param.pix ? "Pix" : "Slips");
-                         });
+                         testing::Combine(testing::Values(Stop::WhileSending, Stop::AwaitingTheAnswer,
+                                                          Stop::Server),
+                                          testing::Bool()),
+                         nameOf);
+
+/// A press while the run still reads what is owed counts: nothing is asked, and nothing mailed.
+TEST_F(EmailsTest, APixRunStoppedBeforeItsQuestionMailsNoOneAndSaysSo) {
+    incluiDevedor(322, "SEGUNDO", "segundo@example.com");
+    askPix("321", "322");
+    clerk.meanwhile([&] { return clerk.isEnabled("Interrompe"); }, [&] { clerk.pressAtOnce("Interrompe"); });
+    clerk.press("Sim");
+    EXPECT_THAT(clerk.message().toStdString(),
+                AllOf(HasSubstr("O envio dos e-mails foi interrompido: a pedido do usuário."),
+                      HasSubstr("E-mails enviados: 0."), HasSubstr("O próximo seria: 000321 - ")));
+    clerk.answer("foi interrompido");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "*** TRABALHO INTERROMPIDO ***");
+    EXPECT_THAT(codesAndReasons(negados()),
+                ElementsAre("000321 Não enviado: envio interrompido, a pedido do usuário",
+                            "000322 Não enviado: envio interrompido, a pedido do usuário"));
+    EXPECT_THAT(reached(), IsEmpty());
+
+    // The next run starts afresh.
+    EXPECT_EQ(send("Sim").text("?LOC:Aviso"), encerrado);
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com", "segundo@example.com"));
+}
 
 TEST_F(EmailsTest, ThePixRunAsksAboutMailingOnlyOnceNothingCanRefuseIt) {
     session.hooks.mayStart = [this](Store&, const QString& command) {
@@ -262,7 +301,7 @@ TEST_F(EmailsTest, ThePixRunAsksAboutMailingOnlyOnceNothingCanRefuseIt) {
     EXPECT_THAT(reached(), IsEmpty());
 }
 
-TEST_F(EmailsTest, NoMailIsLoggedToWhatIsNoFile) {
+TEST_F(EmailsTest, ARunWhoseLogIsNoFileIsRefusedBeforeItAsksOrSends) {
     const QString log = sandbox.path("program/log.txt");
     const std::pair<const char*, void (*)(const QString&)> kinds[] = {
         {"pipe", makePipe},
@@ -274,16 +313,14 @@ TEST_F(EmailsTest, NoMailIsLoggedToWhatIsNoFile) {
         SCOPED_TRACE(kind);
         // After the window has cleared the log of its last opening.
         make(log);
-        // The line is cut at its width.
-        EXPECT_EQ(send("Sim").text("Última falha"),
-                  QString{"000321 - Não foi possível gravar o arquivo " + log + " (Não é um arquivo comum)"}
-                      .left(100)
-                      .trimmed());
-        EXPECT_THAT(negados().toStdString(), HasSubstr("(Não é um arquivo comum)"));
+        EXPECT_EQ(clerk.press("Sim").message(),
+                  "Não foi possível gravar o arquivo " + log + " (Não é um arquivo comum)");
+        EXPECT_EQ(clerk.answer("(Não é um arquivo comum)").text("?LOC:Aviso"), "");
         EXPECT_FALSE(QFileInfo{log}.isFile());
         QFile::remove(log) || QDir{log}.removeRecursively();
     }
     EXPECT_THAT(reached(), IsEmpty());
+    EXPECT_FALSE(QFile::exists(negadosPath()));
     EXPECT_THAT(send("Sim").text("?LOC:Mensagem"), "Mensagem enviada com sucesso");
     EXPECT_THAT(readFile(log).toStdString(), HasSubstr("RCPT TO:<maria@example.com>"));
 }

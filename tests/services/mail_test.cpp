@@ -232,7 +232,9 @@ TEST_F(Mailing, ImplicitTlsCanBeSetForAnyPort) {
     EXPECT_TRUE(server.received().at(0).encrypted);
 }
 
-TEST_F(Mailing, ASilentServerTimesOutOrIsCancelled) {
+/// A cancel breaks a mail off only while some of it has still to go: after its end the server may deliver it,
+/// so its answer decides.
+TEST_F(Mailing, ASilentServerTimesOutAndACancelBreaksOffOnlyAMailNotYetWhole) {
     const SmtpServer server;
     MailAccount account = server.account();
     account.patience = 2s;
@@ -240,13 +242,25 @@ TEST_F(Mailing, ASilentServerTimesOutOrIsCancelled) {
     EXPECT_EQ(send(impatient, "stall@example.org"), MailFault::TimedOut);
 
     account.patience = 1h;
-    int ticks = 0;
-    const auto cancelWhileWaiting = [&](qint64) {
-        if (++ticks == 6)
-            progress.cancel();
+    Mailer mailer{account};
+    std::thread cancelWhileHeld{[&] {
+        while (!QFile::exists(server.path("holding")))
+            std::this_thread::sleep_for(10ms);
+        progress.cancel();
+    }};
+    EXPECT_THROW((void)mailer.send({.to = "hold@example.org"}, progress), Cancelled);
+    cancelWhileHeld.join();
+
+    Progress another;
+    const auto cancelOnceWhole = [&](qint64) {
+        if (QFile::exists(server.path("waiting")) && !another.isCancelled()) {
+            another.cancel();
+            writeFile(server.path("answer"), {});
+        }
     };
-    EXPECT_THROW((void)Mailer{account}.send({.to = "stall@example.org"}, progress, cancelWhileWaiting),
-                 Cancelled);
+    EXPECT_TRUE(mailer.send({.to = "slow@example.org"}, another, cancelOnceWhole).sent());
+    ASSERT_EQ(server.received().size(), 1);
+    EXPECT_THAT(server.received()[0].recipients, ElementsAre("slow@example.org"));
 }
 
 } // namespace

@@ -116,13 +116,17 @@ TEST_F(EnviaEmailTest, AnAdditionalOwnerIsListedUnderHisLandlordUntilHisMailGoes
     EXPECT_EQ(mails[0].attachments.at(0).name, "000031.HTML");
 }
 
-enum class Stop { Button, Server, Login };
+/// The stop button pressed while the mail to the second is held up before his recipient is taken, or once the
+/// server has the whole mail and has yet to answer; a server that goes down after the second; or another
+/// operator who may not send.
+enum class Stop { Button, ButtonAwaitingTheAnswer, Server, Login };
 
 class StoppedMailing : public EnviaEmailTest, public testing::WithParamInterface<Stop> {};
 
 std::string nameOf(Stop stop) {
     switch (stop) {
     case Stop::Button: return "ByTheButton";
+    case Stop::ButtonAwaitingTheAnswer: return "ByTheButtonAwaitingTheAnswer";
     case Stop::Server: return "ByTheServer";
     case Stop::Login: return "ByAnotherLogin";
     }
@@ -148,7 +152,7 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
     const Stop stop = GetParam();
     std::optional<SmtpServer> server{std::in_place};
     setUpAgency(server->account());
-    const QString email[] = {"stall@example.com", "quit@example.com", ""};
+    const QString email[] = {"hold@example.com", "slow@example.com", "quit@example.com", ""};
     addLandlord(8, "SEGUNDO", email[static_cast<int>(stop)]);
     addLandlord(9, "TERCEIRO", "terceiro@example.com");
     addLandlord(10, "QUARTO", "quarto@example.com");
@@ -160,12 +164,14 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
 
     fillDecember(BalancetePorEmail).fill("Até#2", "10").press("Sim");
     if (stop == Stop::Button)
-        clerk.meanwhile(
-            [&] {
-                return clerk.procedure() == "BalancetePorEmail_2" &&
-                       clerk.text("?LOC:Aviso") == "Enviando: SEGUNDO";
-            },
-            [&] { clerk.pressAtOnce("Interrompe"); });
+        clerk.meanwhile([&] { return QFile::exists(server->path("holding")); },
+                        [&] { clerk.pressAtOnce("Interrompe"); });
+    if (stop == Stop::ButtonAwaitingTheAnswer)
+        clerk.meanwhile([&] { return QFile::exists(server->path("waiting")); },
+                        [&] {
+                            clerk.pressAtOnce("Interrompe");
+                            writeFile(server->path("answer"), {});
+                        });
     send();
     if (stop == Stop::Login) {
         ASSERT_THAT(clerk.message().toStdString(), HasSubstr("Cliente SEGUNDO não tem e-mail cadastrado."));
@@ -174,12 +180,14 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
         clerk.answer("SEGUNDO");
     }
 
-    const QString why[] = {"a pedido do usuário", "o servidor de e-mail não responde",
+    const QString why[] = {"a pedido do usuário", "a pedido do usuário", "o servidor de e-mail não responde",
                            "o operador ANA não pode enviar"};
     const QString because = why[static_cast<int>(stop)];
     EXPECT_THAT(clerk.message().toStdString(),
                 AllOf(HasSubstr(("O envio dos e-mails foi interrompido: " + because).toStdString()),
-                      HasSubstr(stop == Stop::Server ? "E-mails enviados: 2." : "E-mails enviados: 1."),
+                      HasSubstr(stop == Stop::Server || stop == Stop::ButtonAwaitingTheAnswer
+                                    ? "E-mails enviados: 2."
+                                    : "E-mails enviados: 1."),
                       HasSubstr(stop == Stop::Button ? "O próximo seria: 8 - SEGUNDO."
                                                      : "O próximo seria: 9 - TERCEIRO.")));
     clerk.answer("foi interrompido");
@@ -191,6 +199,9 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
         ASSERT_EQ(negados().size(), 2);
         EXPECT_THAT(negados()[0].toStdString(), HasSubstr("Falha no envio: Erro tentando se conectar."));
         EXPECT_EQ(codesAndReasons(negados())[1], "10 " + notSent);
+    } else if (stop == Stop::ButtonAwaitingTheAnswer) {
+        EXPECT_THAT(recipientsOf(*server), ElementsAre("maria@example.com", "slow@example.com"));
+        EXPECT_THAT(codesAndReasons(negados()), ElementsAre("9 " + notSent, "10 " + notSent));
     } else {
         EXPECT_THAT(recipientsOf(*server), ElementsAre("maria@example.com"));
         EXPECT_THAT(codesAndReasons(negados()),
@@ -217,8 +228,48 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
         EXPECT_THAT(recipientsOf(*server), ElementsAre("terceiro@example.com", "quarto@example.com"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Statements, StoppedMailing, testing::Values(Stop::Button, Stop::Server, Stop::Login),
+INSTANTIATE_TEST_SUITE_P(Statements, StoppedMailing,
+                         testing::Values(Stop::Button, Stop::ButtonAwaitingTheAnswer, Stop::Server,
+                                         Stop::Login),
                          [](const testing::TestParamInfo<Stop>& info) { return nameOf(info.param); });
+
+/// Additional owners are reached under their landlord's code, so a stop between two of one landlord names
+/// both codes and those whom a run begun from that landlord would mail again.
+TEST_F(EnviaEmailTest, AStopAmongTheAdditionalOwnersOfOneLandlordSaysWhomALaterRunMailsAgain) {
+    std::optional<SmtpServer> server{std::in_place};
+    setUpAgency(server->account());
+    for (const auto& [code, name, email] :
+         {std::tuple{32, "SEGUNDO", "hold@example.com"}, std::tuple{33, "TERCEIRO", "terceiro@example.com"}})
+        store.insert(Adicional{.codigoloca = 7,
+                               .codigoloca_adi = code,
+                               .nomelocado = name,
+                               .e_mail = email,
+                               .percentual_rateio = 10});
+
+    fillDecember(BalancetePorEmailAdi).press("Sim");
+    clerk.meanwhile([&] { return QFile::exists(server->path("holding")); },
+                    [&] { clerk.pressAtOnce("Interrompe"); });
+    send();
+    EXPECT_THAT(clerk.message().toStdString(),
+                AllOf(HasSubstr("E-mails enviados: 1."),
+                      HasSubstr("O próximo seria: 7 - SEGUNDO (proprietário adicional 32)."),
+                      HasSubstr("Um novo envio a partir dele manda de novo o e-mail a quem já o recebeu: 7 - "
+                                "JOÃO SOUZA (proprietário adicional 31).")));
+    clerk.answer("foi interrompido");
+    const QString notSent = "Não enviado: envio interrompido, a pedido do usuário";
+    EXPECT_THAT(negados(), ElementsAre(negado(7, "SEGUNDO", notSent), negado(7, "TERCEIRO", notSent)));
+    EXPECT_THAT(recipientsOf(*server), ElementsAre("joao@example.com"));
+    EXPECT_EQ(clerk.press("Não").procedure(), "MostraEmailNegado");
+    clerk.press("Saída");
+
+    server.emplace();
+    Adicional segundo = store.find(ADI::chave_01, 32).value();
+    store.set(segundo, ADI::e_mail, "segundo@example.com");
+    fillDecember(BalancetePorEmailAdi).press("Sim");
+    EXPECT_EQ(send().text("?LOC:Mensagem"), "*** TRABALHO ENCERRADO ***");
+    EXPECT_THAT(recipientsOf(*server),
+                ElementsAre("joao@example.com", "segundo@example.com", "terceiro@example.com"));
+}
 
 TEST_F(EnviaEmailTest, WithoutAnAgencyOrAServerTheWindowSaysSoAndCloses) {
     fillDecember(BalancetePorEmail).press("Sim").press("Sim").answer("não preencheu os dados do usuário");

@@ -50,7 +50,9 @@ struct ReceivedMail {
 ///
 /// Some recipients make trouble: "refuse...@" is refused, for "drop...@" the connection breaks after the
 /// data, for "stall...@" the answer never comes, after a mail to "close...@" the server ends the
-/// connection, as it would one that lay idle, and after a mail to "quit...@" it goes down.
+/// connection, as it would one that lay idle, and after a mail to "quit...@" it goes down. For "hold...@"
+/// the server leaves the file "holding" in its folder and never answers the recipient, and for "slow...@"
+/// it leaves "waiting" once it has the whole mail, and answers only once the test leaves "answer" there.
 class SmtpServer : public Peer {
 public:
     /// With a blank `user` it asks for no login.

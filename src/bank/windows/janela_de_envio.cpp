@@ -58,7 +58,11 @@ Task<> JanelaDeEnvio::runJobs(Action job) {
 }
 
 Task<bool> JanelaDeEnvio::confirmaEnvio() {
-    return confirm(activity(), "Enviar e-mails agora ?", "Aviso");
+    // A press of the stop button while the job gathered what it mails has answered already: the mailing
+    // ends before its first mail, and says so.
+    if (mailRun_->stopAsked())
+        co_return true;
+    co_return co_await confirm(activity(), "Enviar e-mails agora ?", "Aviso");
 }
 
 void JanelaDeEnvio::nega(const Destinatario& destinatario, const QString& motivo) {
@@ -168,7 +172,12 @@ Task<> JanelaDeEnvio::doJob() {
     mensagem_ = aviso_ = ultimaFalha_ = {};
     interrompido_ = false;
     setWorking(true);
-    const bool ended = co_await attempt(activity(), job_);
+    const bool ended = co_await attempt(activity(), [this]() -> Task<> {
+        // Once, before anything is asked or sent: a log that is no file refuses the run, not each mail.
+        if (!envio_.logFile.isEmpty())
+            refuseUnlessRegular(envio_.logFile);
+        co_await job_.run();
+    });
     aviso_ = !ended ? "" : interrompido_ ? "*** TRABALHO INTERROMPIDO ***" : "*** TRABALHO ENCERRADO ***";
     if (interrompido_)
         mensagem_ = mailRun_->summary();
@@ -177,6 +186,8 @@ Task<> JanelaDeEnvio::doJob() {
 }
 
 void JanelaDeEnvio::setWorking(bool working) {
+    if (working)
+        mailRun_->begin();
     working_ = working;
     widget().setCursor(working ? Qt::BusyCursor : Qt::ArrowCursor);
     refresh();

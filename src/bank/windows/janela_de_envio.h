@@ -37,6 +37,7 @@ public:
     Task<> runJobs(Action job);
 
     const Usuario& agencia() const { return agencia_; }
+    /// Asks whether to mail, unless the stop button has been pressed: then the mailing ends at once.
     Task<bool> confirmaEnvio();
     struct Envio {
         Destinatario destinatario;

@@ -25,7 +25,8 @@ Proprietario::Proprietario(const Adicional& owner)
       locador{owner.codigoloca},
       nome{owner.nomelocado},
       email{owner.e_mail},
-      rateio{owner.percentual_rateio} {}
+      rateio{owner.percentual_rateio},
+      adicional{true} {}
 
 Proprietarios proprietariosPrincipais(Store& store, Range<int> locadores) {
     return ownersOf(store.select(LOCD::chave_01).where(within(LOCD::codigoloca, locadores)));

@@ -16,6 +16,7 @@ struct Proprietario {
     QString nome;
     QString email;
     Decimal rateio;
+    bool adicional = false;
 };
 
 using Proprietarios = std::vector<Proprietario>;

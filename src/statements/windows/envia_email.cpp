@@ -118,10 +118,18 @@ private:
         anyRefused_ = false;
         EnvioDeBalancetes envio{agencia, mailing_.criteria.periodo};
         std::vector<MailRun::Recipient> recipients;
-        for (const Proprietario& owner : mailing_.owners(activity_.store(), mailing_.criteria.clientes))
-            recipients.push_back({.name = QString::number(owner.codigo) + " - " + owner.nome,
-                                  .serve = [this, &envio, owner] { return mail(envio, owner); },
-                                  .list = [this, owner](const QString& motivo) { refuse(owner, motivo); }});
+        for (const Proprietario& owner : mailing_.owners(activity_.store(), mailing_.criteria.clientes)) {
+            // Under the code that "Cliente, de:" takes, and the list too: an additional owner's landlord's,
+            // so a run begun from it reaches all of that landlord's additional owners again.
+            const QString cliente = QString::number(owner.locador);
+            recipients.push_back(
+                {.name = cliente + " - " + owner.nome +
+                         (owner.adicional ? " (proprietário adicional " + QString::number(owner.codigo) + u')'
+                                          : QString{}),
+                 .serve = [this, &envio, owner] { return mail(envio, owner); },
+                 .list = [this, owner](const QString& motivo) { refuse(owner, motivo); },
+                 .group = owner.adicional ? cliente : QString{}});
+        }
         co_return co_await mailRun_->walk(std::move(recipients));
     }
 
@@ -177,6 +185,8 @@ private:
     }
 
     void setWorking(bool working) {
+        if (working)
+            mailRun_->begin();
         working_ = working;
         window_.widget().setCursor(working ? Qt::BusyCursor : Qt::ArrowCursor);
         window_.refresh();

@@ -9,7 +9,7 @@ enum class Delivery {
     Sent,
     /// Listed as not served, with the reason, by whoever tried.
     NotServed,
-    /// Broken off by the stop button, before the server took it. Nothing is listed yet.
+    /// Broken off by the stop button before the whole mail had gone, or not begun. Nothing is listed yet.
     Stopped,
     /// Failed, and listed, because the server cannot be reached or has stopped answering.
     ServerSilent,
@@ -28,24 +28,31 @@ public:
         std::function<Task<Delivery>()> serve;
         /// Lists him as not served, with the reason.
         std::function<void(const QString& reason)> list;
+        /// Those of one group are reached again together, by a later run begun from the one named as next:
+        /// the additional owners of one landlord. Blank when he is reached alone.
+        QString group;
     };
 
     /// Adds the stop button to the window's row, on while `working` holds.
     MailRun(Window& window, std::function<bool()> working);
 
+    /// The window's job begins, and with it the stop button's: a press counts from now on, even while the job
+    /// still gathers what it mails.
+    void begin();
     /// False when it ended early, after saying so.
     Task<bool> walk(std::vector<Recipient> recipients);
 
-    /// Whether the stop button was pressed during the mailing in hand: for the worker of a mail.
+    /// Whether the stop button was pressed during the job in hand: for the worker of a mail, and for a job
+    /// that would ask about a mailing that has been stopped already.
     bool stopAsked() const { return stopAsked_; }
     /// How the last mailing ended early, for the window's status line; empty when it did not.
     const QString& summary() const { return summary_; }
 
 private:
     void stop();
-    /// Lists those from `unlisted` on, and names the one at `next`.
+    /// Lists those from `unlisted` on, and names the one at `next`, and those of his group that were served.
     Task<> endEarly(const std::vector<Recipient>& recipients, std::size_t next, std::size_t unlisted,
-                    int sent, const QString& why);
+                    const std::vector<bool>& served, const QString& why);
 
     Window& window_;
     bool stopAsked_ = false;

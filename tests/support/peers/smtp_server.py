@@ -72,6 +72,9 @@ class Handler:
     async def handle_RCPT(self, server, session, envelope, address, options):
         if address.startswith("refuse"):
             return "550 No such user"
+        if address.startswith("hold"):
+            (folder / "holding").touch()
+            await asyncio.Future()
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
@@ -80,6 +83,10 @@ class Handler:
             server.transport.abort()
         if envelope.rcpt_tos[0].startswith(("drop", "stall")):
             await asyncio.Future()
+        if envelope.rcpt_tos[0].startswith("slow"):
+            (folder / "waiting").touch()
+            while not (folder / "answer").exists():
+                await asyncio.sleep(0.05)
         self.keep(session, envelope, encrypted=server.transport.get_extra_info("ssl_object") is not None)
         if envelope.rcpt_tos[0].startswith("close"):
             asyncio.get_running_loop().call_soon(hang_up, server.transport)
