@@ -26,6 +26,9 @@ public:
     }
     void set(CURLoption option, const QString& text) { set(option, text.toUtf8().constData()); }
     void set(CURLoption option, const QUrl& url) { set(option, url.toString(QUrl::FullyEncoded)); }
+    /// Verifies the server against the certificates of this PEM file alone, and not the system's
+    /// authorities as well.
+    void trustOnly(const QString& pemFile);
 
     /// Blocks until the transfer ends. Throws `Cancelled` within seconds of the user's cancelling.
     CURLcode run(const Progress& progress, const std::function<void(qint64)>& onBytesSent = {});
