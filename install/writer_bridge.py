@@ -131,11 +131,21 @@ class Writer:
         """A model may link to pictures and objects on the web: they are never fetched, so that their sender does
         not learn when and where a contract is made, and no silent server can hold the merge. Set on every
         connection, since the Writer found may be one that the clerk has been using since an earlier preview."""
-        security = self.service("com.sun.star.configuration.ConfigurationProvider").createInstanceWithArguments(
-            "com.sun.star.configuration.ConfigurationUpdateAccess",
-            properties(nodepath="/org.openoffice.Office.Common/Security/Scripting"))
-        security.replaceByName("BlockUntrustedRefererLinks", True)
-        security.commitChanges()
+        self.update("/org.openoffice.Office.Common/Security/Scripting", BlockUntrustedRefererLinks=True)
+        # The block does not reach the pictures of .DOC fields, which are fetched as the file is read. Every
+        # fetch goes to a proxy that is not there, then, and fails at once: port 1 of this computer is one that
+        # only the system may open, so no user of it can listen there for what a model links to.
+        nowhere = {"Name": "127.0.0.1", "Port": 1}
+        self.update("/org.openoffice.Inet/Settings", ooInetProxyType=1, ooInetNoProxy="",
+                    **{f"ooInet{scheme}Proxy{part}": value for scheme in ("HTTP", "HTTPS", "FTP")
+                       for part, value in nowhere.items()})
+
+    def update(self, nodepath, **values):
+        settings = self.service("com.sun.star.configuration.ConfigurationProvider").createInstanceWithArguments(
+            "com.sun.star.configuration.ConfigurationUpdateAccess", properties(nodepath=nodepath))
+        for name, value in values.items():
+            settings.replaceByName(name, value)
+        settings.commitChanges()
 
     @handles(r"read Application\.Version")
     def version(self):

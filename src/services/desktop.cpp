@@ -36,9 +36,10 @@ std::optional<QString> findOnPath(const QString& name) {
     return std::nullopt;
 }
 
+// Any text that begins with a scheme is an address, whatever follows it: "https:../Settings.ini" must not
+// reach the files. One letter before the colon is a drive, as in C:\Contratos.
 bool isAddress(const QString& text) {
-    static const QRegularExpression scheme{"^([a-z][a-z0-9+.-]+://|mailto:)",
-                                           QRegularExpression::CaseInsensitiveOption};
+    static const QRegularExpression scheme{"^[a-z][a-z0-9+.-]+:", QRegularExpression::CaseInsensitiveOption};
     return text.contains(scheme);
 }
 

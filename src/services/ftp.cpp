@@ -40,7 +40,7 @@ bool fetchTextFile(const FtpSite& site, const QString& name, const QString& targ
     // secret to keep, and takes TLS wherever it is offered.
     transfer.set(CURLOPT_USE_SSL, long{site.user.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL});
     if (!site.trustedCertificate.isEmpty())
-        transfer.set(CURLOPT_CAINFO, site.trustedCertificate);
+        transfer.trustOnly(site.trustedCertificate);
     transfer.set(CURLOPT_TRANSFERTEXT, 1L);
     transfer.set(CURLOPT_WRITEFUNCTION, &onData);
     transfer.set(CURLOPT_WRITEDATA, &file);

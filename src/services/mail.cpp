@@ -251,7 +251,7 @@ std::unique_ptr<Transfer> Mailer::openConnection() {
     else if (route.security == MailSecurity::None)
         connection->set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
     if (const QString trusted = setting("Mail", "TrustedCertificate"); !trusted.isEmpty())
-        connection->set(CURLOPT_CAINFO, programFile(trusted));
+        connection->trustOnly(programFile(trusted));
     // Always heard, for the server's answer to a mail that it refuses.
     connection->set(CURLOPT_DEBUGFUNCTION, &onTalk);
     connection->set(CURLOPT_DEBUGDATA, &talk_);

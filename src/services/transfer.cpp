@@ -64,6 +64,13 @@ Transfer::~Transfer() {
     curl_easy_cleanup(handle_);
 }
 
+void Transfer::trustOnly(const QString& pemFile) {
+    set(CURLOPT_CAINFO, pemFile);
+    // libcurl also reads the system's folder of authorities unless told not to. Its cache of authorities
+    // is kept for the file named, and is this handle's own.
+    set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+}
+
 CURLcode Transfer::run(const Progress& progress, const std::function<void(qint64)>& onBytesSent) {
     if (progress.isCancelled())
         throw Cancelled{};

@@ -26,6 +26,9 @@ public:
     }
     void set(CURLoption option, const QString& text) { set(option, text.toUtf8().constData()); }
     void set(CURLoption option, const QUrl& url) { set(option, url.toString(QUrl::FullyEncoded)); }
+    /// Verifies the server against the certificates of this PEM file alone, and not the system's
+    /// authorities as well.
+    void trustOnly(const QString& pemFile);
 
     /// Once the whole upload has gone, the user's cancel no longer breaks the transfer off, and the server's
     /// answer decides: a mail whose end has gone may be delivered whatever we do, so it is not told as

@@ -262,7 +262,8 @@ TEST_F(Help, TheAboutBoxShowsOnlyItsOwnPageAndSendsWebAddressesToTheBrowser) {
 
     for (const QString& address :
          {QString{"Settings.ini"}, settings, "file://" + settings, QString{"outra.html"},
-          QString{"smb://servidor/c$"}, QString{"javascript:alert(1)"}}) {
+          QString{"smb://servidor/c$"}, QString{"javascript:alert(1)"}, QString{"https:../../Settings.ini"},
+          QString{R"(http:..\..\Settings.ini)"}, QString{"https:../../../../../../../../etc/passwd"}}) {
         clerk.fill("?LOC:URL", address).press("Ir").answer("foi recusado:\n" + address);
         EXPECT_EQ(page(), ownPage) << address.toStdString();
     }

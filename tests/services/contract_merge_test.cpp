@@ -6,6 +6,8 @@
 #include "support/word_processor.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 
 #include <future>
 
@@ -80,22 +82,61 @@ QByteArray modelLinkingTo(const QString& element, const QString& link) {
         .toUtf8();
 }
 
-TEST_F(ContractMerge, NothingThatAModelLinksToIsFetched) {
-    // It listens and never answers: a link that was followed would hold the merge until the time-out.
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const QString site = QString{"http://127.0.0.1:%1/"}.arg(silent.serverPort());
-    setSetting("WordProcessor", "TimeOut", "45");
-
-    for (const auto& [element, name] : {std::pair{"image", "logo.png"}, {"object", "planilha.ods"}}) {
-        writeFile(sandbox.path("data/LINKS.FODT"), modelLinkingTo(element, site + name));
-        std::async(std::launch::async, mergeContract, sandbox.path("data/LINKS.FODT"),
-                   std::vector<Placeholder>{{"#NOME_DO_LOCADOR#", element}}, Print)
-            .get();
+/// A web site on loopback that a model links to. One that answers says "not found" to every request; one that
+/// does not keeps each connection waiting, as a link that was followed would keep the merge.
+class LinkedSite {
+public:
+    explicit LinkedSite(bool answers) {
+        if (!server_.listen(QHostAddress::LocalHost))
+            throw std::runtime_error{"no port for the site"};
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, answers] {
+            QTcpSocket* visitor = server_.nextPendingConnection();
+            ++visits_;
+            if (answers)
+                visitor->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        });
     }
 
-    EXPECT_THAT(desk.printedTexts(), ElementsAre("Locador: image", "Locador: object"));
-    EXPECT_FALSE(silent.waitForNewConnection(0)) << "the model's sender learns nothing";
+    QString address(const QString& name) const {
+        return QString{"http://127.0.0.1:%1/%2"}.arg(server_.serverPort()).arg(name);
+    }
+    int visits() const { return visits_; }
+
+private:
+    QTcpServer server_;
+    int visits_ = 0;
+};
+
+TEST_F(ContractMerge, NothingThatAModelLinksToIsFetched) {
+    setSetting("WordProcessor", "TimeOut", "45");
+    // The site is served while the merge runs; a merge held by a link fails at the time-out.
+    const auto merge = [](const QString& model, const QString& name) {
+        auto merged = std::async(std::launch::async, mergeContract, model,
+                                 std::vector<Placeholder>{{"#NOME_DO_LOCADOR#", name}}, Print);
+        std::ignore = QTest::qWaitFor(
+            [&] { return merged.wait_for(std::chrono::seconds{0}) == std::future_status::ready; }, 120'000);
+        merged.get();
+    };
+    const QString flat = sandbox.path("data/LINKS.FODT");
+
+    for (const bool answers : {true, false}) {
+        const LinkedSite site{answers};
+        for (const auto& [element, name] : {std::pair{"image", "logo.png"}, {"object", "planilha.ods"}}) {
+            writeFile(flat, modelLinkingTo(element, site.address(name)));
+            merge(flat, element);
+        }
+        // The word processor keeps the picture a link: a field in .DOC, a relation to outside in .DOCX. It
+        // converts on the merge's profile, which the merges above have set up.
+        writeFile(flat, modelLinkingTo("image", site.address("logo.png")));
+        const QString doc = desk.converted(flat, "doc");
+        EXPECT_TRUE(readFile(doc).contains(site.address("logo.png").toLatin1()));
+        merge(doc, "doc");
+        merge(desk.converted(flat, "docx"), "docx");
+        EXPECT_EQ(site.visits(), 0) << "the model's sender learns nothing; answers: " << answers;
+    }
+
+    const QStringList each{"Locador: image", "Locador: object", "Locador: doc", "Locador: docx"};
+    EXPECT_EQ(desk.printedTexts(), each + each);
 }
 
 TEST_F(ContractMerge, TheChannelClaimsNothingThatItDoesNotDo) {

@@ -42,9 +42,13 @@ TEST_F(Ftp, AFailureLeavesTheTargetAlone) {
 }
 
 TEST_F(Ftp, ThePasswordGoesOnlyOverTlsToAServerWhoseCertificateChecks) {
-    FtpSite untrusted = site;
-    untrusted.trustedCertificate.clear();
-    EXPECT_FALSE(fetchTextFile(untrusted, "VERSOES.INI", target, progress));
+    // Neither the system's authorities nor a file with another server's certificate vouch for this one.
+    const FtpServer other;
+    for (const QString& trusted : {QString{}, other.site({}).trustedCertificate}) {
+        FtpSite untrusted = site;
+        untrusted.trustedCertificate = trusted;
+        EXPECT_FALSE(fetchTextFile(untrusted, "VERSOES.INI", target, progress)) << trusted.toStdString();
+    }
 
     const FtpServer plain{false};
     plain.publish("public_html/KVT/VERSOES.INI", "[09]\r\nver=1\r\n");

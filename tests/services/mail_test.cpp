@@ -190,6 +190,7 @@ TEST_F(Mailing, AMailAfterTheServerHungUpGoesOverANewConnection) {
 }
 
 TEST_F(Mailing, SendsNothingToAServerItCannotTrustOrEnterAndSaysWhy) {
+    const SmtpServer stranger;
     for (MailSecurity security : {StartTls, ImplicitTls}) {
         const SmtpServer server{security};
         const auto sendWith = [&](QString MailAccount::* field, const char* value) {
@@ -204,10 +205,13 @@ TEST_F(Mailing, SendsNothingToAServerItCannotTrustOrEnterAndSaysWhy) {
         EXPECT_EQ(otherName.text(),
                   "Erro tentando se conectar. O certificado do servidor não é do nome localhost.");
         EXPECT_EQ(sendWith(&MailAccount::server, "x@127.0.0.1").fault, MailFault::BadServerName);
-        setSetting("Mail", "TrustedCertificate", "");
-        const MailResult untrusted = sendWith(&MailAccount::user, "agencia");
-        EXPECT_EQ(untrusted.fault, MailFault::CannotConnect);
-        EXPECT_EQ(untrusted.cause, "O certificado do servidor não é confiável.");
+        // Neither the system's authorities nor a file with another server's certificate vouch for this one.
+        for (const QString& trusted : {QString{}, stranger.path("certificate.pem")}) {
+            setSetting("Mail", "TrustedCertificate", trusted);
+            const MailResult untrusted = sendWith(&MailAccount::user, "agencia");
+            EXPECT_EQ(untrusted.fault, MailFault::CannotConnect) << trusted.toStdString();
+            EXPECT_EQ(untrusted.cause, "O certificado do servidor não é confiável.");
+        }
         EXPECT_TRUE(server.received().empty());
     }
 

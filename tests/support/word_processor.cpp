@@ -37,12 +37,16 @@ WordProcessorDesk::~WordProcessorDesk() {
 
 void WordProcessorDesk::writeDocument(const QString& path, const QString& text) const {
     writeFile(folder_.filePath("source.txt"), "\xEF\xBB\xBF" + text.toUtf8());
+    writeFile(path, readFile(converted(folder_.filePath("source.txt"), "doc")));
+}
+
+QString WordProcessorDesk::converted(const QString& source, const QString& format) const {
     const QString profile = QUrl::fromLocalFile(WriterChannel::profileFolder()).toString();
     QProcess converter;
-    converter.start("soffice", {"-env:UserInstallation=" + profile, "--headless", "--convert-to", "doc",
-                                "--outdir", folder_.path(), folder_.filePath("source.txt")});
+    converter.start("soffice", {"-env:UserInstallation=" + profile, "--headless", "--convert-to", format,
+                                "--outdir", folder_.path(), source});
     EXPECT_TRUE(converter.waitForFinished(120'000));
-    writeFile(path, readFile(folder_.filePath("source.doc")));
+    return folder_.filePath(QFileInfo{source}.completeBaseName() + u'.' + format);
 }
 
 QStringList WordProcessorDesk::printedFiles() const {

@@ -14,6 +14,9 @@ public:
 
     /// Writes a real .DOC file with this text.
     void writeDocument(const QString& path, const QString& text) const;
+    /// The file that the word processor makes of `source` in another format ("doc", "docx"), in its folder.
+    /// It runs on the merge's own profile, and so fetches no more than a merge would.
+    QString converted(const QString& source, const QString& format) const;
     /// The PDF files that were printed, oldest first.
     QStringList printedFiles() const;
     /// The text of each, with single blanks between its words.

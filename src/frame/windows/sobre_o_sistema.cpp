@@ -85,7 +85,7 @@ public:
     void follow(const QUrl& url, const QString& asGiven) {
         if (url.isLocalFile() && url.toLocalFile() == pagePath())
             setSource(url);
-        else if (url.scheme() != "http" && url.scheme() != "https")
+        else if ((url.scheme() != "http" && url.scheme() != "https") || !isForTheDesktop(url))
             throw Error::refusal("Esta janela mostra apenas a sua própria página, e só endereços da web "
                                  "(http ou https) vão para o navegador.|O endereço foi recusado:|" +
                                      asGiven,
