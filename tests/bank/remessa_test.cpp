@@ -195,33 +195,38 @@ TEST_F(RemessaTest, NoTitleIsIssuedAfterItsDueDateNorSentWhereTheBankRefusesItsD
         return at(detalhe, l.vencimento, l.vencimento + l.largura - 1) + " " +
                at(detalhe, l.emissao, l.emissao + l.largura - 1);
     };
+    const QString santander = "o Santander só registra um título que vença depois do dia em que o recebe";
     const struct {
         QString banco, carteira;
         Date dia;
-        QString esperado;
+        // The dates written, or why the title is left out.
+        QString esperado, motivo;
     } cases[] = {
         // Only Santander's manual asks for a due date after the day that the bank takes the title in.
         {"001", "17-019", passado, "101226 101226"},
-        {"033", "109", passado, ""},
+        {"033", "109", passado, "", santander},
         {"041", "1", passado, "101226 101226"},
         {"104", "17", passado, "101226 101226"},
         {"237", "17", passado, "101226 101226"},
         {"341", "109", passado, "101226 101226"},
         {"756", "1", passado, "10122026 10122026"},
-        {"033", "109", hoje, ""},
+        {"033", "109", hoje, "", santander},
         {"001", "17-019", hoje, "261226 261226"},
         {"756", "1", hoje, "26122026 26122026"},
         {"033", "109", hoje + 1, "27122026 26122026"},
         // Banco do Brasil takes a title that is due already in the portfolios that its manual lists, never
         // in the discounted one.
         {"001", "11-019", passado, "101226 101226"},
-        {"001", "51-019", passado, ""},
+        {"001", "51-019", passado, "", "o Banco do Brasil não registra um título vencido na carteira 51"},
         {"001", "51-019", hoje, "261226 261226"},
         // Banrisul registers a title up to 59 days after its due date.
         {"041", "1", hoje - 59, "281026 281026"},
-        {"041", "1", hoje - 60, ""},
+        {"041", "1", hoje - 60, "", "o Banrisul só registra um título até 59 dias após o seu vencimento"},
+        // A due factor counts from 03/07/2000, and no bar code carries a day before it.
+        {"237", "17", {30, 6, 2000}, "", "o código de barras do banco não leva o vencimento do boleto"},
+        {"237", "17", {3, 7, 2000}, "030700 030700"},
     };
-    for (const auto& [banco, carteira, dia, esperado] : cases) {
+    for (const auto& [banco, carteira, dia, esperado, motivo] : cases) {
         SCOPED_TRACE(qPrintable(banco + " " + carteira + " " + dia.toString()));
         usaBanco(banco);
         alteraAgencia([&](Usuario& agencia) { agencia.codigocarteira = carteira; });
@@ -236,6 +241,10 @@ TEST_F(RemessaTest, NoTitleIsIssuedAfterItsDueDateNorSentWhereTheBankRefusesItsD
             EXPECT_EQ(agency(store).numeroremessa, numero);
             ASSERT_EQ(remessa.foraDoArquivo.size(), 1);
             EXPECT_EQ(remessa.foraDoArquivo[0].cobranca.data_vencim, dia);
+            EXPECT_EQ(remessa.foraDoArquivo[0].motivo, motivo);
+            EXPECT_EQ(remessa.foraDoArquivo[0].remedio,
+                      "Altere a data \"Receita:\" dos lançamentos desse vencimento em \"Lançamento Manual de "
+                      "Cobrança\", imprima o novo boleto e gere a remessa do novo vencimento.");
             // The slip keeps the number that it prints, to be paid at the counter or registered by hand.
             EXPECT_EQ(cobranca(321, dia).nossonumero, remessa.foraDoArquivo[0].cobranca.nossonumero);
             EXPECT_NE(cobranca(321, dia).nossonumero, "");
@@ -299,19 +308,29 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
                   invalido = "o CNPJ/CPF do pagador é inválido: não tem os 11 dígitos de um CPF nem os 14 de "
                              "um CNPJ",
                   corrijaDocumento = "Corrija \"CNPJ/CPF:\" do locatário, na aba \"1-Dados Básicos\"";
+    const QString corrijaLancamentos = "Corrija os lançamentos desse vencimento em \"Lançamento Manual de "
+                                       "Cobrança\" e gere a remessa outra vez.";
+    // A landlord of his own, for a property that only some banks' slip numbers take.
+    incluiLocador(8, "ANA", "111.444.777-35");
+    incluiLocatario(8, 10000, "PEDRO");
+    incluiCobranca(10000, vencimento);
     // Segment Q without a drawer.
     const QString semSacador = QString(16, u'0') + QString(40, u' ');
     struct Caso {
         QString banco, carteira;
         std::function<void(Locatario&)> muda;
         Decimal valor = 1234.56_dec;
+        // The property whose charge the case is about, and the landlords of the run.
+        int imovel = 321;
+        Range<int> locadores{7, 7};
         // The landlord's tax number, the slip's drawer; one that every layout takes when none is given.
         QString sacador = "111.444.777-35";
         // The title is written, with this at these positions of this record,
         int registro = 1, primeira = 0, ultima = 0;
         QString campo;
-        // or is left out, with why and what the clerk is told to do.
+        // or is left out, with why and what the clerk is told to do, and the others of the run are written.
         QString motivo, remedio;
+        std::size_t escritos = 0;
     };
     const Caso cases[] = {
         // Only Banco do Brasil's simple collection and Banrisul have a code for a payer without a tax number.
@@ -564,7 +583,10 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
          .carteira = "109",
          .muda = nada,
          .valor = 0,
-         .motivo = "o Santander não registra um título de valor 0,00"},
+         .motivo = "o Santander não registra um título de valor 0,00",
+         .remedio =
+             "Confira os lançamentos desse vencimento em \"Lançamento Manual de Cobrança\": um boleto de "
+             "0,00 não tem o que cobrar."},
         {.banco = "041",
          .carteira = "1",
          .muda = nada,
@@ -572,6 +594,36 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
          .primeira = 127,
          .ultima = 139,
          .campo = QString(13, u'0')},
+        // What the slip number or the bar code does not take is left out, and the others of the day written:
+        // Itaú gives the property four digits of the slip number, and Banrisul's numbers hold every code.
+        {.banco = "341",
+         .carteira = "109",
+         .muda = nada,
+         .imovel = 10000,
+         .locadores = {7, 8},
+         .motivo = "o número do imóvel não cabe no Nosso Número do banco",
+         .remedio = "Registre e imprima o boleto desse imóvel no site do banco.",
+         .escritos = 1},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = nada,
+         .imovel = 10000,
+         .locadores = {8, 8},
+         .primeira = 63,
+         .ultima = 72,
+         .campo = "1525072165"},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = nada,
+         .valor = -10,
+         .motivo = "o código de barras do banco não leva o valor do boleto",
+         .remedio = corrijaLancamentos},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = nada,
+         .valor = 100'000'000,
+         .motivo = "o código de barras do banco não leva o valor do boleto",
+         .remedio = corrijaLancamentos},
     };
     Locatario pagador = completo;
     for (const Caso& caso : cases) {
@@ -586,6 +638,7 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
         store.update(pagador);
         store.set(aluguel, BAL::valor, caso.valor);
         store.set(locador, LOCD::cgccpf, caso.sacador);
+        criterios.locadores = caso.locadores;
 
         const int numero = agency(store).numeroremessa;
         const Remessa remessa = GravaRemessa(store, criterios, progress);
@@ -596,12 +649,18 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
             QFile::remove(*remessa.caminho);
             continue;
         }
-        EXPECT_FALSE(remessa.caminho);
-        EXPECT_THAT(files(), IsEmpty());
-        EXPECT_EQ(agency(store).numeroremessa, numero);
+        EXPECT_EQ(remessa.titulos, caso.escritos);
+        if (caso.escritos > 0) {
+            EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+            QFile::remove(remessa.caminho.value());
+        } else {
+            EXPECT_FALSE(remessa.caminho);
+            EXPECT_THAT(files(), IsEmpty());
+            EXPECT_EQ(agency(store).numeroremessa, numero);
+        }
         ASSERT_EQ(remessa.foraDoArquivo.size(), 1);
         const ForaDaRemessa& fora = remessa.foraDoArquivo[0];
-        EXPECT_EQ(fora.cobranca.codigo_adm, 321);
+        EXPECT_EQ(fora.cobranca.codigo_adm, caso.imovel);
         EXPECT_EQ(fora.cobranca.valor_recibo, caso.valor);
         EXPECT_EQ(fora.motivo, caso.motivo);
         EXPECT_THAT(fora.remedio.toStdString(), testing::StartsWith(caso.remedio.toStdString()));
@@ -1059,30 +1118,18 @@ TEST_F(RemessaTest, AFailureLeavesNoFileAndKeepsTheNumber) {
     };
     pagaCom("12345678909");
 
-    // Numbers that the bank would take, but no slip that it would.
-    const QString incompleto =
-        "Imóvel 321: Código de barras incompleto. Verifique o cadastro da Administradora.";
+    // An agreement under which no slip has a bar code is refused before any charge gets a number.
+    const QString incompleto = "Código de barras incompleto. Verifique o cadastro da Administradora.";
     alteraAgencia([](Usuario& agencia) { agencia.codigocedente = "12345678"; });
     EXPECT_EQ(failure(), incompleto);
     usaBanco("341");
     alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "09"; });
     EXPECT_EQ(failure(), incompleto);
+    EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
 
     usaBanco("041");
     EXPECT_EQ(failure(), "Carteira 17 inválida para o Banrisul: informe o código de um caractere "
                          "(1 = Cobrança Simples) no Cadastro de Usuário");
-
-    // Itaú gives the property four digits of the slip number; Banrisul's numbers hold every code.
-    incluiLocatario(7, 10000, "PEDRO");
-    incluiCobranca(10000, vencimento);
-    usaBanco("341");
-    EXPECT_EQ(failure(), "Imóvel 10000: o Nosso Número não cabe no leiaute do banco");
-    usaBanco("041");
-    alteraAgencia([](Usuario& agencia) { agencia.codigocarteira = "1"; });
-    EXPECT_TRUE(records().join(u'\n').contains("1525072165"));
-    QFile::remove(sandbox.path("data/REMESSA.REM"));
-    // The file that was written took the next number.
-    ++numero;
 
     usaBanco("237");
     failWritesTo(USU::table);
@@ -1254,7 +1301,9 @@ TEST_F(JanelaDaRemessa, SaysWhereTheFileIsOrThatThereIsNone) {
               remessaNaoGerada + QString{"\n"} +
                   "Ficaram fora do arquivo, pois o Santander só registra um título que vença "
                   "depois do dia em que o recebe:\nImóvel 000321, vencimento 10/12/2026, "
-                  "valor 1.234,56");
+                  "valor 1.234,56\nAltere a data \"Receita:\" dos lançamentos desse vencimento em "
+                  "\"Lançamento Manual de Cobrança\", imprima o novo boleto e gere a remessa do novo "
+                  "vencimento.");
     EXPECT_EQ(clerk.answer("Ficaram fora").text("?LOC:Mensagem"), remessaNaoGerada);
     clerk.fill("Data do Vencimento, de", "10/01/2027").fill("Até#2", "10/01/2027");
 

@@ -160,24 +160,29 @@ std::vector<Inadimplente> cobrancasDe(Store& store, const std::vector<Carteira>&
     return cobrancas;
 }
 
-QString doImovel(const Inadimplente& cobranca, const QString& text) {
-    return QString{"Imóvel %1: %2"}.arg(cobranca.codigo_adm).arg(text);
-}
+/// A property whose code does not fit the bank's slip number: only the bank's site can register its slip.
+const cnab::Recusa semLugarNoNossoNumero{"o número do imóvel não cabe no Nosso Número do banco",
+                                         "Registre e imprima o boleto desse imóvel no site do banco."};
 
-/// A charge that cannot be numbered would miss the file unseen, or be registered under an old number.
-void exigeNumeravel(const Convenio& convenio, const Inadimplente& cobranca) {
-    if (temRegraDeBoleto(convenio) && !nossoNumero(convenio, cobranca.codigo_adm, cobranca.data_vencim))
-        throw Error{Fault::OutOfRange, doImovel(cobranca, "o Nosso Número não cabe no leiaute do banco")};
-}
-
-/// Nor is a charge registered whose slip no bank would take: its number would not be a slip's.
-void exigeBoletoPagavel(const Convenio& convenio, const Inadimplente& cobranca) {
-    try {
-        if (temRegraDeBoleto(convenio))
-            codigoBoleto(convenio, cobranca.codigo_adm, cobranca.data_vencim, cobranca.valor_recibo);
-    } catch (const Error& error) {
-        throw Error{error.fault(), doImovel(cobranca, error.text())};
-    }
+/// Why the bank's bar code does not take a charge, once the agreement is known to give slips one: its
+/// amount, or else its due date. Its slip would not be printed, nor its number be a slip's.
+std::optional<cnab::Recusa> recusaDoCodigoDeBarras(const Convenio& convenio, const Inadimplente& cobranca) {
+    const auto recusado = [&](Decimal valor) {
+        try {
+            codigoBoleto(convenio, cobranca.codigo_adm, cobranca.data_vencim, valor);
+            return false;
+        } catch (const Error&) {
+            return true;
+        }
+    };
+    if (!recusado(cobranca.valor_recibo))
+        return {};
+    if (recusado(Decimal{1}))
+        return cnab::Recusa{"o código de barras do banco não leva o vencimento do boleto",
+                            cnab::remedioDoVencimento};
+    return cnab::Recusa{"o código de barras do banco não leva o valor do boleto",
+                        "Corrija os lançamentos desse vencimento em \"Lançamento Manual de Cobrança\" e "
+                        "gere a remessa outra vez."};
 }
 
 bool temNumero(const Inadimplente& cobranca) {
@@ -218,20 +223,25 @@ void titulosDoImovel(Store& store, const Convenio& convenio, const Locatario& pa
     }
     std::set<QString> numeros;
     for (Inadimplente& cobranca : totais) {
-        exigeNumeravel(convenio, cobranca);
         // A bank collects the amount registered, so that must be the one printed.
         cobranca.valor_recibo = valorPedido(store, cobranca);
+        // Else it would be named as one without a number, or be registered under an old one.
+        if (!nossoNumero(convenio, cobranca.codigo_adm, cobranca.data_vencim)) {
+            titulos.deixaFora(cobranca, semLugarNoNossoNumero);
+            continue;
+        }
         if (!temNumero(cobranca)) {
             titulos.deixaFora(cobranca, semNossoNumero);
             continue;
         }
         if (!numeros.insert(cobranca.nossonumero).second)
             continue;
-        exigeBoletoPagavel(convenio, cobranca);
         cnab::Titulo titulo{std::move(cobranca), pagador};
         std::vector<cnab::Recusa> recusas = cnab::recusasDoTitulo(convenio, titulo);
-        if (auto motivo = cnab::recusaDoVencimento(convenio, titulo.cobranca.data_vencim, entrada))
-            recusas.insert(recusas.begin(), cnab::Recusa{std::move(*motivo), {}});
+        if (auto recusa = cnab::recusaDoVencimento(convenio, titulo.cobranca.data_vencim, entrada))
+            recusas.insert(recusas.begin(), std::move(*recusa));
+        if (auto recusa = recusaDoCodigoDeBarras(convenio, titulo.cobranca))
+            recusas.insert(recusas.begin(), std::move(*recusa));
         for (const cnab::Recusa& recusa : recusas)
             titulos.deixaFora(titulo.cobranca, recusa);
         if (recusas.empty())
@@ -320,6 +330,8 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
         // No charge could have a number: `semRemessa` says why.
         if (!temRegraDeBoleto(convenio))
             return {};
+        // Nor a slip, whatever its property, due date and amount: the fault is the agency's record.
+        exigeCodigoDeBarras(convenio);
     }
     const QString pasta = pastaDeDados(store);
     const Date hoje = today();

@@ -28,7 +28,7 @@ struct ForaDaRemessa {
     Inadimplente cobranca;
     /// Why, in the bank's name where it is the bank's rule: "o Santander só registra ...".
     QString motivo;
-    /// What the clerk can do about it; none where there is nothing to fill in.
+    /// What the clerk can do about it.
     QString remedio;
 };
 
@@ -46,12 +46,14 @@ struct Remessa {
 
 /// Writes the file that registers slips with the agency's bank, into the data folder. The charges due on the
 /// range's first day are written, but those that the bank would refuse, for their due date, amount or
-/// payer's record, and those without a slip total or number yet, which are named.
+/// payer's record, those whose property or due date or amount its slip number or bar code does not take, and
+/// those without a slip total or number yet, which are named.
 ///
 /// A run that writes no file or throws leaves the remittance number as it was, and no file of the bank's that
 /// could be sent by mistake. A file that takes the place of the last one has the last one's name; Bradesco's
-/// files of one day each get one of their own, and the earlier ones stay. A Banco do Brasil agreement of six
-/// digits, whose layout is not written, is refused before anything changes.
+/// files of one day each get one of their own, and the earlier ones stay. An agreement that gives no slip a
+/// bar code, and a Banco do Brasil agreement of six digits, whose layout is not written, are refused before
+/// anything changes.
 Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& progress);
 
 /// "1 título no arquivo."

@@ -91,17 +91,19 @@ constexpr const char* noCadastroDeLocatarios =
 
 } // namespace
 
-std::optional<QString> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada) {
+std::optional<Recusa> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada) {
+    const auto recusa = [](const QString& motivo) { return Recusa{motivo, remedioDoVencimento}; };
     if (convenio.banco == "033" && vencimento <= entrada)
-        return "o Santander só registra um título que vença depois do dia em que o recebe";
+        return recusa("o Santander só registra um título que vença depois do dia em que o recebe");
     // The portfolios in which the bank's manual registers a title already due; never the discounted one, 51.
     static const QStringList aceitamVencidos{"11", "12", "15", "17", "31"};
     const QString carteira = carteira001(convenio);
     if (convenio.banco == "001" && vencimento < entrada && !aceitamVencidos.contains(carteira))
-        return QString{"o Banco do Brasil não registra um título vencido na carteira %1"}.arg(carteira);
+        return recusa(
+            QString{"o Banco do Brasil não registra um título vencido na carteira %1"}.arg(carteira));
     // Banrisul registers a title up to 59 days after its due date.
     if (convenio.banco == "041" && entrada - vencimento > 59)
-        return "o Banrisul só registra um título até 59 dias após o seu vencimento";
+        return recusa("o Banrisul só registra um título até 59 dias após o seu vencimento");
     return {};
 }
 
@@ -110,7 +112,9 @@ std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titu
     const QString banco = nomeDoBanco(convenio);
     // Only its card and proposal slips may be of no value, and ours are receipts.
     if (convenio.banco == "033" && titulo.cobranca.valor_recibo == 0)
-        recusas.push_back({"o Santander não registra um título de valor 0,00", {}});
+        recusas.push_back({"o Santander não registra um título de valor 0,00",
+                           "Confira os lançamentos desse vencimento em \"Lançamento Manual de Cobrança\": um "
+                           "boleto de 0,00 não tem o que cobrar."});
 
     const QString& cgccpf = titulo.pagador.cgccpf;
     const QString dadosBasicos = QString{noCadastroDeLocatarios}.arg("1-Dados Básicos");

@@ -118,17 +118,22 @@ Empresa empresaDe(const Usuario& agencia);
 /// do not carry it.
 void exigeInscricaoDaEmpresa(const Convenio& convenio, const Usuario& agencia);
 
-/// Why the bank would refuse a title due on `vencimento` that enters its collection on `entrada`, in the
-/// words that tell the clerk; none when it takes it. Santander takes only a due date after the entry's,
-/// Banco do Brasil one already past only in the portfolios that its manual lists, and Banrisul one no more
-/// than 59 days past. The others take any.
-std::optional<QString> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada);
-
-/// Why a bank would refuse a title, in the words that tell the clerk, and what to fill in.
+/// Why a bank would refuse a title, in the words that tell the clerk, and what the clerk can do about it.
 struct Recusa {
     QString motivo;
     QString remedio;
 };
+
+/// What the clerk can do about a due date that the bank refuses: the slip moves to another day with its
+/// lines, and goes in that day's file.
+inline constexpr const char* remedioDoVencimento =
+    "Altere a data \"Receita:\" dos lançamentos desse vencimento em \"Lançamento Manual de Cobrança\", "
+    "imprima o novo boleto e gere a remessa do novo vencimento.";
+
+/// Why the bank would refuse a title due on `vencimento` that enters its collection on `entrada`; none when
+/// it takes it. Santander takes only a due date after the entry's, Banco do Brasil one already past only in
+/// the portfolios that its manual lists, and Banrisul one no more than 59 days past. The others take any.
+std::optional<Recusa> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada);
 
 /// Each reason for which the bank would refuse the title for its amount or for what its payer's record
 /// lacks; none when it takes it. A payer without a CPF or CNPJ that a numeric field takes (none, a CNPJ with
