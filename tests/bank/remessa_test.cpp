@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <utility>
 
 namespace varenso {
 namespace {
@@ -1234,6 +1235,60 @@ TEST_F(RemessaTest, ARunLeavesTheFileThatAnotherWorkstationHasWrittenAndNotYetRe
 
     EXPECT_FALSE(errorOf([&] { run(); }).text().isEmpty());
     EXPECT_EQ(readFile(caminho("REMESSA.REM")), itsFile);
+}
+
+TEST_F(RemessaTest, AFileThatAnotherWorkstationLeftAfterThisRunBeganIsReplacedNotDoubled) {
+    // The other workstation is killed with its file in place once this run has cleared the folder at its
+    // start, and before it writes: the file comes back as this run numbers its charge.
+    const int numero = killedRun();
+    const QByteArray killed = readFile(caminho("CB261201.REM"));
+    const QString aParte = sandbox.path("CB261201.REM");
+    ASSERT_TRUE(QFile::rename(caminho("CB261201.REM"), aParte));
+    Inadimplente aNumerar = cobranca(321, vencimento);
+    store.set(aNumerar, INA::nossonumero, QString{});
+    bool devolvido = false;
+    database.observe(INA::table, [&](Store&, const Change&) {
+        if (!std::exchange(devolvido, true))
+            EXPECT_TRUE(QFile::rename(aParte, caminho("CB261201.REM")));
+    });
+
+    EXPECT_EQ(run(), caminho("CB261201.REM"));
+    EXPECT_TRUE(devolvido);
+    EXPECT_THAT(files(), ElementsAre("CB261201.REM"));
+    EXPECT_EQ(readFile(caminho("CB261201.REM")), killed);
+    EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+}
+
+TEST_F(RemessaTest, AKilledWriteLeftUnderTheWritersNameGoesWithItsNumber) {
+    // Where the data folder has no file without a name, as on a share, the writer writes under the file's
+    // name and six letters until the file is whole, and a kill leaves that. A copy of another name stays.
+    const int numero = killedRun();
+    ASSERT_TRUE(QFile::copy(caminho("CB261201.REM"), caminho("CB261201.REM.bak")));
+    ASSERT_TRUE(QFile::rename(caminho("CB261201.REM"), caminho("CB261201.REM.PKMlnM")));
+
+    EXPECT_EQ(run(), caminho("CB261201.REM"));
+    EXPECT_THAT(QDir{sandbox.path("data")}.entryList({"CB*"}),
+                ElementsAre("CB261201.REM", "CB261201.REM.bak"));
+    EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+}
+
+TEST_F(RemessaTest, ABradescoFileThatCannotBeReadStopsTheRunBeforeAnythingChanges) {
+    // It may be a killed run's file of the number about to be written.
+    const QString ilegivel = caminho("CB241201.REM");
+    writeFile(ilegivel, "01REMESSA");
+    ASSERT_TRUE(QFile::setPermissions(ilegivel, {}));
+    const PermissionsBind bind;
+    if (QFile file{ilegivel}; file.open(QFile::ReadOnly))
+        GTEST_SKIP() << "this user reads a file of mode 000 anyway";
+    Inadimplente semNumero = cobranca(321, vencimento);
+    store.set(semNumero, INA::nossonumero, QString{});
+    const int numero = agency(store).numeroremessa;
+
+    EXPECT_EQ(errorOf([&] { run(); }).text(),
+              "Não foi possível abrir o arquivo " + ilegivel + " (Permissão negada)");
+    EXPECT_THAT(files(), ElementsAre("CB241201.REM"));
+    EXPECT_EQ(agency(store).numeroremessa, numero);
+    EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
 }
 
 TEST_F(RemessaTest, AFullDiskIsSaidToBeFull) {

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <ranges>
 #include <set>
@@ -59,29 +60,33 @@ QString caminhoBradesco(const QString& pasta, Date dia) {
     return QDir{pasta}.filePath(inicio + variaveis.at(proxima) + ".REM");
 }
 
-/// Whether the file is one of Bradesco's, of this agreement, whose header carries this remittance number.
+/// Whether the file is one of Bradesco's, of this agreement, whose header carries this remittance number. One
+/// that cannot be read may be, so the run stops with why; a pipe or a device is no remittance.
 bool arquivoBradescoDoNumero(const QString& caminho, const Convenio& convenio, std::int64_t numero) {
-    QFile arquivo{caminho};
-    if (!isRegularFile(caminho) || !arquivo.open(QFile::ReadOnly))
-        return false;
-    const QByteArray header = arquivo.read(117);
-    const QByteArray empresa = bareTaxNumber(convenio.numero).rightJustified(20, u'0').toLatin1();
-    const QByteArray digitos = header.mid(110, 7);
-    return header.size() == 117 && header.mid(76, 3) == "237" && header.mid(26, 20) == empresa &&
-           header.mid(108, 2) == "MX" &&
-           std::ranges::all_of(digitos, [](char c) { return c >= '0' && c <= '9'; }) &&
-           digitos.toLongLong() == numero;
+    return isRegularFile(caminho) && cnab::remessa237DoNumero(readWholeFile(caminho), convenio, numero);
+}
+
+/// Where the system has no file without a name to write in, the writer writes a file under its name with
+/// a dot and six letters after it, and only then gives it its own: a write killed before that leaves it.
+bool nomeDaGravacao(const QString& nome) {
+    static const QRegularExpression emGravacao{R"(^CB[0-9]{4}[0-9A-Z]{2}\.REM\.[A-Za-z]{6}$)"};
+    return emGravacao.match(nome).hasMatch();
 }
 
 /// A run killed after its file was in place but before it raised the number left a file of the number that
 /// the agency's record still holds for the next one, of that day or of another; so does a run killed on
-/// another workstation. Such a file goes, so that no file lies in the folder whose number the record does not
-/// hold, and no two files of the folder carry one number. A file of another agreement is never this one's.
+/// another workstation, and a run killed while it wrote may leave its file under the writer's name. Such a
+/// file goes, so that no file lies in the folder whose number the record does not hold, and no two files of
+/// the folder carry one number. A file of another agreement is never this one's.
 void apagaArquivosSemRegistro(const QString& pasta, const Convenio& convenio, std::int64_t numero) {
+    const QStringList nomes{"CB??????.REM", "CB??????.REM.??????"};
     for (const QFileInfo& arquivo :
-         QDir{pasta}.entryInfoList({"CB??????.REM"}, QDir::Files | QDir::Hidden | QDir::System))
-        if (arquivoBradescoDoNumero(arquivo.filePath(), convenio, numero))
+         QDir{pasta}.entryInfoList(nomes, QDir::Files | QDir::Hidden | QDir::System)) {
+        const bool daRemessa =
+            arquivo.suffix().compare("REM", Qt::CaseInsensitive) == 0 || nomeDaGravacao(arquivo.fileName());
+        if (daRemessa && arquivoBradescoDoNumero(arquivo.filePath(), convenio, numero))
             DeleteFileByName(arquivo.filePath());
+    }
 }
 
 /// Each file carries the number after the previous file's, whatever the number of landlords in it: the banks

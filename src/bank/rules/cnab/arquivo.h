@@ -156,4 +156,8 @@ QByteArray remessa237(const Arquivo& arquivo);
 QByteArray remessa341(const Arquivo& arquivo);
 QByteArray remessa756(const Arquivo& arquivo);
 
+/// Whether `bytes` begin as a Bradesco file of this agreement and remittance number: the header's bank,
+/// agreement and number as `remessa237` writes them, by the same code. Throws what it would throw for them.
+bool remessa237DoNumero(QByteArrayView bytes, const Convenio& convenio, std::int64_t numero);
+
 } // namespace varenso::cnab
