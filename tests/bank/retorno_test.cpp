@@ -1685,6 +1685,99 @@ TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
     }
 }
 
+TEST_F(ProcessaRetornoTest, ABouncedPaymentOfASlipPaidTwiceLeavesItSettledWhenWhatStandsPaysIt) {
+    // The payer paid a part of 300,00, credited on 12/01, and then the whole, credited on 14/01: by the
+    // files, by the lines of an older reader, or the whole at the counter on 20/01. Or he paid the whole
+    // twice. Then a cheque bounces: what still stands is judged as a payment is, fee included, and where it
+    // pays the slip whole the slip stays settled, on the credit of the payment that completed it.
+    enum class Pagou { parteETudo, linhasAntigas, parteEBalcao, duasVezes };
+    const Date dia12{12, 1, 2027}, dia14{14, 1, 2027}, dia20{20, 1, 2027}, aberta;
+    const struct {
+        const char* caso;
+        const Banco* banco;
+        Pagou pagou;
+        Decimal tarifa;
+        Decimal estornado;
+        Decimal pago;
+        Date dia;
+        const char* conta;
+    } casos[] = {
+        {"Itaú, a parte volta", &itau, Pagou::parteETudo, 3.90_dec, 300.00_dec, 1234.56_dec, dia14,
+         "Cobranças estornadas em parte, ainda pagas pelo que resta:\n    Imóvel 000321, vencimento "
+         "10/01/2027, estornado 300,00"},
+        {"Itaú, o todo volta", &itau, Pagou::parteETudo, 3.90_dec, 1234.56_dec, 300.00_dec, aberta,
+         "Cobranças reabertas por estorno:\n    Imóvel 000321, vencimento 10/01/2027, estornado 1.234,56"},
+        {"BB, a parte volta", &bancoDoBrasil, Pagou::parteETudo, 0, 300.00_dec, 1234.56_dec, dia14,
+         "Estornadas em parte, ainda pagas: 1\n"},
+        {"BB, o todo volta", &bancoDoBrasil, Pagou::parteETudo, 0, 1234.56_dec, 300.00_dec, aberta,
+         "Reabertas por estorno: 1\n"},
+        {"BB, volta um valor que nenhum pagamento fez", &bancoDoBrasil, Pagou::parteETudo, 0, 250.00_dec,
+         1284.56_dec, dia14,
+         "pagas pelo que resta:\n    Imóvel 000321, vencimento 10/01/2027, estornado 250,00"},
+        {"BB, linhas de antes, a parte volta", &bancoDoBrasil, Pagou::linhasAntigas, 0, 300.00_dec,
+         1234.56_dec, dia14, "Estornadas em parte, ainda pagas: 1\n"},
+        {"BB, parte e balcão, a parte volta", &bancoDoBrasil, Pagou::parteEBalcao, 0, 300.00_dec, 1234.56_dec,
+         dia20, "Estornadas em parte, ainda pagas: 1\n"},
+        {"BB, parte e balcão, volta sem valor", &bancoDoBrasil, Pagou::parteEBalcao, 0, 0, 1234.56_dec, dia20,
+         "vencimento 10/01/2027, estornado 300,00"},
+        {"BB, o todo duas vezes", &bancoDoBrasil, Pagou::duasVezes, 0, 1234.56_dec, 1234.56_dec, dia12,
+         "Estornos sem baixa a desfazer, nada alterado: 1\n    Imóvel 000321, vencimento 10/01/2027"},
+    };
+    for (const auto& [caso, b, pagou, tarifa, estornado, pago, dia, texto] : casos) {
+        SCOPED_TRACE(caso);
+        usaConvenioDe(*b);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        const bool duasVezes = pagou == Pagou::duasVezes;
+        Evento parte{duasVezes ? "06" : "07", "120127", duasVezes ? 1234.56_dec : 300.00_dec, 0, 0};
+        Evento tudo{"06", "140127", 1234.56_dec, 0, 0};
+        parte.tarifa = tudo.tarifa = tarifa;
+        if (pagou == Pagou::linhasAntigas) {
+            Inadimplente antiga = cobranca(321, vencimento);
+            antiga.valor_pago = 1534.56_dec;
+            antiga.data_pagamento = dia14;
+            GravaBaixaRecibos(store, antiga);
+            for (const auto& [ocorrencia, credito, valor] :
+                 {std::tuple{7, dia12, 300.00_dec}, std::tuple{6, dia14, 1234.56_dec}}) {
+                BaixaDoRetorno lida;
+                lida.codigo_adm = 321;
+                lida.data_vencim = vencimento;
+                lida.banco = "001";
+                lida.ocorrencia = ocorrencia;
+                lida.data_credito = credito;
+                lida.valor = valor;
+                lida.vez = 1;
+                store.insert(lida);
+            }
+        } else {
+            run(*b, b->arquivo({parte}));
+            if (pagou == Pagou::parteEBalcao) {
+                Inadimplente balcao = cobranca(321, vencimento);
+                balcao.valor_pago = 1534.56_dec;
+                balcao.data_pagamento = dia20;
+                GravaBaixaRecibos(store, balcao);
+            } else
+                ASSERT_EQ(run(*b, b->arquivo({tudo})).pagasAMais.size(), 1);
+        }
+
+        Evento cheque{b->estornos.front(), "000000", estornado, 0, 0};
+        cheque.tarifa = estornado == 0 ? Decimal{} : tarifa;
+        cheque.dia = "220127";
+        const QByteArray arquivo = b->arquivo({cheque});
+        const ContaDoRetorno conta = run(*b, arquivo);
+        EXPECT_THAT(conta.texto().join('\n').toStdString(), HasSubstr(texto));
+        EXPECT_EQ(conta.reabertas.size(), dia ? 0 : 1);
+        EXPECT_EQ(conta.estornadasAindaPagas.size(), dia && !duasVezes ? 1 : 0);
+        // Read again, the reversal takes nothing more.
+        EXPECT_THAT(run(*b, arquivo).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
+        const Inadimplente depois = cobranca(321, vencimento);
+        EXPECT_EQ(depois.valor_pago, pago);
+        EXPECT_EQ(depois.data_pagamento, dia);
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, dia);
+    }
+}
+
 TEST_F(ProcessaRetornoTest, LinesRecordedBeforeThePayersAmountsWereKeptAreNeitherPaidAgainNorReversedWrong) {
     // Two parts that an older run kept, of 302,00 with 2,00 of interest and of 200,00, each line recorded
     // with its paid field as that run took it (Banrisul's with the interest added) and nothing beside it.

@@ -132,6 +132,8 @@ struct Parcela {
     Decimal daTarifa;
     /// Of a line recorded before its fine, interest and discount were kept.
     bool semEncargos = false;
+    /// Of one payment, the day of its credit.
+    Date credito;
 
     Parcela& operator+=(const Parcela& outra) {
         pago += outra.pago;
@@ -151,14 +153,15 @@ struct Parcela {
 /// payment brought beyond it is the fee that it counted.
 Parcela parcelaDe(const BaixaDoRetorno& lida) {
     if (lida.valor_pago == 0)
-        return {.pago = lida.valor, .lido = lida.valor, .semEncargos = true};
+        return {.pago = lida.valor, .lido = lida.valor, .semEncargos = true, .credito = lida.data_credito};
     return {.pago = lida.valor_pago,
             .multa = lida.multa,
             .juros = lida.juros,
             .desconto = lida.desconto,
             .lido = lida.valor,
             .tarifa = lida.tarifa,
-            .daTarifa = lida.valor_pago - lida.valor_creditado};
+            .daTarifa = lida.valor_pago - lida.valor_creditado,
+            .credito = lida.data_credito};
 }
 
 /// The bank's payments that still stand on a slip, in the order that they came.
@@ -176,6 +179,18 @@ public:
     }
 
     Decimal pago() const { return todas().pago; }
+
+    /// The credit date of the payment with which they reach `pedido`, each judged by what it brought to the
+    /// slip's value; none where they fall short of it.
+    Date quitadaEm(Decimal pedido) const {
+        Decimal valor = -semParcela_;
+        for (const Parcela& parcela : parcelas_) {
+            valor += parcela.pago - parcela.multa - parcela.juros + parcela.desconto;
+            if (valor >= pedido)
+                return parcela.credito;
+        }
+        return {};
+    }
 
     /// Undoes what a reversal of `valor` takes back, and gives the payment that it undid where it undid one.
     /// One that gives no amount, or as much as stands, undoes them all; else the first payment of that very
@@ -359,52 +374,67 @@ std::optional<Pagamentos> pagoAEstornar(Store& store, const Inadimplente& total,
     return std::nullopt;
 }
 
-/// The bank takes back what it reported as paid: the charge is open again, with what was paid before that. A
-/// reversal read before, or one that finds no payment of the bank standing on the slip, has nothing to undo.
-void estorna(Store& store, Inadimplente& total, const Retorno& retorno, std::size_t n,
+/// The bank takes back what it reported as paid: the charge is open again, with what was paid before that,
+/// unless what still stands pays what the slip asks, as when the payer paid twice. A reversal read before, or
+/// one that finds no payment of the bank standing on the slip, has nothing to undo.
+void estorna(Store& store, const Inadimplente& total, const Retorno& retorno, std::size_t n,
              const BaixaDoRetorno& registro, ContaDoRetorno& conta) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo = reciboOf(total);
-    const bool temPagamento = total.data_pagamento || isPagaEmParte(total, valorPedido(store, total));
+    const Decimal pedido = valorPedido(store, total);
+    const bool temPagamento = total.data_pagamento || isPagaEmParte(total, pedido);
     std::optional<Pagamentos> doBanco =
         temPagamento && !isLancada(store, registro, valorAntigo(retorno.banco, linha))
             ? pagoAEstornar(store, total, retorno, n)
             : std::nullopt;
-    if (!doBanco)
+    if (!doBanco) {
         conta.estornosSemBaixa.push_back(recibo);
-    else if (total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento))
-        conta.emMesFechado.push_back(recibo);
-    else {
-        // A line that gives no amount takes back what the bank's payments paid, and one of the amount of a
-        // payment that payment, each with the fine, interest and discount that it brought; one of another
-        // amount, that amount with what the line itself gives, as do the payments recorded without them. One
-        // that covers what went to the slip's value reverses the whole settlement, with its fine, interest
-        // and discount, which a line may not repeat.
-        const Parcela todas = doBanco->todas();
-        const std::optional<Parcela> uma = doBanco->estorna(linha.pago);
-        Parcela desfeita{linha.pago, linha.multa, linha.juros, linha.desconto};
-        if (linha.pago == 0)
-            desfeita = todas;
-        else if (uma)
-            desfeita = *uma;
-        else if (linha.pago >= todas.pago) {
-            desfeita = todas;
-            desfeita.pago = linha.pago;
-        }
-        if (desfeita.semEncargos)
-            desfeita = {desfeita.pago, linha.multa, linha.juros, linha.desconto};
-        const Decimal devolvido = desfeita.pago;
-        const bool tudo = devolvido >= pagoDoValor(total);
-        const Decimal estornado = tudo ? total.valor_pago : std::min(devolvido, total.valor_pago);
-        total.data_pagamento = {};
-        total.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, devolvido);
-        total.multa = tudo ? Decimal{} : menos(total.multa, desfeita.multa);
-        total.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, desfeita.juros);
-        total.desconto = tudo ? Decimal{} : menos(total.desconto, desfeita.desconto);
-        GravaBaixaRecibos(store, total);
-        store.insert(BaixaDoRetorno{registro});
-        conta.reabertas.push_back({recibo, estornado});
+        return;
     }
+    // A line that gives no amount takes back what the bank's payments paid, and one of the amount of a
+    // payment that payment, each with the fine, interest and discount that it brought; one of another amount,
+    // that amount with what the line itself gives, as do the payments recorded without them. One that covers
+    // what went to the slip's value reverses the whole settlement, with its fine, interest and discount,
+    // which a line may not repeat.
+    const Parcela todas = doBanco->todas();
+    const std::optional<Parcela> uma = doBanco->estorna(linha.pago);
+    Parcela desfeita{linha.pago, linha.multa, linha.juros, linha.desconto};
+    if (linha.pago == 0)
+        desfeita = todas;
+    else if (uma)
+        desfeita = *uma;
+    else if (linha.pago >= todas.pago) {
+        desfeita = todas;
+        desfeita.pago = linha.pago;
+    }
+    if (desfeita.semEncargos)
+        desfeita = {desfeita.pago, linha.multa, linha.juros, linha.desconto};
+    const Decimal devolvido = desfeita.pago;
+    const bool tudo = devolvido >= pagoDoValor(total);
+    const Decimal estornado = tudo ? total.valor_pago : std::min(devolvido, total.valor_pago);
+    Inadimplente agora = total;
+    agora.valor_pago = tudo ? Decimal{} : menos(total.valor_pago, devolvido);
+    agora.multa = tudo ? Decimal{} : menos(total.multa, desfeita.multa);
+    agora.correcao_monetaria = tudo ? Decimal{} : menos(total.correcao_monetaria, desfeita.juros);
+    agora.desconto = tudo ? Decimal{} : menos(total.desconto, desfeita.desconto);
+    // What still stands is judged as a payment is: where it pays the slip whole, the slip stays settled, on
+    // the credit of the payment that completed it, or as it was settled where the clerk's money completes it.
+    const bool aindaPaga = !tudo && total.data_pagamento && pagoDoValor(agora) >= pedido;
+    agora.data_pagamento = {};
+    if (aindaPaga) {
+        const Date quitada = doBanco->quitadaEm(pedido);
+        agora.data_pagamento = quitada ? quitada : total.data_pagamento;
+    }
+    // Neither the date that the slip leaves nor the one that it takes may fall in a closed month.
+    if ((total.data_pagamento && caiEmMesFechado(store, total, total.data_pagamento)) ||
+        (agora.data_pagamento != total.data_pagamento && agora.data_pagamento &&
+         caiEmMesFechado(store, total, agora.data_pagamento))) {
+        conta.emMesFechado.push_back(recibo);
+        return;
+    }
+    GravaBaixaRecibos(store, agora);
+    store.insert(BaixaDoRetorno{registro});
+    (aindaPaga ? conta.estornadasAindaPagas : conta.reabertas).push_back({recibo, estornado});
 }
 
 void lanca(Store& store, const Retorno& retorno, std::size_t n, ContaDoRetorno& conta) {
@@ -485,17 +515,21 @@ QStringList ContaDoRetorno::texto() const {
         linhas << QString{"Pagas a mais do que pedem: %1"}.arg(pagasAMais.size());
     if (!reabertas.empty())
         linhas << QString{"Reabertas por estorno: %1"}.arg(reabertas.size());
+    if (!estornadasAindaPagas.empty())
+        linhas << QString{"Estornadas em parte, ainda pagas: %1"}.arg(estornadasAindaPagas.size());
     if (lidasAntes > 0)
         linhas << QString{"Já lidas antes, nada alterado: %1"}.arg(lidasAntes);
     if (std::ssize(baixadas) + std::ssize(pagasEmParte) + std::ssize(pagasAMais) + jaBaixadas + lidasAntes +
-            std::ssize(reabertas) + std::ssize(estornosSemBaixa) + std::ssize(emMesFechado) +
-            std::ssize(naoEncontradas) ==
+            std::ssize(reabertas) + std::ssize(estornadasAindaPagas) + std::ssize(estornosSemBaixa) +
+            std::ssize(emMesFechado) + std::ssize(naoEncontradas) ==
         0)
         linhas << "O arquivo não traz nenhum pagamento.";
     lista(linhas, "Cobranças baixadas agora:", baixadas, "pago");
     lista(linhas, "Cobranças pagas em parte, ainda em aberto:", pagasEmParte);
     lista(linhas, "Cobranças pagas a mais (pagas duas vezes, ou além do boleto):", pagasAMais);
     lista(linhas, "Cobranças reabertas por estorno:", reabertas, "estornado");
+    lista(linhas, "Cobranças estornadas em parte, ainda pagas pelo que resta:", estornadasAindaPagas,
+          "estornado");
     lista(linhas, "Estornos sem baixa a desfazer, nada alterado: %1", estornosSemBaixa);
     lista(linhas, "Em mês fechado, nada alterado: %1", emMesFechado);
     lista(linhas, "Cobranças não encontradas: %1", naoEncontradas);

@@ -69,6 +69,9 @@ struct ContaDoRetorno {
     int passadas = 0;
     /// Payments, whole or in part, that the bank's reversal undid, with the amount that it took back.
     std::vector<Lancada> reabertas;
+    /// Payments that the bank's reversal undid on a slip that what still stands pays whole, as when its payer
+    /// paid twice: it stays settled.
+    std::vector<Lancada> estornadasAindaPagas;
     /// Reversals that found no payment of the bank to undo.
     std::vector<Recibo> estornosSemBaixa;
     /// Payments and reversals that would fall in a landlord's closed month.
@@ -84,9 +87,9 @@ Beneficiario beneficiarioDe(const Usuario& agencia);
 
 /// Settles each charge that the bank's return file reports as paid, with the bank's credit date and the
 /// amounts paid. A part payment is kept on the charge, which stays open until its parts reach what the slip
-/// asks; a reversal reopens the payment that it reverses. A damaged or foreign file is refused before
-/// anything is written, and a write that fails undoes the whole run. It cannot be cancelled; after a failure
-/// the same file may simply be read again.
+/// asks; a reversal undoes the payment that it reverses, and reopens the charge unless what still stands pays
+/// it. A damaged or foreign file is refused before anything is written, and a write that fails undoes the
+/// whole run. It cannot be cancelled; after a failure the same file may simply be read again.
 ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criterios, Progress& progress);
 
 } // namespace varenso
