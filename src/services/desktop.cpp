@@ -104,7 +104,8 @@ bool isForTheDesktop(const QUrl& address) {
     const QString scheme = address.scheme().toLower();
     if (scheme == "http" || scheme == "https")
         return !address.host().isEmpty();
-    if (scheme != "mailto")
+    // A fragment would carry a second query past the check to a mail program that splits at the first "?".
+    if (scheme != "mailto" || address.hasFragment())
         return false;
     const auto parameters = QUrlQuery{address}.queryItems();
     return std::ranges::all_of(parameters, [](const auto& parameter) {

@@ -16,7 +16,10 @@ std::size_t onData(char* bytes, std::size_t, std::size_t count, void* file) {
 QUrl urlOf(const FtpSite& site, const QString& name) {
     QUrl url;
     url.setScheme("ftp");
-    url.setAuthority(site.host.trimmed());
+    // A name and a port, never a login: an authority with "user:password@" would send that password
+    // whether or not the server offers TLS.
+    if (const QString host = site.host.trimmed(); !host.contains(u'@'))
+        url.setAuthority(host);
     url.setPath(QDir::cleanPath(u'/' + site.folder + u'/' + name));
     return url;
 }

@@ -51,11 +51,13 @@ TEST(Desktop, OpensAddressesAndExistingFiles) {
     EXPECT_FALSE(ShellOpenFile("Opiniao.txt"));
     EXPECT_FALSE(ShellOpenFile(" "));
     EXPECT_TRUE(ShellOpenFile("mailto:ana@kvt.example?Subject=Oi&body=Tudo%20bem"));
-    for (const char* elsewhere : {"smb://servidor/c$", "ssh://root@servidor", "file:///etc/passwd",
-                                  "mailto:ana@kvt.example?attach=/etc/passwd",
-                                  "mailto:ana@kvt.example?subject=Oi&bcc=bia@kvt.example",
-                                  "http:///sem-servidor", "https:../info.txt", "http:..\\info.txt",
-                                  "https:../../../../../../../../etc/passwd", "x-scheme+1.a:info.txt"})
+    for (const char* elsewhere :
+         {"smb://servidor/c$", "ssh://root@servidor", "file:///etc/passwd",
+          "mailto:ana@kvt.example?attach=/etc/passwd", "mailto:ana@kvt.example#?attach=/etc/passwd",
+          "mailto:ana@kvt.example?subject=Oi#&attach=/etc/passwd",
+          "mailto:ana@kvt.example?subject=Oi&bcc=bia@kvt.example", "http:///sem-servidor",
+          "https:../info.txt", "http:..\\info.txt", "https:../../../../../../../../etc/passwd",
+          "x-scheme+1.a:info.txt"})
         EXPECT_FALSE(ShellOpenFile(elsewhere)) << elsewhere;
     EXPECT_THAT(opened.all(), ElementsAre("https://example.org/Rede.html", sandbox.path("program/info.txt"),
                                           "mailto:ana@kvt.example?Subject=Oi&body=Tudo bem"));

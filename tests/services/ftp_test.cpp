@@ -54,6 +54,11 @@ TEST_F(Ftp, ThePasswordGoesOnlyOverTlsToAServerWhoseCertificateChecks) {
     plain.publish("public_html/KVT/VERSOES.INI", "[09]\r\nver=1\r\n");
     EXPECT_FALSE(fetchTextFile(plain.site("public_html/KVT"), "VERSOES.INI", target, progress));
     EXPECT_EQ(readFile(target), "earlier");
+    // A login written into the server's name goes nowhere either.
+    FtpSite loginInName = plain.site("public_html/KVT");
+    loginInName.host = "kvt:segredo@" + loginInName.host;
+    loginInName.user.clear();
+    EXPECT_FALSE(fetchTextFile(loginInName, "VERSOES.INI", target, progress));
     for (const char* login : {"USER", "PASS"}) {
         EXPECT_THAT(plain.commands(), Not(Contains(login)));
         EXPECT_THAT(server.commands(), Not(Contains(login))) << "before the certificate checks";
