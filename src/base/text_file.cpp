@@ -83,6 +83,19 @@ void DeleteFileByName(const QString& name) {
         fail("excluir", file, Fault::AccessDenied);
 }
 
+qint64 fileSizeOf(const QString& name) {
+    return QFileInfo{programFile(name)}.size();
+}
+
+void cutFileBackTo(const QString& name, qint64 size) {
+    if (size == 0)
+        return DeleteFileByName(name);
+    QFile file{programFile(name)};
+    errno = 0;
+    if (file.size() > size && !file.resize(size))
+        fail("gravar", file);
+}
+
 void refuseUnlessRegular(const QString& name) {
     refuseIrregular("gravar", programFile(name));
 }

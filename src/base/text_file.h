@@ -23,6 +23,11 @@ QString fileErrorText(int error);
 
 /// A file that does not exist is no failure.
 void DeleteFileByName(const QString& name);
+/// The size of a file, 0 when there is none.
+qint64 fileSizeOf(const QString& name);
+/// Cuts a file back to the size it had, taking away what was added since; one that had none is removed. A
+/// file that has become shorter meanwhile is left alone.
+void cutFileBackTo(const QString& name, qint64 size);
 
 /// Whether a reading of `name` comes to an end. What is not a regular file once its links are followed, such
 /// as a pipe, a device or a folder, would keep a reader waiting, or reading, for ever.

@@ -267,6 +267,44 @@ INSTANTIATE_TEST_SUITE_P(SlipsAndPix, StoppedMailing,
                                           testing::Bool()),
                          nameOf);
 
+class BrokenMailing : public EmailsTest, public testing::WithParamInterface<bool> {};
+
+/// The list of the not served cannot be written once the first mail has gone: the run ends there, as a stop
+/// does, and the next run with the same criteria goes on from the one who was next.
+TEST_P(BrokenMailing, AnErrorEndsTheRunWhereItWasAndTheNextRunGoesOnFromThere) {
+    const bool pix = GetParam();
+    incluiDevedor(322, "SEM EMAIL", "");
+    incluiDevedor(323, "TERCEIRO", "terceiro@example.com");
+    const QString start = pix ? "Sim" : "OK";
+    pix ? askPix("321", "323") : askBoletos("323");
+    writeFile(negadosPath(), {});
+    QFile::setPermissions(negadosPath(), QFile::ReadOwner);
+    {
+        const PermissionsBind bind;
+        send(start);
+    }
+    const QString why = "Não foi possível gravar o arquivo " + negadosPath() + " (Permissão negada)";
+    EXPECT_EQ(clerk.message(),
+              "O envio dos e-mails foi interrompido: " + why +
+                  ".\nE-mails enviados: 1.\nO próximo seria: 000322 - SEM EMAIL.\nEle e os "
+                  "seguintes não puderam ser postos na lista dos que não receberam o e-mail.\n"
+                  "Um novo envio desta janela, com os mesmos critérios, continua a partir dele.");
+    clerk.answer("foi interrompido");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "*** TRABALHO INTERROMPIDO ***");
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), "Envio interrompido por um erro");
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com"));
+
+    QFile::setPermissions(negadosPath(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(send(start).text("?LOC:Aviso"), encerrado);
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com", "terceiro@example.com"));
+    EXPECT_EQ(negados(), "000322 - SEM EMAIL - Sem endereço de e-mail\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(SlipsAndPix, BrokenMailing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Pix" : "Slips";
+                         });
+
 /// A press while the run still reads what is owed counts: nothing is asked, and nothing mailed.
 TEST_F(EmailsTest, APixRunStoppedBeforeItsQuestionMailsNoOneAndSaysSo) {
     incluiDevedor(322, "SEGUNDO", "segundo@example.com");

@@ -206,11 +206,13 @@ TEST_F(LauncherPage, HandsTheDesktopOnlyWebPagesAndPlainMails) {
     std::unique_ptr<QWidget> browser{newBrowser(QUrl{site.address()})};
     auto* view = qobject_cast<QWebEngineView*>(browser.get());
     ASSERT_TRUE(view);
-    bool loaded = false;
+    std::optional<bool> loaded;
     QObject::connect(view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
     view->resize(600, static_cast<int>(links.size()) * LinkSite::rowHeight + 20);
     view->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120'000));
+    // A page that fails to load ends the wait at once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.has_value(); }, 120'000));
+    ASSERT_TRUE(*loaded);
 
     const auto click = [&](qsizetype row) {
         QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},

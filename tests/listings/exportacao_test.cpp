@@ -122,6 +122,17 @@ TEST_F(ExportacaoTest, AFileThatCannotBeMadeOpenedOrWrittenIsAnError) {
               "Não foi possível gravar o arquivo " + sandbox.path("data") + " (Não é um arquivo comum)");
 }
 
+/// A name without a folder is the program folder's, for the check and for the writing alike.
+TEST_F(ExportacaoTest, ARelativeNameIsCheckedWhereItIsWritten) {
+    makePipe(sandbox.path("program/pipe.csv"));
+    EXPECT_EQ(errorOf([] { CsvFile{"pipe.csv"}; }).title(),
+              "Não Pode ser Aberto " + sandbox.path("program/pipe.csv"));
+    CsvFile file{"plain.csv"};
+    file.addLine({"7"});
+    file.close();
+    EXPECT_EQ(readFile(sandbox.path("program/plain.csv")), "7\r\n");
+}
+
 TEST_F(ExportacaoTest, ARetryGoesOnFromTheLineThatFailed) {
     store.insert(Locador{.codigoloca = 1234});
     Exportacao exportacao{{&LOCD::table, {camposExportaveis(LOCD::table).front()}}, path};

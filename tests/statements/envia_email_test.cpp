@@ -233,6 +233,69 @@ INSTANTIATE_TEST_SUITE_P(Statements, StoppedMailing,
                                          Stop::Login),
                          [](const testing::TestParamInfo<Stop>& info) { return nameOf(info.param); });
 
+/// "Sim" after a stop mails only those not reached, and the list keeps what the run put on it before.
+TEST_F(EnviaEmailTest, AnotherRunAfterAStopGoesOnFromTheOneWhoWasNext) {
+    const SmtpServer server;
+    setUpAgency(server.account());
+    addLandlord(8, "SEM EMAIL", "");
+    addLandlord(9, "SEGUNDO", "hold@example.com");
+    addLandlord(10, "TERCEIRO", "terceiro@example.com");
+
+    fillDecember(BalancetePorEmail).fill("Até#2", "10").press("Sim");
+    clerk.meanwhile([&] { return QFile::exists(server.path("holding")); },
+                    [&] { clerk.pressAtOnce("Interrompe"); });
+    send().answer("Cliente SEM EMAIL não tem e-mail cadastrado.");
+    EXPECT_THAT(
+        clerk.message().toStdString(),
+        AllOf(HasSubstr("O próximo seria: 9 - SEGUNDO."),
+              HasSubstr("Um novo envio desta janela, com os mesmos critérios, continua a partir dele.")));
+    clerk.answer("foi interrompido");
+    const QString notSent = "Não enviado: envio interrompido, a pedido do usuário";
+    EXPECT_THAT(negados(), ElementsAre(negado(8, "SEM EMAIL", "Sem endereço de e-mail"),
+                                       negado(9, "SEGUNDO", notSent), negado(10, "TERCEIRO", notSent)));
+
+    Locador segundo = store.find(LOCD::chave_01, 9).value();
+    store.set(segundo, LOCD::e_mail, "segundo@example.com");
+    EXPECT_EQ(send().text("?LOC:Mensagem"), "*** TRABALHO ENCERRADO ***");
+    EXPECT_THAT(recipientsOf(server),
+                ElementsAre("maria@example.com", "segundo@example.com", "terceiro@example.com"));
+    EXPECT_THAT(negados(), ElementsAre(negado(8, "SEM EMAIL", "Sem endereço de e-mail")));
+    EXPECT_EQ(clerk.press("Não").procedure(), "MostraEmailNegado");
+}
+
+/// A list of the not served that cannot be written ends the run there, as a stop does.
+TEST_F(EnviaEmailTest, AnErrorEndsTheRunWhereItWasAndTheNextRunGoesOnFromThere) {
+    const SmtpServer server;
+    setUpAgency(server.account());
+    addLandlord(8, "SEM EMAIL", "");
+    addLandlord(9, "TERCEIRO", "terceiro@example.com");
+    const QString program = sandbox.path("program");
+
+    fillDecember(BalancetePorEmail).fill("Até#2", "9").press("Sim");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const PermissionsBind bind;
+        send().answer("Cliente SEM EMAIL não tem e-mail cadastrado.");
+        EXPECT_THAT(
+            clerk.message().toStdString(),
+            AllOf(HasSubstr(("O envio dos e-mails foi interrompido: Não foi possível gravar o arquivo " +
+                             program + "/NEGADO.TXT (Permissão negada).")
+                                .toStdString()),
+                  HasSubstr("E-mails enviados: 1."), HasSubstr("O próximo seria: 8 - SEM EMAIL."),
+                  HasSubstr("não puderam ser postos na lista")));
+        clerk.answer("foi interrompido");
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), "*** TRABALHO INTERROMPIDO ***");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "Envio interrompido por um erro");
+    EXPECT_THAT(recipientsOf(server), ElementsAre("maria@example.com"));
+
+    send().answer("Cliente SEM EMAIL não tem e-mail cadastrado.");
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), "*** TRABALHO ENCERRADO ***");
+    EXPECT_THAT(recipientsOf(server), ElementsAre("maria@example.com", "terceiro@example.com"));
+    EXPECT_THAT(negados(), ElementsAre(negado(8, "SEM EMAIL", "Sem endereço de e-mail")));
+}
+
 /// Additional owners are reached under their landlord's code, so a stop between two of one landlord names
 /// both codes and those whom a run begun from that landlord would mail again.
 TEST_F(EnviaEmailTest, AStopAmongTheAdditionalOwnersOfOneLandlordSaysWhomALaterRunMailsAgain) {

@@ -53,7 +53,7 @@ Task<> enviaBoletos(JanelaDeEnvio& window, CriteriosBoletos criterios) {
                                                    toPdf(lote.paginas.selection({pagina})));
                           }});
     }
-    co_await window.enviaATodos(std::move(envios));
+    co_await window.enviaATodos(std::move(envios), criterios.faixa);
 }
 
 } // namespace

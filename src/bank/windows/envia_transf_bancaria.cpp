@@ -50,7 +50,7 @@ Task<> enviaDados(JanelaDeEnvio& window, FaixaDeBoletos faixa) {
                                   return emailDoPix(window.agencia(), *devedor.locatario, devedor.debito);
                               }});
     }
-    co_await window.enviaATodos(std::move(envios));
+    co_await window.enviaATodos(std::move(envios), faixa);
 }
 
 } // namespace

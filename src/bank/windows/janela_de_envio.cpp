@@ -70,7 +70,7 @@ void JanelaDeEnvio::nega(const Destinatario& destinatario, const QString& motivo
     AppendLineToFile(negados_, linhaDe(destinatario.imovel, who.isEmpty() ? motivo : who + " - " + motivo));
 }
 
-Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios) {
+Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios, const FaixaDeBoletos& faixa) {
     std::vector<MailRun::Recipient> recipients;
     for (Envio& envio : envios) {
         const Destinatario& destinatario = envio.destinatario;
@@ -82,7 +82,12 @@ Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios) {
                        compose = std::move(envio.compose)] { return envia(destinatario, compose); },
              .list = [this, destinatario](const QString& motivo) { nega(destinatario, motivo); }});
     }
-    interrompido_ = !co_await mailRun_->walk(std::move(recipients));
+    const QString criteria = QString{"%1 %2 %3 %4"}
+                                 .arg(faixa.imoveis.first)
+                                 .arg(faixa.imoveis.last)
+                                 .arg(faixa.vencimentos.first.number())
+                                 .arg(faixa.vencimentos.last.number());
+    interrompido_ = !co_await mailRun_->walk(std::move(recipients), criteria);
 }
 
 Task<Delivery> JanelaDeEnvio::envia(Destinatario destinatario, std::function<Mail()> compose) {
@@ -162,7 +167,7 @@ void JanelaDeEnvio::completeLayout() {
     PushButton& inicia = command(envio_.inicia, [this] { return doJob(); });
     inicia.enabledWhen(isIdle);
     setDefault(inicia);
-    mailRun_.emplace(*this, [this] { return working_; });
+    mailRun_.emplace(*this, [this] { return working_; }, negados_);
     closeCommand(envio_.fecha).enabledWhen(isIdle);
 }
 

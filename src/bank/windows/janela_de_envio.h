@@ -46,8 +46,8 @@ public:
     };
     /// Mails each in turn. A failure is shown and listed, and the job goes on; a tenant without an address,
     /// and a property without a tenant, are only listed. When the mailing ends early, it says so, and lists
-    /// those not reached.
-    Task<> enviaATodos(std::vector<Envio> envios);
+    /// those not reached; the next mailing of the same tenants and `faixa` goes on from the one who was next.
+    Task<> enviaATodos(std::vector<Envio> envios, const FaixaDeBoletos& faixa);
     /// Lists a tenant as not served, and why: "Sem endereço de e-mail".
     void nega(const Destinatario& destinatario, const QString& motivo);
 

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/error.h"
+#include "base/folders.h"
 #include "base/text.h"
 #include "base/text_file.h"
 
@@ -26,16 +27,18 @@ QString csvField(const Value& value, const Picture& picture) {
     return inQuotes(picture.format(value));
 }
 
-CsvFile::CsvFile(const QString& path) : file_{path} {
+// The file that is checked is the one that is opened.
+CsvFile::CsvFile(const QString& path) : file_{programFile(path)} {
+    const QString& name = file_.fileName();
     try {
-        refuseUnlessRegular(path);
+        refuseUnlessRegular(name);
     } catch (const Error& notAFile) {
-        throw Error::refusal(notAFile.text(), "Não Pode ser Aberto " + path, Icon::Stop);
+        throw Error::refusal(notAFile.text(), "Não Pode ser Aberto " + name, Icon::Stop);
     }
     // Unbuffered, so that a failure belongs to the line in hand.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Error::refusal(lastFailure(),
-                             (QFile::exists(path) ? "Não Pode ser Aberto " : "Não Pode ser Criado ") + path,
+                             (QFile::exists(name) ? "Não Pode ser Aberto " : "Não Pode ser Criado ") + name,
                              Icon::Stop);
 }
 

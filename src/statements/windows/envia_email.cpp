@@ -1,5 +1,6 @@
 #include "statements/windows/envia_email.h"
 
+#include "base/folders.h"
 #include "base/text_file.h"
 #include "core/lookups.h"
 #include "statements/rules/envio_de_balancetes.h"
@@ -47,7 +48,7 @@ public:
         PushButton& start = window_.command(faces::yes, [this] { return runJob(); });
         start.enabledWhen(isIdle);
         window_.setDefault(start);
-        mailRun_.emplace(window_, [this] { return working_; });
+        mailRun_.emplace(window_, [this] { return working_; }, arquivoDeNegados);
         window_.closeCommand(faces::no).enabledWhen(isIdle);
     }
 
@@ -112,10 +113,9 @@ private:
         co_return true;
     }
 
-    /// False when the mailing ended early.
+    /// False when the mailing ended early. After an early end, "Sim" goes on from the one who was next, and
+    /// adds to the list of the not served.
     Task<bool> mailEveryone(const Usuario& agencia) {
-        DeleteFileByName(arquivoDeNegados);
-        anyRefused_ = false;
         EnvioDeBalancetes envio{agencia, mailing_.criteria.periodo};
         std::vector<MailRun::Recipient> recipients;
         for (const Proprietario& owner : mailing_.owners(activity_.store(), mailing_.criteria.clientes)) {
@@ -130,7 +130,16 @@ private:
                  .list = [this, owner](const QString& motivo) { refuse(owner, motivo); },
                  .group = owner.adicional ? cliente : QString{}});
         }
-        co_return co_await mailRun_->walk(std::move(recipients));
+        const bool goesOn = mailRun_->goesOn(recipients);
+        if (!goesOn) {
+            DeleteFileByName(arquivoDeNegados);
+            anyRefused_ = false;
+        }
+        const bool reachedTheEnd = co_await mailRun_->walk(std::move(recipients));
+        // Those whom the early end listed, and who are now served, have left the list.
+        if (goesOn)
+            anyRefused_ = anyRefused_ && QFileInfo::exists(programFile(arquivoDeNegados));
+        co_return reachedTheEnd;
     }
 
     void refuse(const Proprietario& owner, const QString& motivo) {

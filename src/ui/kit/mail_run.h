@@ -16,9 +16,10 @@ enum class Delivery {
 };
 
 /// A mailing of one recipient after another, which may end before the last: by its stop button, by another
-/// operator logged in meanwhile who may not send, or by a server that stops answering. It then says why, how
-/// many mails went and who was next, and lists everyone not reached as not served, so that they can be mailed
-/// later without mailing the others again.
+/// operator logged in meanwhile who may not send, by a server that stops answering, or by an error such as a
+/// list of the not served that cannot be written. It then says why, how many mails went and who was next, and
+/// lists everyone not reached as not served, so that they can be mailed later without mailing the others
+/// again: the window's next mailing of the same recipients and criteria goes on from the one named as next.
 class MailRun {
 public:
     struct Recipient {
@@ -33,14 +34,19 @@ public:
         QString group;
     };
 
-    /// Adds the stop button to the window's row, on while `working` holds.
-    MailRun(Window& window, std::function<bool()> working);
+    /// Adds the stop button to the window's row, on while `working` holds. `notServed` is the file that the
+    /// recipients' `list` writes to.
+    MailRun(Window& window, std::function<bool()> working, QString notServed);
 
     /// The window's job begins, and with it the stop button's: a press counts from now on, even while the job
     /// still gathers what it mails.
     void begin();
+    /// Whether `walk` goes on from the one named as next by the last mailing, which ended early: the same
+    /// recipients, under the same criteria. It then mails only those not reached, and the lines that the
+    /// early end added to the list of the not served are taken away again first.
+    bool goesOn(const std::vector<Recipient>& recipients, const QString& criteria = {}) const;
     /// False when it ended early, after saying so.
-    Task<bool> walk(std::vector<Recipient> recipients);
+    Task<bool> walk(std::vector<Recipient> recipients, QString criteria = {});
 
     /// Whether the stop button was pressed during the job in hand: for the worker of a mail, and for a job
     /// that would ask about a mailing that has been stopped already.
@@ -49,14 +55,28 @@ public:
     const QString& summary() const { return summary_; }
 
 private:
+    /// A mailing, and how far it came.
+    struct Mailing {
+        QString criteria;
+        QStringList names;
+        std::vector<bool> served;
+        /// Who is next, and the size of the list of the not served before anything was listed of him.
+        std::size_t next = 0;
+        qint64 listed = 0;
+    };
+
     void stop();
-    /// Lists those from `unlisted` on, and names the one at `next`, and those of his group that were served.
-    Task<> endEarly(const std::vector<Recipient>& recipients, std::size_t next, std::size_t unlisted,
-                    const std::vector<bool>& served, const QString& why);
+    /// Lists those from `unlisted` on, and names the one who is next, and those of his group that were
+    /// served.
+    Task<> endEarly(const std::vector<Recipient>& recipients, Mailing mailing, std::size_t unlisted,
+                    const QString& why, bool byError = false);
 
     Window& window_;
+    QString notServed_;
     bool stopAsked_ = false;
     QString summary_;
+    /// The last mailing, while it ended early.
+    std::optional<Mailing> left_;
 };
 
 } // namespace varenso
