@@ -5,6 +5,7 @@
 #include "base/code_page.h"
 #include "billing/rules/fechamento_mes.h"
 #include "billing/rules/pesquisa_baixas.h"
+#include "billing/rules/recibos.h"
 
 #include <QListView>
 
@@ -276,16 +277,16 @@ const Banco banrisul{
                                {108, "1"},
                                {166, "04101000"},
                                {176, amount(e.tarifa, 13)},
-                               {254, amount(e.pago - e.juros - e.tarifa, 13)},
+                               {254, amount(e.pago - e.tarifa, 13)},
                                {267, amount(e.juros, 13)},
                                {280, amount(e.multa, 13)},
                                {296, e.credito},
                                {343, "13"}})};
     },
     [] { return record(400, {{1, "9"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
-    // Without the interest, and maybe net of the fee.
+    // The bank's default type: with the interest, and maybe net of the fee.
     [](const Evento& e) {
-        Liquidacao l = paga(e, e.multa, e.juros, e.pago - e.tarifa, e.pago - e.juros - e.tarifa);
+        Liquidacao l = paga(e, e.multa, e.juros, e.pago - e.tarifa, e.pago - e.tarifa);
         l.tarifaEmAberto = true;
         return l;
     },
@@ -720,14 +721,14 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
                 "programa pode ser.*"));
         EXPECT_EQ(le(b->arquivo({Evento{b->liquidacao, "120127", 999'999'999.99_dec}}), b->banco).size(), 1);
     }
-    // The same for the sums that the reader makes: Banrisul's paid amount and interest, and any bank's
+    // The same for the sums that the reader makes: the Caixa's principal and interest, and any bank's
     // discount and abatement.
     QByteArray abatimento =
         bradesco.arquivo({Evento{"06", "120127", 1245.90_dec, 7.34_dec, 4.00_dec, 5.00_dec}});
     abatimento.replace(402 + 227, 13, amount(999'999'999.99_dec, 13));
     for (const auto& [arquivo, banco] :
-         {std::pair{banrisul.arquivo({Evento{"06", "120127", 1'000'000'004.99_dec, 0, 5.00_dec}}),
-                    BancoRetorno::Banrisul},
+         {std::pair{cef.arquivo({Evento{cef.liquidacao, "120127", 1'000'000'004.99_dec, 0, 5.00_dec}}),
+                    BancoRetorno::Cef},
           {abatimento, BancoRetorno::Bradesco}})
         EXPECT_THAT(
             recusaDe(arquivo, banco).toStdString(),
@@ -916,17 +917,18 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         EXPECT_EQ(conta.passadas, 2);
         EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{999, vencimento}));
 
-        // The same payment twice in one file is two: the second pays the settled slip again, all of it over.
+        // The same payment twice in one file is two: the second pays the settled slip again, all of it over,
+        // and its money is on the slip with the first, which dates it.
         const Liquidacao esperada = b->esperado(pagamento);
         EXPECT_THAT(conta.pagasAMais,
                     ElementsAre(PagaAMais{{321, vencimento}, esperada.pago, esperada.pago}));
         const Inadimplente baixada = cobranca(321, vencimento);
         EXPECT_EQ(baixada.data_pagamento, Date(12, 1, 2027));
-        EXPECT_EQ(baixada.valor_pago, esperada.pago);
-        EXPECT_EQ(baixada.multa, esperada.multa);
-        EXPECT_EQ(baixada.correcao_monetaria, esperada.juros);
-        EXPECT_EQ(baixada.desconto, esperada.desconto);
-        EXPECT_TRUE(isBaixaAceita(baixada)) << "paid less fine and interest is not the slip";
+        EXPECT_EQ(baixada.valor_pago, esperada.pago + esperada.pago);
+        EXPECT_EQ(baixada.multa, esperada.multa + esperada.multa);
+        EXPECT_EQ(baixada.correcao_monetaria, esperada.juros + esperada.juros);
+        EXPECT_EQ(baixada.desconto, esperada.desconto + esperada.desconto);
+        EXPECT_EQ(pagoDoValor(baixada), 2469.12_dec) << "paid less fine and interest is not the slip twice";
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
         EXPECT_THAT(
             conta.texto().join('\n').toStdString(),
@@ -951,13 +953,14 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
     QByteArray arquivo =
         bradesco.arquivo({Evento{"06"}, Evento{"06", "120127", 1234.56_dec, 0, 0, 0, "00322"}});
     const ContaDoRetorno conta = run(bradesco, arquivo);
-    // The bank's payment of the slip settled by hand is a second payment, which leaves the settlement alone.
+    // The bank's payment of the slip settled by hand is a second payment, which leaves the settlement's date
+    // alone and adds its money to the clerk's.
     EXPECT_EQ(conta.jaBaixadas, 0);
     EXPECT_THAT(conta.pagasAMais, ElementsAre(PagaAMais{{321, vencimento}, 1245.90_dec, 1245.90_dec}));
     EXPECT_EQ(conta.baixadas.size(), 0);
     EXPECT_THAT(conta.emMesFechado, ElementsAre(Recibo{322, vencimento}));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(11, 1, 2027));
-    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+    EXPECT_EQ(cobranca(321, vencimento).valor_pago, 2480.46_dec);
     EXPECT_EQ(cobranca(322, vencimento).data_pagamento, Date{});
     EXPECT_THAT(conta.texto().join('\n').toStdString(),
                 HasSubstr("Em mês fechado, nada alterado: 1\n    Imóvel 000322, vencimento 10/01/2027"));
@@ -1384,7 +1387,7 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
         EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
         EXPECT_THAT(run(*b, b->arquivo({Evento{"08", "160127", 1.00_dec, 0, 0}})).pagasAMais,
                     ElementsAre(PagaAMais{{321, vencimento}, 1.00_dec, 1.00_dec}));
-        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1224.56_dec);
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1225.56_dec);
     }
 
     // The statements of a closed month do not hold a part, which dates nothing; the rest that would date the
@@ -1611,6 +1614,27 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
     }
+
+    // Banrisul's default paid amount holds the interest and is net of the fee: the slip paid late with 6,17
+    // of interest and 3,90 of fee gives 1.236,83, and the payer paid 1.240,73, nothing over.
+    usaConvenioDe(banrisul);
+    abre(321);
+    for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+        store.remove(lida);
+    Lancamento aluguel = store.find(BAL::chave_03, 321).value();
+    aluguel.valor = 1234.56_dec;
+    store.update(aluguel);
+    Evento atrasado{"06", "120127", 1240.73_dec, 0, 6.17_dec};
+    atrasado.tarifa = 3.90_dec;
+    const ContaDoRetorno conta = run(banrisul, banrisul.arquivo({atrasado}));
+    EXPECT_THAT(conta.baixadas, ElementsAre(testing::Field(&Lancada::valor, 1240.73_dec)));
+    EXPECT_TRUE(conta.pagasAMais.empty());
+    EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 000321, vencimento 10/01/2027, pago 1.240,73 "
+                                                 "(creditado 1.236,83, tarifa 3,90)"));
+    const Inadimplente total = cobranca(321, vencimento);
+    EXPECT_EQ(std::tuple(total.valor_pago, total.correcao_monetaria, total.data_pagamento),
+              std::tuple(1240.73_dec, 6.17_dec, Date(12, 1, 2027)));
+    EXPECT_TRUE(isBaixaAceita(total));
 }
 
 TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
@@ -1671,16 +1695,17 @@ TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
                                       "1.234,56"));
             EXPECT_EQ(store.select(BXR::chave_01, 321).all().size(), antes + (deNovo ? 1 : 0));
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, dia);
-            EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
+            EXPECT_EQ(cobranca(321, vencimento).valor_pago, deNovo ? 2469.12_dec : 1234.56_dec);
             EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, dia);
         }
-        // A cheque bounces: the slip paid twice stays settled by the other payment, and the one that no
-        // recorded line settled is left to the clerk.
+        // A cheque bounces: the slip paid twice stays settled by the other payment, the bank's of 14/01 or
+        // the clerk's, and the one that no recorded line settled is left to the clerk.
         Evento cheque{"44", "000000", 1234.56_dec, 0, 0};
         cheque.dia = "150127";
-        EXPECT_THAT(run(bancoDoBrasil, bancoDoBrasil.arquivo({cheque})).estornosSemBaixa,
-                    ElementsAre(Recibo{321, vencimento}));
-        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, dia);
+        const ContaDoRetorno estorno = run(bancoDoBrasil, bancoDoBrasil.arquivo({cheque}));
+        EXPECT_EQ(estorno.estornadasAindaPagas.size(), deNovo ? 1 : 0);
+        EXPECT_EQ(estorno.estornosSemBaixa.size(), deNovo ? 0 : 1);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, peloBanco ? Date(14, 1, 2027) : dia);
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1234.56_dec);
     }
 }
@@ -1720,8 +1745,9 @@ TEST_F(ProcessaRetornoTest, ABouncedPaymentOfASlipPaidTwiceLeavesItSettledWhenWh
          dia20, "Estornadas em parte, ainda pagas: 1\n"},
         {"BB, parte e balcão, volta sem valor", &bancoDoBrasil, Pagou::parteEBalcao, 0, 0, 1234.56_dec, dia20,
          "vencimento 10/01/2027, estornado 300,00"},
-        {"BB, o todo duas vezes", &bancoDoBrasil, Pagou::duasVezes, 0, 1234.56_dec, 1234.56_dec, dia12,
-         "Estornos sem baixa a desfazer, nada alterado: 1\n    Imóvel 000321, vencimento 10/01/2027"},
+        {"BB, o todo duas vezes", &bancoDoBrasil, Pagou::duasVezes, 0, 1234.56_dec, 1234.56_dec, dia14,
+         "Cobranças estornadas em parte, ainda pagas pelo que resta:\n    Imóvel 000321, vencimento "
+         "10/01/2027, estornado 1.234,56"},
     };
     for (const auto& [caso, b, pagou, tarifa, estornado, pago, dia, texto] : casos) {
         SCOPED_TRACE(caso);
@@ -1768,13 +1794,22 @@ TEST_F(ProcessaRetornoTest, ABouncedPaymentOfASlipPaidTwiceLeavesItSettledWhenWh
         const ContaDoRetorno conta = run(*b, arquivo);
         EXPECT_THAT(conta.texto().join('\n').toStdString(), HasSubstr(texto));
         EXPECT_EQ(conta.reabertas.size(), dia ? 0 : 1);
-        EXPECT_EQ(conta.estornadasAindaPagas.size(), dia && !duasVezes ? 1 : 0);
+        EXPECT_EQ(conta.estornadasAindaPagas.size(), dia ? 1 : 0);
         // Read again, the reversal takes nothing more.
         EXPECT_THAT(run(*b, arquivo).estornosSemBaixa, ElementsAre(Recibo{321, vencimento}));
         const Inadimplente depois = cobranca(321, vencimento);
         EXPECT_EQ(depois.valor_pago, pago);
         EXPECT_EQ(depois.data_pagamento, dia);
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, dia);
+        if (!duasVezes)
+            continue;
+        // The other payment bounces too: nothing stands, and the slip is open again.
+        cheque.dia = "230127";
+        EXPECT_THAT(run(*b, b->arquivo({cheque})).reabertas,
+                    ElementsAre(Lancada{{321, vencimento}, 1234.56_dec}));
+        EXPECT_EQ(cobranca(321, vencimento).valor_pago, 0);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
     }
 }
 

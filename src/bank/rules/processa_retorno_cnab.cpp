@@ -249,11 +249,18 @@ Decimal pagoPelaLinha(const Liquidacao& linha, Decimal pedido) {
 }
 
 /// A new line that pays a charge settled already, by an earlier line or by hand: its payer paid twice, and
-/// the whole of it is over what the slip asks. The slip keeps its settlement; the line is recorded, so that
-/// a file read again lists it only once.
+/// the whole of it is over what the slip asks. It is money on the slip as any payment is, so that a reversal
+/// of either payment leaves the slip settled by the other; the slip keeps its date. The line is recorded, so
+/// that a file read again lists it only once.
 void pagaDeNovo(Store& store, const Inadimplente& total, const Liquidacao& linha, BaixaDoRetorno registro,
                 ContaDoRetorno& conta) {
     const Decimal pago = pagoPelaLinha(linha, valorPedido(store, total));
+    Inadimplente agora = total;
+    agora.valor_pago = soma(total.valor_pago, pago, linha.linha);
+    agora.multa = soma(total.multa, linha.multa, linha.linha);
+    agora.correcao_monetaria = soma(total.correcao_monetaria, linha.juros, linha.linha);
+    agora.desconto = soma(total.desconto, linha.desconto, linha.linha);
+    GravaBaixaRecibos(store, agora);
     registro.valor_pago = pago;
     store.insert(registro);
     const bool outroCredito = linha.creditado != pago;
@@ -365,10 +372,16 @@ std::optional<Pagamentos> pagoAEstornar(Store& store, const Inadimplente& total,
     const Pagamentos pagamentos = pagamentosDe(retorno.banco, lidas);
     const Decimal pago = pagamentos.pago();
     // The slip still holds what these lines paid; a part that an older run kept, before lines were recorded,
-    // or the rest that the clerk took, may add to it.
-    const bool emParte = pago < valorPedido(store, total);
-    const bool isDoBanco =
-        total.valor_pago >= pago && (!total.data_pagamento || total.data_pagamento == credito || emParte);
+    // or the rest that the clerk took, may add to it. A slip paid twice is dated by the payment that settled
+    // it, and one that the clerk settled keeps that settlement, whatever lines paid it again.
+    const Decimal pedido = valorPedido(store, total);
+    const Parcela todas = pagamentos.todas();
+    const bool emParte = pago < pedido;
+    const bool semOBanco =
+        pagoDoValor(total) - (todas.pago - todas.multa - todas.juros + todas.desconto) >= pedido;
+    const bool isDoBanco = total.valor_pago >= pago &&
+                           (!total.data_pagamento || total.data_pagamento == credito ||
+                            total.data_pagamento == pagamentos.quitadaEm(pedido) || emParte || semOBanco);
     if (pago > 0 && isDoBanco)
         return pagamentos;
     return std::nullopt;

@@ -141,7 +141,6 @@ const Valores doBanrisul{.pago = {254, 266},
                          .desconto = {241, 253},
                          .abatimento = {228, 240},
                          .tarifa = {176, 188},
-                         .pagoSemJuros = true,
                          .tarifaEmAberto = true,
                          .antigoComJuros = true};
 /// Sicoob's manual gives no fee with a settlement: it debits its fees in lines of their own.
