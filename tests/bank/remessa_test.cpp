@@ -1275,8 +1275,13 @@ TEST_F(RemessaTest, AKilledWriteLeftUnderTheWritersNameGoesWithItsNumber) {
 TEST_F(RemessaTest, ABradescoFileThatCannotBeReadStopsTheRunBeforeAnythingChanges) {
     // It may be a killed run's file of the number about to be written.
     const QString ilegivel = caminho("CB241201.REM");
-    writeFile(ilegivel, "01REMESSA");
+    // Long enough for a header, so that it may be the file to replace.
+    writeFile(ilegivel, "01REMESSA" + QByteArray(400, ' '));
     ASSERT_TRUE(QFile::setPermissions(ilegivel, {}));
+    // Too short for a header, this one stops nothing.
+    const QString curto = caminho("CB241200.REM");
+    writeFile(curto, "01REMESSA");
+    ASSERT_TRUE(QFile::setPermissions(curto, {}));
     const PermissionsBind bind;
     if (QFile file{ilegivel}; file.open(QFile::ReadOnly))
         GTEST_SKIP() << "this user reads a file of mode 000 anyway";
@@ -1284,9 +1289,12 @@ TEST_F(RemessaTest, ABradescoFileThatCannotBeReadStopsTheRunBeforeAnythingChange
     store.set(semNumero, INA::nossonumero, QString{});
     const int numero = agency(store).numeroremessa;
 
-    EXPECT_EQ(errorOf([&] { run(); }).text(),
-              "Não foi possível abrir o arquivo " + ilegivel + " (Permissão negada)");
-    EXPECT_THAT(files(), ElementsAre("CB241201.REM"));
+    EXPECT_EQ(
+        errorOf([&] { run(); }).text(),
+        "Não foi possível abrir o arquivo " + ilegivel +
+            " (Permissão negada)|Deixe que este usuário o leia, ou mova-o para fora da pasta de dados, e "
+            "gere a remessa outra vez.");
+    EXPECT_THAT(files(), ElementsAre("CB241200.REM", "CB241201.REM"));
     EXPECT_EQ(agency(store).numeroremessa, numero);
     EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
 }

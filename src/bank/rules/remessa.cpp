@@ -61,9 +61,19 @@ QString caminhoBradesco(const QString& pasta, Date dia) {
 }
 
 /// Whether the file is one of Bradesco's, of this agreement, whose header carries this remittance number. One
-/// that cannot be read may be, so the run stops with why; a pipe or a device is no remittance.
+/// that cannot be read may be, so the run stops with why and what to do; a pipe or a device is no remittance,
+/// nor is a file too short for a header.
 bool arquivoBradescoDoNumero(const QString& caminho, const Convenio& convenio, std::int64_t numero) {
-    return isRegularFile(caminho) && cnab::remessa237DoNumero(readWholeFile(caminho), convenio, numero);
+    constexpr qint64 cabecalho = 117;
+    if (!isRegularFile(caminho) || QFileInfo{caminho}.size() < cabecalho)
+        return false;
+    try {
+        return cnab::remessa237DoNumero(readWholeFile(caminho), convenio, numero);
+    } catch (const Error& error) {
+        throw Error{error.fault(), error.text() +
+                                       "|Deixe que este usuário o leia, ou mova-o para fora da pasta "
+                                       "de dados, e gere a remessa outra vez."};
+    }
 }
 
 /// Where the system has no file without a name to write in, the writer writes a file under its name with
