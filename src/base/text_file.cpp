@@ -87,13 +87,24 @@ qint64 fileSizeOf(const QString& name) {
     return QFileInfo{programFile(name)}.size();
 }
 
-void cutFileBackTo(const QString& name, qint64 size) {
-    if (size == 0)
-        return DeleteFileByName(name);
+bool takeTailOff(const QString& name, const QByteArray& tail) {
     QFile file{programFile(name)};
+    refuseIrregular("gravar", file.fileName());
+    if (tail.isEmpty() || !file.exists())
+        return false;
     errno = 0;
-    if (file.size() > size && !file.resize(size))
+    if (!file.open(QFile::ReadWrite))
         fail("gravar", file);
+    const qint64 kept = file.size() - tail.size();
+    errno = 0;
+    if (kept < 0 || !file.seek(kept))
+        return false;
+    if (file.read(tail.size()) != tail)
+        return false;
+    errno = 0;
+    if (!file.resize(kept))
+        fail("gravar", file);
+    return true;
 }
 
 void refuseUnlessRegular(const QString& name) {

@@ -25,9 +25,10 @@ QString fileErrorText(int error);
 void DeleteFileByName(const QString& name);
 /// The size of a file, 0 when there is none.
 qint64 fileSizeOf(const QString& name);
-/// Cuts a file back to the size it had, taking away what was added since; one that had none is removed. A
-/// file that has become shorter meanwhile is left alone.
-void cutFileBackTo(const QString& name, qint64 size);
+/// Takes `tail` off the end of a file that still ends with it, and says whether it did. A file that ends
+/// otherwise, written to by another or edited meanwhile, is left as it was; the file stays even when nothing
+/// is left in it. What is not a regular file is refused as `refuseUnlessRegular` says.
+bool takeTailOff(const QString& name, const QByteArray& tail);
 
 /// Whether a reading of `name` comes to an end. What is not a regular file once its links are followed, such
 /// as a pipe, a device or a folder, would keep a reader waiting, or reading, for ever.

@@ -211,7 +211,8 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
     const QString next = stop == Stop::WhileSending ? "000322" : "000323";
     EXPECT_THAT(clerk.message().toStdString(),
                 AllOf(HasSubstr(("O envio dos e-mails foi interrompido: " + why).toStdString()),
-                      HasSubstr(stop == Stop::WhileSending ? "E-mails enviados: 1." : "E-mails enviados: 2."),
+                      HasSubstr(stop == Stop::WhileSending ? "E-mails enviados neste envio: 1."
+                                                           : "E-mails enviados neste envio: 2."),
                       HasSubstr(("O próximo seria: " + next + " - ").toStdString()),
                       Not(HasSubstr("de novo"))));
     clerk.answer("foi interrompido");
@@ -286,7 +287,7 @@ TEST_P(BrokenMailing, AnErrorEndsTheRunWhereItWasAndTheNextRunGoesOnFromThere) {
     const QString why = "Não foi possível gravar o arquivo " + negadosPath() + " (Permissão negada)";
     EXPECT_EQ(clerk.message(),
               "O envio dos e-mails foi interrompido: " + why +
-                  ".\nE-mails enviados: 1.\nO próximo seria: 000322 - SEM EMAIL.\nEle e os "
+                  ".\nE-mails enviados neste envio: 1.\nO próximo seria: 000322 - SEM EMAIL.\nEle e os "
                   "seguintes não puderam ser postos na lista dos que não receberam o e-mail.\n"
                   "Um novo envio desta janela, com os mesmos critérios, continua a partir dele.");
     clerk.answer("foi interrompido");
@@ -305,6 +306,56 @@ INSTANTIATE_TEST_SUITE_P(SlipsAndPix, BrokenMailing, testing::Bool(),
                              return info.param ? "Pix" : "Slips";
                          });
 
+/// Stopped at the second, then, in the same window, the third has paid and drops out, the second's address
+/// is mended, and another window may have listed someone meanwhile.
+class GoingOn : public EmailsTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(GoingOn, TheSameWindowMailsOnlyThoseNotReachedAndTakesAwayOnlyTheLinesItAdded) {
+    const auto [pix, listedMeanwhile] = GetParam();
+    Locatario segundo = incluiDevedor(322, "SEGUNDO", "hold@example.com");
+    incluiDevedor(323, "TERCEIRO", "terceiro@example.com");
+    incluiDevedor(324, "QUARTO", "quarto@example.com");
+    const QString start = pix ? "Sim" : "OK";
+    pix ? askPix("321", "324") : askBoletos("324");
+    clerk.meanwhile([&] { return QFile::exists(server.path("holding")); },
+                    [&] { clerk.pressAtOnce("Interrompe"); });
+    send(start).answer("foi interrompido");
+    ASSERT_THAT(reached(), ElementsAre("maria@example.com"));
+    ASSERT_EQ(codesAndReasons(negados()).size(), 3);
+
+    const QString other = "000999 - OUTRO - Sem endereço de e-mail\r\n";
+    if (listedMeanwhile)
+        writeFile(negadosPath(), readFile(negadosPath()) + cp1252::encode(other));
+    const QString before = negados();
+    store.select(BAL::chave_03, 323).remove();
+    store.select(INA::chave_03, 323).remove();
+    store.set(segundo, LOCT::email, "segundo@example.com");
+    EXPECT_EQ(send(start).text("?LOC:Aviso"), encerrado);
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com", "segundo@example.com", "quarto@example.com"));
+    // Lines that are no longer the early end's own are left as they stand.
+    EXPECT_EQ(negados(), listedMeanwhile ? before : QString{});
+}
+
+INSTANTIATE_TEST_SUITE_P(SlipsAndPix, GoingOn, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const testing::TestParamInfo<GoingOn::ParamType>& info) {
+                             return std::string{std::get<0>(info.param) ? "Pix" : "Slips"} +
+                                    (std::get<1>(info.param) ? "ListedMeanwhile" : "Alone");
+                         });
+
+TEST_F(EmailsTest, ASlipRunStoppedAndGivenAnotherDocumentDateStartsAfresh) {
+    Locatario segundo = incluiDevedor(322, "SEGUNDO", "hold@example.com");
+    askBoletos("322");
+    clerk.meanwhile([&] { return QFile::exists(server.path("holding")); },
+                    [&] { clerk.pressAtOnce("Interrompe"); });
+    send("OK").answer("foi interrompido");
+    ASSERT_THAT(reached(), ElementsAre("maria@example.com"));
+
+    store.set(segundo, LOCT::email, "segundo@example.com");
+    clerk.fill("Data do Documento", "02/01/2027");
+    EXPECT_EQ(send("OK").text("?LOC:Aviso"), encerrado);
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com", "maria@example.com", "segundo@example.com"));
+}
+
 /// A press while the run still reads what is owed counts: nothing is asked, and nothing mailed.
 TEST_F(EmailsTest, APixRunStoppedBeforeItsQuestionMailsNoOneAndSaysSo) {
     incluiDevedor(322, "SEGUNDO", "segundo@example.com");
@@ -313,7 +364,8 @@ TEST_F(EmailsTest, APixRunStoppedBeforeItsQuestionMailsNoOneAndSaysSo) {
     clerk.press("Sim");
     EXPECT_THAT(clerk.message().toStdString(),
                 AllOf(HasSubstr("O envio dos e-mails foi interrompido: a pedido do usuário."),
-                      HasSubstr("E-mails enviados: 0."), HasSubstr("O próximo seria: 000321 - ")));
+                      HasSubstr("E-mails enviados neste envio: 0."),
+                      HasSubstr("O próximo seria: 000321 - ")));
     clerk.answer("foi interrompido");
     EXPECT_EQ(clerk.text("?LOC:Aviso"), "*** TRABALHO INTERROMPIDO ***");
     EXPECT_THAT(codesAndReasons(negados()),

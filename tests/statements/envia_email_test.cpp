@@ -186,8 +186,8 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
     EXPECT_THAT(clerk.message().toStdString(),
                 AllOf(HasSubstr(("O envio dos e-mails foi interrompido: " + because).toStdString()),
                       HasSubstr(stop == Stop::Server || stop == Stop::ButtonAwaitingTheAnswer
-                                    ? "E-mails enviados: 2."
-                                    : "E-mails enviados: 1."),
+                                    ? "E-mails enviados neste envio: 2."
+                                    : "E-mails enviados neste envio: 1."),
                       HasSubstr(stop == Stop::Button ? "O próximo seria: 8 - SEGUNDO."
                                                      : "O próximo seria: 9 - TERCEIRO.")));
     clerk.answer("foi interrompido");
@@ -245,10 +245,9 @@ TEST_F(EnviaEmailTest, AnotherRunAfterAStopGoesOnFromTheOneWhoWasNext) {
     clerk.meanwhile([&] { return QFile::exists(server.path("holding")); },
                     [&] { clerk.pressAtOnce("Interrompe"); });
     send().answer("Cliente SEM EMAIL não tem e-mail cadastrado.");
-    EXPECT_THAT(
-        clerk.message().toStdString(),
-        AllOf(HasSubstr("O próximo seria: 9 - SEGUNDO."),
-              HasSubstr("Um novo envio desta janela, com os mesmos critérios, continua a partir dele.")));
+    EXPECT_THAT(clerk.message().toStdString(),
+                AllOf(HasSubstr("O próximo seria: 9 - SEGUNDO."),
+                      HasSubstr("Um novo envio desta janela continua a partir dele.")));
     clerk.answer("foi interrompido");
     const QString notSent = "Não enviado: envio interrompido, a pedido do usuário";
     EXPECT_THAT(negados(), ElementsAre(negado(8, "SEM EMAIL", "Sem endereço de e-mail"),
@@ -261,6 +260,61 @@ TEST_F(EnviaEmailTest, AnotherRunAfterAStopGoesOnFromTheOneWhoWasNext) {
                 ElementsAre("maria@example.com", "segundo@example.com", "terceiro@example.com"));
     EXPECT_THAT(negados(), ElementsAre(negado(8, "SEM EMAIL", "Sem endereço de e-mail")));
     EXPECT_EQ(clerk.press("Não").procedure(), "MostraEmailNegado");
+}
+
+/// Another window lists someone on the same list after the stop: "Sim" still mails only those not reached,
+/// and leaves the list as it stands, the other window's line with it.
+TEST_F(EnviaEmailTest, AnotherRunAfterAStopKeepsWhatAnotherWindowListedMeanwhile) {
+    const SmtpServer server;
+    setUpAgency(server.account());
+    addLandlord(9, "SEGUNDO", "hold@example.com");
+    addLandlord(10, "TERCEIRO", "terceiro@example.com");
+
+    fillDecember(BalancetePorEmail).fill("Até#2", "10").press("Sim");
+    clerk.meanwhile([&] { return QFile::exists(server.path("holding")); },
+                    [&] { clerk.pressAtOnce("Interrompe"); });
+    send().answer("foi interrompido");
+    const QString path = sandbox.path("program/NEGADO.TXT");
+    writeFile(path, programFile("NEGADO.TXT") +
+                        cp1252::encode(negado(77, "OUTRO", "Sem endereço de e-mail")) + "\r\n");
+    const QStringList before = negados();
+    ASSERT_EQ(before.size(), 3);
+
+    Locador segundo = store.find(LOCD::chave_01, 9).value();
+    store.set(segundo, LOCD::e_mail, "segundo@example.com");
+    EXPECT_EQ(send().text("?LOC:Mensagem"), "*** TRABALHO ENCERRADO ***");
+    EXPECT_THAT(recipientsOf(server),
+                ElementsAre("maria@example.com", "segundo@example.com", "terceiro@example.com"));
+    EXPECT_EQ(negados(), before);
+}
+
+/// Rights that cannot be read between two mails end the run as a stop does.
+TEST_F(EnviaEmailTest, RightsThatCannotBeReadEndTheRunWhereItWas) {
+    const SmtpServer server;
+    setUpAgency(server.account());
+    addLandlord(8, "SEM EMAIL", "");
+    addLandlord(9, "SEGUNDO", "segundo@example.com");
+    bool unreadable = false;
+    session.hooks.mayStart = [&](Store&, const QString& command) {
+        if (unreadable && command.startsWith("BalancetePorEmail"))
+            throw Error{Fault::System, "Direitos ilegíveis"};
+        return true;
+    };
+
+    fillDecember(BalancetePorEmail).fill("Até#2", "9").press("Sim");
+    send();
+    ASSERT_THAT(clerk.message().toStdString(), HasSubstr("Cliente SEM EMAIL não tem e-mail cadastrado."));
+    unreadable = true;
+    clerk.answer("SEM EMAIL");
+    EXPECT_THAT(clerk.message().toStdString(),
+                AllOf(HasSubstr("O envio dos e-mails foi interrompido: Direitos ilegíveis."),
+                      HasSubstr("O próximo seria: 9 - SEGUNDO.")));
+    clerk.answer("foi interrompido");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "Envio interrompido por um erro");
+    EXPECT_THAT(recipientsOf(server), ElementsAre("maria@example.com"));
+    EXPECT_THAT(negados(),
+                ElementsAre(negado(8, "SEM EMAIL", "Sem endereço de e-mail"),
+                            negado(9, "SEGUNDO", "Não enviado: envio interrompido, Direitos ilegíveis")));
 }
 
 /// A list of the not served that cannot be written ends the run there, as a stop does.
@@ -281,7 +335,7 @@ TEST_F(EnviaEmailTest, AnErrorEndsTheRunWhereItWasAndTheNextRunGoesOnFromThere) 
             AllOf(HasSubstr(("O envio dos e-mails foi interrompido: Não foi possível gravar o arquivo " +
                              program + "/NEGADO.TXT (Permissão negada).")
                                 .toStdString()),
-                  HasSubstr("E-mails enviados: 1."), HasSubstr("O próximo seria: 8 - SEM EMAIL."),
+                  HasSubstr("E-mails enviados neste envio: 1."), HasSubstr("O próximo seria: 8 - SEM EMAIL."),
                   HasSubstr("não puderam ser postos na lista")));
         clerk.answer("foi interrompido");
     }
@@ -313,11 +367,12 @@ TEST_F(EnviaEmailTest, AStopAmongTheAdditionalOwnersOfOneLandlordSaysWhomALaterR
     clerk.meanwhile([&] { return QFile::exists(server->path("holding")); },
                     [&] { clerk.pressAtOnce("Interrompe"); });
     send();
-    EXPECT_THAT(clerk.message().toStdString(),
-                AllOf(HasSubstr("E-mails enviados: 1."),
-                      HasSubstr("O próximo seria: 7 - SEGUNDO (proprietário adicional 32)."),
-                      HasSubstr("Um novo envio a partir dele manda de novo o e-mail a quem já o recebeu: 7 - "
-                                "JOÃO SOUZA (proprietário adicional 31).")));
+    EXPECT_THAT(
+        clerk.message().toStdString(),
+        AllOf(HasSubstr("E-mails enviados neste envio: 1."),
+              HasSubstr("O próximo seria: 7 - SEGUNDO (proprietário adicional 32)."),
+              HasSubstr("Um envio em outra janela, a partir do cliente 7, manda de novo o e-mail a quem "
+                        "já o recebeu: 7 - JOÃO SOUZA (proprietário adicional 31).")));
     clerk.answer("foi interrompido");
     const QString notSent = "Não enviado: envio interrompido, a pedido do usuário";
     EXPECT_THAT(negados(), ElementsAre(negado(7, "SEGUNDO", notSent), negado(7, "TERCEIRO", notSent)));

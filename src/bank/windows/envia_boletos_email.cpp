@@ -53,7 +53,11 @@ Task<> enviaBoletos(JanelaDeEnvio& window, CriteriosBoletos criterios) {
                                                    toPdf(lote.paginas.selection({pagina})));
                           }});
     }
-    co_await window.enviaATodos(std::move(envios), criterios.faixa);
+    // A clerk who stopped to mend what the slips say gets a fresh mailing.
+    co_await window.enviaATodos(std::move(envios), criterios.faixa,
+                                QString{" %1 %2 %3"}
+                                    .arg(criterios.dataDocumento.number())
+                                    .arg(criterios.especieDoc, QString::number(criterios.prioridade)));
 }
 
 } // namespace

@@ -53,7 +53,8 @@ Task<> JanelaDeEnvio::runJobs(Action job) {
     job_ = std::move(job);
     co_await run();
     close();
-    if (QFileInfo::exists(programFile(negados_)))
+    // A mailing that went on may have taken every line away again.
+    if (fileSizeOf(negados_) > 0)
         co_await MostraNegados(activity(), negados_);
 }
 
@@ -70,7 +71,8 @@ void JanelaDeEnvio::nega(const Destinatario& destinatario, const QString& motivo
     AppendLineToFile(negados_, linhaDe(destinatario.imovel, who.isEmpty() ? motivo : who + " - " + motivo));
 }
 
-Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios, const FaixaDeBoletos& faixa) {
+Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios, const FaixaDeBoletos& faixa,
+                                  const QString& outrosCriterios) {
     std::vector<MailRun::Recipient> recipients;
     for (Envio& envio : envios) {
         const Destinatario& destinatario = envio.destinatario;
@@ -78,6 +80,7 @@ Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios, const FaixaDeBoleto
             {.name = destinatario.temLocatario && !destinatario.nome.trimmed().isEmpty()
                          ? linhaDe(destinatario.imovel, destinatario.nome.trimmed())
                          : zeroPadded(destinatario.imovel, 6),
+             .key = destinatario.email.trimmed(),
              .serve = [this, destinatario,
                        compose = std::move(envio.compose)] { return envia(destinatario, compose); },
              .list = [this, destinatario](const QString& motivo) { nega(destinatario, motivo); }});
@@ -86,7 +89,8 @@ Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios, const FaixaDeBoleto
                                  .arg(faixa.imoveis.first)
                                  .arg(faixa.imoveis.last)
                                  .arg(faixa.vencimentos.first.number())
-                                 .arg(faixa.vencimentos.last.number());
+                                 .arg(faixa.vencimentos.last.number()) +
+                             outrosCriterios;
     interrompido_ = !co_await mailRun_->walk(std::move(recipients), criteria);
 }
 

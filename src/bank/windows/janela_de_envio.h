@@ -46,8 +46,10 @@ public:
     };
     /// Mails each in turn. A failure is shown and listed, and the job goes on; a tenant without an address,
     /// and a property without a tenant, are only listed. When the mailing ends early, it says so, and lists
-    /// those not reached; the next mailing of the same tenants and `faixa` goes on from the one who was next.
-    Task<> enviaATodos(std::vector<Envio> envios, const FaixaDeBoletos& faixa);
+    /// those not reached; the next mailing under the same `faixa` and `outrosCriterios` passes over those
+    /// already reached.
+    Task<> enviaATodos(std::vector<Envio> envios, const FaixaDeBoletos& faixa,
+                       const QString& outrosCriterios = {});
     /// Lists a tenant as not served, and why: "Sem endereço de e-mail".
     void nega(const Destinatario& destinatario, const QString& motivo);
 

@@ -113,7 +113,7 @@ private:
         co_return true;
     }
 
-    /// False when the mailing ended early. After an early end, "Sim" goes on from the one who was next, and
+    /// False when the mailing ended early. After an early end, "Sim" passes over those already reached, and
     /// adds to the list of the not served.
     Task<bool> mailEveryone(const Usuario& agencia) {
         EnvioDeBalancetes envio{agencia, mailing_.criteria.periodo};
@@ -126,11 +126,12 @@ private:
                 {.name = cliente + " - " + owner.nome +
                          (owner.adicional ? " (proprietário adicional " + QString::number(owner.codigo) + u')'
                                           : QString{}),
+                 .key = owner.email,
                  .serve = [this, &envio, owner] { return mail(envio, owner); },
                  .list = [this, owner](const QString& motivo) { refuse(owner, motivo); },
                  .group = owner.adicional ? cliente : QString{}});
         }
-        const bool goesOn = mailRun_->goesOn(recipients);
+        const bool goesOn = mailRun_->goesOn();
         if (!goesOn) {
             DeleteFileByName(arquivoDeNegados);
             anyRefused_ = false;
@@ -138,7 +139,7 @@ private:
         const bool reachedTheEnd = co_await mailRun_->walk(std::move(recipients));
         // Those whom the early end listed, and who are now served, have left the list.
         if (goesOn)
-            anyRefused_ = anyRefused_ && QFileInfo::exists(programFile(arquivoDeNegados));
+            anyRefused_ = anyRefused_ && fileSizeOf(arquivoDeNegados) > 0;
         co_return reachedTheEnd;
     }
 

@@ -5,15 +5,20 @@
 #include "ui/kit/message_window.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace varenso {
 namespace {
 
-QStringList namesOf(const std::vector<MailRun::Recipient>& recipients) {
-    QStringList names;
-    for (const MailRun::Recipient& recipient : recipients)
-        names << recipient.name;
-    return names;
+/// Who each is to a mailing that goes on; two that look the same are told apart by their order.
+std::vector<QString> identitiesOf(const std::vector<MailRun::Recipient>& recipients) {
+    std::vector<QString> identities;
+    std::map<QString, int> seen;
+    for (const MailRun::Recipient& recipient : recipients) {
+        const QString identity = recipient.name + u'\n' + recipient.key;
+        identities.push_back(identity + u'\n' + QString::number(seen[identity]++));
+    }
+    return identities;
 }
 
 } // namespace
@@ -38,99 +43,110 @@ void MailRun::stop() {
     window_.refresh();
 }
 
-bool MailRun::goesOn(const std::vector<Recipient>& recipients, const QString& criteria) const {
-    return left_ && left_->criteria == criteria && left_->names == namesOf(recipients);
+bool MailRun::goesOn(const QString& criteria) const {
+    return left_ && left_->criteria == criteria;
 }
 
 Task<bool> MailRun::walk(std::vector<Recipient> recipients, QString criteria) {
-    Mailing mailing{.criteria = std::move(criteria),
-                    .names = namesOf(recipients),
-                    .served = std::vector<bool>(recipients.size())};
-    if (goesOn(recipients, mailing.criteria)) {
-        cutFileBackTo(notServed_, left_->listed);
-        mailing.served = std::move(left_->served);
-        mailing.next = left_->next;
+    Mailing mailing{.criteria = std::move(criteria)};
+    if (goesOn(mailing.criteria)) {
+        takeTailOff(notServed_, left_->unreached);
+        mailing.reached = std::move(left_->reached);
     }
     left_.reset();
 
-    for (; mailing.next < recipients.size(); ++mailing.next) {
-        const std::size_t at = mailing.next;
-        mailing.listed = fileSizeOf(notServed_);
-        // "Troca Login" may have handed the window to someone who may not send.
-        if (!stopAsked_ && !mayWriteNow(window_.activity())) {
-            co_await endEarly(recipients, std::move(mailing), at,
-                              "o operador " + window_.activity().session().user.login + " não pode enviar");
-            co_return false;
-        }
-        // A mail whose end has gone is not broken off: the server's answer decides, and the stop comes
-        // after it.
-        Delivery delivery = Delivery::Stopped;
-        std::optional<QString> error;
-        if (!stopAsked_) {
-            try {
-                delivery = co_await recipients[at].serve();
-            } catch (const Error& failure) {
-                // Such as a list of the not served that can no longer be written: nobody after him is mailed
-                // unlisted.
-                error = failure.text();
+    const std::vector<QString> identities = identitiesOf(recipients);
+    const auto isReached = [&mailing](const QString& identity) { return mailing.reached.contains(identity); };
+    int sent = 0;
+    for (std::size_t at = 0; at < recipients.size(); ++at) {
+        if (isReached(identities[at]))
+            continue;
+        std::optional<QString> why;
+        bool byError = false;
+        std::size_t unlisted = at;
+        // Where the lines that a mailing going on takes away again begin: the failure that the silent
+        // server left is among them, since he is mailed again.
+        const qint64 listed = fileSizeOf(notServed_);
+        try {
+            // "Troca Login" may have handed the window to someone who may not send.
+            if (!stopAsked_ && !mayWriteNow(window_.activity()))
+                why = "o operador " + window_.activity().session().user.login + " não pode enviar";
+            // A mail whose end has gone is not broken off: the server's answer decides, and the stop comes
+            // after it.
+            const Delivery delivery = why || stopAsked_ ? Delivery::Stopped : co_await recipients[at].serve();
+            if (!why && delivery == Delivery::Stopped)
+                why = "a pedido do usuário";
+            // The one that failed is listed already, with what the server did.
+            if (delivery == Delivery::ServerSilent &&
+                std::any_of(identities.begin() + at + 1, identities.end(), std::not_fn(isReached))) {
+                why = "o servidor de e-mail não responde";
+                unlisted = at + 1;
+            } else if (delivery != Delivery::Stopped) {
+                mailing.reached[identities[at]] = delivery == Delivery::Sent;
+                sent += delivery == Delivery::Sent ? 1 : 0;
             }
+        } catch (const Error& failure) {
+            // Such as a list of the not served that can no longer be written, or rights that cannot be
+            // read: nobody after him is mailed unlisted.
+            why = failure.text();
+            byError = true;
+            unlisted = at;
         }
-        if (error) {
-            co_await endEarly(recipients, std::move(mailing), at, *error, true);
-            co_return false;
-        }
-        mailing.served[at] = delivery == Delivery::Sent;
-        if (delivery == Delivery::Stopped) {
-            co_await endEarly(recipients, std::move(mailing), at, "a pedido do usuário");
-            co_return false;
-        }
-        // The one that failed is listed already, with what the server did.
-        if (delivery == Delivery::ServerSilent && at + 1 < recipients.size()) {
-            co_await endEarly(recipients, std::move(mailing), at + 1, "o servidor de e-mail não responde");
+        if (why) {
+            co_await endEarly(recipients, identities, std::move(mailing), at, unlisted, listed, sent, *why,
+                              byError);
             co_return false;
         }
     }
     co_return true;
 }
 
-Task<> MailRun::endEarly(const std::vector<Recipient>& recipients, Mailing mailing, std::size_t unlisted,
+Task<> MailRun::endEarly(const std::vector<Recipient>& recipients, const std::vector<QString>& identities,
+                         Mailing mailing, std::size_t next, std::size_t unlisted, qint64 listed, int sent,
                          const QString& why, bool byError) {
-    const std::size_t next = mailing.next;
     std::optional<QString> unwritten;
     try {
         for (std::size_t at = unlisted; at < recipients.size(); ++at)
-            recipients[at].list("Não enviado: envio interrompido, " + why);
+            if (!mailing.reached.contains(identities[at]))
+                recipients[at].list("Não enviado: envio interrompido, " + why);
     } catch (const Error& failure) {
         unwritten = failure.text();
     }
+    // Only these bytes are taken away again by a mailing that goes on: what others wrote stays.
+    try {
+        if (fileSizeOf(notServed_) > listed)
+            mailing.unreached = readWholeFile(notServed_).sliced(listed);
+    } catch (const Error&) {
+        mailing.unreached.clear();
+    }
     // An error's text, a path among its words, is for the message: the status line would cut it.
     summary_ = byError ? QString{"Envio interrompido por um erro"} : "Envio interrompido: " + why;
+    const bool hasCriteria = !mailing.criteria.isEmpty();
+    QStringList again;
+    const QString& group = recipients[next].group;
+    if (!group.isEmpty())
+        for (std::size_t at = 0; at < recipients.size(); ++at)
+            if (const auto reached = mailing.reached.find(identities[at]);
+                recipients[at].group == group && reached != mailing.reached.end() && reached->second)
+                again << recipients[at].name;
     left_ = std::move(mailing);
-    const QStringList& names = left_->names;
-    const std::vector<bool>& served = left_->served;
     window_.refresh();
 
-    const QString& group = recipients[next].group;
-    QStringList again;
-    for (std::size_t at = 0; at < next; ++at)
-        if (served[at] && !group.isEmpty() && recipients[at].group == group)
-            again << names[at];
-    const QString listed =
+    const QString onTheList =
         !unwritten ? QString{"Ele e os seguintes estão na lista dos que não receberam o e-mail."}
         : *unwritten == why
             ? QString{"Ele e os seguintes não puderam ser postos na lista dos que não receberam o e-mail."}
             : "Ele e os seguintes não puderam ser postos na lista dos que não receberam o e-mail: " +
                   *unwritten + u'.';
-    const QString twice = again.isEmpty() ? QString{}
-                                          : "|Um novo envio a partir dele manda de novo o e-mail a quem já o "
-                                            "recebeu: " +
-                                                again.join("; ") + u'.';
+    const QString twice =
+        again.isEmpty() ? QString{}
+                        : "|Um envio em outra janela, a partir do cliente " + group +
+                              ", manda de novo o e-mail a quem já o recebeu: " + again.join("; ") + u'.';
     co_await tell(window_.activity(),
-                  "O envio dos e-mails foi interrompido: " + why +
-                      ".|E-mails enviados: " + QString::number(std::ranges::count(served, true)) +
-                      ".|O próximo seria: " + names[next] + ".|" + listed +
-                      "|Um novo envio desta janela, com os mesmos critérios, continua a partir dele." +
-                      twice);
+                  "O envio dos e-mails foi interrompido: " + why + ".|E-mails enviados neste envio: " +
+                      QString::number(sent) + ".|O próximo seria: " + recipients[next].name + ".|" +
+                      onTheList + "|Um novo envio desta janela" +
+                      (hasCriteria ? ", com os mesmos critérios," : "") + " continua a partir dele." + twice);
 }
 
 } // namespace varenso

@@ -2,6 +2,8 @@
 
 #include "ui/kit/window.h"
 
+#include <map>
+
 namespace varenso {
 
 /// How a recipient of a mailing came off.
@@ -19,12 +21,15 @@ enum class Delivery {
 /// operator logged in meanwhile who may not send, by a server that stops answering, or by an error such as a
 /// list of the not served that cannot be written. It then says why, how many mails went and who was next, and
 /// lists everyone not reached as not served, so that they can be mailed later without mailing the others
-/// again: the window's next mailing of the same recipients and criteria goes on from the one named as next.
+/// again: the window's next mailing under the same criteria passes over those whom its earlier mailings
+/// reached, even when the recipients have changed meanwhile, and mails the others in order.
 class MailRun {
 public:
     struct Recipient {
         /// "000123 - JOSE DA SILVA"
         QString name;
+        /// With the name, who he is to a mailing that goes on: the address that he is mailed at.
+        QString key;
         /// Mails him, or lists him as not served.
         std::function<Task<Delivery>()> serve;
         /// Lists him as not served, with the reason.
@@ -41,10 +46,10 @@ public:
     /// The window's job begins, and with it the stop button's: a press counts from now on, even while the job
     /// still gathers what it mails.
     void begin();
-    /// Whether `walk` goes on from the one named as next by the last mailing, which ended early: the same
-    /// recipients, under the same criteria. It then mails only those not reached, and the lines that the
-    /// early end added to the list of the not served are taken away again first.
-    bool goesOn(const std::vector<Recipient>& recipients, const QString& criteria = {}) const;
+    /// Whether `walk` goes on after the last mailing, which ended early: under the same criteria. It then
+    /// mails only those whom no earlier mailing of the window reached, and first takes the lines that the
+    /// early end added to the list of the not served away again, while the list still ends with them.
+    bool goesOn(const QString& criteria = {}) const;
     /// False when it ended early, after saying so.
     Task<bool> walk(std::vector<Recipient> recipients, QString criteria = {});
 
@@ -55,21 +60,22 @@ public:
     const QString& summary() const { return summary_; }
 
 private:
-    /// A mailing, and how far it came.
+    /// The mailings of the window under one set of criteria, and how far they came.
     struct Mailing {
         QString criteria;
-        QStringList names;
-        std::vector<bool> served;
-        /// Who is next, and the size of the list of the not served before anything was listed of him.
-        std::size_t next = 0;
-        qint64 listed = 0;
+        /// Those reached, by name and address, and whether they were mailed.
+        std::map<QString, bool> reached;
+        /// What the early end added to the list of the not served.
+        QByteArray unreached;
     };
 
     void stop();
-    /// Lists those from `unlisted` on, and names the one who is next, and those of his group that were
-    /// served.
-    Task<> endEarly(const std::vector<Recipient>& recipients, Mailing mailing, std::size_t unlisted,
-                    const QString& why, bool byError = false);
+    /// Lists those not reached from `unlisted` on, and names the one at `next`, and those of his group who
+    /// were mailed. What the list of the not served gained after it had `listed` bytes is what a mailing
+    /// that goes on takes away again.
+    Task<> endEarly(const std::vector<Recipient>& recipients, const std::vector<QString>& identities,
+                    Mailing mailing, std::size_t next, std::size_t unlisted, qint64 listed, int sent,
+                    const QString& why, bool byError);
 
     Window& window_;
     QString notServed_;
