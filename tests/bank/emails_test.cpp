@@ -342,6 +342,40 @@ INSTANTIATE_TEST_SUITE_P(SlipsAndPix, GoingOn, testing::Combine(testing::Bool(),
                                     (std::get<1>(info.param) ? "ListedMeanwhile" : "Alone");
                          });
 
+/// A run that goes on lists its slips without a bar code no second time, passes over one listed without an
+/// address even once he has one, and keeps the line another window listed during the mail it broke off.
+TEST_F(EmailsTest, ASlipRunThatGoesOnListsEachOnceAndTakesAwayOnlyWhatItsStopListed) {
+    incluiDevedor(322, "CREDOR", "credor@example.com", -10);
+    Locatario semEmail = incluiDevedor(323, "SEM EMAIL", "");
+    Locatario segundo = incluiDevedor(324, "SEGUNDO", "hold@example.com");
+    incluiDevedor(325, "QUARTO", "quarto@example.com");
+    const QString other = "000999 - OUTRO - Sem endereço de e-mail\r\n";
+    const QString kept =
+        "000322 - CREDOR - Sem boleto: o código de barras do banco não comporta o seu código, "
+        "valor ou vencimento (vencimento 10/01/2027, valor -10,00)\r\n"
+        "000323 - SEM EMAIL - Sem endereço de e-mail\r\n" +
+        other;
+    const auto run = [&]() -> Clerk& {
+        return clerk.press("OK").answer("ficaram sem boleto").answer("Enviar e-mails agora ?", "Sim");
+    };
+
+    askBoletos("325");
+    clerk.meanwhile([&] { return QFile::exists(server.path("holding")); },
+                    [&] {
+                        writeFile(negadosPath(), readFile(negadosPath()) + cp1252::encode(other));
+                        clerk.pressAtOnce("Interrompe");
+                    });
+    run().answer("foi interrompido");
+    ASSERT_THAT(reached(), ElementsAre("maria@example.com"));
+    ASSERT_EQ(codesAndReasons(negados()).size(), 5);
+
+    store.set(semEmail, LOCT::email, "sem@example.com");
+    store.set(segundo, LOCT::email, "segundo@example.com");
+    EXPECT_EQ(run().text("?LOC:Aviso"), encerrado);
+    EXPECT_THAT(reached(), ElementsAre("maria@example.com", "segundo@example.com", "quarto@example.com"));
+    EXPECT_EQ(negados(), kept);
+}
+
 TEST_F(EmailsTest, ASlipRunStoppedAndGivenAnotherDocumentDateStartsAfresh) {
     Locatario segundo = incluiDevedor(322, "SEGUNDO", "hold@example.com");
     askBoletos("322");

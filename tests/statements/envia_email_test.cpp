@@ -262,6 +262,25 @@ TEST_F(EnviaEmailTest, AnotherRunAfterAStopGoesOnFromTheOneWhoWasNext) {
     EXPECT_EQ(clerk.press("Não").procedure(), "MostraEmailNegado");
 }
 
+/// A run that goes on and mails no one shows no word of the stop above its end.
+TEST_F(EnviaEmailTest, ARunThatGoesOnClearsWhatTheStopShowed) {
+    const SmtpServer server;
+    setUpAgency(server.account());
+    addLandlord(9, "SEGUNDO", "hold@example.com");
+
+    fillDecember(BalancetePorEmail).fill("Até#2", "9").press("Sim");
+    clerk.meanwhile([&] { return QFile::exists(server.path("holding")); },
+                    [&] { clerk.pressAtOnce("Interrompe"); });
+    send().answer("foi interrompido");
+    ASSERT_EQ(clerk.text("?LOC:Aviso"), "Envio interrompido: a pedido do usuário");
+
+    Locador segundo = store.find(LOCD::chave_01, 9).value();
+    store.set(segundo, LOCD::e_mail, "");
+    send().answer("Cliente SEGUNDO não tem e-mail cadastrado.");
+    EXPECT_EQ(clerk.text("?LOC:Mensagem"), "*** TRABALHO ENCERRADO ***");
+    EXPECT_EQ(clerk.text("?LOC:Aviso"), "");
+}
+
 /// Another window lists someone on the same list after the stop: "Sim" still mails only those not reached,
 /// and leaves the list as it stands, the other window's line with it.
 TEST_F(EnviaEmailTest, AnotherRunAfterAStopKeepsWhatAnotherWindowListedMeanwhile) {

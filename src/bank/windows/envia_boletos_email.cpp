@@ -41,10 +41,16 @@ Task<> enviaBoletos(JanelaDeEnvio& window, CriteriosBoletos criterios) {
     const std::vector<Boleto>& semCodigo = lote.boletos.semCodigo;
     if (!semCodigo.empty())
         co_await tell(window.activity(), semCodigoDeBarras(semCodigo));
-    if (!co_await window.confirmaEnvio())
+    // A clerk who stopped to mend what the slips say gets a fresh mailing.
+    const QString outrosCriterios = QString{" %1 %2 %3"}
+                                        .arg(criterios.dataDocumento.number())
+                                        .arg(criterios.especieDoc, QString::number(criterios.prioridade));
+    if (!co_await window.confirmaEnvio(criterios.faixa, outrosCriterios))
         co_return;
-    for (const Boleto& boleto : semCodigo)
-        window.nega(destinatarioDe(boleto), motivoSemCodigo(boleto));
+    // The mailing that this one goes on from listed them already, before the lines of its early end.
+    if (!window.continua(criterios.faixa, outrosCriterios))
+        for (const Boleto& boleto : semCodigo)
+            window.nega(destinatarioDe(boleto), motivoSemCodigo(boleto));
     std::vector<JanelaDeEnvio::Envio> envios;
     for (int pagina = 0; const Boleto& boleto : lote.boletos.impressos) {
         ++pagina;
@@ -53,11 +59,7 @@ Task<> enviaBoletos(JanelaDeEnvio& window, CriteriosBoletos criterios) {
                                                    toPdf(lote.paginas.selection({pagina})));
                           }});
     }
-    // A clerk who stopped to mend what the slips say gets a fresh mailing.
-    co_await window.enviaATodos(std::move(envios), criterios.faixa,
-                                QString{" %1 %2 %3"}
-                                    .arg(criterios.dataDocumento.number())
-                                    .arg(criterios.especieDoc, QString::number(criterios.prioridade)));
+    co_await window.enviaATodos(std::move(envios), criterios.faixa, outrosCriterios);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ Task<> enviaDados(JanelaDeEnvio& window, FaixaDeBoletos faixa) {
     std::vector<Devedor> devedores;
     co_await runUnseen(window.activity(),
                        [&](Store& store, Progress&) { devedores = devedoresDe(store, faixa); });
-    if (!co_await window.confirmaEnvio())
+    if (!co_await window.confirmaEnvio(faixa))
         co_return;
 
     std::vector<JanelaDeEnvio::Envio> envios;

@@ -32,6 +32,16 @@ void keepRoomWhileHidden(QWidget& line) {
     line.setSizePolicy(policy);
 }
 
+/// What a mailing goes on under: the range, and what else the slips say.
+QString criteriosDe(const FaixaDeBoletos& faixa, const QString& outrosCriterios) {
+    return QString{"%1 %2 %3 %4"}
+               .arg(faixa.imoveis.first)
+               .arg(faixa.imoveis.last)
+               .arg(faixa.vencimentos.first.number())
+               .arg(faixa.vencimentos.last.number()) +
+           outrosCriterios;
+}
+
 } // namespace
 
 JanelaDeEnvio::JanelaDeEnvio(Activity& activity, Spec spec)
@@ -58,12 +68,18 @@ Task<> JanelaDeEnvio::runJobs(Action job) {
         co_await MostraNegados(activity(), negados_);
 }
 
-Task<bool> JanelaDeEnvio::confirmaEnvio() {
+Task<bool> JanelaDeEnvio::confirmaEnvio(const FaixaDeBoletos& faixa, const QString& outrosCriterios) {
     // A press of the stop button while the job gathered what it mails has answered already: the mailing
     // ends before its first mail, and says so.
-    if (mailRun_->stopAsked())
-        co_return true;
-    co_return co_await confirm(activity(), "Enviar e-mails agora ?", "Aviso");
+    if (!mailRun_->stopAsked() && !co_await confirm(activity(), "Enviar e-mails agora ?", "Aviso"))
+        co_return false;
+    // Before the job lists anyone, while the list still ends with what the early end added.
+    mailRun_->goOn(criteriosDe(faixa, outrosCriterios));
+    co_return true;
+}
+
+bool JanelaDeEnvio::continua(const FaixaDeBoletos& faixa, const QString& outrosCriterios) const {
+    return mailRun_->goesOn(criteriosDe(faixa, outrosCriterios));
 }
 
 void JanelaDeEnvio::nega(const Destinatario& destinatario, const QString& motivo) {
@@ -80,18 +96,11 @@ Task<> JanelaDeEnvio::enviaATodos(std::vector<Envio> envios, const FaixaDeBoleto
             {.name = destinatario.temLocatario && !destinatario.nome.trimmed().isEmpty()
                          ? linhaDe(destinatario.imovel, destinatario.nome.trimmed())
                          : zeroPadded(destinatario.imovel, 6),
-             .key = destinatario.email.trimmed(),
              .serve = [this, destinatario,
                        compose = std::move(envio.compose)] { return envia(destinatario, compose); },
              .list = [this, destinatario](const QString& motivo) { nega(destinatario, motivo); }});
     }
-    const QString criteria = QString{"%1 %2 %3 %4"}
-                                 .arg(faixa.imoveis.first)
-                                 .arg(faixa.imoveis.last)
-                                 .arg(faixa.vencimentos.first.number())
-                                 .arg(faixa.vencimentos.last.number()) +
-                             outrosCriterios;
-    interrompido_ = !co_await mailRun_->walk(std::move(recipients), criteria);
+    interrompido_ = !co_await mailRun_->walk(std::move(recipients), criteriosDe(faixa, outrosCriterios));
 }
 
 Task<Delivery> JanelaDeEnvio::envia(Destinatario destinatario, std::function<Mail()> compose) {

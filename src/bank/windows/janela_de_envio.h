@@ -37,8 +37,12 @@ public:
     Task<> runJobs(Action job);
 
     const Usuario& agencia() const { return agencia_; }
-    /// Asks whether to mail, unless the stop button has been pressed: then the mailing ends at once.
-    Task<bool> confirmaEnvio();
+    /// Asks whether to mail, unless the stop button has been pressed: then the mailing ends at once. Comes
+    /// before the job lists anyone: a mailing that goes on under the same `faixa` and `outrosCriterios` first
+    /// takes away the lines that its early end listed.
+    Task<bool> confirmaEnvio(const FaixaDeBoletos& faixa, const QString& outrosCriterios = {});
+    /// Whether the job goes on from the window's last mailing, which ended early, under these criteria.
+    bool continua(const FaixaDeBoletos& faixa, const QString& outrosCriterios = {}) const;
     struct Envio {
         Destinatario destinatario;
         /// Builds the mail, on another thread.

@@ -61,6 +61,7 @@ public:
 
 private:
     Task<> runJob() {
+        show(aviso_, {});
         show(mensagem_, {});
         if (!activity_.store().select<Usuario>().exists())
             co_return co_await giveUp(noAgency);
@@ -126,7 +127,6 @@ private:
                 {.name = cliente + " - " + owner.nome +
                          (owner.adicional ? " (proprietário adicional " + QString::number(owner.codigo) + u')'
                                           : QString{}),
-                 .key = owner.email,
                  .serve = [this, &envio, owner] { return mail(envio, owner); },
                  .list = [this, owner](const QString& motivo) { refuse(owner, motivo); },
                  .group = owner.adicional ? cliente : QString{}});

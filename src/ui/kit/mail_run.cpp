@@ -10,13 +10,13 @@
 namespace varenso {
 namespace {
 
-/// Who each is to a mailing that goes on; two that look the same are told apart by their order.
+/// Who each is to a mailing that goes on: his name, which carries his code, whatever address he has now; two
+/// of one name are told apart by their order.
 std::vector<QString> identitiesOf(const std::vector<MailRun::Recipient>& recipients) {
     std::vector<QString> identities;
     std::map<QString, int> seen;
     for (const MailRun::Recipient& recipient : recipients) {
-        const QString identity = recipient.name + u'\n' + recipient.key;
-        identities.push_back(identity + u'\n' + QString::number(seen[identity]++));
+        identities.push_back(recipient.name + u'\n' + QString::number(seen[recipient.name]++));
     }
     return identities;
 }
@@ -47,10 +47,17 @@ bool MailRun::goesOn(const QString& criteria) const {
     return left_ && left_->criteria == criteria;
 }
 
+void MailRun::goOn(const QString& criteria) {
+    if (!goesOn(criteria))
+        return;
+    takeTailOff(notServed_, left_->unreached);
+    left_->unreached.clear();
+}
+
 Task<bool> MailRun::walk(std::vector<Recipient> recipients, QString criteria) {
     Mailing mailing{.criteria = std::move(criteria)};
     if (goesOn(mailing.criteria)) {
-        takeTailOff(notServed_, left_->unreached);
+        goOn(mailing.criteria);
         mailing.reached = std::move(left_->reached);
     }
     left_.reset();
@@ -64,9 +71,11 @@ Task<bool> MailRun::walk(std::vector<Recipient> recipients, QString criteria) {
         std::optional<QString> why;
         bool byError = false;
         std::size_t unlisted = at;
-        // Where the lines that a mailing going on takes away again begin: the failure that the silent
-        // server left is among them, since he is mailed again.
-        const qint64 listed = fileSizeOf(notServed_);
+        // The failure that a silent server leaves is among the lines that a mailing going on takes away
+        // again, since he is mailed again; what other windows write during his mail is not, but cannot be
+        // told apart from it.
+        const qint64 beforeHim = fileSizeOf(notServed_);
+        std::optional<qint64> listed;
         try {
             // "Troca Login" may have handed the window to someone who may not send.
             if (!stopAsked_ && !mayWriteNow(window_.activity()))
@@ -81,6 +90,7 @@ Task<bool> MailRun::walk(std::vector<Recipient> recipients, QString criteria) {
                 std::any_of(identities.begin() + at + 1, identities.end(), std::not_fn(isReached))) {
                 why = "o servidor de e-mail não responde";
                 unlisted = at + 1;
+                listed = beforeHim;
             } else if (delivery != Delivery::Stopped) {
                 mailing.reached[identities[at]] = delivery == Delivery::Sent;
                 sent += delivery == Delivery::Sent ? 1 : 0;
@@ -102,8 +112,10 @@ Task<bool> MailRun::walk(std::vector<Recipient> recipients, QString criteria) {
 }
 
 Task<> MailRun::endEarly(const std::vector<Recipient>& recipients, const std::vector<QString>& identities,
-                         Mailing mailing, std::size_t next, std::size_t unlisted, qint64 listed, int sent,
-                         const QString& why, bool byError) {
+                         Mailing mailing, std::size_t next, std::size_t unlisted,
+                         std::optional<qint64> listed, int sent, const QString& why, bool byError) {
+    // Lines that other windows wrote during the mails are not the early end's own.
+    const qint64 from = listed.value_or(fileSizeOf(notServed_));
     std::optional<QString> unwritten;
     try {
         for (std::size_t at = unlisted; at < recipients.size(); ++at)
@@ -114,8 +126,8 @@ Task<> MailRun::endEarly(const std::vector<Recipient>& recipients, const std::ve
     }
     // Only these bytes are taken away again by a mailing that goes on: what others wrote stays.
     try {
-        if (fileSizeOf(notServed_) > listed)
-            mailing.unreached = readWholeFile(notServed_).sliced(listed);
+        if (fileSizeOf(notServed_) > from)
+            mailing.unreached = readWholeFile(notServed_).sliced(from);
     } catch (const Error&) {
         mailing.unreached.clear();
     }

@@ -26,10 +26,8 @@ enum class Delivery {
 class MailRun {
 public:
     struct Recipient {
-        /// "000123 - JOSE DA SILVA"
+        /// "000123 - JOSE DA SILVA": who he is to a mailing that goes on.
         QString name;
-        /// With the name, who he is to a mailing that goes on: the address that he is mailed at.
-        QString key;
         /// Mails him, or lists him as not served.
         std::function<Task<Delivery>()> serve;
         /// Lists him as not served, with the reason.
@@ -50,6 +48,10 @@ public:
     /// mails only those whom no earlier mailing of the window reached, and first takes the lines that the
     /// early end added to the list of the not served away again, while the list still ends with them.
     bool goesOn(const QString& criteria = {}) const;
+    /// At the start of a job that may go on from the last mailing, before the job lists anyone: when it goes
+    /// on, takes the lines that the early end added to the list of the not served away again, while the list
+    /// still ends with them. `walk` does it itself for a job that lists no one before it.
+    void goOn(const QString& criteria = {});
     /// False when it ended early, after saying so.
     Task<bool> walk(std::vector<Recipient> recipients, QString criteria = {});
 
@@ -63,7 +65,7 @@ private:
     /// The mailings of the window under one set of criteria, and how far they came.
     struct Mailing {
         QString criteria;
-        /// Those reached, by name and address, and whether they were mailed.
+        /// Those reached, by name, and whether they were mailed.
         std::map<QString, bool> reached;
         /// What the early end added to the list of the not served.
         QByteArray unreached;
@@ -71,11 +73,11 @@ private:
 
     void stop();
     /// Lists those not reached from `unlisted` on, and names the one at `next`, and those of his group who
-    /// were mailed. What the list of the not served gained after it had `listed` bytes is what a mailing
-    /// that goes on takes away again.
+    /// were mailed. What the list of the not served gains from here on, or after it had `listed` bytes
+    /// when the one in hand was listed by his own mail, is what a mailing that goes on takes away again.
     Task<> endEarly(const std::vector<Recipient>& recipients, const std::vector<QString>& identities,
-                    Mailing mailing, std::size_t next, std::size_t unlisted, qint64 listed, int sent,
-                    const QString& why, bool byError);
+                    Mailing mailing, std::size_t next, std::size_t unlisted, std::optional<qint64> listed,
+                    int sent, const QString& why, bool byError);
 
     Window& window_;
     QString notServed_;
