@@ -208,6 +208,15 @@ TEST_P(StoppedMailing, SaysWhereItStoppedListsThoseNotReachedAndALaterRunMailsOn
                     ElementsAre(stop == Stop::Button ? "8 " + notSent : "8 Sem endereço de e-mail",
                                 "9 " + notSent, "10 " + notSent));
     }
+    if (stop == Stop::Login) {
+        // He may not go on with it either, and the list stays as the stop left it.
+        const QStringList listed = negados();
+        send();
+        EXPECT_THAT(clerk.message().toStdString(), HasSubstr("O operador ANA não pode enviar estes e-mails"));
+        clerk.answer("não pode enviar");
+        EXPECT_EQ(negados(), listed);
+        EXPECT_THAT(recipientsOf(*server), ElementsAre("maria@example.com"));
+    }
     session.user = {.number = 1, .login = "VYX"};
     EXPECT_EQ(clerk.press("Não").procedure(), "MostraEmailNegado");
     EXPECT_EQ(clerk.press("Saída").procedure(), "");

@@ -48,7 +48,8 @@ bool MailRun::goesOn(const QString& criteria) const {
 }
 
 void MailRun::goOn(const QString& criteria) {
-    if (!goesOn(criteria))
+    // Only whoever may send now takes away what the early end listed; for another the walk refuses.
+    if (!goesOn(criteria) || !mayWriteNow(window_.activity()))
         return;
     takeTailOff(notServed_, left_->unreached);
     left_->unreached.clear();
@@ -56,6 +57,13 @@ void MailRun::goOn(const QString& criteria) {
 
 Task<bool> MailRun::walk(std::vector<Recipient> recipients, QString criteria) {
     Mailing mailing{.criteria = std::move(criteria)};
+    // "Troca Login" may have handed the window to someone who may not send: the mailing stays where it
+    // ended, with its list, for whoever may go on with it.
+    if (goesOn(mailing.criteria) && !mayWriteNow(window_.activity()))
+        throw Error::refusal("O operador " + window_.activity().session().user.login +
+                                 " não pode enviar estes e-mails; o envio continua de onde parou quando quem "
+                                 "pode enviá-los o retomar.",
+                             "Aviso");
     if (goesOn(mailing.criteria)) {
         goOn(mailing.criteria);
         mailing.reached = std::move(left_->reached);
