@@ -237,6 +237,14 @@ TEST_F(Program, TheDefaultFolderIsTakenByEnterEvenWhereEnterMovesOn) {
     EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/outra");
 }
 
+TEST_F(Program, TheDefaultFolderOfAnAccessWindowStillOpenIsWrittenWhenTheProgramCloses) {
+    beginWork();
+    command("ProgramSetup").fill("Caminho padrão", "/aberta");
+    command("Close").press("OK");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/aberta");
+}
+
 TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     beginWork();
     hireAna();
