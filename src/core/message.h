@@ -9,7 +9,7 @@
 namespace varenso {
 
 /// The numbers are stored with the answers that operators ask to have remembered.
-enum class Button { Ok = 1, Yes = 2, No = 4, Abort = 8, Retry = 16, Ignore = 32, Cancel = 64 };
+enum class Button { Ok = 1, Yes = 2, No = 4, Abort = 8, Retry = 16, Ignore = 32, Cancel = 64, Help = 128 };
 
 /// A message box, as a value. Rules describe it and the window kit shows it.
 struct Message {

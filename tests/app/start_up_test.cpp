@@ -189,7 +189,7 @@ TEST_F(Program, ClosingAsksTheFormsWritesTheSettingsAndOffersTheBackup) {
     EXPECT_EQ(IniFile{"./FENDRIMO.INI"}.text("Arquivo Zip", "ZipName"), "VARENSO.ZIP");
     EXPECT_EQ(IniFile{"./FENDRIMO.INI"}.text("Diretório Cópia", "DiretórioPath"), sandbox.path("data"));
     EXPECT_EQ(IniFile{"./preferences.ini"}.text("0", "HaltHook"), "1");
-    EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), sandbox.path("data"));
+    EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/outra") << "a folder left by Cancela holds";
 
     const RecordingProgram backup{programFile("Fendrimo.exe")};
     setSetting("Programs", "Backup", "Fendrimo.exe");
@@ -235,6 +235,14 @@ TEST_F(Program, TheDefaultFolderIsTakenByEnterEvenWhereEnterMovesOn) {
     command("ProgramSetup").focus("Caminho padrão").key(QKeySequence::SelectAll).type("/outra\n");
     command("Close").press("OK");
     EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/outra");
+}
+
+TEST_F(Program, TheDefaultFolderOfAnAccessWindowStillOpenIsWrittenWhenTheProgramCloses) {
+    beginWork();
+    command("ProgramSetup").fill("Caminho padrão", "/aberta");
+    command("Close").press("OK");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/aberta");
 }
 
 TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 namespace varenso {
@@ -87,6 +88,49 @@ TEST_F(Windows, MessagesAnswerByKeyAndAreCounted) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return session.windows().empty(); }, 60'000));
     ASSERT_EQ(store.select<MessageText>().count(), 1);
     EXPECT_EQ(store.select<MessageControl>().first()->ranking, 3);
+}
+
+TEST_F(Windows, AMessageIsAlignedRightWhenEitherItsCallerOrItsTextSaysSo) {
+    struct Case {
+        Qt::Alignment caller;
+        const char* text;
+        Qt::Alignment shown;
+    };
+    for (const auto& [caller, text, shown] :
+         {Case{Qt::AlignHCenter, "@R@Texto", Qt::AlignRight},
+          Case{Qt::AlignRight, "@c@Texto", Qt::AlignRight}, Case{Qt::AlignLeft, "@C@Texto", Qt::AlignHCenter},
+          Case{Qt::AlignHCenter, "@B@Texto", Qt::AlignHCenter},
+          Case{Qt::AlignRight, "Texto", Qt::AlignRight}}) {
+        clerk.start([&](Activity& activity) -> Task<> {
+            co_await MessageWindow(activity, {.text = text}, {.alignment = caller});
+        });
+        const QLabel* label = clerk.window().widget().findChild<QLabel*>("message");
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, shown) << text;
+        EXPECT_EQ(clerk.message(), "Texto");
+        clerk.key(Qt::Key_Return);
+    }
+}
+
+TEST_F(Windows, TheHelpButtonOfAMessageIsAnsweredWithItsValueAndCounted) {
+    std::vector<Button> answers;
+    const auto ask = [&]() -> Clerk& {
+        return clerk.start([&](Activity& activity) -> Task<> {
+            answers.push_back(co_await MessageWindow(
+                activity,
+                {.text = "Ajuda?", .buttons = {Button::Help, Button::Ok}, .defaultButton = Button::Ok}));
+        });
+    };
+    QStringList captions;
+    for (const QPushButton* button : ask().window().widget().findChildren<QPushButton*>())
+        captions << button->text();
+    EXPECT_THAT(captions, testing::ElementsAre("&Ok", "&Ajuda"));
+    clerk.key(Qt::Key_Escape);
+    EXPECT_EQ(clerk.procedure(), "MessageWindow") << "Esc answers nothing without Cancelar";
+    clerk.press("Ajuda");
+    ask().key(Qt::ALT | Qt::Key_A);
+    EXPECT_THAT(answers, testing::ElementsAre(Button::Help, Button::Help));
+    EXPECT_EQ(static_cast<int>(answers.front()), 128);
+    EXPECT_EQ(store.select<MessageControl>().first()->ranking, 2);
 }
 
 TEST_F(Windows, EveryMessageIsInBoldButInThePlatformsOwnBox) {

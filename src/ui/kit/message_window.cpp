@@ -28,6 +28,7 @@ QString captionOf(Button button) {
     case Button::Retry: return "&Tentar de novo";
     case Button::Ignore: return "&Ignorar";
     case Button::Cancel: return "&Cancelar";
+    case Button::Help: return "&Ajuda";
     }
     Q_UNREACHABLE();
 }
@@ -43,14 +44,15 @@ QPixmap pictureOf(Icon kind) {
     return icon(names.at(static_cast<std::size_t>(kind))).pixmap(40, 40);
 }
 
-/// Takes a leading "@C@", "@R@" or "@B@" off the text and into the style, and breaks the lines.
+/// Takes a leading "@C@", "@R@" or "@B@" off the text and into the style, and breaks the lines. Where the
+/// caller's alignment and the text's differ, right wins over centred, and either over left.
 QString prepared(QString text, MessageStyle& style) {
     if (text.size() >= 3 && text[0] == u'@' && text[2] == u'@') {
         const QChar format = text[1].toUpper();
         style.bold |= format == u'B';
-        style.alignment = format == u'C'   ? Qt::AlignHCenter
-                          : format == u'R' ? Qt::AlignRight
-                                           : style.alignment;
+        const bool right = format == u'R' || style.alignment.testFlag(Qt::AlignRight);
+        const bool centred = format == u'C' || style.alignment.testFlag(Qt::AlignHCenter);
+        style.alignment = right ? Qt::AlignRight : centred ? Qt::AlignHCenter : style.alignment;
         text.remove(0, 3);
     }
     return text.left(longestText).replace(u'|', "\r\n");
