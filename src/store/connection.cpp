@@ -2,6 +2,8 @@
 
 #include "base/collation.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <openssl/evp.h>
@@ -174,7 +176,7 @@ void Statement::read(const Table& table, Row& row) const {
     row.origin = {&table, number(0), fingerprint(table, row)};
 }
 
-Connection::Connection(const QString& path, bool create) {
+Connection::Connection(const QString& path, bool create) : path_{path} {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int result =
         sqlite3_open_v2(path.isEmpty() ? ":memory:" : qUtf8Printable(path), &handle_, flags, nullptr);
@@ -274,8 +276,17 @@ const QString& Connection::sharedText(QByteArrayView utf8) {
 }
 
 void Connection::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw errorOf(result, sqlite3_errmsg(handle_));
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    // A share unmounted or a folder taken away under an open file leaves SQLite its open handle, so it
+    // sees a file that it may not write or a journal that it cannot make; the folder shows what happened.
+    const int primary = result & 0xFF;
+    const bool mayBeGone =
+        primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
+    if (mayBeGone && !path_.isEmpty() && !QFileInfo::exists(path_))
+        throw Error{Fault::PathNotFound, QString{"A pasta de dados %1 não pode mais ser alcançada"}.arg(
+                                             QDir::toNativeSeparators(QFileInfo{path_}.absolutePath()))};
+    throw errorOf(result, sqlite3_errmsg(handle_));
 }
 
 int Connection::waitForLock(void* connection, int attempts) {
