@@ -430,6 +430,40 @@ TEST_F(Program, AnOlderProgramFolderKeepsTheMemoryOfItsIni) {
     EXPECT_FALSE(QFile::exists(folder + "/VARENSO.DB"));
 }
 
+TEST_F(Program, ANewDatabaseInAReadOnlyFolderSaysThatTheFolderIsReadOnly) {
+    const QString folder = emptiedFolder();
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard(
+        [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    {
+        const PermissionsBind bind;
+        launchOn(folder)
+            .answer(missingDatabase(folder), "Novo banco de dados")
+            .answer("Começa um banco", "Sim");
+        EXPECT_EQ(clerk.message(), "Erro: (A pasta " + folder + " é só para leitura (5)) criando " + folder +
+                                       "/VARENSO.DB.  Press OK p/ terminar esta aplicação.");
+        clerk.press("Ok").answer("Erro de criação de Arquivo!");
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(QDir{folder}.isEmpty());
+}
+
+TEST_F(Program, AnUnreadableSettingsFileIsNamedWithItsPathAndWhy) {
+    const QString settings = programFile("Settings.ini");
+    ASSERT_TRUE(QFile::setPermissions(settings, {}));
+    const auto restore =
+        qScopeGuard([&] { QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner); });
+    {
+        const PermissionsBind bind;
+        EXPECT_EQ(launchOnData().message(),
+                  "O arquivo de configuração Settings.ini não pode ser lido (Permissão "
+                  "negada). Ele está em " +
+                      sandbox.path("program/Settings.ini") + ".");
+        clerk.press("Ok").answer("Disk Error");
+    }
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(Program, WithoutItsSettingsItSaysWhereItLookedForThem) {
     ASSERT_TRUE(QFile::remove(programFile("Settings.ini")));
     EXPECT_EQ(launchOnData().message(), "O arquivo de configuração Settings.ini não foi encontrado. Ele foi "
