@@ -59,6 +59,18 @@ Error errorOf(int result, const char* message) {
     }
 }
 
+/// A share unmounted or a folder taken away under an open file leaves SQLite its handle, so that it sees a
+/// file that it may not write or a journal that it cannot make: the folder shows what happened.
+Error errorAt(const QString& path, int result, const char* message) {
+    const int primary = result & 0xFF;
+    const bool mayBeGone =
+        primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
+    if (mayBeGone && !path.isEmpty() && !QFileInfo::exists(path))
+        return {Fault::PathNotFound, QString{"A pasta de dados %1 não pode mais ser alcançada"}.arg(
+                                         QDir::toNativeSeparators(QFileInfo{path}.absolutePath()))};
+    return errorOf(result, message);
+}
+
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
     return collateUtf8({static_cast<const char*>(a), static_cast<std::size_t>(sizeA)},
                        {static_cast<const char*>(b), static_cast<std::size_t>(sizeB)});
@@ -182,7 +194,9 @@ Connection::Connection(const QString& path, bool create) : path_{path} {
         sqlite3_open_v2(path.isEmpty() ? ":memory:" : qUtf8Printable(path), &handle_, flags, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_close(handle_);
-        throw errorOf(result, sqlite3_errstr(result));
+        // A file to be made is not there yet.
+        throw create ? errorOf(result, sqlite3_errstr(result))
+                     : errorAt(path, result, sqlite3_errstr(result));
     }
     sqlite3_busy_handler(handle_, waitForLock, this);
     sqlite3_create_collation(handle_, "VARENSO", SQLITE_UTF8, nullptr, compareTexts);
@@ -276,17 +290,8 @@ const QString& Connection::sharedText(QByteArrayView utf8) {
 }
 
 void Connection::check(int result) const {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
-        return;
-    // A share unmounted or a folder taken away under an open file leaves SQLite its open handle, so it
-    // sees a file that it may not write or a journal that it cannot make; the folder shows what happened.
-    const int primary = result & 0xFF;
-    const bool mayBeGone =
-        primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
-    if (mayBeGone && !path_.isEmpty() && !QFileInfo::exists(path_))
-        throw Error{Fault::PathNotFound, QString{"A pasta de dados %1 não pode mais ser alcançada"}.arg(
-                                             QDir::toNativeSeparators(QFileInfo{path_}.absolutePath()))};
-    throw errorOf(result, sqlite3_errmsg(handle_));
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        throw errorAt(path_, result, sqlite3_errmsg(handle_));
 }
 
 int Connection::waitForLock(void* connection, int attempts) {

@@ -189,8 +189,10 @@ TEST_F(SmallDisk, AFolderGoneUnderAnOpenDatabaseIsNamedAsOutOfReach) {
         ASSERT_TRUE(QDir{}.rename(folder, away));
     }
     EXPECT_EQ(booksOf(*store), books);
-    EXPECT_EQ(errorOf([&] { store->insert(Lancamento{.codigoimovel = 1}); }).text(),
-              "A pasta de dados " + folder + " não pode mais ser alcançada");
+    const QString gone = "A pasta de dados " + folder + " não pode mais ser alcançada";
+    EXPECT_EQ(errorOf([&] { store->insert(Lancamento{.codigoimovel = 1}); }).text(), gone);
+    // So is a connection that a window or a worker opens after.
+    EXPECT_EQ(errorOf([&] { Store{*database}.select<Lancamento>().first(); }).text(), gone);
     expectRefused("alcançada");
 
     if (QDir{away}.exists()) {
