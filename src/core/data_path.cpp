@@ -121,8 +121,9 @@ bool DataPathClass::heldDatabase(const QString& folder) {
     const QString where = whereIs(folder);
     const IniFile ini = settings();
     bool held = isIn(ini, where);
-    // Where the program folder's database cannot be read, varenso.INI speaks alone: what keeps it shut, an
-    // unreadable Settings.ini say, keeps the data folder's shut too, and its opening shows why.
+    // Where the program folder's database cannot be read, varenso.INI speaks alone: whatever keeps that
+    // database shut, such as an unreadable Settings.ini, keeps the data folder's shut too, and its opening
+    // shows why.
     failureIn([&] {
         Store store{openProgramDatabase()};
         held = held || isIn(store, where);
