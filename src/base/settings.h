@@ -9,5 +9,8 @@ namespace varenso {
 QString setting(const QString& section, const QString& key);
 /// Where "Settings.ini" is, or would be.
 QString settingsFile();
+/// Throws `Error` naming "Settings.ini", its path and why, when it is missing or cannot be read: every
+/// setting would then read as empty.
+void checkSettingsFile();
 
 } // namespace varenso

@@ -3,12 +3,16 @@
 #include "base/folders.h"
 #include "base/ini_file.h"
 #include "base/text.h"
+#include "core/opening.h"
+#include "core/tables/support.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace varenso {
 namespace {
@@ -42,6 +46,51 @@ IniFile settings() {
     return IniFile{".\\varenso.INI"};
 }
 
+// The memory lies in the program folder twice, in its database beside the list of data folders and in
+// varenso.INI, so that one file damaged, emptied or lost leaves it: a folder counts as opened when either
+// says so, and each opening puts it back in both.
+
+bool isIn(const IniFile& ini, const QString& where) {
+    return ini.text(openedFolders, keyOf(where)) == where;
+}
+
+bool isIn(Store& store, const QString& where) {
+    const auto found = store.find(OPF::keypath, keyOf(where));
+    return found && found->path == where.toUtf8();
+}
+
+/// What varenso.INI remembers, as an older installation remembered it there alone.
+QStringList rememberedIn(const IniFile& ini) {
+    QStringList folders;
+    for (const QString& key : ini.keys(openedFolders))
+        if (const QString where = ini.text(openedFolders, key);
+            keyOf(where).compare(key, Qt::CaseInsensitive) == 0)
+            folders += where;
+    return folders;
+}
+
+/// The failure of a step, for a caller that goes on after it.
+std::optional<Error> failureIn(const std::function<void()>& step) {
+    try {
+        step();
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error;
+    }
+}
+
+void remember(Store& store, const QStringList& folders) {
+    const auto isNew = [&](const QString& where) { return !isIn(store, where); };
+    if (std::ranges::none_of(folders, isNew))
+        return;
+    Transaction transaction{store};
+    // Asked again under the lock: another workstation may be starting too.
+    for (const QString& where : folders)
+        if (isNew(where))
+            store.insert(OpenedFolder{.pathkey = keyOf(where), .path = where.toUtf8()});
+    transaction.commit();
+}
+
 } // namespace
 
 const Message DataPathClass::askToCreate{
@@ -70,14 +119,35 @@ QString DataPathClass::fileOf(const QString& tableName) const {
 
 bool DataPathClass::heldDatabase(const QString& folder) {
     const QString where = whereIs(folder);
-    return settings().text(openedFolders, keyOf(where)) == where;
+    const IniFile ini = settings();
+    bool held = isIn(ini, where);
+    // Where the program folder's database cannot be read, varenso.INI speaks alone: whatever keeps that
+    // database shut, such as an unreadable Settings.ini, keeps the data folder's shut too, and its opening
+    // shows why.
+    failureIn([&] {
+        Store store{openProgramDatabase()};
+        held = held || isIn(store, where);
+        remember(store, rememberedIn(ini));
+    });
+    return held;
 }
 
 void DataPathClass::rememberDatabase(const QString& folder) {
-    if (!heldDatabase(folder)) {
-        const QString where = whereIs(folder);
-        settings().set(openedFolders, keyOf(where), where);
-    }
+    const QString where = whereIs(folder);
+    const IniFile ini = settings();
+    // Each place is written even when the other cannot be.
+    const auto inSettings = failureIn([&] {
+        if (!isIn(ini, where))
+            ini.set(openedFolders, keyOf(where), where);
+    });
+    const auto inDatabase = failureIn([&] {
+        Store store{openProgramDatabase()};
+        remember(store, rememberedIn(ini) << where);
+    });
+    if (inSettings)
+        throw *inSettings;
+    if (inDatabase)
+        throw *inDatabase;
 }
 
 bool DataPathClass::PathExists(const QString& path) {

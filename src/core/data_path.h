@@ -34,10 +34,11 @@ public:
 
     /// Whether this workstation has opened a database in the folder, under this path or another that leads
     /// there. A folder that held one and is found without it is most likely the mount point of a share that
-    /// is not mounted, not a new agency. The program folder's settings keep it, since the folder itself
-    /// cannot say so once it is empty.
+    /// is not mounted, not a new agency. The program folder keeps it, in its database and in varenso.INI,
+    /// since the folder itself cannot say so once it is empty; either place is enough, and what varenso.INI
+    /// alone remembers is taken into the database.
     static bool heldDatabase(const QString& folder);
-    /// Throws `Error`.
+    /// Writes both places. Throws `Error` when either cannot be written.
     static void rememberDatabase(const QString& folder);
 
     /// A folder that cannot be looked into counts as existing.

@@ -30,7 +30,8 @@ std::span<const Table* const> dataFolderTables() {
 }
 
 std::span<const Table* const> programFolderTables() {
-    static constexpr const Table* tables[] = {&PAT::table, &L_QCK::table, &L_HLP::table, &QBE::table};
+    static constexpr const Table* tables[] = {&PAT::table, &OPF::table, &L_QCK::table, &L_HLP::table,
+                                              &QBE::table};
     return tables;
 }
 

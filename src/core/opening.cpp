@@ -66,11 +66,9 @@ void startAfresh(Store& store, const Table& table) {
 
 Database databaseAt(const QString& path) {
     const QString password = setting("Database", "Password");
-    if (password.isEmpty() && !QFileInfo{settingsFile()}.isFile())
-        throw Error{
-            Fault::FileNotFound,
-            QString{"O arquivo de configuração Settings.ini não foi encontrado. Ele foi procurado em %1."}
-                .arg(QDir::toNativeSeparators(settingsFile()))};
+    // Without its settings the password is not configured, but the file is what to mend.
+    if (password.isEmpty())
+        checkSettingsFile();
     return {path, password};
 }
 

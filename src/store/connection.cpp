@@ -2,6 +2,8 @@
 
 #include "base/collation.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <openssl/evp.h>
@@ -55,6 +57,18 @@ Error errorOf(int result, const char* message) {
     case SQLITE_IOERR: return {Fault::System, "Falha de leitura ou gravação no disco"};
     default: return {Fault::System, QString::fromUtf8(message)};
     }
+}
+
+/// A share unmounted or a folder taken away under an open file leaves SQLite its handle, so that it sees a
+/// file that it may not write or a journal that it cannot make: the folder shows what happened.
+Error errorAt(const QString& path, int result, const char* message) {
+    const int primary = result & 0xFF;
+    const bool mayBeGone =
+        primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
+    if (mayBeGone && !path.isEmpty() && !QFileInfo::exists(path))
+        return {Fault::PathNotFound, QString{"A pasta de dados %1 não pode mais ser alcançada"}.arg(
+                                         QDir::toNativeSeparators(QFileInfo{path}.absolutePath()))};
+    return errorOf(result, message);
 }
 
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b) {
@@ -174,13 +188,15 @@ void Statement::read(const Table& table, Row& row) const {
     row.origin = {&table, number(0), fingerprint(table, row)};
 }
 
-Connection::Connection(const QString& path, bool create) {
+Connection::Connection(const QString& path, bool create) : path_{path} {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int result =
         sqlite3_open_v2(path.isEmpty() ? ":memory:" : qUtf8Printable(path), &handle_, flags, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_close(handle_);
-        throw errorOf(result, sqlite3_errstr(result));
+        // A file to be made is not there yet.
+        throw create ? errorOf(result, sqlite3_errstr(result))
+                     : errorAt(path, result, sqlite3_errstr(result));
     }
     sqlite3_busy_handler(handle_, waitForLock, this);
     sqlite3_create_collation(handle_, "VARENSO", SQLITE_UTF8, nullptr, compareTexts);
@@ -275,7 +291,7 @@ const QString& Connection::sharedText(QByteArrayView utf8) {
 
 void Connection::check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw errorOf(result, sqlite3_errmsg(handle_));
+        throw errorAt(path_, result, sqlite3_errmsg(handle_));
 }
 
 int Connection::waitForLock(void* connection, int attempts) {

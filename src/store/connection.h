@@ -92,6 +92,7 @@ private:
     sqlite3_file* file();
     void forgetStatements();
 
+    QString path_;
     sqlite3* handle_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::array<std::pair<std::string, QString>, 256> recentTexts_;

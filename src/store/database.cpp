@@ -2,6 +2,7 @@
 
 #include "store/connection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -9,8 +10,24 @@
 
 #include <openssl/rand.h>
 
+#include <cerrno>
+
 namespace varenso {
 namespace {
+
+/// SQLite calls a folder that takes no file one where the file cannot be opened or created: the folder is
+/// what to mend. A file of that name, made and taken away again, shows whether it takes one.
+void refuseReadOnlyFolder(const QString& draft) {
+    QFile file{draft};
+    errno = 0;
+    if (file.open(QFile::WriteOnly | QFile::NewOnly)) {
+        file.close();
+        file.remove();
+    } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+        throw Error{Fault::AccessDenied, QString{"A pasta %1 é só para leitura"}.arg(
+                                             QDir::toNativeSeparators(QFileInfo{draft}.absolutePath()))};
+    }
+}
 
 /// Builds the file under another name and moves it into place, so that a database is never half made, and two
 /// workstations that start at once end up with the same one. Returns the key of the file that it built.
@@ -22,10 +39,13 @@ QByteArray createFile(const QString& path, const QString& password) {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), sql::Connection::saltSize) != 1)
         throw Error{Fault::System, "Gerador de números aleatórios indisponível"};
     const QByteArray key = sql::Connection::deriveKey(password, salt);
-    {
+    try {
         sql::Connection connection{draft, true};
         connection.unlock(key);
         connection.execute("PRAGMA user_version = 1");
+    } catch (const Error&) {
+        refuseReadOnlyFolder(draft);
+        throw;
     }
     QFile file{draft};
     // Whoever may write to the folder may write to its database.

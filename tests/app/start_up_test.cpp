@@ -8,6 +8,7 @@
 #include "core/tables/audit.h"
 #include "core/tables/financial.h"
 #include "core/tables/people.h"
+#include "core/tables/support.h"
 #include "frame/frame.h"
 #include "frame/windows/ticker.h"
 #include "services/access.h"
@@ -41,10 +42,25 @@ protected:
         ended = false;
         return clerk.start(StartUp);
     }
-    Clerk& launchOnData() {
-        ini.set("Preserved", "GLO:DefaultPath", sandbox.path("data"));
+    Clerk& launchOn(const QString& path) {
+        ini.set("Preserved", "GLO:DefaultPath", path);
         ini.set("Preserved", "GLO:SetDefaultPath", 1);
         return launch();
+    }
+    Clerk& launchOnData() { return launchOn(sandbox.path("data")); }
+    /// A folder in which the program opened a database, which is then found without it, as the mount point
+    /// of a share that is not mounted is. It stays on the list of data folders.
+    QString emptiedFolder() {
+        const QString folder = sandbox.path("mnt/agencia");
+        QDir{}.mkpath(folder);
+        EXPECT_EQ(launchOn(folder).procedure(), "SplashLogin");
+        clerk.press("Cancela");
+        Store{openProgramDatabase()}.insert(DataFolderRow{.path = folder});
+        EXPECT_TRUE(QFile::remove(folder + "/VARENSO.DB"));
+        return folder;
+    }
+    static QString missingDatabase(const QString& folder) {
+        return "A pasta de dados " + folder + " não tem mais o banco de dados da administradora";
     }
     Clerk& logIn(const QString& login = "VYX", const QString& password = {}) {
         return clerk.fill("Login", login).fill("Senha", password.isEmpty() ? login : password).press("Sim");
@@ -357,11 +373,6 @@ TEST_F(Program, AFolderThatCannotBeOpenedEndsIt) {
 
 TEST_F(Program, AFolderThatLostItsDatabaseGetsANewOneOnlyWhenAskedTwice) {
     const QString folder = sandbox.path("mnt/agencia"), database = folder + "/VARENSO.DB";
-    const auto launchOn = [&](const QString& path) -> Clerk& {
-        ini.set("Preserved", "GLO:DefaultPath", path);
-        ini.set("Preserved", "GLO:SetDefaultPath", 1);
-        return launch();
-    };
     // A folder never opened gets its new database at once, under any path that leads there.
     QDir{}.mkpath(folder);
     ASSERT_TRUE(QFile::link(folder, sandbox.path("share")));
@@ -373,7 +384,7 @@ TEST_F(Program, AFolderThatLostItsDatabaseGetsANewOneOnlyWhenAskedTwice) {
     // Found empty, as the mount point of a share that is not mounted, under the path that another
     // workstation sees it by.
     ASSERT_TRUE(QFile::remove(database));
-    const QString missing = "A pasta de dados " + folder + " não tem mais o banco de dados da administradora";
+    const QString missing = missingDatabase(folder);
     const QString question = "Começa um banco de dados novo e vazio em " + folder + "?";
     EXPECT_THAT(launchOn(folder).message().toStdString(), testing::StartsWith(missing.toStdString()));
     clerk.answer(missing, "Encerra");
@@ -386,6 +397,79 @@ TEST_F(Program, AFolderThatLostItsDatabaseGetsANewOneOnlyWhenAskedTwice) {
     EXPECT_EQ(clerk.procedure(), "SplashLogin");
     EXPECT_FALSE(ended);
     EXPECT_TRUE(QFile::exists(database));
+}
+
+TEST_F(Program, TheMemoryOfAnOpenedFolderOutlivesADamagedIni) {
+    const QString folder = emptiedFolder(), missing = missingDatabase(folder);
+    const std::pair<const char*, std::optional<QByteArray>> damages[] = {
+        {"emptied", QByteArray{}},
+        {"garbage", QByteArray::fromHex("00ff5b4f70656e6564466f6c646572735d0d0a3d3d00c3").repeated(300)},
+        {"deleted", std::nullopt},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        if (bytes)
+            writeFile(ini.path(), *bytes);
+        else
+            ASSERT_TRUE(QFile::remove(ini.path()));
+        // Its default folder went with it, so the list of data folders opens.
+        EXPECT_EQ(launch().procedure(), "SelectPath") << damage;
+        EXPECT_THAT(clerk.press("Seleciona").message().toStdString(),
+                    testing::StartsWith(missing.toStdString()))
+            << damage;
+        clerk.answer(missing, "Encerra");
+        EXPECT_TRUE(ended) << damage;
+        EXPECT_FALSE(QFile::exists(folder + "/VARENSO.DB")) << damage;
+    }
+    launch().press("Seleciona").answer(missing, "Novo banco de dados").answer("Começa um banco", "Sim");
+    EXPECT_EQ(clerk.procedure(), "SplashLogin");
+    EXPECT_TRUE(QFile::exists(folder + "/VARENSO.DB"));
+}
+
+TEST_F(Program, AnOlderProgramFolderKeepsTheMemoryOfItsIni) {
+    const QString folder = emptiedFolder(), missing = missingDatabase(folder);
+    // Its database has not yet the table of the folders opened: varenso.INI alone remembers them.
+    Store{openProgramDatabase()}.drop(OPF::table);
+    launchOn(folder).answer(missing, "Encerra");
+    EXPECT_TRUE(ended);
+
+    ASSERT_TRUE(QFile::remove(ini.path()));
+    launch().press("Seleciona").answer(missing, "Encerra");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(QFile::exists(folder + "/VARENSO.DB"));
+}
+
+TEST_F(Program, ANewDatabaseInAReadOnlyFolderSaysThatTheFolderIsReadOnly) {
+    const QString folder = emptiedFolder();
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard(
+        [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    {
+        const PermissionsBind bind;
+        launchOn(folder)
+            .answer(missingDatabase(folder), "Novo banco de dados")
+            .answer("Começa um banco", "Sim");
+        EXPECT_EQ(clerk.message(), "Erro: (A pasta " + folder + " é só para leitura (5)) criando " + folder +
+                                       "/VARENSO.DB.  Press OK p/ terminar esta aplicação.");
+        clerk.press("Ok").answer("Erro de criação de Arquivo!");
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(QDir{folder}.isEmpty());
+}
+
+TEST_F(Program, AnUnreadableSettingsFileIsNamedWithItsPathAndWhy) {
+    const QString settings = programFile("Settings.ini");
+    ASSERT_TRUE(QFile::setPermissions(settings, {}));
+    const auto restore =
+        qScopeGuard([&] { QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner); });
+    {
+        const PermissionsBind bind;
+        EXPECT_EQ(launchOnData().message(),
+                  "O arquivo de configuração Settings.ini não pode ser lido (Permissão "
+                  "negada). Ele está em " +
+                      sandbox.path("program/Settings.ini") + ".");
+        clerk.press("Ok").answer("Disk Error");
+    }
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(Program, WithoutItsSettingsItSaysWhereItLookedForThem) {

@@ -1,3 +1,5 @@
+#include "base/folders.h"
+#include "base/ini_file.h"
 #include "core/data_path.h"
 #include "support/sandbox.h"
 
@@ -37,6 +39,25 @@ TEST(DataPath, IsRelativeOnlyInsideTheProgramFolder) {
     for (const QString& path :
          QStringList{box.path("programa/x"), box.path("data"), R"(.\DADOS)", R"(D:\X)", ""})
         EXPECT_EQ(DataPathClass::RelativePath(path), path);
+}
+
+TEST(DataPath, RemembersAnOpenedFolderWhileEitherOfItsTwoPlacesLasts) {
+    const Sandbox box;
+    const QString folder = box.path("data"), settings = IniFile{".\\varenso.INI"}.path();
+    const QString program = programFile("PROGRAMA.DB");
+    EXPECT_FALSE(DataPathClass::heldDatabase(folder));
+    DataPathClass::rememberDatabase(folder);
+    // Each opening puts back what was lost, so that the place lost next leaves the memory too.
+    for (const QString& lost : {settings, program, settings}) {
+        ASSERT_TRUE(QFile::remove(lost)) << lost.toStdString();
+        EXPECT_TRUE(DataPathClass::heldDatabase(folder)) << lost.toStdString();
+        DataPathClass::rememberDatabase(folder);
+    }
+    // A database that cannot be read leaves varenso.INI to speak.
+    writeFile(program, QByteArray(8192, 'x'));
+    EXPECT_TRUE(DataPathClass::heldDatabase(folder));
+    EXPECT_FALSE(DataPathClass::heldDatabase(box.path("user")));
+    EXPECT_EQ(readFile(program), QByteArray(8192, 'x'));
 }
 
 } // namespace varenso

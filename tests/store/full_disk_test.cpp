@@ -179,5 +179,28 @@ TEST_F(SmallDisk, AReadOnlyFolderIsReadAndRefusesEachWriteClearly) {
     expectWhole();
 }
 
+TEST_F(SmallDisk, AFolderGoneUnderAnOpenDatabaseIsNamedAsOutOfReach) {
+    const QString away = sandbox.path("away");
+    if (mounted) {
+        // The share is unmounted while the program works: the open file stays, but no path leads to it.
+        ASSERT_EQ(QProcess::execute("umount", {"-l", disk}), 0);
+        mounted = false;
+    } else {
+        ASSERT_TRUE(QDir{}.rename(folder, away));
+    }
+    EXPECT_EQ(booksOf(*store), books);
+    const QString gone = "A pasta de dados " + folder + " não pode mais ser alcançada";
+    EXPECT_EQ(errorOf([&] { store->insert(Lancamento{.codigoimovel = 1}); }).text(), gone);
+    // So is a connection that a window or a worker opens after.
+    EXPECT_EQ(errorOf([&] { Store{*database}.select<Lancamento>().first(); }).text(), gone);
+    expectRefused("alcançada");
+
+    if (QDir{away}.exists()) {
+        close();
+        ASSERT_TRUE(QDir{}.rename(away, folder));
+        expectWhole();
+    }
+}
+
 } // namespace
 } // namespace varenso

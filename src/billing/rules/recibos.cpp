@@ -13,6 +13,8 @@ QString shortReason(const Error& error) {
     case Fault::ChangedElsewhere: return "Alterado por outra estação";
     case Fault::Locked: return "Travado por outra estação";
     case Fault::OutOfRange: return "Valor não aceito";
+    // The folder's path would be cut.
+    case Fault::PathNotFound: return "Pasta de dados não alcançada";
     default: return error.text().left(reasonWidth);
     }
 }

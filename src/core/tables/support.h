@@ -84,6 +84,22 @@ inline constexpr TableOf<DataFolderRow> table{{"Paths", "PAT", "PATHS"}, fields,
 } // namespace PAT
 
 // clang-format off
+#define VARENSO_OPENEDFOLDERS(FIELD) \
+    FIELD(pathkey, String(16))       \
+    FIELD(path, BinaryMemo(4096))
+// clang-format on
+
+/// A data folder in which the program opened a database, by the path that its links lead to, in UTF-8 and
+/// whole. `pathkey` stands for that path as the key of section "OpenedFolders" of varenso.INI does.
+VARENSO_ROW(OpenedFolder, OPF, VARENSO_OPENEDFOLDERS)
+
+namespace OPF {
+inline constexpr KeyOf keypath("KEYPATH", Key::Primary, pathkey);
+inline constexpr const Key* keys[] = {&keypath};
+inline constexpr TableOf<OpenedFolder> table{{"OpenedFolders", "OPF", "OPENEDFO"}, fields, keys};
+} // namespace OPF
+
+// clang-format off
 #define VARENSO_IMPORTA(FIELD) \
     FIELD(linha, String(400))
 // clang-format on
