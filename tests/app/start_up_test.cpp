@@ -261,6 +261,22 @@ TEST_F(Program, TheDefaultFolderOfAnAccessWindowStillOpenIsWrittenWhenTheProgram
     EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), "/aberta");
 }
 
+TEST_F(Program, AFolderTypedAndNotLeftHoldsHoweverTheAccessWindowCloses) {
+    const std::vector<std::pair<QString, std::function<void()>>> ways{
+        {"/cancela", [&] { clerk.press("Cancela"); }},
+        {"/esc", [&] { clerk.key(Qt::Key_Escape); }},
+        {"/aberta", [] {}},
+    };
+    for (const auto& [folder, leave] : ways) {
+        beginWork();
+        command("ProgramSetup").focus("Caminho padrão").key(QKeySequence::SelectAll).type(folder);
+        leave();
+        command("Close").press("OK");
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(ini.text("Preserved", "GLO:DefaultPath"), folder);
+    }
+}
+
 TEST_F(Program, RightsSetByASupervisorHoldForTheNextOperator) {
     beginWork();
     hireAna();

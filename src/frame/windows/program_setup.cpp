@@ -40,9 +40,10 @@ Task<> ProgramSetup(Activity& activity) {
         .check("Estabelece o caminho padrão ao iniciar o sistema sem mostrar a tela de seleção",
                folder.skipsList)
         .named("?GLO:SetDefaultPath");
-    // "Cancela" closes the window as "OK" does: what was changed in it is the next start's default all the
-    // same.
+    // "Cancela" closes the window as "OK" does: what was changed in it, typed and not yet left too, is the
+    // next start's default all the same.
     co_await window.accepted();
+    window.storeEntries();
     preserved = folder;
 }
 
