@@ -19,6 +19,20 @@ using testing::HasSubstr;
 
 using Fields = std::initializer_list<std::pair<int, QByteArray>>;
 
+} // namespace
+
+void PrintTo(const Liquidacao& l, std::ostream* os) {
+    *os << "{" << (l.movimento == Movimento::Estorno ? "estorno" : "pagamento") << " " << l.imovel << " "
+        << l.vencimento.toString().toStdString() << " crédito " << l.credito.toString().toStdString()
+        << " pago " << l.pago.toString().toStdString() << " multa " << l.multa.toString().toStdString()
+        << " juros " << l.juros.toString().toStdString() << " desconto "
+        << l.desconto.toString().toStdString() << " creditado " << l.creditado.toString().toStdString()
+        << " tarifa " << l.tarifa.toString().toStdString() << (l.tarifaEmAberto ? " em aberto" : "")
+        << " lido " << l.lido.toString().toStdString() << " leitura \"" << l.leitura.toStdString() << "\"}";
+}
+
+namespace {
+
 /// Texts, each at its first position, on a blank record.
 QByteArray record(int width, Fields fields) {
     QByteArray bytes{width, ' '};
@@ -284,10 +298,22 @@ const Banco banrisul{
                                {343, "13"}})};
     },
     [] { return record(400, {{1, "9"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
-    // The bank's default type: with the interest, and maybe net of the fee.
+    // The file is of type 5, the default of shared and distributed collection: with the interest, net of
+    // the fee. Where that accounts for the title to the cent and the standard type 1 does not, the line is
+    // read as type 5; else as type 1, with the interest apart and the fee, as far as the slip asks, open.
     [](const Evento& e) {
-        Liquidacao l = paga(e, e.multa, e.juros, e.pago - e.tarifa, e.pago - e.tarifa);
-        l.tarifaEmAberto = true;
+        const Decimal lido = e.pago - e.tarifa, tipo1 = lido + e.juros;
+        const auto fecha = [&](Decimal pago) { return pago - e.multa - e.juros + e.desconto == 1234.56_dec; };
+        if (tipo1 != e.pago && fecha(e.pago) && !fecha(tipo1)) {
+            Liquidacao l = paga(e, e.multa, e.juros, e.pago, lido);
+            l.leitura = "valor pago lido como do tipo 5: com os juros, sem a tarifa";
+            return l;
+        }
+        Liquidacao l = paga(e, e.multa, e.juros, tipo1, lido);
+        l.creditado = tipo1;
+        l.tarifaEmAberto = !fecha(tipo1);
+        if (tipo1 != e.pago && (fecha(tipo1) || e.juros != 0))
+            l.leitura = "valor pago lido como do tipo 1: juros à parte";
         return l;
     },
 };
@@ -457,8 +483,11 @@ std::vector<Liquidacao> le(const QByteArray& arquivo, BancoRetorno banco,
                            const Beneficiario& quem = {"", "", "", ""}) {
     auto liquidacoes =
         leRetorno(arquivo, banco, quem.banco.isEmpty() ? beneficiario(banco) : quem).liquidacoes;
-    for (Liquidacao& l : liquidacoes)
+    for (Liquidacao& l : liquidacoes) {
         l.linha = l.ocorrencia = 0;
+        l.antigo = {};
+        l.nossoNumero = {};
+    }
     return liquidacoes;
 }
 
@@ -587,10 +616,11 @@ TEST(Retorno, OnlyTheManualsSettlementsSettleAndItsReversalsReverse) {
     // A reversal may come without money; it is read all the same.
     EXPECT_EQ(le(itau.arquivo({Evento{"69", "000000", 0, 0, 0}}), BancoRetorno::Itau).size(), 1);
 
-    // Itaú's optional record of the returned cheque is no detail of its own.
+    // Itaú's optional record of the returned cheque beside the detail of the same reversal undoes nothing
+    // more.
     const Retorno comOpcional = leRetorno(comCheque(itau.arquivo({Evento{"69", "000000"}})),
                                           BancoRetorno::Itau, beneficiario(BancoRetorno::Itau));
-    EXPECT_EQ(comOpcional.detalhes, 1);
+    EXPECT_EQ(comOpcional.detalhes, 2);
     EXPECT_THAT(comOpcional.liquidacoes, ElementsAre(testing::Field(&Liquidacao::linha, 2)));
 }
 
@@ -719,7 +749,9 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
             testing::MatchesRegex(
                 ".*Linha [24]: o valor 99\\.999\\.999\\.9[0-9]{2},[0-9]{2} é maior do que um valor do "
                 "programa pode ser.*"));
-        EXPECT_EQ(le(b->arquivo({Evento{b->liquidacao, "120127", 999'999'999.99_dec}}), b->banco).size(), 1);
+        // Without interest, which Banrisul's standard paid amount leaves out and the payer paid too.
+        EXPECT_EQ(
+            le(b->arquivo({Evento{b->liquidacao, "120127", 999'999'999.99_dec, 0, 0}}), b->banco).size(), 1);
     }
     // The same for the sums that the reader makes: the Caixa's principal and interest, and any bank's
     // discount and abatement.
@@ -913,15 +945,16 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
                                 Evento{b->liquidacao, "140127", 1.00_dec, 0, 0, 0, "00999"}, pagamento}));
         EXPECT_EQ(conta.lidas, 5);
         EXPECT_EQ(conta.baixadas.size(), 1);
-        EXPECT_EQ(conta.jaBaixadas, 0);
-        EXPECT_EQ(conta.passadas, 2);
+        EXPECT_EQ(conta.jaBaixadas.size(), 0);
+        EXPECT_EQ(conta.passadas.size(), 2);
         EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{999, vencimento}));
 
         // The same payment twice in one file is two: the second pays the settled slip again, all of it over,
         // and its money is on the slip with the first, which dates it.
         const Liquidacao esperada = b->esperado(pagamento);
         EXPECT_THAT(conta.pagasAMais,
-                    ElementsAre(PagaAMais{{321, vencimento}, esperada.pago, esperada.pago}));
+                    ElementsAre(PagaAMais{
+                        {321, vencimento}, esperada.pago, esperada.pago, {}, {}, esperada.leitura}));
         const Inadimplente baixada = cobranca(321, vencimento);
         EXPECT_EQ(baixada.data_pagamento, Date(12, 1, 2027));
         EXPECT_EQ(baixada.valor_pago, esperada.pago + esperada.pago);
@@ -930,10 +963,12 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         EXPECT_EQ(baixada.desconto, esperada.desconto + esperada.desconto);
         EXPECT_EQ(pagoDoValor(baixada), 2469.12_dec) << "paid less fine and interest is not the slip twice";
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
+        const QString leitura = esperada.leitura.isEmpty() ? "" : "; " + esperada.leitura;
         EXPECT_THAT(
             conta.texto().join('\n').toStdString(),
-            HasSubstr(
-                "Cobranças baixadas agora:\n    Imóvel 000321, vencimento 10/01/2027, pago 1.245,90\n"));
+            HasSubstr(("Cobranças baixadas agora:\n    Imóvel 000321, vencimento 10/01/2027, pago 1.245,90" +
+                       leitura + "\n")
+                          .toStdString()));
     }
 }
 
@@ -955,7 +990,7 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
     const ContaDoRetorno conta = run(bradesco, arquivo);
     // The bank's payment of the slip settled by hand is a second payment, which leaves the settlement's date
     // alone and adds its money to the clerk's.
-    EXPECT_EQ(conta.jaBaixadas, 0);
+    EXPECT_EQ(conta.jaBaixadas.size(), 0);
     EXPECT_THAT(conta.pagasAMais, ElementsAre(PagaAMais{{321, vencimento}, 1245.90_dec, 1245.90_dec}));
     EXPECT_EQ(conta.baixadas.size(), 0);
     EXPECT_THAT(conta.emMesFechado, ElementsAre(Recibo{322, vencimento}));
@@ -1009,7 +1044,9 @@ TEST_F(ProcessaRetornoTest, TheAccountOfAFileWithoutPaymentsSaysSo) {
                 ElementsAre("O arquivo não traz nenhum título: não há pagamentos a baixar."));
     EXPECT_THAT(run(bradesco, bradesco.arquivo("02")).texto(),
                 ElementsAre("Linhas de detalhe lidas: 1", "Baixadas agora: 0", "Já estavam baixadas: 0",
-                            "Passadas por não serem pagamentos: 1", "O arquivo não traz nenhum pagamento."));
+                            "Passadas por não serem pagamentos: 1", "O arquivo não traz nenhum pagamento.",
+                            "Linhas passadas por não serem pagamentos: 1",
+                            "    Imóvel 000321, vencimento 10/01/2027"));
 }
 
 TEST_F(ProcessaRetornoTest, AFileThatCannotBeReadIsAWarningAndIsNotCreated) {
@@ -1135,7 +1172,7 @@ TEST_F(ProcessaRetornoTest, AReversalReopensAPaymentWhoseCreditIsStillToCome) {
         EXPECT_THAT(run(*b, estornado).reabertas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
         expectPaga(false);
         // Either file read again changes nothing.
-        EXPECT_EQ(run(*b, pago).lidasAntes, 1);
+        EXPECT_EQ(run(*b, pago).lidasAntes.size(), 1);
         EXPECT_EQ(run(*b, estornado).estornosSemBaixa.size(), 1);
         expectPaga(false);
 
@@ -1314,8 +1351,8 @@ TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheW
         for (int leitura = 0; leitura < 2; ++leitura) {
             const ContaDoRetorno conta = run(*b, primeira);
             EXPECT_TRUE(conta.baixadas.empty());
-            EXPECT_EQ(conta.jaBaixadas, 0);
-            EXPECT_EQ(conta.lidasAntes, leitura);
+            EXPECT_EQ(conta.jaBaixadas.size(), 0);
+            EXPECT_EQ(conta.lidasAntes.size(), leitura);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, 300.00_dec);
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
             EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
@@ -1371,15 +1408,23 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
         for (const auto& [arquivo, emParte, lidasAntes, pago] : leituras) {
             const ContaDoRetorno conta = run(*b, arquivo);
             EXPECT_EQ(conta.pagasEmParte.size(), emParte);
-            EXPECT_EQ(conta.lidasAntes, lidasAntes);
-            EXPECT_EQ(conta.jaBaixadas, 0);
+            EXPECT_EQ(conta.lidasAntes.size(), lidasAntes);
+            EXPECT_EQ(conta.jaBaixadas.size(), 0);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
         }
 
-        // The rest less the discount that the bank gave pays the slip too.
+        // The rest less the discount that the bank gave pays the slip too. Banco do Brasil's 08 gives at
+        // 241-253 the difference between the title and what was received, which is still due.
         const ContaDoRetorno resto =
             run(*b, b->arquivo({Evento{"08", "150127", 24.56_dec, 0, 0, 10.00_dec}}));
+        if (b == &bancoDoBrasil) {
+            EXPECT_THAT(resto.pagasEmParte,
+                        ElementsAre(PagaEmParte{{321, vencimento}, 24.56_dec, 10.00_dec}));
+            EXPECT_EQ(cobranca(321, vencimento).desconto, 0);
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+            continue;
+        }
         EXPECT_THAT(resto.baixadas, ElementsAre(Lancada{{321, vencimento}, 24.56_dec}));
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1224.56_dec);
         EXPECT_EQ(cobranca(321, vencimento).desconto, 10.00_dec);
@@ -1451,7 +1496,7 @@ TEST_F(ProcessaRetornoTest, APartThatAnOlderRunDatedWaitsForTheRestWithoutItsDat
         return bancoDoBrasil.arquivo({Evento{"07", credito, valor, 0, 0}});
     };
 
-    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).lidasAntes, 1);
+    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).lidasAntes.size(), 1);
     EXPECT_THAT(run(bancoDoBrasil, parte("140127", 300.00_dec)).pagasEmParte,
                 ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 334.56_dec}));
     EXPECT_EQ(cobranca(321, vencimento).valor_pago, 900.00_dec);
@@ -1520,8 +1565,11 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
             if (!emParte && foraDoCredito > 0)
                 EXPECT_THAT(
                     conta.texto(),
-                    testing::Contains("    Imóvel 000321, vencimento 10/01/2027, pago 1.234,56 (creditado "
-                                      "1.230,66, tarifa 3,90)"));
+                    testing::Contains(QString{"    Imóvel 000321, vencimento 10/01/2027, pago 1.234,56 "
+                                              "(creditado 1.230,66, tarifa 3,90)"} +
+                                      (b == &banrisul ? "; valor pago lido como do tipo 5: com os "
+                                                        "juros, sem a tarifa"
+                                                      : "")));
         }
     }
 
@@ -1573,7 +1621,7 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
             EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
         } else
             EXPECT_THAT(conta.texto(), testing::Contains(linha + ", a mais " + pictures::money.show(aMais)));
-        EXPECT_EQ(run(*b, arquivo).jaBaixadas, 1);
+        EXPECT_EQ(run(*b, arquivo).jaBaixadas.size(), 1);
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
     }
 
@@ -1630,7 +1678,8 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
     EXPECT_THAT(conta.baixadas, ElementsAre(testing::Field(&Lancada::valor, 1240.73_dec)));
     EXPECT_TRUE(conta.pagasAMais.empty());
     EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 000321, vencimento 10/01/2027, pago 1.240,73 "
-                                                 "(creditado 1.236,83, tarifa 3,90)"));
+                                                 "(creditado 1.236,83, tarifa 3,90); valor pago lido como do "
+                                                 "tipo 5: com os juros, sem a tarifa"));
     const Inadimplente total = cobranca(321, vencimento);
     EXPECT_EQ(std::tuple(total.valor_pago, total.correcao_monetaria, total.data_pagamento),
               std::tuple(1240.73_dec, 6.17_dec, Date(12, 1, 2027)));
@@ -1686,7 +1735,7 @@ TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
             const bool paga = deNovo && leitura == 0;
             const ContaDoRetorno duas = run(bancoDoBrasil, outra);
             EXPECT_TRUE(duas.baixadas.empty());
-            EXPECT_EQ(duas.jaBaixadas, paga ? 0 : 1);
+            EXPECT_EQ(duas.jaBaixadas.size(), paga ? 0 : 1);
             EXPECT_EQ(duas.pagasAMais.size(), paga ? 1 : 0);
             if (paga)
                 EXPECT_THAT(
@@ -1847,7 +1896,7 @@ TEST_F(ProcessaRetornoTest, LinesRecordedBeforeThePayersAmountsWereKeptAreNeithe
             store.insert(lida);
         }
 
-        EXPECT_EQ(run(*b, b->arquivo({comJuros, semJuros})).lidasAntes, 2);
+        EXPECT_EQ(run(*b, b->arquivo({comJuros, semJuros})).lidasAntes.size(), 2);
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 502.00_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
         if (estorno.isEmpty())
@@ -1863,8 +1912,9 @@ TEST_F(ProcessaRetornoTest, LinesRecordedBeforeThePayersAmountsWereKeptAreNeithe
 }
 
 TEST_F(ProcessaRetornoTest, AReversalOfAPartTakesBackWhatThatPartBrought) {
-    // A part of 600,00 with 2,00 of interest and 10,00 of discount, and one of 300,00 with 1,00 of fine; the
-    // cheque of the first bounces, and the bank tells its amount alone.
+    // A part of 600,00 with 2,00 of interest, and one of 300,00 with 1,00 of fine; the cheque of the first
+    // bounces, and the bank tells its amount alone. The 10,00 at 241-253 of a part is the difference between
+    // the title and what was received, no discount.
     usaConvenioDe(bancoDoBrasil);
     abre(321);
     run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 600.00_dec, 0, 2.00_dec, 10.00_dec}}));
@@ -1872,7 +1922,7 @@ TEST_F(ProcessaRetornoTest, AReversalOfAPartTakesBackWhatThatPartBrought) {
     const auto lidas = store.select(BXR::chave_01, 321).all();
     ASSERT_EQ(lidas.size(), 2);
     EXPECT_EQ(std::tuple(lidas[0].juros, lidas[0].desconto, lidas[0].multa),
-              std::tuple(2.00_dec, 10.00_dec, Decimal{}));
+              std::tuple(2.00_dec, Decimal{}, Decimal{}));
     EXPECT_EQ(std::tuple(lidas[1].juros, lidas[1].desconto, lidas[1].multa),
               std::tuple(Decimal{}, Decimal{}, 1.00_dec));
 
