@@ -1069,7 +1069,7 @@ TEST_F(ProcessaRetornoTest, TheAccountOfAFileWithoutPaymentsSaysSo) {
     EXPECT_THAT(run(bradesco, bradesco.arquivo("02")).texto(),
                 ElementsAre("Linhas de detalhe lidas: 1", "Baixadas agora: 0", "Já estavam baixadas: 0",
                             "Passadas por não serem pagamentos: 1", "O arquivo não traz nenhum pagamento.",
-                            "Linhas passadas por não serem pagamentos: 1",
+                            "Cobranças das linhas passadas por não serem pagamentos:",
                             "    Imóvel 000321, vencimento 10/01/2027"));
 }
 
@@ -2221,7 +2221,7 @@ TEST_F(ProcessaRetornoTest, TheAccountNamesEverySlipAndCountsSlipsNotLines) {
     run(bancoDoBrasil, parte);
     const QStringList outraVez = run(bancoDoBrasil, parte).texto();
     EXPECT_THAT(outraVez, testing::IsSupersetOf({QString{"Já lidas antes, nada alterado: 1"},
-                                                 QString{"Pagamentos já lidos antes, nada alterado: 1"},
+                                                 QString{"Cobranças de pagamentos já lidos antes, nada alterado:"},
                                                  QString{"    Imóvel 000321, vencimento 10/01/2027"}}));
 
     // A part and the rest in one file settle one slip: it is not said to be still open.

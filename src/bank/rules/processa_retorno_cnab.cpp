@@ -530,7 +530,7 @@ std::size_t cobrancas(const std::vector<Linha>& linhas) {
 void lista(QStringList& linhas, const QString& cabeca, const std::vector<Recibo>& recibos) {
     if (recibos.empty())
         return;
-    linhas << cabeca.arg(cobrancas(recibos));
+    linhas << (cabeca.contains("%1") ? cabeca.arg(cobrancas(recibos)) : cabeca);
     for (const Recibo recibo : recibos)
         linhas << titulo(recibo);
 }
@@ -611,12 +611,12 @@ QStringList ContaDoRetorno::texto() const {
     lista(linhas, "Cobranças reabertas por estorno:", reabertas, "estornado");
     lista(linhas, "Cobranças estornadas em parte, ainda pagas pelo que resta:", estornadasAindaPagas,
           "estornado");
-    lista(linhas, "Cobranças já baixadas, pela mesma linha lida outra vez: %1", jaBaixadas);
-    lista(linhas, "Pagamentos já lidos antes, nada alterado: %1", lidasAntes);
+    lista(linhas, "Cobranças já baixadas pela linha lida outra vez:", jaBaixadas);
+    lista(linhas, "Cobranças de pagamentos já lidos antes, nada alterado:", lidasAntes);
     lista(linhas, "Estornos sem baixa a desfazer, nada alterado: %1", estornosSemBaixa);
     lista(linhas, "Em mês fechado, nada alterado: %1", emMesFechado);
     lista(linhas, "Cobranças não encontradas: %1", naoEncontradas);
-    lista(linhas, "Linhas passadas por não serem pagamentos: %1", passadas);
+    lista(linhas, "Cobranças das linhas passadas por não serem pagamentos:", passadas);
     return linhas;
 }
 
