@@ -653,9 +653,9 @@ private:
 
     /// A detail line that pays nothing, kept only to be named in the account.
     void passa(const QString& titulo, const QString& evento, int numero) {
-        Liquidacao linha{.ocorrencia = texto(evento, layout_.ocorrencia).toInt(), .linha = numero};
-        const QString imovel = texto(titulo, layout_.imovel).trimmed();
-        linha.imovel = isDigits(imovel) ? imovel.toInt() : 0;
+        Liquidacao linha{.imovel = imovelDe(titulo),
+                         .ocorrencia = texto(evento, layout_.ocorrencia).toInt(),
+                         .linha = numero};
         if (const auto vencimento = data(titulo, layout_.vencimento))
             linha.vencimento = *vencimento;
         retorno_.passadas.push_back(linha);
@@ -667,16 +667,12 @@ private:
     /// reversal takes back the title's own payment, whatever it was.
     void chequeDevolvido(const QString& linha, int numero) {
         ++retorno_.detalhes;
-        const QString imovel = texto(linha, layout_.imovel).trimmed();
-        QString nossoNumero = texto(linha, {layout_.imovel.last + 1, 62}).trimmed();
-        if (nossoNumero.isEmpty())
-            nossoNumero = texto(linha, layout_.nossoNumero);
         Liquidacao estorno{.movimento = Movimento::Estorno,
-                           .imovel = isDigits(imovel) ? imovel.toInt() : 0,
+                           .imovel = imovelDe(linha),
                            .ocorrencia = layout_.opcional,
                            .linha = numero};
         estorno.credito = data(linha, dataDaOcorrencia(layout_)).value_or(Date{});
-        estorno.nossoNumero = nossoNumero;
+        estorno.nossoNumero = nossoNumeroDe(linha);
         cheques_.push_back(estorno);
     }
 
@@ -686,8 +682,7 @@ private:
         for (Liquidacao& cheque : cheques_) {
             const bool temDetalhe = std::ranges::any_of(retorno_.liquidacoes, [&](const Liquidacao& l) {
                 return l.movimento == Movimento::Estorno && l.ocorrencia == cheque.ocorrencia &&
-                       l.imovel == cheque.imovel &&
-                       l.nossoNumero.toLongLong() == cheque.nossoNumero.toLongLong();
+                       l.imovel == cheque.imovel && numeroDe(l.nossoNumero) == numeroDe(cheque.nossoNumero);
             });
             if (temDetalhe)
                 retorno_.passadas.push_back(cheque);
@@ -746,6 +741,12 @@ private:
         if (pagamento && dia < *pagamento)
             recusa(numero, QString{"o crédito de %1 é anterior ao pagamento, de %2"}.arg(
                                dia.toString(), pagamento->toString()));
+    }
+
+    /// The property, from the first five characters of the company's field; 0 where they are no number.
+    int imovelDe(const QString& linha) const {
+        const QString imovel = texto(linha, layout_.imovel).trimmed();
+        return isDigits(imovel) ? imovel.toInt() : 0;
     }
 
     /// The bank's number of the slip: where the remittance wrote it, after the property in the company's
@@ -814,8 +815,7 @@ private:
         // and matches no charge.
         if (!isSemVencimento(texto(titulo, layout_.vencimento)))
             linha.vencimento = dataExigida(titulo, layout_.vencimento, numero, "data de vencimento");
-        const QString imovel = texto(titulo, layout_.imovel).trimmed();
-        linha.imovel = isDigits(imovel) ? imovel.toInt() : 0;
+        linha.imovel = imovelDe(titulo);
         retorno_.liquidacoes.push_back(linha);
     }
 
