@@ -2220,9 +2220,10 @@ TEST_F(ProcessaRetornoTest, TheAccountNamesEverySlipAndCountsSlipsNotLines) {
     const QByteArray parte = bancoDoBrasil.arquivo({Evento{"07", "120127", 300.00_dec, 0, 0}});
     run(bancoDoBrasil, parte);
     const QStringList outraVez = run(bancoDoBrasil, parte).texto();
-    EXPECT_THAT(outraVez, testing::IsSupersetOf({QString{"Já lidas antes, nada alterado: 1"},
-                                                 QString{"Cobranças de pagamentos já lidos antes, nada alterado:"},
-                                                 QString{"    Imóvel 000321, vencimento 10/01/2027"}}));
+    EXPECT_THAT(outraVez,
+                testing::IsSupersetOf({QString{"Já lidas antes, nada alterado: 1"},
+                                       QString{"Cobranças de pagamentos já lidos antes, nada alterado:"},
+                                       QString{"    Imóvel 000321, vencimento 10/01/2027"}}));
 
     // A part and the rest in one file settle one slip: it is not said to be still open.
     abre(321);
