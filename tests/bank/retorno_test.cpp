@@ -2202,14 +2202,18 @@ TEST_F(ProcessaRetornoTest, ItausReturnedChequeRecordReversesThePaymentThatTheCh
     }
 
     // Paid twice, and one cheque bounces: a file that tells it by the reversal's detail and by the cheque's
-    // record undoes that one payment, and the other still pays the slip.
+    // record undoes that one payment, and the other still pays the slip. The record, passed over, names the
+    // slip of its number.
     abre(321);
+    numerada = cobranca(321, vencimento);
+    store.set(numerada, INA::nossonumero, QString{"0110"});
     for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
         store.remove(lida);
     run(itau, itau.arquivo({Evento{"06"}, Evento{"06", "140127"}}));
     const ContaDoRetorno conta = run(itau, comCheque(itau.arquivo({Evento{"69", "000000"}})));
     EXPECT_THAT(conta.estornadasAindaPagas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
     EXPECT_TRUE(conta.reabertas.empty());
+    EXPECT_THAT(conta.passadas, ElementsAre(Recibo{321, vencimento}));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
 }
 

@@ -641,8 +641,6 @@ ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criteri
     Retorno retorno =
         leRetorno(conteudoDe(criterios.arquivo), criterios.banco, beneficiarioDe(agency(store)));
     ContaDoRetorno conta{.lidas = retorno.detalhes};
-    for (const Liquidacao& passada : retorno.passadas)
-        conta.passadas.push_back({passada.imovel, passada.vencimento});
     // A day's file is written in one transaction, a moment's work: a run that fails leaves every charge as it
     // was, and the clerk reads the same file again.
     progress.start(std::ssize(retorno.liquidacoes));
@@ -650,6 +648,10 @@ ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criteri
     daMovimentoAsAntigas(store);
     for (Liquidacao& linha : retorno.liquidacoes)
         achaVencimento(store, linha);
+    for (Liquidacao& passada : retorno.passadas) {
+        achaVencimento(store, passada);
+        conta.passadas.push_back({passada.imovel, passada.vencimento});
+    }
     for (std::size_t n = 0; n < retorno.liquidacoes.size(); ++n) {
         lanca(store, retorno, n, conta);
         progress.step();
