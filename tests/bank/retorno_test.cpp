@@ -2056,6 +2056,7 @@ TEST_F(ProcessaRetornoTest, BanrisulsPaidAmountIsReadAsTheTypeThatAccountsForThe
         EXPECT_EQ(total.valor_pago, pago);
         EXPECT_EQ(total.correcao_monetaria, titulo.juros);
         EXPECT_EQ(total.data_pagamento, falta > 0 ? Date{} : Date(13, 1, 2027));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, total.data_pagamento) << "the rent line";
         EXPECT_EQ(conta.baixadas.size(), falta > 0 ? 0 : 1);
         EXPECT_EQ(conta.pagasEmParte.size(), falta > 0 ? 1 : 0);
         EXPECT_TRUE(conta.pagasAMais.empty()) << "the readings' difference is never paid over";
