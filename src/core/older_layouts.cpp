@@ -55,6 +55,10 @@ std::vector<Revision> revisions() {
         {.table = BXR::table,
          .addedFields = {&BXR::valor_pago, &BXR::valor_creditado, &BXR::tarifa, &BXR::multa, &BXR::juros,
                          &BXR::desconto}},
+
+        // What the line does to its slip, as its bank's layout says, so that a stored line is never asked
+        // again by its bank's code. Older lines are given theirs by the next return run.
+        {.table = BXR::table, .addedFields = {&BXR::movimento}},
     };
 }
 

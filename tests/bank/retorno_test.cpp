@@ -19,6 +19,20 @@ using testing::HasSubstr;
 
 using Fields = std::initializer_list<std::pair<int, QByteArray>>;
 
+} // namespace
+
+void PrintTo(const Liquidacao& l, std::ostream* os) {
+    *os << "{" << (l.movimento == Movimento::Estorno ? "estorno" : "pagamento") << " " << l.imovel << " "
+        << l.vencimento.toString().toStdString() << " crédito " << l.credito.toString().toStdString()
+        << " pago " << l.pago.toString().toStdString() << " multa " << l.multa.toString().toStdString()
+        << " juros " << l.juros.toString().toStdString() << " desconto "
+        << l.desconto.toString().toStdString() << " creditado " << l.creditado.toString().toStdString()
+        << " tarifa " << l.tarifa.toString().toStdString() << (l.tarifaEmAberto ? " em aberto" : "")
+        << " lido " << l.lido.toString().toStdString() << " leitura \"" << l.leitura.toStdString() << "\"}";
+}
+
+namespace {
+
 /// Texts, each at its first position, on a blank record.
 QByteArray record(int width, Fields fields) {
     QByteArray bytes{width, ' '};
@@ -284,10 +298,22 @@ const Banco banrisul{
                                {343, "13"}})};
     },
     [] { return record(400, {{1, "9"}, {18, QByteArray(22, '0')}, {395, "000003"}}); },
-    // The bank's default type: with the interest, and maybe net of the fee.
+    // The file is of type 5, the default of shared and distributed collection: with the interest, net of
+    // the fee. Where that accounts for the title to the cent and the standard type 1 does not, the line is
+    // read as type 5; else as type 1, with the interest apart and the fee, as far as the slip asks, open.
     [](const Evento& e) {
-        Liquidacao l = paga(e, e.multa, e.juros, e.pago - e.tarifa, e.pago - e.tarifa);
-        l.tarifaEmAberto = true;
+        const Decimal lido = e.pago - e.tarifa, tipo1 = lido + e.juros;
+        const auto fecha = [&](Decimal pago) { return pago - e.multa - e.juros + e.desconto == 1234.56_dec; };
+        if (tipo1 != e.pago && fecha(e.pago) && !fecha(tipo1)) {
+            Liquidacao l = paga(e, e.multa, e.juros, e.pago, lido);
+            l.leitura = "valor pago lido como do tipo 5: com os juros, sem a tarifa";
+            return l;
+        }
+        Liquidacao l = paga(e, e.multa, e.juros, tipo1, lido);
+        l.creditado = tipo1;
+        l.tarifaEmAberto = !fecha(tipo1);
+        if (tipo1 != e.pago && (fecha(tipo1) || e.juros != 0))
+            l.leitura = "valor pago lido como do tipo 1: juros à parte";
         return l;
     },
 };
@@ -457,8 +483,11 @@ std::vector<Liquidacao> le(const QByteArray& arquivo, BancoRetorno banco,
                            const Beneficiario& quem = {"", "", "", ""}) {
     auto liquidacoes =
         leRetorno(arquivo, banco, quem.banco.isEmpty() ? beneficiario(banco) : quem).liquidacoes;
-    for (Liquidacao& l : liquidacoes)
+    for (Liquidacao& l : liquidacoes) {
         l.linha = l.ocorrencia = 0;
+        l.antigo = {};
+        l.nossoNumero = {};
+    }
     return liquidacoes;
 }
 
@@ -587,10 +616,11 @@ TEST(Retorno, OnlyTheManualsSettlementsSettleAndItsReversalsReverse) {
     // A reversal may come without money; it is read all the same.
     EXPECT_EQ(le(itau.arquivo({Evento{"69", "000000", 0, 0, 0}}), BancoRetorno::Itau).size(), 1);
 
-    // Itaú's optional record of the returned cheque is no detail of its own.
+    // Itaú's optional record of the returned cheque beside the detail of the same reversal undoes nothing
+    // more.
     const Retorno comOpcional = leRetorno(comCheque(itau.arquivo({Evento{"69", "000000"}})),
                                           BancoRetorno::Itau, beneficiario(BancoRetorno::Itau));
-    EXPECT_EQ(comOpcional.detalhes, 1);
+    EXPECT_EQ(comOpcional.detalhes, 2);
     EXPECT_THAT(comOpcional.liquidacoes, ElementsAre(testing::Field(&Liquidacao::linha, 2)));
 }
 
@@ -719,7 +749,9 @@ TEST(Retorno, ADamagedOrForeignFileIsRefusedAndSaysWhere) {
             testing::MatchesRegex(
                 ".*Linha [24]: o valor 99\\.999\\.999\\.9[0-9]{2},[0-9]{2} é maior do que um valor do "
                 "programa pode ser.*"));
-        EXPECT_EQ(le(b->arquivo({Evento{b->liquidacao, "120127", 999'999'999.99_dec}}), b->banco).size(), 1);
+        // Without interest, which Banrisul's standard paid amount leaves out and the payer paid too.
+        EXPECT_EQ(
+            le(b->arquivo({Evento{b->liquidacao, "120127", 999'999'999.99_dec, 0, 0}}), b->banco).size(), 1);
     }
     // The same for the sums that the reader makes: the Caixa's principal and interest, and any bank's
     // discount and abatement.
@@ -768,6 +800,30 @@ TEST(Retorno, ATrailerIsJudgedOnlyByTheFieldsThatItsManualGivesIt) {
         SCOPED_TRACE(trailer.left(20).toStdString());
         EXPECT_THAT(le(comTrailer(*b, trailer), b->banco), ElementsAre(b->esperado(Evento{b->liquidacao})));
     }
+}
+
+TEST(Retorno, AFileOfAnotherLayoutOrATrailerWithoutItsConstantsSaysWhatItIs) {
+    // Santander's CNAB-400 return, and Banco do Brasil's and the Caixa's CNAB-240: the header alone shows it.
+    const QByteArray de400 = lines(
+        {record(400, {{1, "02RETORNO01COBRANCA"}, {77, "033SANTANDER"}}), record(400, {{1, "9201033"}})});
+    EXPECT_THAT(recusaDe(de400, BancoRetorno::Santander).toStdString(),
+                HasSubstr("Linha 1: é de um arquivo CNAB-400 (linhas de 400 caracteres), e o programa lê o "
+                          "retorno do banco SANTANDER (033) no leiaute CNAB-240"));
+    for (const auto& [banco, nome] : {std::pair{BancoRetorno::BancoDoBrasil, "BANCO DO BRASIL (001)"},
+                                      {BancoRetorno::Cef, "CEF (104)"}}) {
+        const QByteArray de240 = lines({record(240, {{1, "00100000"}}), record(240, {{1, "00199999"}})});
+        EXPECT_THAT(recusaDe(de240, banco).toStdString(),
+                    HasSubstr(QString{"Linha 1: é de um arquivo CNAB-240 (linhas de 240 caracteres), e o "
+                                      "programa lê o retorno do banco %1 no leiaute CNAB-400"}
+                                  .arg(nome)
+                                  .toStdString()));
+    }
+    // A trailer that names the bank but not the service of the manual says which field differs.
+    QByteArray arquivo = bancoDoBrasil.arquivo(bancoDoBrasil.liquidacao);
+    arquivo.replace(arquivo.lastIndexOf("9201001"), 7, "9202001");
+    EXPECT_THAT(recusaDe(arquivo, BancoRetorno::BancoDoBrasil).toStdString(),
+                HasSubstr("o registro final (trailer) não é de um arquivo retorno do banco BANCO DO BRASIL "
+                          "(001): tipo de serviço (003 a 004) \"02\", e não \"01\""));
 }
 
 TEST(Retorno, AFileOfAnotherBeneficiaryIsRefusedNamingWhatDiffers) {
@@ -913,15 +969,16 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
                                 Evento{b->liquidacao, "140127", 1.00_dec, 0, 0, 0, "00999"}, pagamento}));
         EXPECT_EQ(conta.lidas, 5);
         EXPECT_EQ(conta.baixadas.size(), 1);
-        EXPECT_EQ(conta.jaBaixadas, 0);
-        EXPECT_EQ(conta.passadas, 2);
+        EXPECT_EQ(conta.jaBaixadas.size(), 0);
+        EXPECT_EQ(conta.passadas.size(), 2);
         EXPECT_THAT(conta.naoEncontradas, ElementsAre(Recibo{999, vencimento}));
 
         // The same payment twice in one file is two: the second pays the settled slip again, all of it over,
         // and its money is on the slip with the first, which dates it.
         const Liquidacao esperada = b->esperado(pagamento);
         EXPECT_THAT(conta.pagasAMais,
-                    ElementsAre(PagaAMais{{321, vencimento}, esperada.pago, esperada.pago}));
+                    ElementsAre(PagaAMais{
+                        {321, vencimento}, esperada.pago, esperada.pago, {}, {}, esperada.leitura}));
         const Inadimplente baixada = cobranca(321, vencimento);
         EXPECT_EQ(baixada.data_pagamento, Date(12, 1, 2027));
         EXPECT_EQ(baixada.valor_pago, esperada.pago + esperada.pago);
@@ -930,10 +987,12 @@ TEST_F(ProcessaRetornoTest, APaymentSettlesTheChargeWithWhatWasPaid) {
         EXPECT_EQ(baixada.desconto, esperada.desconto + esperada.desconto);
         EXPECT_EQ(pagoDoValor(baixada), 2469.12_dec) << "paid less fine and interest is not the slip twice";
         EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(12, 1, 2027));
+        const QString leitura = esperada.leitura.isEmpty() ? "" : "; " + esperada.leitura;
         EXPECT_THAT(
             conta.texto().join('\n').toStdString(),
-            HasSubstr(
-                "Cobranças baixadas agora:\n    Imóvel 000321, vencimento 10/01/2027, pago 1.245,90\n"));
+            HasSubstr(("Cobranças baixadas agora:\n    Imóvel 000321, vencimento 10/01/2027, pago 1.245,90" +
+                       leitura + "\n")
+                          .toStdString()));
     }
 }
 
@@ -955,7 +1014,7 @@ TEST_F(ProcessaRetornoTest, AChargeSettledAlreadyOrInAClosedMonthKeepsItsSettlem
     const ContaDoRetorno conta = run(bradesco, arquivo);
     // The bank's payment of the slip settled by hand is a second payment, which leaves the settlement's date
     // alone and adds its money to the clerk's.
-    EXPECT_EQ(conta.jaBaixadas, 0);
+    EXPECT_EQ(conta.jaBaixadas.size(), 0);
     EXPECT_THAT(conta.pagasAMais, ElementsAre(PagaAMais{{321, vencimento}, 1245.90_dec, 1245.90_dec}));
     EXPECT_EQ(conta.baixadas.size(), 0);
     EXPECT_THAT(conta.emMesFechado, ElementsAre(Recibo{322, vencimento}));
@@ -1009,7 +1068,9 @@ TEST_F(ProcessaRetornoTest, TheAccountOfAFileWithoutPaymentsSaysSo) {
                 ElementsAre("O arquivo não traz nenhum título: não há pagamentos a baixar."));
     EXPECT_THAT(run(bradesco, bradesco.arquivo("02")).texto(),
                 ElementsAre("Linhas de detalhe lidas: 1", "Baixadas agora: 0", "Já estavam baixadas: 0",
-                            "Passadas por não serem pagamentos: 1", "O arquivo não traz nenhum pagamento."));
+                            "Passadas por não serem pagamentos: 1", "O arquivo não traz nenhum pagamento.",
+                            "Cobranças das linhas passadas por não serem pagamentos:",
+                            "    Imóvel 000321, vencimento 10/01/2027"));
 }
 
 TEST_F(ProcessaRetornoTest, AFileThatCannotBeReadIsAWarningAndIsNotCreated) {
@@ -1135,7 +1196,7 @@ TEST_F(ProcessaRetornoTest, AReversalReopensAPaymentWhoseCreditIsStillToCome) {
         EXPECT_THAT(run(*b, estornado).reabertas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
         expectPaga(false);
         // Either file read again changes nothing.
-        EXPECT_EQ(run(*b, pago).lidasAntes, 1);
+        EXPECT_EQ(run(*b, pago).lidasAntes.size(), 1);
         EXPECT_EQ(run(*b, estornado).estornosSemBaixa.size(), 1);
         expectPaga(false);
 
@@ -1314,8 +1375,8 @@ TEST_F(ProcessaRetornoTest, APartPaymentLeavesTheRentUnpaidUntilThePartsMakeTheW
         for (int leitura = 0; leitura < 2; ++leitura) {
             const ContaDoRetorno conta = run(*b, primeira);
             EXPECT_TRUE(conta.baixadas.empty());
-            EXPECT_EQ(conta.jaBaixadas, 0);
-            EXPECT_EQ(conta.lidasAntes, leitura);
+            EXPECT_EQ(conta.jaBaixadas.size(), 0);
+            EXPECT_EQ(conta.lidasAntes.size(), leitura);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, 300.00_dec);
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
             EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
@@ -1371,15 +1432,23 @@ TEST_F(ProcessaRetornoTest, TheSlipIsPaidWhenItsPartsReachWhatItAsks) {
         for (const auto& [arquivo, emParte, lidasAntes, pago] : leituras) {
             const ContaDoRetorno conta = run(*b, arquivo);
             EXPECT_EQ(conta.pagasEmParte.size(), emParte);
-            EXPECT_EQ(conta.lidasAntes, lidasAntes);
-            EXPECT_EQ(conta.jaBaixadas, 0);
+            EXPECT_EQ(conta.lidasAntes.size(), lidasAntes);
+            EXPECT_EQ(conta.jaBaixadas.size(), 0);
             EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
             EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
         }
 
-        // The rest less the discount that the bank gave pays the slip too.
+        // The rest less the discount that the bank gave pays the slip too. Banco do Brasil's 08 gives at
+        // 241-253 the difference between the title and what was received, which is still due.
         const ContaDoRetorno resto =
             run(*b, b->arquivo({Evento{"08", "150127", 24.56_dec, 0, 0, 10.00_dec}}));
+        if (b == &bancoDoBrasil) {
+            EXPECT_THAT(resto.pagasEmParte,
+                        ElementsAre(PagaEmParte{{321, vencimento}, 24.56_dec, 10.00_dec}));
+            EXPECT_EQ(cobranca(321, vencimento).desconto, 0);
+            EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
+            continue;
+        }
         EXPECT_THAT(resto.baixadas, ElementsAre(Lancada{{321, vencimento}, 24.56_dec}));
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 1224.56_dec);
         EXPECT_EQ(cobranca(321, vencimento).desconto, 10.00_dec);
@@ -1451,7 +1520,7 @@ TEST_F(ProcessaRetornoTest, APartThatAnOlderRunDatedWaitsForTheRestWithoutItsDat
         return bancoDoBrasil.arquivo({Evento{"07", credito, valor, 0, 0}});
     };
 
-    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).lidasAntes, 1);
+    EXPECT_EQ(run(bancoDoBrasil, parte("120127", 600.00_dec)).lidasAntes.size(), 1);
     EXPECT_THAT(run(bancoDoBrasil, parte("140127", 300.00_dec)).pagasEmParte,
                 ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 334.56_dec}));
     EXPECT_EQ(cobranca(321, vencimento).valor_pago, 900.00_dec);
@@ -1520,8 +1589,11 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
             if (!emParte && foraDoCredito > 0)
                 EXPECT_THAT(
                     conta.texto(),
-                    testing::Contains("    Imóvel 000321, vencimento 10/01/2027, pago 1.234,56 (creditado "
-                                      "1.230,66, tarifa 3,90)"));
+                    testing::Contains(QString{"    Imóvel 000321, vencimento 10/01/2027, pago 1.234,56 "
+                                              "(creditado 1.230,66, tarifa 3,90)"} +
+                                      (b == &banrisul ? "; valor pago lido como do tipo 5: com os "
+                                                        "juros, sem a tarifa"
+                                                      : "")));
         }
     }
 
@@ -1573,7 +1645,7 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
             EXPECT_TRUE(isBaixaAceita(cobranca(321, vencimento)));
         } else
             EXPECT_THAT(conta.texto(), testing::Contains(linha + ", a mais " + pictures::money.show(aMais)));
-        EXPECT_EQ(run(*b, arquivo).jaBaixadas, 1);
+        EXPECT_EQ(run(*b, arquivo).jaBaixadas.size(), 1);
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, pago);
     }
 
@@ -1630,7 +1702,8 @@ TEST_F(ProcessaRetornoTest, APaymentIsJudgedByWhatThePayerPaidNotByWhatTheBankCr
     EXPECT_THAT(conta.baixadas, ElementsAre(testing::Field(&Lancada::valor, 1240.73_dec)));
     EXPECT_TRUE(conta.pagasAMais.empty());
     EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 000321, vencimento 10/01/2027, pago 1.240,73 "
-                                                 "(creditado 1.236,83, tarifa 3,90)"));
+                                                 "(creditado 1.236,83, tarifa 3,90); valor pago lido como do "
+                                                 "tipo 5: com os juros, sem a tarifa"));
     const Inadimplente total = cobranca(321, vencimento);
     EXPECT_EQ(std::tuple(total.valor_pago, total.correcao_monetaria, total.data_pagamento),
               std::tuple(1240.73_dec, 6.17_dec, Date(12, 1, 2027)));
@@ -1686,7 +1759,7 @@ TEST_F(ProcessaRetornoTest, APayerWhoPaidTwiceIsListedWithWhatHePaidOver) {
             const bool paga = deNovo && leitura == 0;
             const ContaDoRetorno duas = run(bancoDoBrasil, outra);
             EXPECT_TRUE(duas.baixadas.empty());
-            EXPECT_EQ(duas.jaBaixadas, paga ? 0 : 1);
+            EXPECT_EQ(duas.jaBaixadas.size(), paga ? 0 : 1);
             EXPECT_EQ(duas.pagasAMais.size(), paga ? 1 : 0);
             if (paga)
                 EXPECT_THAT(
@@ -1847,7 +1920,7 @@ TEST_F(ProcessaRetornoTest, LinesRecordedBeforeThePayersAmountsWereKeptAreNeithe
             store.insert(lida);
         }
 
-        EXPECT_EQ(run(*b, b->arquivo({comJuros, semJuros})).lidasAntes, 2);
+        EXPECT_EQ(run(*b, b->arquivo({comJuros, semJuros})).lidasAntes.size(), 2);
         EXPECT_EQ(cobranca(321, vencimento).valor_pago, 502.00_dec);
         EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
         if (estorno.isEmpty())
@@ -1863,8 +1936,9 @@ TEST_F(ProcessaRetornoTest, LinesRecordedBeforeThePayersAmountsWereKeptAreNeithe
 }
 
 TEST_F(ProcessaRetornoTest, AReversalOfAPartTakesBackWhatThatPartBrought) {
-    // A part of 600,00 with 2,00 of interest and 10,00 of discount, and one of 300,00 with 1,00 of fine; the
-    // cheque of the first bounces, and the bank tells its amount alone.
+    // A part of 600,00 with 2,00 of interest, and one of 300,00 with 1,00 of fine; the cheque of the first
+    // bounces, and the bank tells its amount alone. The 10,00 at 241-253 of a part is the difference between
+    // the title and what was received, no discount.
     usaConvenioDe(bancoDoBrasil);
     abre(321);
     run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 600.00_dec, 0, 2.00_dec, 10.00_dec}}));
@@ -1872,7 +1946,7 @@ TEST_F(ProcessaRetornoTest, AReversalOfAPartTakesBackWhatThatPartBrought) {
     const auto lidas = store.select(BXR::chave_01, 321).all();
     ASSERT_EQ(lidas.size(), 2);
     EXPECT_EQ(std::tuple(lidas[0].juros, lidas[0].desconto, lidas[0].multa),
-              std::tuple(2.00_dec, 10.00_dec, Decimal{}));
+              std::tuple(2.00_dec, Decimal{}, Decimal{}));
     EXPECT_EQ(std::tuple(lidas[1].juros, lidas[1].desconto, lidas[1].multa),
               std::tuple(Decimal{}, Decimal{}, 1.00_dec));
 
@@ -1900,6 +1974,273 @@ TEST_F(ProcessaRetornoTest, AReversalOfAPartTakesBackWhatThatPartBrought) {
     EXPECT_EQ(semAParte.valor_pago, 935.56_dec);
     EXPECT_EQ(semAParte.multa + semAParte.correcao_monetaria + semAParte.desconto, 0);
     EXPECT_EQ(semAParte.data_pagamento, Date{});
+}
+
+/// What Banrisul's detail of property 321's slip of 10/01/2027 (1.234,56) gives, in the fields of its
+/// manual's "Transação tipo 1".
+struct TituloBanrisul {
+    QByteArray ocorrencia = "06";
+    Decimal pago;
+    Decimal juros;
+    Decimal tarifa;
+    /// 189-201, and 228-240: in a shared or distributed title, the partners' interest and their part of it.
+    Decimal outrasDespesas = 0;
+    Decimal abatimento = 0;
+    /// A partner's record names the partner's beneficiary code at 320-332.
+    QByteArray parceiro = {};
+};
+
+QByteArray detalheBanrisul(const TituloBanrisul& t) {
+    QByteArray r = record(400, {{1, "1"},
+                                {2, "02"},
+                                {4, "12345678000199"},
+                                {18, "0100123456789"},
+                                {31, "805076"},
+                                {38, "003210000012345"},
+                                {63, "0000012345"},
+                                {108, "1"},
+                                {109, t.ocorrencia},
+                                {111, "120127"},
+                                {117, "0000000321"},
+                                {147, "100127"},
+                                {153, amount(1234.56_dec, 13)},
+                                {166, "041010000"},
+                                {174, "08"},
+                                {176, amount(t.tarifa, 13)},
+                                {189, amount(t.outrasDespesas, 13)},
+                                {202, QByteArray(26, '0')},
+                                {228, amount(t.abatimento, 13)},
+                                {241, amount(0, 13)},
+                                {254, amount(t.pago, 13)},
+                                {267, amount(t.juros, 13)},
+                                {280, amount(0, 13)},
+                                {296, "130127"},
+                                {343, "13"},
+                                {395, "000002"}});
+    if (!t.parceiro.isEmpty())
+        r.replace(301, 31, " 0000012345 CC CP " + t.parceiro);
+    return r;
+}
+
+QByteArray arquivoBanrisul(const QByteArrayList& detalhes) {
+    return lines(QByteArrayList{banrisul.cabecalho()} + detalhes + QByteArrayList{banrisul.trailer()});
+}
+
+TEST_F(ProcessaRetornoTest, BanrisulsPaidAmountIsReadAsTheTypeThatAccountsForTheTitle) {
+    // 3,90 of collection fee. Type 1 gives the title at 254-266 with the interest apart; type 5 the title
+    // with the interest and without the fee. A part accounts for the title under neither, and stays a part.
+    const struct {
+        const char* caso;
+        TituloBanrisul titulo;
+        Decimal pago;
+        Decimal falta;
+        const char* leitura;
+    } casos[] = {
+        {"late, type 1", {"06", 1234.56_dec, 6.17_dec, 3.90_dec}, 1240.73_dec, 0, "tipo 1: juros à parte"},
+        {"late, type 5", {"06", 1236.83_dec, 6.17_dec, 3.90_dec}, 1240.73_dec, 0, "tipo 5: com os juros"},
+        {"on time, type 1", {"06", 1234.56_dec, 0, 3.90_dec}, 1234.56_dec, 0, "tipo 1: juros à parte"},
+        {"on time, type 5", {"06", 1230.66_dec, 0, 3.90_dec}, 1234.56_dec, 0, "tipo 5: com os juros"},
+        // A part that may be net of the fee counts the fee as far as the slip asks, as for any bank that
+        // may net it.
+        {"part, type 1", {"07", 300.00_dec, 0, 3.90_dec}, 303.90_dec, 930.66_dec, ""},
+        {"part, type 5", {"07", 296.10_dec, 0, 3.90_dec}, 300.00_dec, 934.56_dec, ""},
+    };
+    usaConvenioDe(banrisul);
+    for (const auto& [caso, titulo, pago, falta, leitura] : casos) {
+        SCOPED_TRACE(caso);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        const ContaDoRetorno conta = run(banrisul, arquivoBanrisul({detalheBanrisul(titulo)}));
+        const Inadimplente total = cobranca(321, vencimento);
+        EXPECT_EQ(total.valor_pago, pago);
+        EXPECT_EQ(total.correcao_monetaria, titulo.juros);
+        EXPECT_EQ(total.data_pagamento, falta > 0 ? Date{} : Date(13, 1, 2027));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, total.data_pagamento) << "the rent line";
+        EXPECT_EQ(conta.baixadas.size(), falta > 0 ? 0 : 1);
+        EXPECT_EQ(conta.pagasEmParte.size(), falta > 0 ? 1 : 0);
+        EXPECT_TRUE(conta.pagasAMais.empty()) << "the readings' difference is never paid over";
+        if (falta > 0)
+            EXPECT_EQ(conta.pagasEmParte.at(0).falta, falta);
+        else
+            EXPECT_TRUE(isBaixaAceita(total));
+        const std::string texto = conta.texto().join('\n').toStdString();
+        if (*leitura)
+            EXPECT_THAT(texto, HasSubstr(std::string{"valor pago lido como do "} + leitura));
+        else
+            EXPECT_THAT(texto, testing::Not(HasSubstr("lido como")));
+    }
+}
+
+TEST_F(ProcessaRetornoTest, ABanrisulFileReadUnderTheOlderReadingPaysNothingMoreWhenReadAgain) {
+    // The late payment of type 1, read when every file was taken as of type 5: the interest inside 254-266,
+    // the fee counted as the payer's, and the slip left owing 2,27. Its line was recorded before lines kept
+    // what they did to their slip.
+    usaConvenioDe(banrisul);
+    abre(321);
+    Inadimplente antes = cobranca(321, vencimento);
+    antes.valor_pago = 1238.46_dec;
+    antes.correcao_monetaria = 6.17_dec;
+    GravaBaixaRecibos(store, antes);
+    BaixaDoRetorno lida;
+    lida.codigo_adm = 321;
+    lida.data_vencim = vencimento;
+    lida.banco = "041";
+    lida.ocorrencia = 6;
+    lida.data_credito = Date{13, 1, 2027};
+    lida.valor = 1234.56_dec;
+    lida.vez = 1;
+    lida.valor_pago = 1238.46_dec;
+    lida.valor_creditado = 1234.56_dec;
+    lida.tarifa = 3.90_dec;
+    lida.juros = 6.17_dec;
+    store.insert(lida);
+
+    const QByteArray arquivo = arquivoBanrisul({detalheBanrisul({"06", 1234.56_dec, 6.17_dec, 3.90_dec})});
+    const ContaDoRetorno conta = run(banrisul, arquivo);
+    EXPECT_THAT(conta.lidasAntes, ElementsAre(Recibo{321, vencimento}));
+    EXPECT_TRUE(conta.baixadas.empty());
+    EXPECT_THAT(conta.texto(), testing::Contains("    Imóvel 000321, vencimento 10/01/2027"));
+    const Inadimplente depois = cobranca(321, vencimento);
+    EXPECT_EQ(std::tuple(depois.valor_pago, depois.correcao_monetaria, depois.data_pagamento),
+              std::tuple(1238.46_dec, 6.17_dec, Date{}));
+    // The older line now says what it did.
+    EXPECT_THAT(store.select(BXR::chave_01, 321).all(),
+                ElementsAre(testing::Field(&BaixaDoRetorno::movimento, QString{"P"})));
+}
+
+TEST_F(ProcessaRetornoTest, APartnersRecordOfASharedTitleIsNoPayment) {
+    // A late payment of 1.240,73 of a distributed title, by type 5, the default of such collection: the
+    // first record gives the principal beneficiary's paid amount, the partners' part of the title at
+    // 228-240, their part of the interest at 189-201 and the whole interest at 267-279. The partner's own
+    // record follows, with its share.
+    usaConvenioDe(banrisul);
+    abre(321);
+    const QByteArray primeiro =
+        detalheBanrisul({"06", 1001.10_dec, 6.17_dec, 3.90_dec, 1.17_dec, 234.56_dec});
+    const QByteArray parceiro = detalheBanrisul({"06", 235.73_dec, 1.17_dec, 0, 0, 0, "0200987654321"});
+    for (int leitura = 0; leitura < 2; ++leitura) {
+        const ContaDoRetorno conta = run(banrisul, arquivoBanrisul({primeiro, parceiro}));
+        EXPECT_EQ(conta.lidas, 2);
+        EXPECT_THAT(conta.passadas, ElementsAre(Recibo{321, vencimento}));
+        EXPECT_TRUE(conta.pagasAMais.empty());
+        EXPECT_EQ(conta.baixadas.size(), leitura == 0 ? 1 : 0);
+        const Inadimplente total = cobranca(321, vencimento);
+        EXPECT_EQ(
+            std::tuple(total.valor_pago, total.correcao_monetaria, total.desconto, total.data_pagamento),
+            std::tuple(1240.73_dec, 6.17_dec, Decimal{}, Date(13, 1, 2027)));
+    }
+}
+
+TEST_F(ProcessaRetornoTest, BancoDoBrasilsDifferenceOnAPartIsStillDue) {
+    // "07" Liquidação por Conta/Parcial of 300,00, with the 934,56 still due at 241-253; then "08" Liquidação
+    // por Saldo of the 934,56, with nothing left there.
+    usaConvenioDe(bancoDoBrasil);
+    abre(321);
+    EXPECT_THAT(
+        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 300.00_dec, 0, 0, 934.56_dec}}))
+            .pagasEmParte,
+        ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 934.56_dec}));
+    Inadimplente parte = cobranca(321, vencimento);
+    EXPECT_EQ(std::tuple(parte.valor_pago, parte.desconto, parte.data_pagamento),
+              std::tuple(300.00_dec, Decimal{}, Date{}));
+    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+
+    EXPECT_THAT(
+        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"08", "150127", 934.56_dec, 0, 0}})).baixadas,
+        ElementsAre(Lancada{{321, vencimento}, 934.56_dec}));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
+}
+
+/// Itaú's optional record of a returned cheque, as its manual gives it: zeros where a detail has the due
+/// date, the slip's number at 63-70 and 86-94, the cheque's amount at 254-266 and the motive at 378-379.
+QByteArray chequeItau(const QByteArray& usoDaEmpresa, Decimal cheque) {
+    return record(400, {{1, "102"},
+                        {4, "12345678000199"},
+                        {18, "123400678901"},
+                        {38, usoDaEmpresa},
+                        {63, "00001234"},
+                        {71, "341098765432"},
+                        {83, "109000012345"},
+                        {108, "I"},
+                        {109, "69150127"},
+                        {117, "0000000321"},
+                        {127, "00001234"},
+                        {147, "000000"},
+                        {153, amount(1234.56_dec, 13)},
+                        {166, "34112340"},
+                        {176, QByteArray(78, '0')},
+                        {254, amount(cheque, 13)},
+                        {267, QByteArray(26, '0')},
+                        {302, QByteArray(23, '0')},
+                        {378, "11"},
+                        {395, "000002"}});
+}
+
+TEST_F(ProcessaRetornoTest, ItausReturnedChequeRecordReversesThePaymentThatTheChequeMade) {
+    usaConvenioDe(itau);
+    Inadimplente numerada = cobranca(321, vencimento);
+    numerada.nossonumero = "00001234";
+    store.update(numerada);
+    // By the slip number after the property in the company's field, as the remittance writes it, or by the
+    // one at 63-70. The cheque of 2.000,00 paid this title and others.
+    for (const QByteArray& usoDaEmpresa : {QByteArray{"0032100001234"}, QByteArray{"00321"}}) {
+        SCOPED_TRACE(usoDaEmpresa.toStdString());
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        run(itau, itau.arquivo("06"));
+        ASSERT_EQ(cobranca(321, vencimento).data_pagamento, Date(12, 1, 2027));
+
+        const QByteArray soCheques =
+            lines({itau.cabecalho(), chequeItau(usoDaEmpresa, 2000.00_dec), itau.trailer()});
+        EXPECT_THAT(run(itau, soCheques).reabertas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
+        const Inadimplente reaberta = cobranca(321, vencimento);
+        EXPECT_EQ(std::tuple(reaberta.valor_pago, reaberta.data_pagamento), std::tuple(Decimal{}, Date{}));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+        // Read again, it undoes nothing more.
+        EXPECT_TRUE(run(itau, soCheques).reabertas.empty());
+    }
+
+    // Paid twice, and one cheque bounces: a file that tells it by the reversal's detail and by the cheque's
+    // record undoes that one payment, and the other still pays the slip. The record, passed over, names the
+    // slip of its number.
+    abre(321);
+    numerada = cobranca(321, vencimento);
+    store.set(numerada, INA::nossonumero, QString{"0110"});
+    for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+        store.remove(lida);
+    run(itau, itau.arquivo({Evento{"06"}, Evento{"06", "140127"}}));
+    const ContaDoRetorno conta = run(itau, comCheque(itau.arquivo({Evento{"69", "000000"}})));
+    EXPECT_THAT(conta.estornadasAindaPagas, ElementsAre(Lancada{{321, vencimento}, 1245.90_dec}));
+    EXPECT_TRUE(conta.reabertas.empty());
+    EXPECT_THAT(conta.passadas, ElementsAre(Recibo{321, vencimento}));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
+}
+
+TEST_F(ProcessaRetornoTest, TheAccountNamesEverySlipAndCountsSlipsNotLines) {
+    usaConvenioDe(bancoDoBrasil);
+    abre(321);
+    // Two equal parts of one day, in two files, are one, the safe side; the account names the slip.
+    const QByteArray parte = bancoDoBrasil.arquivo({Evento{"07", "120127", 300.00_dec, 0, 0}});
+    run(bancoDoBrasil, parte);
+    const QStringList outraVez = run(bancoDoBrasil, parte).texto();
+    EXPECT_THAT(outraVez,
+                testing::IsSupersetOf({QString{"Já lidas antes, nada alterado: 1"},
+                                       QString{"Cobranças de pagamentos já lidos antes, nada alterado:"},
+                                       QString{"    Imóvel 000321, vencimento 10/01/2027"}}));
+
+    // A part and the rest in one file settle one slip: it is not said to be still open.
+    abre(321);
+    const ContaDoRetorno conta =
+        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "130127", 600.00_dec, 0, 0},
+                                                  Evento{"08", "140127", 634.56_dec, 0, 0}}));
+    EXPECT_TRUE(conta.pagasEmParte.empty());
+    EXPECT_THAT(conta.baixadas, ElementsAre(Lancada{{321, vencimento}, 600.00_dec, {}, {}, "em parte"},
+                                            Lancada{{321, vencimento}, 634.56_dec}));
+    const QString texto = conta.texto().join('\n');
+    EXPECT_TRUE(texto.contains("Baixadas agora: 1\n")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("em aberto")) << texto.toStdString();
 }
 
 TEST_F(ProcessaRetornoTest, AFileOfAnotherBeneficiarySettlesNothing) {

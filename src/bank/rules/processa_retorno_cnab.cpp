@@ -59,6 +59,23 @@ Decimal menos(Decimal pago, Decimal estornado) {
     return std::max(pago - estornado, Decimal{});
 }
 
+/// How a recorded line keeps what it did to its slip.
+QString codigoDe(Movimento movimento) {
+    return movimento == Movimento::Estorno ? "E" : "P";
+}
+
+bool isEstorno(const BaixaDoRetorno& lida) {
+    return lida.movimento == codigoDe(Movimento::Estorno);
+}
+
+/// Lines recorded before what they did was kept with them take it from their bank's layout, once.
+void daMovimentoAsAntigas(Store& store) {
+    for (BaixaDoRetorno& lida : store.select(BXR::table).where(BXR::movimento == "").all()) {
+        lida.movimento = codigoDe(movimentoDe(lida.banco, lida.ocorrencia));
+        store.update(lida);
+    }
+}
+
 /// The file's line `n`, as it is recorded once it paid or reopened its slip. Lines alike in every field are
 /// told apart by their order in the file.
 BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
@@ -83,6 +100,7 @@ BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
     registro.multa = linha.multa;
     registro.juros = linha.juros;
     registro.desconto = linha.desconto;
+    registro.movimento = codigoDe(linha.movimento);
     return registro;
 }
 
@@ -228,10 +246,10 @@ std::vector<BaixaDoRetorno> lidasDe(Store& store, const Inadimplente& total, con
 }
 
 /// The payments of those lines that no reversal among them took back.
-Pagamentos pagamentosDe(const QString& banco, const std::vector<BaixaDoRetorno>& lidas) {
+Pagamentos pagamentosDe(const std::vector<BaixaDoRetorno>& lidas) {
     Pagamentos pagamentos;
     for (const BaixaDoRetorno& lida : lidas) {
-        if (isEstorno(banco, lida.ocorrencia))
+        if (isEstorno(lida))
             pagamentos.estorna(parcelaDe(lida).pago);
         else
             pagamentos.paga(parcelaDe(lida));
@@ -265,7 +283,7 @@ void pagaDeNovo(Store& store, const Inadimplente& total, const Liquidacao& linha
     store.insert(registro);
     const bool outroCredito = linha.creditado != pago;
     conta.pagasAMais.push_back({reciboOf(total), pago, pago, outroCredito ? linha.creditado : Decimal{},
-                                outroCredito ? linha.tarifa : Decimal{}});
+                                outroCredito ? linha.tarifa : Decimal{}, linha.leitura});
 }
 
 /// A part payment is money kept on the slip, not a payment of its rent: the slip and its rent lines stay
@@ -275,14 +293,14 @@ void paga(Store& store, const Inadimplente& total, const Retorno& retorno, std::
           ContaDoRetorno& conta) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     const BaixaDoRetorno registro = registroDe(retorno, n);
-    const bool lida = isLancada(store, registro, valorAntigo(retorno.banco, linha));
+    const bool lida = isLancada(store, registro, linha.antigo);
     const Recibo recibo = reciboOf(total);
     const Decimal pedido = valorPedido(store, total);
     // A payment of the rest adds to what was paid before.
     const bool resto = isPagaEmParte(total, pedido);
     if (total.data_pagamento && !resto) {
         if (lida || isBaixadaAntes(store, total, linha))
-            ++conta.jaBaixadas;
+            conta.jaBaixadas.push_back(recibo);
         else
             pagaDeNovo(store, total, linha, registro, conta);
         return;
@@ -290,7 +308,7 @@ void paga(Store& store, const Inadimplente& total, const Retorno& retorno, std::
     // A line that paid once never pays again, not even a charge reopened since: after a returned cheque, an
     // old file read again must not show the rent as paid.
     if (lida || (total.data_pagamento && isLidaAntes(store, total, linha))) {
-        ++conta.lidasAntes;
+        conta.lidasAntes.push_back(recibo);
         return;
     }
     Inadimplente agora = total;
@@ -309,8 +327,7 @@ void paga(Store& store, const Inadimplente& total, const Retorno& retorno, std::
     Decimal daTarifa;
     Decimal pago = linha.pago;
     if (linha.tarifaEmAberto) {
-        const Parcela antes =
-            resto ? pagamentosDe(retorno.banco, lidasDe(store, total, retorno.banco)).todas() : Parcela{};
+        const Parcela antes = resto ? pagamentosDe(lidasDe(store, total, retorno.banco)).todas() : Parcela{};
         const Decimal creditado = pagoDoValor(agora) - antes.daTarifa;
         if (creditado <= pedido) {
             daTarifa = std::min(antes.tarifa + linha.tarifa, pedido - creditado) - antes.daTarifa;
@@ -337,12 +354,20 @@ void paga(Store& store, const Inadimplente& total, const Retorno& retorno, std::
     const bool outroCredito = linha.creditado != pago;
     const Decimal creditado = outroCredito ? linha.creditado : Decimal{};
     const Decimal tarifa = outroCredito ? linha.tarifa : Decimal{};
-    if (falta > 0)
-        conta.pagasEmParte.push_back({recibo, pago, falta, creditado, tarifa});
-    else
-        conta.baixadas.push_back({recibo, pago, creditado, tarifa});
+    if (falta > 0) {
+        conta.pagasEmParte.push_back({recibo, pago, falta, creditado, tarifa, linha.leitura});
+        return;
+    }
+    // The parts of this file that the slip's settlement completes are listed with it, under the settled.
+    const auto partes = std::ranges::stable_partition(
+        conta.pagasEmParte, [&](const PagaEmParte& parte) { return parte.recibo != recibo; });
+    for (const PagaEmParte& parte : partes)
+        conta.baixadas.push_back({recibo, parte.valor, parte.creditado, parte.tarifa,
+                                  parte.nota.isEmpty() ? "em parte" : "em parte; " + parte.nota});
+    conta.pagasEmParte.erase(partes.begin(), partes.end());
+    conta.baixadas.push_back({recibo, pago, creditado, tarifa, linha.leitura});
     if (falta < 0)
-        conta.pagasAMais.push_back({recibo, pago, -falta, creditado, tarifa});
+        conta.pagasAMais.push_back({recibo, pago, -falta, creditado, tarifa, linha.leitura});
 }
 
 /// What the bank's payments of the slip that the reversal of line `n` may undo still pay: those that an
@@ -362,14 +387,14 @@ std::optional<Pagamentos> pagoAEstornar(Store& store, const Inadimplente& total,
         const Liquidacao& depois = retorno.liquidacoes[m];
         if (depois.imovel == linha.imovel && depois.vencimento == linha.vencimento)
             std::erase_if(lidas, [&, registro = registroDe(retorno, m)](const BaixaDoRetorno& lida) {
-                return isMesmaLinha(lida, registro, valorAntigo(retorno.banco, depois));
+                return isMesmaLinha(lida, registro, depois.antigo);
             });
     }
     Date credito;
     for (const BaixaDoRetorno& lida : lidas)
-        if (!isEstorno(retorno.banco, lida.ocorrencia))
+        if (!isEstorno(lida))
             credito = lida.data_credito;
-    const Pagamentos pagamentos = pagamentosDe(retorno.banco, lidas);
+    const Pagamentos pagamentos = pagamentosDe(lidas);
     const Decimal pago = pagamentos.pago();
     // The slip still holds what these lines paid; a part that an older run kept, before lines were recorded,
     // or the rest that the clerk took, may add to it. A slip paid twice is dated by the payment that settled
@@ -396,10 +421,9 @@ void estorna(Store& store, const Inadimplente& total, const Retorno& retorno, st
     const Recibo recibo = reciboOf(total);
     const Decimal pedido = valorPedido(store, total);
     const bool temPagamento = total.data_pagamento || isPagaEmParte(total, pedido);
-    std::optional<Pagamentos> doBanco =
-        temPagamento && !isLancada(store, registro, valorAntigo(retorno.banco, linha))
-            ? pagoAEstornar(store, total, retorno, n)
-            : std::nullopt;
+    std::optional<Pagamentos> doBanco = temPagamento && !isLancada(store, registro, linha.antigo)
+                                            ? pagoAEstornar(store, total, retorno, n)
+                                            : std::nullopt;
     if (!doBanco) {
         conta.estornosSemBaixa.push_back(recibo);
         return;
@@ -450,6 +474,24 @@ void estorna(Store& store, const Inadimplente& total, const Retorno& retorno, st
     (aindaPaga ? conta.estornadasAindaPagas : conta.reabertas).push_back({recibo, estornado});
 }
 
+/// A line that gives the slip's number at the bank in place of its due date, as Itaú's record of a returned
+/// cheque does, names the slip of its property that carries that number.
+void achaVencimento(Store& store, Liquidacao& linha) {
+    if (linha.vencimento || linha.nossoNumero.trimmed().isEmpty())
+        return;
+    const auto numero = [](const QString& texto) {
+        bool ok = false;
+        const qlonglong n = texto.trimmed().toLongLong(&ok);
+        return ok ? n : -1;
+    };
+    for (const Inadimplente& total : store.select(INA::chave_03, linha.imovel).all())
+        if (total.nossonumero.trimmed() == linha.nossoNumero.trimmed() ||
+            (numero(linha.nossoNumero) > 0 && numero(total.nossonumero) == numero(linha.nossoNumero))) {
+            linha.vencimento = total.data_vencim;
+            return;
+        }
+}
+
 void lanca(Store& store, const Retorno& retorno, std::size_t n, ContaDoRetorno& conta) {
     const Liquidacao& linha = retorno.liquidacoes.at(n);
     const Recibo recibo{linha.imovel, linha.vencimento};
@@ -467,16 +509,34 @@ QString titulo(Recibo recibo) {
     return imovel + (recibo.vencimento ? "vencimento " + recibo.vencimento.toString() : "sem vencimento");
 }
 
+Recibo reciboDe(Recibo recibo) {
+    return recibo;
+}
+template <class Linha>
+    requires requires(Linha l) { l.recibo; }
+Recibo reciboDe(const Linha& linha) {
+    return linha.recibo;
+}
+
+/// A heading counts slips, not lines: a slip that two lines name is one.
+template <class Linha>
+std::size_t cobrancas(const std::vector<Linha>& linhas) {
+    std::set<Recibo> recibos;
+    for (const Linha& linha : linhas)
+        recibos.insert(reciboDe(linha));
+    return recibos.size();
+}
+
 void lista(QStringList& linhas, const QString& cabeca, const std::vector<Recibo>& recibos) {
     if (recibos.empty())
         return;
-    linhas << cabeca.arg(recibos.size());
+    linhas << (cabeca.contains("%1") ? cabeca.arg(cobrancas(recibos)) : cabeca);
     for (const Recibo recibo : recibos)
         linhas << titulo(recibo);
 }
 
 /// What the payer paid and, where the bank credited another amount, that amount and its fee: the clerk finds
-/// the credit on the statement.
+/// the credit on the statement. Then how the line was read, where that matters.
 QString comCredito(Decimal pago, Decimal creditado, Decimal tarifa) {
     if (creditado == 0 && tarifa == 0)
         return pictures::money.show(pago);
@@ -484,22 +544,30 @@ QString comCredito(Decimal pago, Decimal creditado, Decimal tarifa) {
         pictures::money.show(pago), pictures::money.show(creditado), pictures::money.show(tarifa));
 }
 
+QString comNota(const QString& linha, const QString& nota) {
+    return nota.isEmpty() ? linha : linha + "; " + nota;
+}
+
 void lista(QStringList& linhas, const QString& cabeca, const std::vector<PagaEmParte>& partes) {
     if (partes.empty())
         return;
     linhas << cabeca;
-    for (const auto& [recibo, pago, falta, creditado, tarifa] : partes)
-        linhas << QString{"%1, pago %2, falta %3"}.arg(titulo(recibo), comCredito(pago, creditado, tarifa),
-                                                       pictures::money.show(falta));
+    for (const auto& [recibo, pago, falta, creditado, tarifa, nota] : partes)
+        linhas << comNota(QString{"%1, pago %2, falta %3"}.arg(titulo(recibo),
+                                                               comCredito(pago, creditado, tarifa),
+                                                               pictures::money.show(falta)),
+                          nota);
 }
 
 void lista(QStringList& linhas, const QString& cabeca, const std::vector<PagaAMais>& pagas) {
     if (pagas.empty())
         return;
     linhas << cabeca;
-    for (const auto& [recibo, pago, aMais, creditado, tarifa] : pagas)
-        linhas << QString{"%1, pago %2, a mais %3"}.arg(titulo(recibo), comCredito(pago, creditado, tarifa),
-                                                        pictures::money.show(aMais));
+    for (const auto& [recibo, pago, aMais, creditado, tarifa, nota] : pagas)
+        linhas << comNota(QString{"%1, pago %2, a mais %3"}.arg(titulo(recibo),
+                                                                comCredito(pago, creditado, tarifa),
+                                                                pictures::money.show(aMais)),
+                          nota);
 }
 
 void lista(QStringList& linhas, const QString& cabeca, const std::vector<Lancada>& lancadas,
@@ -507,8 +575,9 @@ void lista(QStringList& linhas, const QString& cabeca, const std::vector<Lancada
     if (lancadas.empty())
         return;
     linhas << cabeca;
-    for (const auto& [recibo, quanto, creditado, tarifa] : lancadas)
-        linhas << QString{"%1, %2 %3"}.arg(titulo(recibo), valor, comCredito(quanto, creditado, tarifa));
+    for (const auto& [recibo, quanto, creditado, tarifa, nota] : lancadas)
+        linhas << comNota(
+            QString{"%1, %2 %3"}.arg(titulo(recibo), valor, comCredito(quanto, creditado, tarifa)), nota);
 }
 
 } // namespace
@@ -518,24 +587,23 @@ QStringList ContaDoRetorno::texto() const {
         return {"O arquivo não traz nenhum título: não há pagamentos a baixar."};
     QStringList linhas{
         QString{"Linhas de detalhe lidas: %1"}.arg(lidas),
-        QString{"Baixadas agora: %1"}.arg(baixadas.size()),
-        QString{"Já estavam baixadas: %1"}.arg(jaBaixadas),
-        QString{"Passadas por não serem pagamentos: %1"}.arg(passadas),
+        QString{"Baixadas agora: %1"}.arg(cobrancas(baixadas)),
+        QString{"Já estavam baixadas: %1"}.arg(cobrancas(jaBaixadas)),
+        QString{"Passadas por não serem pagamentos: %1"}.arg(cobrancas(passadas)),
     };
     if (!pagasEmParte.empty())
-        linhas << QString{"Pagas em parte, ainda em aberto: %1"}.arg(pagasEmParte.size());
+        linhas << QString{"Pagas em parte, ainda em aberto: %1"}.arg(cobrancas(pagasEmParte));
     if (!pagasAMais.empty())
-        linhas << QString{"Pagas a mais do que pedem: %1"}.arg(pagasAMais.size());
+        linhas << QString{"Pagas a mais do que pedem: %1"}.arg(cobrancas(pagasAMais));
     if (!reabertas.empty())
-        linhas << QString{"Reabertas por estorno: %1"}.arg(reabertas.size());
+        linhas << QString{"Reabertas por estorno: %1"}.arg(cobrancas(reabertas));
     if (!estornadasAindaPagas.empty())
-        linhas << QString{"Estornadas em parte, ainda pagas: %1"}.arg(estornadasAindaPagas.size());
-    if (lidasAntes > 0)
-        linhas << QString{"Já lidas antes, nada alterado: %1"}.arg(lidasAntes);
-    if (std::ssize(baixadas) + std::ssize(pagasEmParte) + std::ssize(pagasAMais) + jaBaixadas + lidasAntes +
-            std::ssize(reabertas) + std::ssize(estornadasAindaPagas) + std::ssize(estornosSemBaixa) +
-            std::ssize(emMesFechado) + std::ssize(naoEncontradas) ==
-        0)
+        linhas << QString{"Estornadas em parte, ainda pagas: %1"}.arg(cobrancas(estornadasAindaPagas));
+    if (!lidasAntes.empty())
+        linhas << QString{"Já lidas antes, nada alterado: %1"}.arg(cobrancas(lidasAntes));
+    if (baixadas.empty() && pagasEmParte.empty() && pagasAMais.empty() && jaBaixadas.empty() &&
+        lidasAntes.empty() && reabertas.empty() && estornadasAindaPagas.empty() && estornosSemBaixa.empty() &&
+        emMesFechado.empty() && naoEncontradas.empty())
         linhas << "O arquivo não traz nenhum pagamento.";
     lista(linhas, "Cobranças baixadas agora:", baixadas, "pago");
     lista(linhas, "Cobranças pagas em parte, ainda em aberto:", pagasEmParte);
@@ -543,9 +611,12 @@ QStringList ContaDoRetorno::texto() const {
     lista(linhas, "Cobranças reabertas por estorno:", reabertas, "estornado");
     lista(linhas, "Cobranças estornadas em parte, ainda pagas pelo que resta:", estornadasAindaPagas,
           "estornado");
+    lista(linhas, "Cobranças já baixadas pela linha lida outra vez:", jaBaixadas);
+    lista(linhas, "Cobranças de pagamentos já lidos antes, nada alterado:", lidasAntes);
     lista(linhas, "Estornos sem baixa a desfazer, nada alterado: %1", estornosSemBaixa);
     lista(linhas, "Em mês fechado, nada alterado: %1", emMesFechado);
     lista(linhas, "Cobranças não encontradas: %1", naoEncontradas);
+    lista(linhas, "Cobranças das linhas passadas por não serem pagamentos:", passadas);
     return linhas;
 }
 
@@ -567,14 +638,20 @@ Beneficiario beneficiarioDe(const Usuario& agencia) {
 ContaDoRetorno ProcessaRetornoCNAB(Store& store, const CriteriosRetorno& criterios, Progress& progress) {
     progress.setText("Baixando Cobrança...");
     progress.ignoreCancel();
-    const Retorno retorno =
+    Retorno retorno =
         leRetorno(conteudoDe(criterios.arquivo), criterios.banco, beneficiarioDe(agency(store)));
-    ContaDoRetorno conta{.lidas = retorno.detalhes,
-                         .passadas = retorno.detalhes - static_cast<int>(retorno.liquidacoes.size())};
+    ContaDoRetorno conta{.lidas = retorno.detalhes};
     // A day's file is written in one transaction, a moment's work: a run that fails leaves every charge as it
     // was, and the clerk reads the same file again.
     progress.start(std::ssize(retorno.liquidacoes));
     Transaction transaction{store};
+    daMovimentoAsAntigas(store);
+    for (Liquidacao& linha : retorno.liquidacoes)
+        achaVencimento(store, linha);
+    for (Liquidacao& passada : retorno.passadas) {
+        achaVencimento(store, passada);
+        conta.passadas.push_back({passada.imovel, passada.vencimento});
+    }
     for (std::size_t n = 0; n < retorno.liquidacoes.size(); ++n) {
         lanca(store, retorno, n, conta);
         progress.step();

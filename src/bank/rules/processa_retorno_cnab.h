@@ -21,6 +21,8 @@ struct Lancada {
     /// Of a payment of which the bank credited another amount, that amount and the bank's fee; else none.
     Decimal creditado = {};
     Decimal tarifa = {};
+    /// How the line was read, or that it was a part of the payment, where the clerk should know it.
+    QString nota = {};
 
     bool operator==(const Lancada&) const = default;
 };
@@ -33,6 +35,7 @@ struct PagaEmParte {
     /// As in `Lancada`.
     Decimal creditado = {};
     Decimal tarifa = {};
+    QString nota = {};
 
     bool operator==(const PagaEmParte&) const = default;
 };
@@ -46,6 +49,7 @@ struct PagaAMais {
     /// As in `Lancada`.
     Decimal creditado = {};
     Decimal tarifa = {};
+    QString nota = {};
 
     bool operator==(const PagaAMais&) const = default;
 };
@@ -55,18 +59,19 @@ struct ContaDoRetorno {
     int lidas = 0;
     /// Paid now, with what each line paid: the whole, or the last of its parts.
     std::vector<Lancada> baixadas;
-    /// Paid in part, and still open.
+    /// Paid in part, and still open once the file is read: the parts of a slip that the same file then
+    /// settles are among those paid now.
     std::vector<PagaEmParte> pagasEmParte;
     /// Paid now beyond what the slip asks, each among those paid now too; or paid again once settled, by a
     /// new line, with its whole amount over.
     std::vector<PagaAMais> pagasAMais;
     /// Charges that had been paid in full already, by the line read again, which keep their settlement.
-    int jaBaixadas = 0;
+    std::vector<Recibo> jaBaixadas;
     /// Payments that an earlier reading recorded, or an older run kept, on a charge still open: read again,
     /// they change nothing.
-    int lidasAntes = 0;
-    /// Lines of other events than a payment, or of payments without money.
-    int passadas = 0;
+    std::vector<Recibo> lidasAntes;
+    /// Lines of other events than a payment, of payments without money, and partners' records.
+    std::vector<Recibo> passadas;
     /// Payments, whole or in part, that the bank's reversal undid, with the amount that it took back.
     std::vector<Lancada> reabertas;
     /// Payments that the bank's reversal undid on a slip that what still stands pays whole, as when its payer

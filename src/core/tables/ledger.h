@@ -96,7 +96,8 @@ inline constexpr TableOf<Inadimplente> table{{"INADIMPLENTES", "INA", "INADIMPL"
     FIELD(tarifa, Money)             /* the bank's fee */                          \
     FIELD(multa, Money)                                                            \
     FIELD(juros, Money)                                                            \
-    FIELD(desconto, Money)           /* with any abatement */
+    FIELD(desconto, Money)           /* with any abatement */                      \
+    FIELD(movimento, String(1))      /* P a payment, E a reversal */
 // clang-format on
 
 /// A line of a bank's return file that paid or reopened a slip, so that reading the file again changes

@@ -43,7 +43,33 @@ struct Valores {
     bool tarifaEmAberto = false;
     /// Lines were recorded, before the payer's amounts were kept, with the interest added to the paid field.
     bool antigoComJuros = false;
+    /// The client's agreement with the bank chooses what the paid field holds, and the line does not say
+    /// which: Banrisul's standard type 1 (the title less discounts and abatements, plus other receipts, less
+    /// other expenses, the interest apart) or its type 5 (the same with the interest in and the collection
+    /// fee out). The line is read as the one that accounts for the title's value to the cent.
+    bool tipoDoValorPago = false;
+    /// The title's value as the bank holds it, and the other expenses that the paid field leaves out.
+    Campo titulo;
+    Campo outrasDespesas;
+    /// The occurrences on which the discount field holds the difference between the title and what was
+    /// received: a part payment, or the balance after one. No discount was given.
+    std::vector<int> comDiferenca = {};
 };
+
+/// A constant of a record, which the manual names.
+struct Constante {
+    Campo campo;
+    const char* texto;
+    const char* nome;
+};
+
+/// The trailer of most CNAB-400 returns: the type 9, the return's code 2, the service 01 and the bank.
+std::vector<Constante> trailer400(const char* banco) {
+    return {{{1, 1}, "9", "tipo de registro"},
+            {{2, 2}, "2", "código de retorno"},
+            {{3, 4}, "01", "tipo de serviço"},
+            {{5, 7}, banco, "código do banco"}};
+}
 
 /// A field of the header that says whose file it is, and the field of the agency's record that must agree.
 struct Identificacao {
@@ -78,11 +104,11 @@ struct Layout {
     /// Those that undo one: a returned cheque, a cancelled or reversed payment.
     std::vector<int> estornos;
     Valores valores;
-    /// How a CNAB-400 trailer begins: the type 9 and, where the manual gives them, the constants and the
-    /// bank's code that follow it. Positions that the manual leaves blank may hold anything, so a trailer is
-    /// another bank's only where it gives a code, and that differs. In CNAB-240 it is the bank's code and the
-    /// type 9.
-    const char* trailer = "9";
+    /// The constants of a CNAB-400 trailer: the type 9 and, where the manual gives them, the constants and
+    /// the bank's code that follow it. Positions that the manual leaves blank may hold anything, so a trailer
+    /// is another bank's only where it gives a code, and that differs. In CNAB-240 it is the bank's code and
+    /// the type 9.
+    std::vector<Constante> trailer = {{{1, 1}, "9", "tipo de registro"}};
     std::vector<Identificacao> beneficiario;
     /// Where the header gives the credit date of the payments whose line gives none.
     Campo creditoDoCabecalho;
@@ -90,9 +116,15 @@ struct Layout {
     Campo informativo;
     /// Whether the bank may send each account of the beneficiary with a header and trailer of its own.
     bool porConta = false;
-    /// The occurrence of an optional record of the detail's type that follows a detail of it, with zeros in
-    /// place of the due date: Itaú's record of the returned cheque.
+    /// The occurrence of an optional record of the detail's type, with zeros in place of the due date:
+    /// Itaú's record of the returned cheque, which undoes the payment that the cheque made. It gives the
+    /// bank's slip number at `nossoNumero`, and the cheque's amount, which may have paid several titles.
     int opcional = 0;
+    Campo nossoNumero;
+    /// Where a record of the detail's type that follows a title's first one names a partner of a shared or
+    /// distributed collection, and what it holds there: it is the partner's share, no payment.
+    Campo parceiro;
+    const char* marcaDoParceiro = "";
     std::vector<FimDosDados> fins;
     /// Detail records of another layout of the same bank, which the program does not read: a file that holds
     /// one is refused whole, saying what it is.
@@ -135,6 +167,16 @@ const Valores doBancoDoBrasil{.pago = {254, 266},
                               .abatimento = {228, 240},
                               .creditado = {306, 318},
                               .tarifa = {182, 188}};
+/// On a part payment (07) and on the balance after one (08), 241-253 is the difference between the title and
+/// what was received, not a discount.
+const Valores doBancoDoBrasilCbr643 = [] {
+    Valores v = doBancoDoBrasil;
+    v.comDiferenca = {7, 8};
+    return v;
+}();
+/// In a shared or distributed collection the title's first record gives the partners' part of the title at
+/// 228-240, in place of the abatement, and their part of the interest at 189-201: what the payer paid beyond
+/// the principal beneficiary's paid field.
 const Valores doBanrisul{.pago = {254, 266},
                          .multa = {280, 292},
                          .juros = {267, 279},
@@ -142,7 +184,10 @@ const Valores doBanrisul{.pago = {254, 266},
                          .abatimento = {228, 240},
                          .tarifa = {176, 188},
                          .tarifaEmAberto = true,
-                         .antigoComJuros = true};
+                         .antigoComJuros = true,
+                         .tipoDoValorPago = true,
+                         .titulo = {153, 165},
+                         .outrasDespesas = {189, 201}};
 /// Sicoob's manual gives no fee with a settlement: it debits its fees in lines of their own.
 const Valores doManualDoSicoob{.pago = {254, 266},
                                .multa = {280, 292},
@@ -177,12 +222,13 @@ const Layout itau{.nome = "ITAÚ",
                   .liquidacoes = {6, 7, 8, 10},
                   .estornos = {69},
                   .valores = doItau,
-                  .trailer = "9201341",
+                  .trailer = trailer400("341"),
                   .beneficiario = {{{27, 30}, agencia, "agência"}, {{33, 37}, conta, "conta"}},
                   .creditoDoCabecalho = {114, 119},
                   .informativo = {107, 107},
                   .porConta = true,
-                  .opcional = 69};
+                  .opcional = 69,
+                  .nossoNumero = {63, 70}};
 const Layout bradesco{.nome = "BRADESCO",
                       .banco = "237",
                       .largura = 400,
@@ -194,7 +240,7 @@ const Layout bradesco{.nome = "BRADESCO",
                       .liquidacoes = {6, 15, 17},
                       .estornos = {22, 40},
                       .valores = doBradesco,
-                      .trailer = "9201237",
+                      .trailer = trailer400("237"),
                       .beneficiario = {{{27, 46}, codigo, "código da empresa"}}};
 const Layout santander{.nome = "SANTANDER",
                        .banco = "033",
@@ -228,7 +274,7 @@ const Layout cef{
     .liquidacoes = {21, 22},
     .estornos = {33},
     .valores = daCaixa,
-    .trailer = "9201104",
+    .trailer = trailer400("104"),
     .beneficiario = {{{27, 30}, agencia, "agência"}, {{31, 36}, codigo, "código do beneficiário"}}};
 const Layout bancoDoBrasil{.nome = "BANCO DO BRASIL",
                            .banco = "001",
@@ -240,8 +286,8 @@ const Layout bancoDoBrasil{.nome = "BANCO DO BRASIL",
                            .credito = {176, 181},
                            .liquidacoes = {5, 6, 7, 8, 15},
                            .estornos = {44},
-                           .valores = doBancoDoBrasil,
-                           .trailer = "9201001",
+                           .valores = doBancoDoBrasilCbr643,
+                           .trailer = trailer400("001"),
                            .beneficiario = {{{27, 30}, agencia, "agência"},
                                             {{32, 39}, conta, "conta"},
                                             {{150, 156}, codigo, "convênio"}},
@@ -259,7 +305,9 @@ const Layout banrisul{
     .credito = {296, 301},
     .liquidacoes = {4, 6, 7, 8, 15},
     .valores = doBanrisul,
-    .beneficiario = {{{27, 30}, agencia, "agência"}, {{31, 39}, conta, "código de cedente"}}};
+    .beneficiario = {{{27, 30}, agencia, "agência"}, {{31, 39}, conta, "código de cedente"}},
+    .parceiro = {314, 318},
+    .marcaDoParceiro = "CC CP"};
 // Sicoob gives its clients two texts of its CNAB-400 return, which differ in the header, the credit date and
 // the occurrences. The header tells them apart: the layout workbook's names the bank "756 - BANCOOB S/A" from
 // position 77, the manual's "BANCOOB" from 80.
@@ -274,7 +322,9 @@ const Layout sicoob{
     .credito = {176, 181},
     .liquidacoes = {5, 6, 15},
     .valores = doBancoDoBrasil,
-    .trailer = "902756",
+    .trailer = {{{1, 1}, "9", "tipo de registro"},
+                {{2, 3}, "02", "tipo de serviço"},
+                {{4, 6}, "756", "número do banco"}},
     .beneficiario = {{{27, 30}, agencia, "cooperativa"}, {{32, 39}, codigo, "código do cliente"}}};
 const Layout sicoobManual{
     .nome = "SICOOB",
@@ -398,9 +448,18 @@ bool isCabecalho(const Layout& layout, const QString& linha) {
            texto(linha, {143, 143}) == "2";
 }
 
+/// The constants of a CNAB-400 trailer that the line does not hold as its manual gives them.
+std::vector<Constante> constantesDiferentes(const Layout& layout, const QString& linha) {
+    std::vector<Constante> diferentes;
+    for (const Constante& constante : layout.trailer)
+        if (texto(linha, constante.campo) != QLatin1StringView{constante.texto})
+            diferentes.push_back(constante);
+    return diferentes;
+}
+
 bool isTrailer(const Layout& layout, const QString& linha) {
     if (layout.largura == 400)
-        return linha.startsWith(QLatin1StringView{layout.trailer});
+        return constantesDiferentes(layout, linha).empty();
     return texto(linha, {1, 3}) == QLatin1StringView{layout.banco} && texto(linha, {8, 8}) == "9";
 }
 
@@ -471,8 +530,7 @@ public:
         for (int i = 0; i < linhas.size(); ++i) {
             completaBrancos(layout_, linhas[i]);
             if (linhas[i].size() != layout_.largura)
-                recusa(i + 1,
-                       QString{"tem %1 caracteres, e não %2"}.arg(linhas[i].size()).arg(layout_.largura));
+                recusa(i + 1, larguraErrada(linhas, i));
         }
         if (isCabecalho(layout_, linhas[0]))
             recusaLeiauteNaoLido(linhas);
@@ -482,7 +540,7 @@ public:
         if (!isTrailer(layout_, linhas.last()))
             recusa(static_cast<int>(linhas.size()),
                    isFinal(layout_, linhas.last())
-                       ? outroBanco("o registro final (trailer)")
+                       ? trailerDeOutro(linhas.last())
                        : "falta o registro final (trailer): o arquivo está incompleto");
 
         for (int i = 1; i + 1 < linhas.size(); ++i) {
@@ -496,12 +554,16 @@ public:
                 continue;
             }
             if (isFinal(layout_, linha))
-                recusa(i + 1, outroBanco("o registro final (trailer)"));
+                recusa(i + 1, trailerDeOutro(linha));
             if (isAbertura(layout_, linha))
                 recusa(i + 1, "um segundo cabeçalho no meio do arquivo");
             if (layout_.largura == 400) {
-                if (linha[0] == layout_.detalhe && !isOpcional(linha))
-                    detalhe(linha, linha, i + 1);
+                if (isParceiro(linha))
+                    parceiro(linha, i + 1);
+                else if (linha[0] == layout_.detalhe && isOpcional(linha))
+                    chequeDevolvido(linha, i + 1);
+                else if (linha[0] == layout_.detalhe)
+                    detalhe(linha, linha, i + 1, isParceiro(linhas[i + 1]));
             } else if (isSegmento(linha, "U")) {
                 if (!isSegmento(linhas[i - 1], "T"))
                     recusa(i + 1, "o segmento U não vem logo depois do segmento T do seu título");
@@ -516,6 +578,7 @@ public:
         // does not say that the bank has nothing to report.
         if (retorno_.detalhes == 0 && primeiroRegistro_)
             recusa(primeiroRegistro_, semDetalhe(linhas[primeiroRegistro_ - 1]));
+        semChequeRepetido();
         return std::move(retorno_);
     }
 
@@ -551,6 +614,82 @@ private:
     QString outroBanco(const char* registro) const {
         return QString{"%1 não é de um arquivo retorno do banco %2 (%3)"}.arg(registro, QString{layout_.nome},
                                                                               QString{layout_.banco});
+    }
+
+    /// A trailer that begins with 9 but is not this bank's: which of its manual's constants it lacks.
+    QString trailerDeOutro(const QString& linha) const {
+        QStringList diferem;
+        for (const Constante& c : constantesDiferentes(layout_, linha))
+            diferem << QString{"%1 (%2 a %3) \"%4\", e não \"%5\""}.arg(
+                QString{c.nome}, zeroPadded(c.campo.first, 3), zeroPadded(c.campo.last, 3),
+                texto(linha, c.campo), QString{c.texto});
+        return outroBanco("o registro final (trailer)") + ": " + diferem.join("; ");
+    }
+
+    /// A line of another width than the layout's. A file of the other standard's width is named as such,
+    /// with the layout that the program reads for the bank.
+    QString larguraErrada(const QStringList& linhas, int i) const {
+        const int outra = layout_.largura == 400 ? 240 : 400;
+        if (linhas[0].size() == outra && linhas[i].size() == outra)
+            return QString{"é de um arquivo CNAB-%1 (linhas de %1 caracteres), e o programa lê o retorno do "
+                           "banco %2 (%3) no leiaute CNAB-%4"}
+                .arg(outra)
+                .arg(QString{layout_.nome}, QString{layout_.banco})
+                .arg(layout_.largura);
+        return QString{"tem %1 caracteres, e não %2"}.arg(linhas[i].size()).arg(layout_.largura);
+    }
+
+    bool isParceiro(const QString& linha) const {
+        return layout_.parceiro && linha.startsWith(layout_.detalhe) &&
+               texto(linha, layout_.parceiro) == QLatin1StringView{layout_.marcaDoParceiro};
+    }
+
+    /// A partner's record of a shared or distributed title: the partner's share of the payment that the
+    /// title's first record gives whole. It pays nothing.
+    void parceiro(const QString& linha, int numero) {
+        ++retorno_.detalhes;
+        passa(linha, linha, numero);
+    }
+
+    /// A detail line that pays nothing, kept only to be named in the account.
+    void passa(const QString& titulo, const QString& evento, int numero) {
+        Liquidacao linha{.imovel = imovelDe(titulo),
+                         .ocorrencia = texto(evento, layout_.ocorrencia).toInt(),
+                         .linha = numero};
+        if (const auto vencimento = data(titulo, layout_.vencimento))
+            linha.vencimento = *vencimento;
+        retorno_.passadas.push_back(linha);
+    }
+
+    /// Itaú's record of a returned cheque. It gives no due date: the slip is found by its property and its
+    /// number at the bank, which the company's field holds after the property as the remittance writes it,
+    /// and which 63-70 gives. The cheque may have paid several titles, so its amount is not the title's: the
+    /// reversal takes back the title's own payment, whatever it was.
+    void chequeDevolvido(const QString& linha, int numero) {
+        ++retorno_.detalhes;
+        Liquidacao estorno{.movimento = Movimento::Estorno,
+                           .imovel = imovelDe(linha),
+                           .ocorrencia = layout_.opcional,
+                           .linha = numero};
+        estorno.credito = data(linha, dataDaOcorrencia(layout_)).value_or(Date{});
+        estorno.nossoNumero = nossoNumeroDe(linha);
+        cheques_.push_back(estorno);
+    }
+
+    /// A file that gives a returned cheque both as the reversal's detail and as its optional record undoes
+    /// the payment once: the record adds only the cheques that no detail gave.
+    void semChequeRepetido() {
+        for (Liquidacao& cheque : cheques_) {
+            const bool temDetalhe = std::ranges::any_of(retorno_.liquidacoes, [&](const Liquidacao& l) {
+                return l.movimento == Movimento::Estorno && l.ocorrencia == cheque.ocorrencia &&
+                       l.imovel == cheque.imovel && numeroDe(l.nossoNumero) == numeroDe(cheque.nossoNumero);
+            });
+            if (temDetalhe)
+                retorno_.passadas.push_back(cheque);
+            else
+                retorno_.liquidacoes.push_back(cheque);
+        }
+        std::ranges::sort(retorno_.liquidacoes, {}, &Liquidacao::linha);
     }
 
     bool isOpcional(const QString& linha) const {
@@ -604,32 +743,53 @@ private:
                                dia.toString(), pagamento->toString()));
     }
 
+    /// The property, from the first five characters of the company's field; 0 where they are no number.
+    int imovelDe(const QString& linha) const {
+        const QString imovel = texto(linha, layout_.imovel).trimmed();
+        return isDigits(imovel) ? imovel.toInt() : 0;
+    }
+
+    /// The bank's number of the slip: where the remittance wrote it, after the property in the company's
+    /// field, or else where the manual gives it.
+    QString nossoNumeroDe(const QString& linha) const {
+        if (!layout_.nossoNumero)
+            return {};
+        const QString daEmpresa =
+            texto(linha, {layout_.imovel.last + 1, layout_.imovel.first + 24}).trimmed();
+        return daEmpresa.isEmpty() ? texto(linha, layout_.nossoNumero) : daEmpresa;
+    }
+
     /// `titulo` is the line that says which slip, and `evento` the one that says what became of it.
-    void detalhe(const QString& titulo, const QString& evento, int numero) {
+    /// `partilhado` says that partners' records follow: a title of a shared or distributed collection.
+    void detalhe(const QString& titulo, const QString& evento, int numero, bool partilhado = false) {
         ++retorno_.detalhes;
         const QString ocorrencia = texto(evento, layout_.ocorrencia);
         if (!isDigits(ocorrencia))
-            return;
+            return passa(titulo, evento, numero);
         const auto isOcorrencia = [codigo = ocorrencia.toInt()](const std::vector<int>& codigos) {
             return std::ranges::count(codigos, codigo) > 0;
         };
         const bool estorno = isOcorrencia(layout_.estornos);
         if (!estorno && !isOcorrencia(layout_.liquidacoes))
-            return;
+            return passa(titulo, evento, numero);
         // A bank asked to report a payment twice reports it when processed and again when credited: only the
         // second is posted.
         if (!estorno && layout_.informativo && texto(evento, layout_.informativo) == "I")
-            return;
+            return passa(titulo, evento, numero);
         const Valores& v = layout_.valores;
+        const Decimal desconto = isOcorrencia(v.comDiferenca) ? Decimal{} : valor(evento, v.desconto, numero);
+        // A shared title's first record gives the partners' part of it where the abatement goes.
+        const Decimal abatimento = partilhado ? Decimal{} : valor(evento, v.abatimento, numero);
         Liquidacao linha{.movimento = estorno ? Movimento::Estorno : Movimento::Pagamento,
                          .pago = valor(evento, v.pago, numero),
                          .multa = valor(evento, v.multa, numero),
                          .juros = valor(evento, v.juros, numero),
-                         .desconto = guardavel(
-                             valor(evento, v.desconto, numero) + valor(evento, v.abatimento, numero), numero),
+                         .desconto = guardavel(desconto + abatimento, numero),
                          .ocorrencia = ocorrencia.toInt(),
                          .linha = numero};
         linha.lido = linha.pago;
+        linha.antigo = v.antigoComJuros ? guardavel(linha.lido + linha.juros, numero) : linha.lido;
+        linha.nossoNumero = nossoNumeroDe(titulo);
         if (v.pagoSemJuros)
             linha.pago = guardavel(linha.pago + linha.juros, numero);
         if (v.pagoSemMulta)
@@ -640,12 +800,14 @@ private:
             linha.creditado = linha.pago;
         linha.tarifa = valor(v.tarifaNoTitulo ? titulo : evento, v.tarifa, numero);
         linha.tarifaEmAberto = v.tarifaEmAberto;
+        if (v.tipoDoValorPago && linha.pago > 0)
+            leValorPago(linha, evento, numero, partilhado ? valor(evento, v.abatimento, numero) : Decimal{});
         if (estorno) {
             linha.credito = data(evento, dataDaOcorrencia(layout_)).value_or(Date{});
         } else {
             const auto dia = credito(evento, numero);
             if (linha.pago == 0 || !dia)
-                return;
+                return passa(titulo, evento, numero);
             confereCredito(*dia, evento, numero);
             linha.credito = *dia;
         }
@@ -653,9 +815,40 @@ private:
         // and matches no charge.
         if (!isSemVencimento(texto(titulo, layout_.vencimento)))
             linha.vencimento = dataExigida(titulo, layout_.vencimento, numero, "data de vencimento");
-        const QString imovel = texto(titulo, layout_.imovel).trimmed();
-        linha.imovel = isDigits(imovel) ? imovel.toInt() : 0;
+        linha.imovel = imovelDe(titulo);
         retorno_.liquidacoes.push_back(linha);
+    }
+
+    /// Banrisul's paid field, by the type that the client's agreement chose, which the line does not say.
+    /// Type 1, the standard, leaves the interest out; type 5, the default of shared and distributed
+    /// collection, has it in and the collection fee out. Both leave out the other expenses and, in a shared
+    /// title, the partners' part, which the payer paid too. The reading that accounts for the title's value
+    /// to the cent is taken; where neither does, as of a part, the standard one, which may still be net of
+    /// the fee as before.
+    void leValorPago(Liquidacao& linha, const QString& evento, int numero, Decimal parceiros) const {
+        const Valores& v = layout_.valores;
+        const Decimal titulo = valor(evento, v.titulo, numero);
+        const Decimal fora = linha.lido + valor(evento, v.outrasDespesas, numero) + parceiros;
+        const Decimal tipo1 = fora + linha.juros;
+        const Decimal tipo5 = fora + linha.tarifa;
+        const auto fecha = [&](Decimal pago) {
+            return pago - linha.multa - linha.juros + linha.desconto == titulo;
+        };
+        const bool difere = tipo1 != tipo5;
+        if (difere && fecha(tipo5) && !fecha(tipo1)) {
+            linha.pago = guardavel(tipo5, numero);
+            linha.creditado = linha.lido;
+            linha.tarifaEmAberto = false;
+            linha.leitura = "valor pago lido como do tipo 5: com os juros, sem a tarifa";
+            return;
+        }
+        linha.pago = guardavel(tipo1, numero);
+        linha.creditado = linha.pago;
+        // A reading that accounts for the title leaves no fee to guess. One that does not, as of a part, may
+        // still be net of the fee, which the slip then judges as it does for any bank that may net it.
+        linha.tarifaEmAberto = !fecha(tipo1);
+        if (difere && (fecha(tipo1) || linha.juros != 0))
+            linha.leitura = "valor pago lido como do tipo 1: juros à parte";
     }
 
     const Layout& layout_;
@@ -664,6 +857,8 @@ private:
     QString cabecalho_;
     int linhaDoCabecalho_ = 1;
     int primeiroRegistro_ = 0;
+    /// Itaú's records of returned cheques, until the details of the file are known.
+    std::vector<Liquidacao> cheques_;
     Retorno retorno_{.banco = QString{layout_.banco}};
 };
 
@@ -681,19 +876,12 @@ const Layout& layoutDe(BancoRetorno banco, const QString& cabecalho) {
 
 } // namespace
 
-bool isEstorno(const QString& banco, int ocorrencia) {
+Movimento movimentoDe(const QString& banco, int ocorrencia) {
     for (const Layout* layout :
          {&itau, &bradesco, &santander, &cef, &bancoDoBrasil, &banrisul, &sicoob, &sicoobManual, &sicoob240})
         if (layout->banco == banco && std::ranges::count(layout->estornos, ocorrencia) > 0)
-            return true;
-    return false;
-}
-
-Decimal valorAntigo(const QString& banco, const Liquidacao& linha) {
-    const bool comJuros = std::ranges::any_of(layouts, [&](const Layout* layout) {
-        return layout->banco == banco && layout->valores.antigoComJuros;
-    });
-    return comJuros ? linha.lido + linha.juros : linha.lido;
+            return Movimento::Estorno;
+    return Movimento::Pagamento;
 }
 
 QStringList bancosDeRetorno() {

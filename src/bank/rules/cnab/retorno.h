@@ -60,6 +60,14 @@ struct Liquidacao {
     bool tarifaEmAberto = false;
     /// The line's paid field as it stands, which tells the line apart from others of the same slip.
     Decimal lido;
+    /// The paid field as lines were recorded before the payer's amounts were kept apart: as it stands, but
+    /// Banrisul's with the interest added.
+    Decimal antigo;
+    /// Where the manual lets the bank's agreement shape the paid field, how the line was read, for the
+    /// clerk to check against the bank's statement; else blank.
+    QString leitura;
+    /// The slip's number at the bank, where the line gives no due date to find the slip by.
+    QString nossoNumero;
     /// The bank's code of the event, as the line gives it.
     int ocorrencia = 0;
     /// The file's line that says it, counting from 1.
@@ -76,14 +84,14 @@ struct Retorno {
     int detalhes = 0;
     /// The payments and reversals, in the file's order. Lines that bring no money are not among them.
     std::vector<Liquidacao> liquidacoes;
+    /// The other detail lines, which pay nothing: other events, payments without money, partners' records
+    /// of a shared title. Only the slip that each names and its occurrence are read.
+    std::vector<Liquidacao> passadas;
 };
 
-/// Whether the bank's occurrence undoes a payment, in any of its layouts.
-bool isEstorno(const QString& banco, int ocorrencia);
-
-/// The line's paid field as lines were recorded before the payer's amounts were kept apart: as it stands,
-/// but Banrisul's with the interest added.
-Decimal valorAntigo(const QString& banco, const Liquidacao& linha);
+/// What a bank's occurrence does to a slip, in any of the bank's layouts: lines recorded before this was
+/// kept with them take it from here once.
+Movimento movimentoDe(const QString& banco, int ocorrencia);
 
 /// Reads a return file of the bank's layout. A file that is damaged, cut short, not a return file of that
 /// bank or of that beneficiary, whose dates cannot be, or whose titles are told in a layout that is not read,
