@@ -454,6 +454,19 @@ TEST_F(Program, AnOlderProgramFolderKeepsTheMemoryOfItsIni) {
     EXPECT_FALSE(QFile::exists(folder + "/VARENSO.DB"));
 }
 
+TEST_F(Program, AnOlderProgramFolderHandsItsIniMemoryOverAtAnOrdinaryOpening) {
+    const QString folder = emptiedFolder(), missing = missingDatabase(folder);
+    Store{openProgramDatabase()}.drop(OPF::table);
+    // Another folder opens as any day: the memory of the emptied one goes into the database there and then.
+    EXPECT_EQ(launchOnData().procedure(), "SplashLogin");
+    clerk.press("Cancela");
+
+    ASSERT_TRUE(QFile::remove(ini.path()));
+    launch().press("Seleciona").answer(missing, "Encerra");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(QFile::exists(folder + "/VARENSO.DB"));
+}
+
 TEST_F(Program, ANewDatabaseInAReadOnlyFolderSaysThatTheFolderIsReadOnly) {
     const QString folder = emptiedFolder();
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
