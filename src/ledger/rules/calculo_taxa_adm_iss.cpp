@@ -21,7 +21,12 @@ constexpr QStringView taxaSobreRecibo = u"03";
 Conta classifiedAccount(Store& store, const QString& classificacao, const QString& name) {
     if (const auto conta = store.find(PLA::chave_03, classificacao))
         return *conta;
-    throw Error::refusal("Conta " + name + " não classificada no Plano de Contas", "Aviso");
+    throw Error::refusal(
+        QString{"Conta %1 não classificada no Plano de Contas\nClassifique uma conta como "
+                "\"%2\" no campo \"Classificação:\" do cadastro do Plano de Contas (\"A-Dados\", "
+                "\"1-Varenso\", \"1-Cadastros Básicos\", \"4-Plano de Contas\")."}
+            .arg(name, classificacao),
+        "Aviso", Icon::Question);
 }
 
 struct FeeAccounts {
