@@ -90,16 +90,18 @@ protected:
         clerk.press("OK").press("Saída");
     }
 
-    /// Generates a month's rent where none is yet, and gives its slips their totals.
-    void charge(const QString& month, const QString& year) {
+    /// Generates the rent of the rest of the year where none is yet, and gives a month's slips their totals.
+    void charge(const QString& month, const QString& year, const QString& generated) {
         cycle("2-Cobrança de Alugueis", "1-Gera Cobrança por Período")
             .fill("Imóvel, de", "1")
             .fill("Até", "1");
         clerk.fill("Período inicial a gerar", month).fill("Período inicial a gerar+1", year).press("Sim");
+        clerk.answer(generated);
         menu({"D-Outras Rotinas", "3-Reconstitui Arquivo de Baixas"})
             .fill("Imóvel, de", "1")
             .fill("Até", "1");
         clerk.fill("Período", month).fill("Período+1", year).press("Sim");
+        clerk.answer(QString{"Total refeito de 1 boleto de %1/%2."}.arg(month, year));
     }
 
     /// The amount that the bar code and the PIX code of a printed slip carry, in cents.
@@ -140,9 +142,9 @@ protected:
 
     void feesAndBalances(const QString& from) {
         cycle("6-Balancete", "2-Cálculo da Taxa de ADM/ISS/CPMF").fill("Imóvel, de", "1").fill("Até", "1");
-        clerk.fill("Data inicial do cálculo", from).press("Sim");
+        clerk.fill("Data inicial do cálculo", from).press("Sim").answer("3 taxas lançadas em");
         cycle("6-Balancete", "3-Atualização dos Saldos").fill("Cliente, de", "1").fill("Até", "1");
-        clerk.fill("Data inicial do cálculo", from).press("Sim");
+        clerk.fill("Data inicial do cálculo", from).press("Sim").answer("1 saldo atualizado");
     }
 
     QStringList statement(const QString& from, const QString& to, const QString& month, const QString& year) {
@@ -241,7 +243,7 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     enterTheChart();
     enterTheLease();
 
-    charge("12", "2026");
+    charge("12", "2026", "1 cobrança gerada em 12/2026, para 1 imóvel.");
     cycle("2-Cobrança de Alugueis", "2-Lançamento Manual de Cobrança").fill("Vencimento", "10/12/2026");
     clerk.key(Qt::Key_F2).fill("Conta", "1").fill("Conta+1", "2").fill("Valor", "120").key(Qt::Key_Return);
     EXPECT_EQ(clerk.text("Total das Receitas"), "1.920,00");
@@ -269,7 +271,7 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     EXPECT_THAT(slipTotals(), ElementsAre(1920, 1800));
 
     // The carried rent is January's own: the generation that follows does not charge it again.
-    charge("01", "2027");
+    charge("01", "2027", "11 cobranças geradas de 01/2027 a 12/2027, para 1 imóvel.");
     const PdfReader january = printSlips("01/01/2027", "31/01/2027");
     EXPECT_THAT(amountsRead(january), ElementsAre("1800.00", "0000180000"));
     EXPECT_EQ(remit("10/01/2027").mid(402 + 126, 13), "0000000180000");

@@ -115,9 +115,18 @@ void AtualizaSaldosProcesso(Store& store, const AtualizacaoDeSaldos& criteria, P
     for (const int landlord : progress.over(landlords))
         deleteBalancesFrom(store, landlord, criteria.periodo.last);
     progress.setText("Atualiza Saldos. Aguarde...");
+    const auto written = std::ssize(balances);
     for (Lancamento& balance : progress.over(std::move(balances)))
         replaceBalance(store, balance);
     transaction.commit();
+
+    const QString period = criteria.periodo.first.toString() + " a " + criteria.periodo.last.toString();
+    progress.setSummary(
+        written == 0 ? "Nenhum saldo atualizado: nenhum cliente teve pagamentos de " + period + '.'
+        : written == 1
+            ? "1 saldo atualizado, do cliente que teve pagamentos de " + period + '.'
+            : QString{"%1 saldos atualizados, dos clientes que tiveram pagamentos de %2."}.arg(written).arg(
+                  period));
 }
 
 } // namespace varenso

@@ -42,10 +42,17 @@ void ReconstituiInadimplentesProcesso(Store& store, const ImoveisNoMes& criteria
     progress.setText("Reconstituindo Inadimplentes...");
     std::set<Recibo> slips = slipsBooked(store, criteria);
 
+    const auto rebuilt = std::ssize(slips);
     Transaction transaction{store};
     for (const Recibo recibo : progress.over(std::move(slips)))
         Retotal(store, recibo);
     transaction.commit();
+
+    const QString month = criteria.mes.toString();
+    progress.setSummary(
+        rebuilt == 0   ? "Nenhum boleto de " + month + " nos imóveis do intervalo: nenhum total refeito."
+        : rebuilt == 1 ? "Total refeito de 1 boleto de " + month + '.'
+                       : QString{"Totais refeitos de %1 boletos de %2."}.arg(rebuilt).arg(month));
 }
 
 } // namespace varenso

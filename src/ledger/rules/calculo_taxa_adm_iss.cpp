@@ -91,6 +91,8 @@ public:
     void refuseClosedMonths();
     void deleteEarlierRun(Progress& progress);
     void write(Progress& progress);
+    /// What `write` wrote.
+    QString summary() const;
 
 private:
     struct Bases {
@@ -242,6 +244,17 @@ void FeeRun::write(Progress& progress) {
         store_.insert(summary);
 }
 
+QString FeeRun::summary() const {
+    const QString day = criteria_.lancamento.toString();
+    const auto properties = std::ssize(summaries_);
+    if (properties == 0)
+        return "Nenhum imóvel com locatário no intervalo: nenhuma taxa lançada em " + day + '.';
+    const auto lines = std::ssize(lines_);
+    return QString{"%1 em %2, de %3."}.arg(
+        lines == 1 ? QString{"1 taxa lançada"} : QString{"%1 taxas lançadas"}.arg(lines), day,
+        properties == 1 ? QString{"1 imóvel calculado"} : QString{"%1 imóveis calculados"}.arg(properties));
+}
+
 } // namespace
 
 void CalculoDeTaxas::proposeDates() {
@@ -295,6 +308,7 @@ void CalculaTaxas(Store& store, const CalculoDeTaxas& criteria, Progress& progre
     progress.setText(calculating);
     run.write(progress);
     transaction.commit();
+    progress.setSummary(run.summary());
 }
 
 } // namespace varenso
