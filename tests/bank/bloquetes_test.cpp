@@ -372,8 +372,9 @@ TEST_F(BloquetesTest, TheAgencyIsTheBeneficiaryAndTheLandlordTheDrawer) {
     EXPECT_EQ(texts().count(landlord), 3);
 }
 
-TEST_F(BloquetesTest, TheFrontAndBackSlipsWriteThePlainSlipsPdf) {
+TEST_F(BloquetesTest, TheFrontAndBackSlipsWriteThePlainSlipsPdfAndSayWhere) {
     ask(BloquetesPlanoFV).press("Sim").openPreview("PDF").press("Sai sem imprimir");
+    clerk.answer("Arquivo PDF gravado em " + sandbox.path("program/BloquetesPlano_1.PDF"));
     const PdfReader pdf{readFile(sandbox.path("program/BloquetesPlano_1.PDF"))};
     EXPECT_EQ(pdf.pageCount(), 2);
     EXPECT_EQ(pdf.title(), "BloquetesPlano_1");
