@@ -104,7 +104,7 @@ TEST_F(MoneyWindows, AClerkWorksThroughOneMonth) {
     clerk.start(CalculoTaxaADM_ISS);
     allProperties().fill("Data inicial do cálculo", "01/12/2026");
     EXPECT_EQ(clerk.text("As taxas devem ser incluídas em"), "31/12/2026");
-    clerk.press("Sim").answer("11 taxas lançadas em 31/12/2026, de 3 imóveis calculados.");
+    clerk.press("Sim").answer("3 imóveis calculados: 11 taxas lançadas em 31/12/2026.");
     EXPECT_THAT(valuesOf(store.select(TAX::chave_01), TAX::valortaxa), ElementsAre(100, 156, 105.18_dec));
 
     updateBalances("01/12/2026")

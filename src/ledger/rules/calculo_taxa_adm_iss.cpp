@@ -250,9 +250,12 @@ QString FeeRun::summary() const {
     if (properties == 0)
         return "Nenhum imóvel com locatário no intervalo: nenhuma taxa lançada em " + day + '.';
     const auto lines = std::ssize(lines_);
-    return QString{"%1 em %2, de %3."}.arg(
-        lines == 1 ? QString{"1 taxa lançada"} : QString{"%1 taxas lançadas"}.arg(lines), day,
-        properties == 1 ? QString{"1 imóvel calculado"} : QString{"%1 imóveis calculados"}.arg(properties));
+    return QString{"%1: %2 em %3."}.arg(properties == 1 ? QString{"1 imóvel calculado"}
+                                                        : QString{"%1 imóveis calculados"}.arg(properties),
+                                        lines == 0   ? QString{"nenhuma taxa lançada"}
+                                        : lines == 1 ? QString{"1 taxa lançada"}
+                                                     : QString{"%1 taxas lançadas"}.arg(lines),
+                                        day);
 }
 
 } // namespace
