@@ -121,12 +121,11 @@ void AtualizaSaldosProcesso(Store& store, const AtualizacaoDeSaldos& criteria, P
     transaction.commit();
 
     const QString period = criteria.periodo.first.toString() + " a " + criteria.periodo.last.toString();
-    progress.setSummary(
-        written == 0 ? "Nenhum saldo atualizado: nenhum cliente teve pagamentos de " + period + '.'
-        : written == 1
-            ? "1 saldo atualizado, do cliente que teve pagamentos de " + period + '.'
-            : QString{"%1 saldos atualizados, dos clientes que tiveram pagamentos de %2."}.arg(written).arg(
-                  period));
+    progress.setSummary(written == 0
+                            ? "Nenhum saldo atualizado: nenhum cliente teve pagamentos de " + period + '.'
+                            : QString{"%1, %2 pagamentos de %3."}.arg(
+                                  counted(written, u"saldo atualizado", u"saldos atualizados"),
+                                  written == 1 ? "do cliente que teve" : "dos clientes que tiveram", period));
 }
 
 } // namespace varenso

@@ -1,5 +1,6 @@
 #include "billing/rules/gera_cobranca.h"
 
+#include "base/text.h"
 #include "billing/rules/plano_de_contas.h"
 #include "core/lookups.h"
 #include "core/tables/properties.h"
@@ -67,9 +68,8 @@ QString summaryOf(int lines, int imoveis, Month first) {
         return "Nenhuma cobrança gerada " + months +
                ".\nSó são cobrados os imóveis de Ocupação \"LOCADO\", nos meses ainda sem cobrança e até o Fim do "
                "Contrato.";
-    const QString charges = lines == 1 ? "1 cobrança gerada" : QString{"%1 cobranças geradas"}.arg(lines);
-    const QString properties = imoveis == 1 ? "1 imóvel" : QString{"%1 imóveis"}.arg(imoveis);
-    return QString{"%1 %2, para %3."}.arg(charges, months, properties);
+    return QString{"%1 %2, para %3."}.arg(counted(lines, u"cobrança gerada", u"cobranças geradas"), months,
+                                          counted(imoveis, u"imóvel", u"imóveis"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "billing/rules/reconstitui_inadimplentes.h"
 
+#include "base/text.h"
 #include "billing/rules/recibos.h"
 
 namespace varenso {
@@ -50,9 +51,9 @@ void ReconstituiInadimplentesProcesso(Store& store, const ImoveisNoMes& criteria
 
     const QString month = criteria.mes.toString();
     progress.setSummary(
-        rebuilt == 0   ? "Nenhum boleto de " + month + " nos imóveis do intervalo: nenhum total refeito."
-        : rebuilt == 1 ? "Total refeito de 1 boleto de " + month + '.'
-                       : QString{"Totais refeitos de %1 boletos de %2."}.arg(rebuilt).arg(month));
+        rebuilt == 0 ? "Nenhum boleto de " + month + " nos imóveis do intervalo: nenhum total refeito."
+                     : QString{"%1 de %2 de %3."}.arg(rebuilt == 1 ? "Total refeito" : "Totais refeitos",
+                                                      counted(rebuilt, u"boleto", u"boletos"), month));
 }
 
 } // namespace varenso

@@ -1,5 +1,6 @@
 #include "ledger/rules/calculo_taxa_adm_iss.h"
 
+#include "base/text.h"
 #include "billing/rules/criterios.h"
 #include "billing/rules/fechamento_mes.h"
 #include "billing/rules/plano_de_contas.h"
@@ -250,11 +251,9 @@ QString FeeRun::summary() const {
     if (properties == 0)
         return "Nenhum imóvel com locatário no intervalo: nenhuma taxa lançada em " + day + '.';
     const auto lines = std::ssize(lines_);
-    return QString{"%1: %2 em %3."}.arg(properties == 1 ? QString{"1 imóvel calculado"}
-                                                        : QString{"%1 imóveis calculados"}.arg(properties),
-                                        lines == 0   ? QString{"nenhuma taxa lançada"}
-                                        : lines == 1 ? QString{"1 taxa lançada"}
-                                                     : QString{"%1 taxas lançadas"}.arg(lines),
+    return QString{"%1: %2 em %3."}.arg(counted(properties, u"imóvel calculado", u"imóveis calculados"),
+                                        lines == 0 ? QString{"nenhuma taxa lançada"}
+                                                   : counted(lines, u"taxa lançada", u"taxas lançadas"),
                                         day);
 }
 
