@@ -24,6 +24,11 @@ void Progress::setText(QString text) {
     text_ = std::move(text);
 }
 
+void Progress::setSummary(QString summary) {
+    const std::lock_guard lock{textMutex_};
+    summary_ = std::move(summary);
+}
+
 int Progress::percent() const {
     const std::int64_t total = total_;
     return total > 0 ? static_cast<int>(std::min<std::int64_t>(done_ * 100 / total, 100)) : 0;
@@ -32,6 +37,11 @@ int Progress::percent() const {
 QString Progress::text() const {
     const std::lock_guard lock{textMutex_};
     return text_;
+}
+
+QString Progress::summary() const {
+    const std::lock_guard lock{textMutex_};
+    return summary_;
 }
 
 } // namespace varenso

@@ -20,6 +20,8 @@ public:
     void step(std::int64_t rows = 1);
     /// Says what the job is doing now.
     void setText(QString text);
+    /// Says what the job did, for its end: "12 cobranças geradas".
+    void setSummary(QString summary);
 
     /// `rows`, as a pass that has begun: `for (const Imovel& imovel : progress.over(imoveis))` counts each.
     template <class Rows>
@@ -38,6 +40,7 @@ public:
     std::int64_t total() const { return total_; }
     int percent() const;
     QString text() const;
+    QString summary() const;
 
 private:
     template <class Rows>
@@ -64,7 +67,7 @@ private:
     std::atomic<std::int64_t> done_ = 0, total_ = 0, selected_ = 0, passes_ = 0, stepsLeft_ = INT64_MAX;
     std::atomic<bool> cancelled_ = false, cancellable_ = true;
     mutable std::mutex textMutex_;
-    QString text_;
+    QString text_, summary_;
 };
 
 template <class Rows>

@@ -38,6 +38,10 @@ QString zeroPadded(std::int64_t number, int width) {
     return QString::asprintf("%0*lld", width, static_cast<long long>(number));
 }
 
+QString counted(std::int64_t count, QStringView one, QStringView many) {
+    return QString::number(count) + u' ' + (count == 1 ? one : many).toString();
+}
+
 QString fitted(QStringView text, int width) {
     return text.toString().leftJustified(width, u' ', true);
 }

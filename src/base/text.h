@@ -16,6 +16,8 @@ QString digitsOf(QStringView text);
 
 /// `zeroPadded(42, 6)` is "000042". A longer number is never cut.
 QString zeroPadded(std::int64_t number, int width);
+/// A count and the word that it takes: `counted(1, "boleto", "boletos")` is "1 boleto", with 3 "3 boletos".
+QString counted(std::int64_t count, QStringView one, QStringView many);
 /// Cut, or filled with blanks, to exactly `width` characters.
 QString fitted(QStringView text, int width);
 /// Without its trailing blanks.

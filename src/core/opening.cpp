@@ -34,7 +34,8 @@ Layout layoutOf(Store& store, const Table& table) {
     return failingAs(openFailed, store, table, [&] { return store.check(table); });
 }
 
-void createMissing(Store& store, std::span<const Table* const> tables) {
+void createMissing(Store& store, std::span<const Table* const> tables,
+                   const StartingRows& startingRows = {}) {
     const auto isMissing = [&](const Table* table) { return layoutOf(store, *table) == Layout::Missing; };
     const auto first = std::ranges::find_if(tables, isMissing);
     if (first == tables.end())
@@ -42,9 +43,12 @@ void createMissing(Store& store, std::span<const Table* const> tables) {
     failingAs(creationFailed, store, **first, [&] {
         Transaction transaction{store};
         // Asked again under the lock: another workstation may be starting too.
+        const bool isNew = std::ranges::all_of(tables, isMissing);
         for (const Table* table : tables)
             if (isMissing(table))
                 store.create(*table);
+        if (isNew && startingRows)
+            startingRows(store);
         transaction.commit();
     });
 }
@@ -82,9 +86,9 @@ bool hasDatabase(const QString& folder) {
     return QFileInfo::exists(databaseIn(folder));
 }
 
-Database openDataFolder(const QString& folder) {
+Database openDataFolder(const QString& folder, const StartingRows& startingRows) {
     Store store{databaseAt(databaseIn(folder))};
-    createMissing(store, dataFolderTables());
+    createMissing(store, dataFolderTables(), startingRows);
     startAfresh(store, RTF_::table);
     return store.database();
 }

@@ -3,15 +3,22 @@
 #include "core/message.h"
 #include "store/store.h"
 
+#include <functional>
+
 // Opening is a series of plain steps, none of which shows anything. Start-up opens the database, asks
 // `OpenTableChecked` about each of its tables, and acts on the answer. An `Error` from any of these steps is
 // shown as `openingFailure`, after which the program ends.
 
 namespace varenso {
 
+/// Rows that a new database starts with.
+using StartingRows = std::function<void(Store&)>;
+
 /// The database of a folder that exists, with every missing table of `dataFolderTables` created. While none
-/// is missing, it also opens a folder that is busy or that may only be read.
-Database openDataFolder(const QString& folder);
+/// is missing, it also opens a folder that is busy or that may only be read. A database made here, with no
+/// table before, gets `startingRows` in the transaction that creates its tables; a database that had any
+/// table never does.
+Database openDataFolder(const QString& folder, const StartingRows& startingRows = {});
 /// Whether the folder has a database to open, rather than one that `openDataFolder` would make.
 bool hasDatabase(const QString& folder);
 /// The same for the program folder and `programFolderTables`.

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 #include "billing/rules/razao.h"
 #include "clerk/clerk.h"
+#include "core/tables/financial.h"
 #include "core/tables/ledger.h"
 #include "frame/frame.h"
 #include "support/data_test.h"
@@ -47,26 +48,15 @@ protected:
         clerk.fill("Chave PIX", "11222333000181").press("OK").press("Saída");
     }
 
-    void account(const QString& grupo, const QString& numero, const QString& descricao,
-                 const QString& classificacao = {}, const QString& taxa = {}) {
+    void account(const QString& grupo, const QString& numero, const QString& descricao) {
         clerk.press("F2 Inclui").fill("Código da Conta", grupo).fill("Código da Conta+1", numero);
-        clerk.fill("Descrição", descricao);
-        if (!classificacao.isEmpty())
-            clerk.choose("Classificação", classificacao);
-        if (!taxa.isEmpty())
-            clerk.fill("% da Taxa", taxa);
-        clerk.press("OK");
+        clerk.fill("Descrição", descricao).press("OK");
     }
 
+    /// The agency's own accounts: those that the runs look up are there from the start.
     void enterTheChart() {
         registers("4-Plano de Contas");
-        account("1", "1", "Aluguel", "Aluguel");
-        clerk.press("F4 Altera").choose("Transporte", "SIM").press("OK"); // the rent comes every month
         account("1", "2", "IPTU");
-        account("2", "1", "Administração", "Taxa de Adm");
-        account("2", "2", "Taxa de Renovação", "Taxa de Renova");
-        account("2", "3", "ISS", "ISS", "5");
-        account("2", "4", "CPMF", "CPMF");
         account("2", "5", "Conserto");
         clerk.press("Saída");
     }
@@ -100,16 +90,18 @@ protected:
         clerk.press("OK").press("Saída");
     }
 
-    /// Generates a month's rent where none is yet, and gives its slips their totals.
-    void charge(const QString& month, const QString& year) {
+    /// Generates the rent of the rest of the year where none is yet, and gives a month's slips their totals.
+    void charge(const QString& month, const QString& year, const QString& generated) {
         cycle("2-Cobrança de Alugueis", "1-Gera Cobrança por Período")
             .fill("Imóvel, de", "1")
             .fill("Até", "1");
         clerk.fill("Período inicial a gerar", month).fill("Período inicial a gerar+1", year).press("Sim");
+        clerk.answer(generated);
         menu({"D-Outras Rotinas", "3-Reconstitui Arquivo de Baixas"})
             .fill("Imóvel, de", "1")
             .fill("Até", "1");
         clerk.fill("Período", month).fill("Período+1", year).press("Sim");
+        clerk.answer(QString{"Total refeito de 1 boleto de %1/%2."}.arg(month, year));
     }
 
     /// The amount that the bar code and the PIX code of a printed slip carry, in cents.
@@ -150,9 +142,9 @@ protected:
 
     void feesAndBalances(const QString& from) {
         cycle("6-Balancete", "2-Cálculo da Taxa de ADM/ISS/CPMF").fill("Imóvel, de", "1").fill("Até", "1");
-        clerk.fill("Data inicial do cálculo", from).press("Sim");
+        clerk.fill("Data inicial do cálculo", from).press("Sim").answer("1 imóvel calculado: 3 taxas lançadas em");
         cycle("6-Balancete", "3-Atualização dos Saldos").fill("Cliente, de", "1").fill("Até", "1");
-        clerk.fill("Data inicial do cálculo", from).press("Sim");
+        clerk.fill("Data inicial do cálculo", from).press("Sim").answer("1 saldo atualizado");
     }
 
     QStringList statement(const QString& from, const QString& to, const QString& month, const QString& year) {
@@ -219,13 +211,39 @@ protected:
 
 } // namespace
 
+TEST_F(NewAgency, StartsWithTheAccountsThatItsRunsLookUpAndSaysWhereOneIsClassified) {
+    openTheFolder();
+    QStringList chart;
+    Store books{session.data.value()};
+    for (const Conta& conta : books.select(PLA::chave_01))
+        chart << QString{"%1/%2 %3: %4"}
+                     .arg(conta.codigoconta_1)
+                     .arg(conta.codigoconta_2)
+                     .arg(conta.descricao, conta.classificacao);
+    EXPECT_THAT(chart,
+                IsSupersetOf({"1/1 Aluguel: Aluguel", "2/1 Taxa de Adm: Taxa de Adm",
+                              "2/2 Taxa de Renovação: Taxa de Renova", "2/3 ISS: ISS", "2/4 CPMF: CPMF",
+                              "2/9 IRRF: IRRF", "2/10 Despesas da Adm: Despesa da Adm",
+                              "2/11 Comissão: Comissão", "2/13 Carnê-Leão: Carnet Leão", "9/999 Saldo: "}));
+
+    // The clerk may change them; a run that then finds none says where to classify one.
+    registers("4-Plano de Contas").click("Taxa de Renovação").press("F4 Altera").choose("Classificação", "");
+    clerk.press("OK").press("Saída");
+    cycle("6-Balancete", "2-Cálculo da Taxa de ADM/ISS/CPMF").fill("Data inicial do cálculo", "01/12/2026");
+    clerk.press("Sim").answer(
+        "Conta \"Taxa de Renovação\" não classificada no Plano de Contas\nClassifique uma "
+        "conta como \"Taxa de Renova\" no campo \"Classificação:\" do cadastro do Plano de "
+        "Contas (\"A-Dados\", \"1-Varenso\", \"1-Cadastros Básicos\", \"4-Plano de "
+        "Contas\").");
+}
+
 TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     openTheFolder();
     enterTheAgency();
     enterTheChart();
     enterTheLease();
 
-    charge("12", "2026");
+    charge("12", "2026", "1 cobrança gerada em 12/2026, para 1 imóvel.");
     cycle("2-Cobrança de Alugueis", "2-Lançamento Manual de Cobrança").fill("Vencimento", "10/12/2026");
     clerk.key(Qt::Key_F2).fill("Conta", "1").fill("Conta+1", "2").fill("Valor", "120").key(Qt::Key_Return);
     EXPECT_EQ(clerk.text("Total das Receitas"), "1.920,00");
@@ -245,7 +263,7 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     EXPECT_THAT(balances(), ElementsAre(1531));
     EXPECT_THAT(statement("01/12/2026", "31/12/2026", "Dezembro", "2026"),
                 IsSupersetOf({"Cliente: 000001 Helena Prado Saldo Anterior: 0,00",
-                              "2 001 Administração 12/2026 180,00", "2 003 ISS 12/2026 9,00",
+                              "2 001 Taxa de Adm 12/2026 180,00", "2 003 ISS 12/2026 9,00",
                               "Totais> 389,00 1.920,00", "Saldo Atual do Cliente> 1.531,00 CR"}));
     EXPECT_THAT(close("122026"), ElementsAre("1|Helena Prado|12/2026|F"));
     menu({"A-Dados", "1-Varenso", "4-Transferência de Lançamentos"}).choose("Do período", "Dezembro");
@@ -253,7 +271,7 @@ TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
     EXPECT_THAT(slipTotals(), ElementsAre(1920, 1800));
 
     // The carried rent is January's own: the generation that follows does not charge it again.
-    charge("01", "2027");
+    charge("01", "2027", "11 cobranças geradas de 01/2027 a 12/2027, para 1 imóvel.");
     const PdfReader january = printSlips("01/01/2027", "31/01/2027");
     EXPECT_THAT(amountsRead(january), ElementsAre("1800.00", "0000180000"));
     EXPECT_EQ(remit("10/01/2027").mid(402 + 126, 13), "0000000180000");

@@ -372,8 +372,19 @@ TEST_F(BloquetesTest, TheAgencyIsTheBeneficiaryAndTheLandlordTheDrawer) {
     EXPECT_EQ(texts().count(landlord), 3);
 }
 
-TEST_F(BloquetesTest, TheFrontAndBackSlipsWriteThePlainSlipsPdf) {
+TEST_F(BloquetesTest, TheLandlordsStateAndPostcodeStandApartOnThePayersReceipt) {
+    Locador locador = store.find(LOCD::chave_01, 7).value();
+    locador.cidade = "SÃO PAULO";
+    locador.estado = "MG";
+    locador.cep = 1001000;
+    store.update(locador);
+    for (const Procedure& window : {Procedure{BloquetesPlano}, Procedure{BloquetesPlanoFV}})
+        EXPECT_THAT(run(window).lines(1).join(u'\n').toStdString(), HasSubstr("SÃO PAULO MG 01001-000"));
+}
+
+TEST_F(BloquetesTest, TheFrontAndBackSlipsWriteThePlainSlipsPdfAndSayWhere) {
     ask(BloquetesPlanoFV).press("Sim").openPreview("PDF").press("Sai sem imprimir");
+    clerk.answer("Arquivo PDF gravado em " + sandbox.path("program/BloquetesPlano_1.PDF"));
     const PdfReader pdf{readFile(sandbox.path("program/BloquetesPlano_1.PDF"))};
     EXPECT_EQ(pdf.pageCount(), 2);
     EXPECT_EQ(pdf.title(), "BloquetesPlano_1");

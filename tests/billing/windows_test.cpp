@@ -61,10 +61,20 @@ protected:
 TEST_F(MoneyWindows, AClerkWorksThroughOneMonth) {
     clerk.start(Gera_cobranca);
     allProperties();
-    inDecember("Período inicial a gerar").press("Sim").start(Reconstitui_inadimplentes);
+    inDecember("Período inicial a gerar")
+        .press("Sim")
+        .answer("3 cobranças geradas em 12/2026, para 3 imóveis.");
+    clerk.start(Gera_cobranca);
+    allProperties();
+    inDecember("Período inicial a gerar").press("Sim").answer("Nenhuma cobrança gerada em 12/2026.");
+    // The slips of December's rent are due in December: November has none to rebuild.
+    clerk.start(Reconstitui_inadimplentes);
+    allProperties().fill("Período", "11").fill("Período+1", "2026").press("Sim");
+    clerk.answer("Nenhum boleto de 11/2026 nos imóveis do intervalo: nenhum total refeito.");
+    clerk.start(Reconstitui_inadimplentes);
     EXPECT_THAT(books.totals(), ElementsAre());
     allProperties();
-    inDecember("Período").press("Sim");
+    inDecember("Período").press("Sim").answer("Totais refeitos de 3 boletos de 12/2026.");
     EXPECT_THAT(books.totals(), ElementsAre(1000, 2000, 1502.50_dec));
 
     clerk.start(PesquisaRecibos).fill("Vencimento", "05/12/2026");
@@ -94,10 +104,12 @@ TEST_F(MoneyWindows, AClerkWorksThroughOneMonth) {
     clerk.start(CalculoTaxaADM_ISS);
     allProperties().fill("Data inicial do cálculo", "01/12/2026");
     EXPECT_EQ(clerk.text("As taxas devem ser incluídas em"), "31/12/2026");
-    clerk.press("Sim");
+    clerk.press("Sim").answer("3 imóveis calculados: 11 taxas lançadas em 31/12/2026.");
     EXPECT_THAT(valuesOf(store.select(TAX::chave_01), TAX::valortaxa), ElementsAre(100, 156, 105.18_dec));
 
-    updateBalances("01/12/2026");
+    updateBalances("01/12/2026")
+        .answer("2 saldos atualizados, dos clientes que tiveram pagamentos de 01/12/2026 a "
+                "31/12/2026.");
     EXPECT_THAT(books.balances(), ElementsAre(2750.30_dec, -316.15_dec));
 
     clerk.start(Fechamento_mes).key(Qt::Key_F2).fill("Empresa", "1").type("122026\n");
@@ -378,7 +390,7 @@ TEST_F(MoneyWindows, TheProcessesThatWalkTheBooksShowAGreenBarOnBlackAndTheDelet
 TEST_F(MoneyWindows, ARebuildWhoseDeletingHalfFailsBuildsNothing) {
     clerk.start(Gera_cobranca);
     allProperties();
-    inDecember("Período inicial a gerar").press("Sim");
+    inDecember("Período inicial a gerar").press("Sim").answer("3 cobranças geradas");
     bars.clear();
     store.drop(INA::table);
     clerk.start(Reconstitui_inadimplentes);

@@ -77,6 +77,31 @@ TEST_F(Opening, CreatesWhatIsMissingAndKeepsTheRest) {
     EXPECT_EQ(program.select<Banco>().count(), 1);
 }
 
+TEST_F(Opening, OnlyANewDatabaseGetsItsStartingRowsAndInTheStepThatCreatesIt) {
+    const StartingRows failing = [](Store& created) {
+        created.insert(Conta{.codigoconta_1 = 1, .codigoconta_2 = 1});
+        throw Error{Fault::System, "Disco cheio"};
+    };
+    const StartingRows chart = [](Store& created) {
+        created.insert(Conta{.codigoconta_1 = 1, .codigoconta_2 = 1, .descricao = "Aluguel"});
+    };
+    const QString fresh = sandbox.path("nova");
+    ASSERT_TRUE(QDir{}.mkpath(fresh));
+    const Error failure = errorOf([&] { openDataFolder(fresh, failing); });
+    EXPECT_EQ(failure.fault(), Fault::System);
+    const std::vector<Conta> made = Store{openDataFolder(fresh, chart)}.select(PLA::chave_01).all();
+    ASSERT_EQ(made.size(), 1) << "the failed start left no table behind";
+    EXPECT_EQ(made[0].descricao, "Aluguel");
+
+    Store again{openDataFolder(fresh, failing)};
+    Conta rent = again.find(PLA::chave_01, 1, 1).value();
+    again.set(rent, PLA::descricao, "Aluguéis");
+    // A folder whose chart was lost is not a new one: it has its ledger.
+    store.drop(PLA::table);
+    EXPECT_EQ(Store{openDataFolder(folder, chart)}.select<Conta>().count(), 0);
+    EXPECT_EQ(Store{openDataFolder(fresh, chart)}.find(PLA::chave_01, 1, 1).value().descricao, "Aluguéis");
+}
+
 TEST_F(Opening, AFolderThatMayOnlyBeReadOpens) {
     store.insert(Imovel{.codigoimov = 1});
     store.insert(RunTimeFile{.id = 1});

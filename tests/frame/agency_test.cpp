@@ -92,6 +92,24 @@ TEST_F(Agency, TheBanksCheckDigitFollowsItsCodeAndNoOtherIsTaken) {
     EXPECT_EQ(agency(store).codigobancocedente_dv, "7");
 }
 
+TEST_F(Agency, ARequiredFieldOnATabBehindIsNamedBeforeItsTabComesForward) {
+    fillNewRecord().choose("Código do Banco", "341").fill("Codigo Agência", "1234");
+    clerk.fill("Codigo Agência+1", "").tab("&1-Usuário").press("OK");
+    clerk.answer("Campo obrigatório não preenchido: \"Codigo Agência:\" (Dígito verificador), na aba "
+                 "\"5-Convênio\".");
+    EXPECT_EQ(clerk.focused(), "-");
+    EXPECT_EQ(store.select<Usuario>().count(), 0);
+
+    // On the tab in front, the focus alone shows it.
+    clerk.fill("Carteira nº", "").press("OK");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_EQ(clerk.focused(), "-");
+    clerk.fill("Codigo Agência+1", "5").tab("&1-Usuário").press("OK");
+    clerk.answer("Campo obrigatório não preenchido: \"Carteira nº:\", na aba \"5-Convênio\".");
+    clerk.fill("Carteira nº", "109").press("OK");
+    EXPECT_EQ(agency(store).codigoagenciacedente_dv, "5");
+}
+
 TEST_F(Agency, TheAuthorsNumbersShowInTheirPictures) {
     setSetting("Author", "CNPJ", "12ABC34501DE35");
     setSetting("Author", "MunicipalRegistration", "12345678");

@@ -1233,7 +1233,7 @@ TEST_F(LeftOpen, AFeeRunsQuestionLeftWaitingIsAnsweredInVain) {
     };
     const QStringList before = rowsOf(store);
     openFeeRun();
-    clerk.press("Sim");
+    clerk.press("Sim").answer("taxas lançadas em 31/12/2026");
     ASSERT_NE(rowsOf(store), before) << "the fees were posted";
 
     // The same period once more, on another day: the supervisor is asked before its fees are replaced.

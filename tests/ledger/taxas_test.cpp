@@ -151,9 +151,10 @@ TEST_F(TaxasTest, ARefusedOrFailedRunKeepsTheEarlierFees) {
     EXPECT_EQ(failure({everyone, december.days(), {4, 1, 2027}}).text(),
               "As taxas deste período já foram lançadas em 31/12/2026. Substituir?");
     store.remove(conta(4));
-    EXPECT_EQ(failure(criteria).text(), "Conta de CPMF não classificada no Plano de Contas");
+    EXPECT_EQ(failure(criteria).text().section(u'\n', 0, 0),
+              "Conta de CPMF não classificada no Plano de Contas");
     store.remove(conta(1));
-    EXPECT_EQ(failure(criteria).text(),
+    EXPECT_EQ(failure(criteria).text().section(u'\n', 0, 0),
               "Conta \"Taxa de Administração\" não classificada no Plano de Contas");
     EXPECT_EQ(booksOf(store), before);
 }

@@ -155,6 +155,7 @@ TEST_F(Imoveis, ANewPropertyNeedsNoTenantButAFreeCodeThatOtherTablesCanHold) {
     fillRequired("10").choose("Tipo da locação", "LOJA\\GALPÃO").fill("Fim do Contrato", "31/12/2027");
     clerk.fill("Fim do Contrato", "31/01/2028").fill("Telefone", "002126201234").fill("CEP", "24020005");
     clerk.choose("Ocupação", "LOCADO").press("OK");
+    clerk.answer("Campo obrigatório não preenchido: \"Início do Contrato:\", na aba \"2-Outros Dados\".");
     EXPECT_EQ(clerk.focused(), "Início do Contrato:");
     clerk.choose("Ocupação", "VAZIO").press("OK");
     EXPECT_EQ(imovel(10).tipolocaca, "LOJA\\G");

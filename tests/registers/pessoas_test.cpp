@@ -62,7 +62,13 @@ TEST_F(EmptyFolder, AnAgencyIsSetUpByKeyboardAlone) {
 
     clerk.start(Pesquisa_usuarios).key(Qt::Key_F2).type("Ipê Ltda\tRua da Sede, 1");
     for (const char* text : {"Ipê", "6001", "52998224725", "0", "1", "2", "RG"}) {
-        ok(); // Stops at the next required entry.
+        ok(); // Stops at the next required entry, and names the first on the tab behind.
+        if (std::string_view{text} == "0") {
+            EXPECT_EQ(clerk.message(),
+                      "Campo obrigatório não preenchido: \"Código do Banco:\" (Dígito verificador), na aba "
+                      "\"5-Convênio\".");
+            ok();
+        }
         clerk.type(text);
     }
     ok();

@@ -133,6 +133,10 @@ TEST_F(Kit, TheBarAndTheToolBarMoveSaveAndSearch) {
 
     clerk.fill("Nome", "").press(Tool::Next);
     EXPECT_EQ(clerk.text("Código"), "000011") << "the tool bar checks what OK checks";
+    clerk.tab("&2-PIX")
+        .press(Tool::Next)
+        .answer("Campo obrigatório não preenchido: \"Nome:\", na aba \"1-Geral\".");
+    EXPECT_EQ(clerk.focused(), "Nome:") << "what is missing behind its tab is named before it comes forward";
     EXPECT_EQ(clerk.fill("Nome", "Horta").press(Tool::Next).text("Código"), "000012");
     EXPECT_EQ(nameOf(11), "Horta");
 }

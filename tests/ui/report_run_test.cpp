@@ -141,6 +141,7 @@ TEST_F(ReportRunTest, AFailureIsNeverPrinted) {
 
 TEST_F(ReportRunTest, TheChosenTargetGetsThePagesAfterThePreview) {
     run(3).openPreview("PDF").press("Sai sem imprimir");
+    clerk.answer("Arquivo PDF gravado em " + sandbox.path("program/Folhas.PDF"));
     EXPECT_EQ(PdfReader{readFile(sandbox.path("program/Folhas.PDF"))}.pageCount(), 3);
     clerk.press("Sim").openPreview("Text").key(Qt::Key_Escape).chooseFile(sandbox.path("user/folhas"));
     EXPECT_TRUE(readFile(sandbox.path("user/folhas.TXT")).contains("Folha 3"));
@@ -264,7 +265,7 @@ TEST_F(ReportRunTest, ThePreviewSearchesMarksAndExports) {
     EXPECT_THAT(status().toStdString(), HasSubstr("Achou 2 págs. contendo \"MARÇO\""));
     EXPECT_EQ(clerk.text("Pág."), "2");
 
-    clerk.press("Marcar todas as páginas com o texto a imprimir").press("PDF");
+    clerk.press("Marcar todas as páginas com o texto a imprimir").press("PDF").answer("Folhas.PDF");
     EXPECT_THAT(PdfReader{readFile(sandbox.path("program/Folhas.PDF"))}.lines(),
                 ElementsAre("Folha 2 Março", "Folha 5 Março"));
     clerk.press("Mostra lista").press("Selecione Imprimir/Não imprimir esta página");

@@ -73,12 +73,14 @@ Seconds longestStall(SampleSize size) {
             .fill("Até", properties)
             .fill("Período inicial a gerar", QString::number(next.month()))
             .fill("Período inicial a gerar+1", QString::number(next.year()))
-            .press("Sim");
+            .press("Sim")
+            .answer("cobranças geradas");
         clerk.start(CalculoTaxaADM_ISS)
             .fill("Imóvel, de", "1")
             .fill("Até", properties)
             .fill("Data inicial do cálculo", month.firstDay().toString())
-            .press("Sim");
+            .press("Sim")
+            .answer("taxas lançadas");
         clerk.start(BloquetesPlano)
             .fill("Vencimento, de", month.firstDay().toString())
             .fill("Até", month.lastDay().toString())

@@ -119,7 +119,8 @@ Band recibo(const Impresso& impresso, const Recibo& at) {
     endereco(Ficha::indent, 63, locador.endereco);
     endereco(70, at.cidade - 70.5, locador.bairro);
     endereco(at.cidade, at.estado - at.cidade - 0.5, locador.cidade);
-    ficha.band.text({at.estado, Ficha::rowHeight + 2.7 + at.enderecoDrop}, locador.estado);
+    // Two capitals are wider than the columns allow them: they shrink, so as not to run into the postcode.
+    endereco(at.estado, at.cep - at.estado - 0.5, locador.estado);
     endereco(at.cep, Ficha::column - Ficha::inset - at.cep,
              locador.cep != 0 ? terms.cep.show(locador.cep) : "");
     ficha.close();

@@ -115,9 +115,17 @@ void AtualizaSaldosProcesso(Store& store, const AtualizacaoDeSaldos& criteria, P
     for (const int landlord : progress.over(landlords))
         deleteBalancesFrom(store, landlord, criteria.periodo.last);
     progress.setText("Atualiza Saldos. Aguarde...");
+    const auto written = std::ssize(balances);
     for (Lancamento& balance : progress.over(std::move(balances)))
         replaceBalance(store, balance);
     transaction.commit();
+
+    const QString period = criteria.periodo.first.toString() + " a " + criteria.periodo.last.toString();
+    progress.setSummary(written == 0
+                            ? "Nenhum saldo atualizado: nenhum cliente teve pagamentos de " + period + '.'
+                            : QString{"%1, %2 pagamentos de %3."}.arg(
+                                  counted(written, u"saldo atualizado", u"saldos atualizados"),
+                                  written == 1 ? "do cliente que teve" : "dos clientes que tiveram", period));
 }
 
 } // namespace varenso

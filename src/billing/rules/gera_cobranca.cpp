@@ -1,5 +1,6 @@
 #include "billing/rules/gera_cobranca.h"
 
+#include "base/text.h"
 #include "billing/rules/plano_de_contas.h"
 #include "core/lookups.h"
 #include "core/tables/properties.h"
@@ -40,18 +41,35 @@ Lancamento rentLine(Store& store, const Imovel& imovel, const QString& descricao
             .tipolancamento = Tipo::recibo};
 }
 
-void chargeRents(Store& store, const Imovel& imovel, Month first, const QString& descricao) {
+/// Gives how many lines it added.
+int chargeRents(Store& store, const Imovel& imovel, Month first, const QString& descricao) {
     const Month last{12, first.year()};
     const auto charged =
         datesCharged(store, imovel.codigoimov, {dueDate(imovel, first), dueDate(imovel, last)});
     Lancamento line = rentLine(store, imovel, descricao);
+    int added = 0;
     for (Month month = first; month <= last && dueDate(imovel, month) <= imovel.fimcontrat; ++month) {
         line.datareceita = dueDate(imovel, month);
         line.anomes = month.yearFirst();
         line.periodo = (month - 1).monthFirst();
-        if (!charged.contains(line.datareceita))
+        if (!charged.contains(line.datareceita)) {
             store.insert(line);
+            ++added;
+        }
     }
+    return added;
+}
+
+QString summaryOf(int lines, int imoveis, Month first) {
+    const Month last{12, first.year()};
+    const QString months = first == last ? "em " + last.toString()
+                                         : QString{"de %1 a %2"}.arg(first.toString(), last.toString());
+    if (lines == 0)
+        return "Nenhuma cobrança gerada " + months +
+               ".\nSó são cobrados os imóveis de Ocupação \"LOCADO\", nos meses ainda sem cobrança e até o Fim do "
+               "Contrato.";
+    return QString{"%1 %2, para %3."}.arg(counted(lines, u"cobrança gerada", u"cobranças geradas"), months,
+                                          counted(imoveis, u"imóvel", u"imóveis"));
 }
 
 } // namespace
@@ -61,16 +79,22 @@ void GeraCobrancaProcesso(Store& store, const ImoveisNoMes& criteria, Progress& 
     progress.setText("Gerando Cobrança. Aguarde.");
     const QString descricao = descricaoDaConta(store, contaAluguel);
     const auto imoveis = store.select(IMO::chave_01).where(within(IMO::codigoimov, criteria.imoveis));
+    int lines = 0;
+    int charged = 0;
     try {
         inBatches(store, imoveis, progress, [&](const Imovel& imovel) {
-            if (isRented(imovel))
-                chargeRents(store, imovel, criteria.mes, descricao);
+            if (const int added =
+                    isRented(imovel) ? chargeRents(store, imovel, criteria.mes, descricao) : 0) {
+                lines += added;
+                ++charged;
+            }
         });
     } catch (const Error& error) {
         if (error.warning().number == readWarning)
             throw;
         throw Error{error.fault(), "Erro incluindo Cobrança. Processamento interrompido !||" + error.text()};
     }
+    progress.setSummary(summaryOf(lines, charged, criteria.mes));
 }
 
 } // namespace varenso

@@ -12,6 +12,11 @@ inline CodigoConta contaOf(const ContaPagar& bill) {
     return {bill.codigo_da_conta_1, bill.codigo_da_conta_2};
 }
 
+/// Writes the chart that a new agency starts with: the group titles, the rent and balance accounts that the
+/// runs post to by their codes, and an account for each classification that a run looks for, which the
+/// clerk may rename, reclassify or replace.
+void planoDeContasInicial(Store& store);
+
 /// Blank when the account is not in the chart.
 QString descricaoDaConta(Store& store, CodigoConta codigo);
 

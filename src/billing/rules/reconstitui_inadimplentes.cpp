@@ -1,5 +1,6 @@
 #include "billing/rules/reconstitui_inadimplentes.h"
 
+#include "base/text.h"
 #include "billing/rules/recibos.h"
 
 namespace varenso {
@@ -42,10 +43,17 @@ void ReconstituiInadimplentesProcesso(Store& store, const ImoveisNoMes& criteria
     progress.setText("Reconstituindo Inadimplentes...");
     std::set<Recibo> slips = slipsBooked(store, criteria);
 
+    const auto rebuilt = std::ssize(slips);
     Transaction transaction{store};
     for (const Recibo recibo : progress.over(std::move(slips)))
         Retotal(store, recibo);
     transaction.commit();
+
+    const QString month = criteria.mes.toString();
+    progress.setSummary(
+        rebuilt == 0 ? "Nenhum boleto de " + month + " nos imóveis do intervalo: nenhum total refeito."
+                     : QString{"%1 de %2 de %3."}.arg(rebuilt == 1 ? "Total refeito" : "Totais refeitos",
+                                                      counted(rebuilt, u"boleto", u"boletos"), month));
 }
 
 } // namespace varenso

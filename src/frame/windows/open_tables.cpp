@@ -1,5 +1,6 @@
 #include "frame/windows/open_tables.h"
 
+#include "billing/rules/plano_de_contas.h"
 #include "core/conversion.h"
 #include "core/dictionary.h"
 #include "core/opening.h"
@@ -65,7 +66,8 @@ Task<Database> openChecked(Activity& activity, std::function<Database()> open,
 } // namespace
 
 Task<Database> openDataTables(Activity& activity, QString folder) {
-    return openChecked(activity, [folder] { return openDataFolder(folder); }, dataFolderTables());
+    return openChecked(
+        activity, [folder] { return openDataFolder(folder, planoDeContasInicial); }, dataFolderTables());
 }
 
 Task<Database> openProgramTables(Activity& activity) {

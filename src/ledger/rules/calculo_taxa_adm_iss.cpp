@@ -1,5 +1,6 @@
 #include "ledger/rules/calculo_taxa_adm_iss.h"
 
+#include "base/text.h"
 #include "billing/rules/criterios.h"
 #include "billing/rules/fechamento_mes.h"
 #include "billing/rules/plano_de_contas.h"
@@ -21,7 +22,12 @@ constexpr QStringView taxaSobreRecibo = u"03";
 Conta classifiedAccount(Store& store, const QString& classificacao, const QString& name) {
     if (const auto conta = store.find(PLA::chave_03, classificacao))
         return *conta;
-    throw Error::refusal("Conta " + name + " não classificada no Plano de Contas", "Aviso");
+    throw Error::refusal(
+        QString{"Conta %1 não classificada no Plano de Contas\nClassifique uma conta como "
+                "\"%2\" no campo \"Classificação:\" do cadastro do Plano de Contas (\"A-Dados\", "
+                "\"1-Varenso\", \"1-Cadastros Básicos\", \"4-Plano de Contas\")."}
+            .arg(name, classificacao),
+        "Aviso", Icon::Question);
 }
 
 struct FeeAccounts {
@@ -86,6 +92,8 @@ public:
     void refuseClosedMonths();
     void deleteEarlierRun(Progress& progress);
     void write(Progress& progress);
+    /// What `write` wrote.
+    QString summary() const;
 
 private:
     struct Bases {
@@ -237,6 +245,18 @@ void FeeRun::write(Progress& progress) {
         store_.insert(summary);
 }
 
+QString FeeRun::summary() const {
+    const QString day = criteria_.lancamento.toString();
+    const auto properties = std::ssize(summaries_);
+    if (properties == 0)
+        return "Nenhum imóvel com locatário no intervalo: nenhuma taxa lançada em " + day + '.';
+    const auto lines = std::ssize(lines_);
+    return QString{"%1: %2 em %3."}.arg(counted(properties, u"imóvel calculado", u"imóveis calculados"),
+                                        lines == 0 ? QString{"nenhuma taxa lançada"}
+                                                   : counted(lines, u"taxa lançada", u"taxas lançadas"),
+                                        day);
+}
+
 } // namespace
 
 void CalculoDeTaxas::proposeDates() {
@@ -290,6 +310,7 @@ void CalculaTaxas(Store& store, const CalculoDeTaxas& criteria, Progress& progre
     progress.setText(calculating);
     run.write(progress);
     transaction.commit();
+    progress.setSummary(run.summary());
 }
 
 } // namespace varenso

@@ -115,6 +115,33 @@ bool Control::isMissing() const {
     return required_ && required_() && isEnabled() && isBlank(value());
 }
 
+QString Control::missingText() const {
+    QString tab;
+    for (QWidget* page = holder_; page && page != &window_.widget() && tab.isEmpty();
+         page = page->parentWidget())
+        if (qobject_cast<QStackedWidget*>(page->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+                tabs && tabs->currentWidget() != page)
+                tab = tabs->tabText(tabs->indexOf(page)).remove(u'&');
+    if (tab.isEmpty())
+        return {};
+    // An entry beside another on its line, as a check digit is, goes by that one's prompt and its own tip.
+    QString what = '"' + prompt_ + '"';
+    if (prompt_.isEmpty() || prompt_ == "-") {
+        const auto& controls = window_.controls();
+        const auto self = std::ranges::find(controls, this, &std::unique_ptr<Control>::get);
+        const auto leader =
+            std::find_if(std::make_reverse_iterator(self), controls.rend(), [](const auto& other) {
+                return !other->prompt_.isEmpty() && other->prompt_ != "-";
+            });
+        if (leader != controls.rend())
+            what = '"' + (*leader)->prompt_ + '"';
+        if (!widget_->toolTip().isEmpty())
+            what += " (" + widget_->toolTip() + ')';
+    }
+    return QString{"Campo obrigatório não preenchido: %1, na aba \"%2\"."}.arg(what, tab);
+}
+
 void Control::acceptNow(bool picked) {
     edited();
     window_.post([this, picked]() -> Task<> {
@@ -171,6 +198,8 @@ Task<bool> Control::accept(bool confirming) {
             throw Cancelled{};
         }
         if (confirming && isMissing()) {
+            if (const QString text = missingText(); !text.isEmpty())
+                throw Error::refusal(text, "Aviso");
             QApplication::beep();
             throw Cancelled{};
         }

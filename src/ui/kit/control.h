@@ -86,6 +86,9 @@ public:
     bool contains(const QWidget* widget) const;
     bool isEnabled() const;
     bool isMissing() const;
+    /// What says that the control is missing, and where it lies, while it lies on a tab that is not in
+    /// front; empty when the clerk sees it, since the focus then shows it.
+    QString missingText() const;
     /// While it is accepted: whether the value was chosen with the control's own button rather than typed.
     bool wasPicked() const { return picked_; }
 

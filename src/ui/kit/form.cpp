@@ -427,6 +427,8 @@ Task<> RecordForm::move(int rows) {
         const bool checked =
             request_ != Request::View && std::ranges::count(notCheckedBeforeMove_, control.get()) == 0;
         if (checked && control->isMissing()) {
+            if (const QString text = control->missingText(); !text.isEmpty())
+                co_await tell(activity(), text);
             control->focus();
             co_return;
         }

@@ -164,6 +164,8 @@ Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
             outcome = Outcome::Cancelled;
         }
     });
+    if (const QString summary = worker.progress.summary(); ranToItsEnd(outcome) && !summary.isEmpty())
+        co_await tell(activity, summary, spec.title, Icon::Information);
     co_return outcome;
 }
 

@@ -43,9 +43,10 @@ struct ProcessSpec {
 /// Runs on a thread of its own, with a connection of its own. It must not touch a window.
 using Job = std::function<void(Store&, Progress&)>;
 
-/// Runs a job under a progress window with "Cancela". An error that the job throws is shown here. It runs
-/// only while whoever is logged in may write on behalf of the activity (`mayWriteNow`), and in the area that
-/// `spec` names; otherwise he is told so, and it fails.
+/// Runs a job under a progress window with "Cancela". An error that the job throws is shown here, and so is
+/// the summary that a job which ran to its end left (`Progress::setSummary`). It runs only while whoever is
+/// logged in may write on behalf of the activity (`mayWriteNow`), and in the area that `spec` names;
+/// otherwise he is told so, and it fails.
 Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job);
 
 /// The same for a rule, which gets its own copy of the criteria.

@@ -4,9 +4,11 @@
 #include "base/folders.h"
 #include "base/text_file.h"
 #include "ui/kit/file_dialogs.h"
+#include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 #include "ui/kit/window.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -144,7 +146,8 @@ Task<bool> printPages(Activity& activity, Document document, PrinterSetup setup)
 Task<bool> savePages(Activity& activity, Document document, DocumentFormat format, QString fileName) {
     if (document.pages.isEmpty())
         co_return false;
-    if (fileName.isEmpty()) {
+    const bool named = !fileName.isEmpty();
+    if (!named) {
         const auto path = co_await chooseFileToSave(activity, requestFor(format, document.title));
         if (!path)
             co_return false;
@@ -154,7 +157,15 @@ Task<bool> savePages(Activity& activity, Document document, DocumentFormat forma
                            .title = LoadDisplayStrings().progWinTitlePrvw,
                            .quiet = true};
     const Job job = [=](Store&, Progress& progress) { saveDocument(document, format, fileName, &progress); };
-    co_return co_await runProcess(activity, spec, job) == Outcome::Completed;
+    if (co_await runProcess(activity, spec, job) != Outcome::Completed)
+        co_return false;
+    // A file that the program named lies where the clerk did not choose it.
+    if (named)
+        co_await tell(activity,
+                      QString{"Arquivo %1 gravado em %2"}.arg(
+                          nameOf(format), QDir::toNativeSeparators(programFile(fileName))),
+                      spec.title, Icon::Information);
+    co_return true;
 }
 
 QString nameOf(DocumentFormat format) {

@@ -23,7 +23,8 @@ TEST_F(Tour, GeraCobranca) {
     allProperties(open("Gera_cobranca"))
         .fill("Período inicial a gerar", "1")
         .fill("Período inicial a gerar+1", "2027");
-    EXPECT_THAT(clerk.press("Sim").processes(), completed);
+    clerk.press("Sim").answer("cobranças geradas de 01/2027 a 12/2027");
+    EXPECT_THAT(clerk.processes(), completed);
 }
 
 TEST_F(Tour, ExclusaoCobranca) {
@@ -34,7 +35,8 @@ TEST_F(Tour, ExclusaoCobranca) {
 
 TEST_F(Tour, ReconstituiInadimplentes) {
     allProperties(open("Reconstitui_inadimplentes")).fill("Período", "12").fill("Período+1", "2026");
-    EXPECT_THAT(clerk.press("Sim").processes(), ElementsAre("Processo Completado", "Processo Completado"));
+    clerk.press("Sim").answer("boletos de 12/2026.");
+    EXPECT_THAT(clerk.processes(), ElementsAre("Processo Completado", "Processo Completado"));
 }
 
 TEST_F(Tour, PesquisaRecibos) {
@@ -60,7 +62,8 @@ TEST_F(Tour, AtualizaSaldos) {
         .fill("Cliente, de", "1")
         .fill("Até", "10")
         .fill("Data inicial do cálculo", "01/12/2026");
-    EXPECT_THAT(clerk.press("Sim").processes(), completed);
+    clerk.press("Sim").answer("saldos atualizados");
+    EXPECT_THAT(clerk.processes(), completed);
 }
 
 TEST_F(Tour, TransfereLancamentosBala) {
@@ -86,7 +89,8 @@ TEST_F(Tour, LimitaRecibos) {
 
 TEST_F(Tour, CalculoTaxas) {
     allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
-    EXPECT_THAT(clerk.press("Sim").processes(), completed);
+    clerk.press("Sim").answer("taxas lançadas em 31/12/2026");
+    EXPECT_THAT(clerk.processes(), completed);
     // The same period once more, on another day: the clerk is asked before its fees are replaced.
     allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
     clerk.fill("As taxas devem ser incluídas em", "04/01/2027").press("Sim").answer("Substituir?", "Não");
