@@ -886,6 +886,39 @@ TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
     EXPECT_THAT(contaCompletaDaRemessa(semArquivo), IsEmpty());
 }
 
+TEST_F(RemessaTest, ARentWithoutItsSlipTotalNamesTheMonthsToRebuild) {
+    // The rebuild takes the lines booked in a month, whatever their due date: December's rent falls due in
+    // January.
+    const auto semTotal = [&](int imovel, const QStringList& meses) {
+        incluiLocatario(7, imovel, "SEM TOTAL");
+        int conta = 0;
+        for (const QString& mes : meses)
+            store.insert(Lancamento{.anomes = mes,
+                                    .datareceita = vencimento,
+                                    .codigocliente = 7,
+                                    .codigoimovel = imovel,
+                                    .codigoconta_1 = 1,
+                                    .codigoconta_2 = ++conta,
+                                    .valor = 300,
+                                    .tipolancamento = Tipo::recibo});
+    };
+    semTotal(322, {"202612"});
+    semTotal(323, {"202612"});
+    semTotal(324, {"202701", "202612"});
+
+    const QString rode =
+        "Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\", para os imóveis acima, "
+        "com \"Período:\" %1, e gere a remessa outra vez.";
+    EXPECT_EQ(contaDaRemessa(GravaRemessa(store, criterios, progress)),
+              QStringList({"Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
+                           "Imóvel 000322, vencimento 10/01/2027, valor 300,00",
+                           "Imóvel 000323, vencimento 10/01/2027, valor 300,00", rode.arg("12/2026"),
+                           "Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
+                           "Imóvel 000324, vencimento 10/01/2027, valor 600,00",
+                           rode.arg("12/2026 e depois 01/2027")})
+                  .join(u'|'));
+}
+
 TEST_F(RemessaTest, TheRemittanceNumberCountsFilesNotLandlords) {
     incluiOutrosLocadores();
     const struct {
@@ -1420,6 +1453,25 @@ TEST_F(RemessaTest, AKilledWriteLeftUnderTheWritersNameGoesWithItsNumber) {
     EXPECT_THAT(QDir{sandbox.path("data")}.entryList({"CB*"}),
                 ElementsAre("CB261201.REM", "CB261201.REM.bak"));
     EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+}
+
+TEST_F(RemessaTest, AKilledWriteOfTheLastFileLeftUnderTheWritersNameGoesAtTheNextRun) {
+    usaBanco("341");
+    const auto arquivos = [&] { return QDir{sandbox.path("data")}.entryList({"REMESSA*"}); };
+    for (const QString nome :
+         {"REMESSA.REM.abcdef", "REMESSA.REM.bak", "REMESSA.REM.abc123", "REMESSA.REM.abcdefg"})
+        writeFile(caminho(nome), "a part of the file");
+
+    // Even a run that writes nothing, since the part may carry the number of the next file.
+    criterios.vencimentos = {vencimento - 1, vencimento - 1};
+    EXPECT_FALSE(run());
+    EXPECT_THAT(arquivos(), ElementsAre("REMESSA.REM.abc123", "REMESSA.REM.abcdefg", "REMESSA.REM.bak"));
+
+    writeFile(caminho("REMESSA.REM.XyZabc"), "a part of the file");
+    criterios.vencimentos = {vencimento, vencimento};
+    EXPECT_EQ(run(), caminho("REMESSA.REM"));
+    EXPECT_THAT(arquivos(),
+                ElementsAre("REMESSA.REM", "REMESSA.REM.abc123", "REMESSA.REM.abcdefg", "REMESSA.REM.bak"));
 }
 
 TEST_F(RemessaTest, ABradescoFileThatCannotBeReadStopsTheRunBeforeAnythingChanges) {

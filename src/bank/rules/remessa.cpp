@@ -68,7 +68,7 @@ bool arquivoBradescoDoNumero(const QString& caminho, const Convenio& convenio, s
     if (!isRegularFile(caminho) || QFileInfo{caminho}.size() < cabecalho)
         return false;
     try {
-        return cnab::remessa237DoNumero(readWholeFile(caminho), convenio, numero);
+        return cnab::remessa237DoNumero(readFileStart(caminho, cabecalho), convenio, numero);
     } catch (const Error& error) {
         throw Error{error.fault(), error.text() +
                                        "|Deixe que este usuário o leia, ou mova-o para fora da pasta "
@@ -78,8 +78,10 @@ bool arquivoBradescoDoNumero(const QString& caminho, const Convenio& convenio, s
 
 /// Where the system has no file without a name to write in, the writer writes a file under its name with
 /// a dot and six letters after it, and only then gives it its own: a write killed before that leaves it.
-bool nomeDaGravacao(const QString& nome) {
-    static const QRegularExpression emGravacao{R"(^CB[0-9]{4}[0-9A-Z]{2}\.REM\.[A-Za-z]{6}$)"};
+/// `arquivo` is a pattern of the names written.
+bool nomeDaGravacao(const QString& nome, const QString& arquivo) {
+    const QRegularExpression emGravacao{"^" + arquivo + R"(\.[A-Za-z]{6}$)",
+                                        QRegularExpression::CaseInsensitiveOption};
     return emGravacao.match(nome).hasMatch();
 }
 
@@ -92,11 +94,22 @@ void apagaArquivosSemRegistro(const QString& pasta, const Convenio& convenio, st
     const QStringList nomes{"CB??????.REM", "CB??????.REM.??????"};
     for (const QFileInfo& arquivo :
          QDir{pasta}.entryInfoList(nomes, QDir::Files | QDir::Hidden | QDir::System)) {
-        const bool daRemessa =
-            arquivo.suffix().compare("REM", Qt::CaseInsensitive) == 0 || nomeDaGravacao(arquivo.fileName());
+        const bool daRemessa = arquivo.suffix().compare("REM", Qt::CaseInsensitive) == 0 ||
+                               nomeDaGravacao(arquivo.fileName(), R"(CB[0-9]{4}[0-9A-Z]{2}\.REM)");
         if (daRemessa && arquivoBradescoDoNumero(arquivo.filePath(), convenio, numero))
             DeleteFileByName(arquivo.filePath());
     }
+}
+
+/// The file that takes the last one's place, and what writes of it killed on a share left beside it, which
+/// may carry the number that the next file carries too.
+void apagaOUltimo(const QString& caminho) {
+    DeleteFileByName(caminho);
+    const QFileInfo ultimo{caminho};
+    for (const QFileInfo& arquivo : QDir{ultimo.absolutePath()}.entryInfoList(
+             {ultimo.fileName() + ".??????"}, QDir::Files | QDir::Hidden | QDir::System))
+        if (nomeDaGravacao(arquivo.fileName(), QRegularExpression::escape(ultimo.fileName())))
+            DeleteFileByName(arquivo.filePath());
 }
 
 /// Each file carries the number after the previous file's, whatever the number of landlords in it: the banks
@@ -204,10 +217,30 @@ bool temNumero(const Inadimplente& cobranca) {
     return !cobranca.nossonumero.mid(3, 8).trimmed().isEmpty();
 }
 
-/// A charge left out for a reason of the program's rather than the bank's.
-const cnab::Recusa semTotal{"ainda não têm o total do seu boleto",
-                            "Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\", e gere a "
-                            "remessa outra vez."};
+/// A charge left out for a reason of the program's rather than the bank's. The rebuild of the totals takes
+/// the lines booked in the month that it is given, whatever their due date, so the clerk is told the months
+/// of the slip's lines: a rent of 12/2026 due on 10/01/2027 is rebuilt under 12/2026.
+cnab::Recusa semTotal(Store& store, const Recibo& recibo) {
+    std::set<Month> meses;
+    for (const Lancamento& linha :
+         linhasDoRecibo(store, recibo.imovel, {recibo.vencimento, recibo.vencimento}))
+        if (const Month mes = Month::fromYearFirst(linha.anomes); mes.isValid())
+            meses.insert(mes);
+    QStringList periodos;
+    for (const Month mes : meses)
+        periodos << mes.toString();
+    // One run for each month.
+    const QString ultimo = periodos.empty() ? QString{} : periodos.takeLast();
+    const QString comPeriodo =
+        ultimo.isEmpty() ? QString{}
+                         : QString{" para os imóveis acima, com \"Período:\" %1,"}.arg(
+                               periodos.empty() ? ultimo : periodos.join(", ") + " e depois " + ultimo);
+    return {"ainda não têm o total do seu boleto",
+            QString{"Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\",%1 e gere a remessa outra "
+                    "vez."}
+                .arg(comPeriodo)};
+}
+
 const cnab::Recusa semNossoNumero{"não têm Nosso Número, que só recebe a cobrança com aluguel lançado no "
                                   "balancete",
                                   "Lance o aluguel do imóvel nesse vencimento e gere a remessa outra vez."};
@@ -232,7 +265,7 @@ void titulosDoImovel(Store& store, const Convenio& convenio, const Locatario& pa
         Inadimplente cobranca{.codigo_adm = recibo.imovel, .data_vencim = vencimento};
         if (linhasDoRecibo(store, recibo.imovel, {vencimento, vencimento}).exists()) {
             cobranca.valor_recibo = valorPedido(store, cobranca);
-            titulos.deixaFora(cobranca, semTotal);
+            titulos.deixaFora(cobranca, semTotal(store, recibo));
         }
         return;
     }
@@ -300,7 +333,7 @@ void apagaOsSubstituidos(Store& store, const BancoRemessa& banco, const Convenio
     if (banco.umNomePorArquivo)
         apagaArquivosSemRegistro(pasta, convenio, banco.numeroDoArquivo(agency(store)));
     else
-        DeleteFileByName(banco.caminho(pasta, dia));
+        apagaOUltimo(banco.caminho(pasta, dia));
 }
 
 /// Before anything else, so that a run that writes no file leaves none that could be sent by mistake.
@@ -352,8 +385,9 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
     const Date hoje = today();
     std::optional<cnab::Empresa> empresa;
     if (banco) {
-        apagaNoInicio(store, *banco, convenio, pasta, hoje);
+        // A refusal leaves the last file where it was.
         empresa = cnab::empresaDe(agencia);
+        apagaNoInicio(store, *banco, convenio, pasta, hoje);
     }
 
     const auto carteiras = carteirasDe(store, criterios.locadores);
