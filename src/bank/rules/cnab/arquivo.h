@@ -157,8 +157,20 @@ QByteArray remessa237(const Arquivo& arquivo);
 QByteArray remessa341(const Arquivo& arquivo);
 QByteArray remessa756(const Arquivo& arquivo);
 
-/// Whether `bytes` begin as a Bradesco file of this agreement and remittance number: the header's bank,
-/// agreement and number as `remessa237` writes them, by the same code. Throws what it would throw for them.
-bool remessa237DoNumero(QByteArrayView bytes, const Convenio& convenio, std::int64_t numero);
+/// Tells the Bradesco files of one agreement and remittance number by their header's bank, agreement and
+/// number, as `remessa237` writes them, by the same code.
+class RemessaBradesco {
+public:
+    /// Throws what `remessa237` would throw for them.
+    RemessaBradesco(const Convenio& convenio, std::int64_t numero);
+
+    /// The bytes that tell it, from the file's start: the number ends them.
+    static constexpr qsizetype cabecalho = 117;
+    /// Whether `inicio`, a file's first bytes, are of such a file.
+    bool doNumero(QByteArrayView inicio) const;
+
+private:
+    QByteArray esperado_;
+};
 
 } // namespace varenso::cnab
