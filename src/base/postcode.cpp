@@ -13,8 +13,8 @@ struct StateRange {
     long first, last;
 };
 
-/// The post office's ranges, state by state. Amazonas, the Federal District and Goiás have two each; Rondônia
-/// keeps the range that its postcodes had before 76800-000 was theirs.
+/// The post office's ranges, state by state. Amazonas, the Federal District and Goiás have two each, and so
+/// has Rondônia: 78900-000 to 78999-999, which Porto Velho's older postcodes hold, counts as its own.
 constexpr std::array stateRanges{
     StateRange{u"SP", 1000000, 19999999},  StateRange{u"RJ", 20000000, 28999999},
     StateRange{u"ES", 29000000, 29999999}, StateRange{u"MG", 30000000, 39999999},
