@@ -122,14 +122,26 @@ void openToRead(QFile& file) {
         fail("abrir", file, file.exists() ? Fault::AccessDenied : Fault::FileNotFound);
 }
 
-QByteArray readWholeFile(const QString& name) {
+namespace {
+
+QByteArray readStart(const QString& name, std::optional<qint64> size) {
     QFile file{programFile(name)};
     openToRead(file);
     errno = 0;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = size ? file.read(*size) : file.readAll();
     if (file.error() != QFile::NoError)
         fail("ler", file, Fault::System);
     return bytes;
+}
+
+} // namespace
+
+QByteArray readWholeFile(const QString& name) {
+    return readStart(name, std::nullopt);
+}
+
+QByteArray readFileStart(const QString& name, qint64 size) {
+    return readStart(name, size);
 }
 
 void writeWholeFile(const QString& name, const QByteArray& bytes) {

@@ -42,6 +42,8 @@ void refuseUnlessRegular(const QString& name);
 void openToRead(QFile& file);
 
 QByteArray readWholeFile(const QString& name);
+/// The first `size` bytes of a file, or the whole of one that is shorter: a header, read without the rest.
+QByteArray readFileStart(const QString& name, qint64 size);
 /// All or nothing: after a failure an earlier file of that name is as it was. A link is written through to
 /// its file; what is not a regular file once links are followed is refused, and left as it was.
 void writeWholeFile(const QString& name, const QByteArray& bytes);

@@ -304,11 +304,31 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
                   preenchaQuatro = "Preencha \"Endereço:\", \"CEP:\", \"Cidade:\" e \"Estado:\" do endereço "
                                    "residencial do locatário, na aba \"2-Endereços\"";
     const QString zeros = QString(14, u'0');
-    const QString letras = "o CNPJ do pagador tem letras, e o leiaute do banco só aceita CPF/CNPJ numérico",
-                  noSite = "Registre o boleto desse imóvel no site do banco.",
-                  invalido = "o CNPJ/CPF do pagador é inválido: não tem os 11 dígitos de um CPF nem os 14 de "
-                             "um CNPJ",
-                  corrijaDocumento = "Corrija \"CNPJ/CPF:\" do locatário, na aba \"1-Dados Básicos\"";
+    const QString
+        letras = "o CNPJ do pagador tem letras, e o leiaute do banco só aceita CPF/CNPJ numérico",
+        noSite = "Registre o boleto desse imóvel no site do banco.",
+        invalido = "o CNPJ/CPF do pagador é inválido: não tem os 11 dígitos de um CPF nem os 14 de "
+                   "um CNPJ",
+        corrijaDocumento = "Corrija \"CNPJ/CPF:\" do locatário, na aba \"1-Dados Básicos\"",
+        digitosErrados =
+            " não registra um título cujo CPF ou CNPJ do pagador tenha os dígitos verificadores errados";
+    const auto noEstado = [](const QString& estado, int cep) {
+        return [=](Locatario& pagador) {
+            pagador.estado = estado;
+            pagador.cep = cep;
+        };
+    };
+    const QString estadoNenhum = " não registra um título cujo estado do pagador, \"XX\", não é uma das 27 "
+                                 "unidades da federação",
+                  cepInvalido = " não registra um título cujo CEP do pagador, 00999-999, é inválido: um CEP "
+                                "tem 8 dígitos, de 01000-000 em diante",
+                  cepDoParana = " não registra um título cujo CEP do pagador, 80420-090, não é do estado SP",
+                  corrijaCep =
+                      "Corrija \"CEP:\" do endereço residencial do locatário, na aba \"2-Endereços\"",
+                  corrijaEstado = "Corrija \"Estado:\" do endereço residencial do locatário",
+                  corrijaOsDois = "Corrija \"CEP:\" e \"Estado:\" do endereço residencial do locatário",
+                  confiraLancamentos = "Confira os lançamentos desse vencimento em \"Lançamento Manual de "
+                                       "Cobrança\": um boleto de 0,00 não tem o que cobrar.";
     const QString corrijaLancamentos = "Corrija os lançamentos desse vencimento em \"Lançamento Manual de "
                                        "Cobrança\" e gere a remessa outra vez.";
     // A landlord of his own, for a property that only some banks' slip numbers take.
@@ -382,19 +402,56 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
          .muda = semDocumento,
          .motivo = "o Sicoob" + semInscricao,
          .remedio = preenchaDocumento},
-        // Santander alone says that it checks the digits.
+        // Every bank checks the digits, the new CNPJ's letters too; Banco do Brasil's simple collection and
+        // Banrisul send such a number under their code for none.
         {.banco = "033",
          .carteira = "109",
          .muda = documento("123.456.789-00"),
-         .motivo = "o Santander não registra um título cujo CPF ou CNPJ do pagador tenha os dígitos "
-                   "verificadores errados",
-         .remedio = "Corrija \"CNPJ/CPF:\" do locatário"},
+         .motivo = "o Santander" + digitosErrados,
+         .remedio = corrijaDocumento},
         {.banco = "237",
          .carteira = "17",
          .muda = documento("123.456.789-00"),
+         .motivo = "o Bradesco" + digitosErrados,
+         .remedio = corrijaDocumento},
+        {.banco = "104",
+         .carteira = "17",
+         .muda = documento("12.345.678/0001-96"),
+         .motivo = "a Caixa" + digitosErrados,
+         .remedio = corrijaDocumento},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = documento("12.ABC.345/01DE-53"),
+         .motivo = "o Itaú" + digitosErrados,
+         .remedio = corrijaDocumento},
+        {.banco = "756",
+         .carteira = "1",
+         .muda = documento("111.111.111-11"),
+         .motivo = "o Sicoob" + digitosErrados,
+         .remedio = corrijaDocumento},
+        {.banco = "001",
+         .carteira = "31-019",
+         .muda = documento("12.345.678/0001-96"),
+         .motivo = "o Banco do Brasil" + digitosErrados,
+         .remedio = corrijaDocumento},
+        {.banco = "001",
+         .carteira = "17-019",
+         .muda = documento("123.456.789-00"),
          .primeira = 219,
          .ultima = 234,
-         .campo = "0100012345678900"},
+         .campo = "00" + zeros},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = documento("12.ABC.345/01DE-53"),
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "99" + zeros},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = documento("12.345.678/0001-95"),
+         .primeira = 219,
+         .ultima = 234,
+         .campo = "0212345678000195"},
         // A CNPJ with letters fits no bank's numeric field: it goes under the code for another kind of
         // number, with zeros, or the title is left out.
         {.banco = "001",
@@ -484,6 +541,21 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
          .primeira = 154,
          .ultima = 209,
          .campo = semSacador},
+        {.banco = "756",
+         .carteira = "1",
+         .muda = nada,
+         .sacador = "111.444.777-00",
+         .registro = 3,
+         .primeira = 154,
+         .ultima = 209,
+         .campo = semSacador},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = nada,
+         .sacador = "111.444.777-00",
+         .primeira = 2,
+         .ultima = 17,
+         .campo = "0211444777000161"},
         {.banco = "756",
          .carteira = "1",
          .muda = nada,
@@ -579,15 +651,88 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
          .primeira = 74,
          .ultima = 113,
          .campo = QString(40, u' ')},
-        // Santander registers no receipt of 0,00; Banrisul's manual says how to send one.
+        // A state that is none of Brazil's 27 and a postcode that is none, where the record carries them;
+        // Banco do Brasil, Santander and Itaú hold the postcode against the state.
+        {.banco = "341",
+         .carteira = "109",
+         .muda = noEstado("XX", 1310100),
+         .motivo = "o Itaú" + estadoNenhum,
+         .remedio = corrijaEstado},
+        {.banco = "041",
+         .carteira = "1",
+         .muda = noEstado("XX", 1310100),
+         .motivo = "o Banrisul" + estadoNenhum,
+         .remedio = corrijaEstado},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = noEstado("XX", 1310100),
+         .primeira = 327,
+         .ultima = 334,
+         .campo = "01310100"},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = noEstado("SP", 999999),
+         .motivo = "o Bradesco" + cepInvalido,
+         .remedio = corrijaCep},
+        {.banco = "104",
+         .carteira = "17",
+         .muda = noEstado("SP", 999999),
+         .motivo = "a Caixa" + cepInvalido,
+         .remedio = corrijaCep},
+        {.banco = "756",
+         .carteira = "1",
+         .muda = noEstado("XX", 999999),
+         .registro = 3,
+         .primeira = 129,
+         .ultima = 136,
+         .campo = "00999999"},
+        {.banco = "001",
+         .carteira = "17-019",
+         .muda = noEstado("SP", 80420090),
+         .motivo = "o Banco do Brasil" + cepDoParana,
+         .remedio = corrijaOsDois},
+        {.banco = "033",
+         .carteira = "109",
+         .muda = noEstado("sp", 80420090),
+         .motivo = "o Santander" + cepDoParana,
+         .remedio = corrijaOsDois},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = noEstado("SP", 80420090),
+         .motivo = "o Itaú" + cepDoParana,
+         .remedio = corrijaOsDois},
+        {.banco = "104",
+         .carteira = "17",
+         .muda = noEstado("SP", 80420090),
+         .primeira = 327,
+         .ultima = 334,
+         .campo = "80420090"},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = noEstado("pr", 80420090),
+         .primeira = 327,
+         .ultima = 334,
+         .campo = "80420090"},
+        // A title of 0,00 has nothing to collect, and the banks reject it as of an invalid value; Banrisul's
+        // manual says how to send one.
         {.banco = "033",
          .carteira = "109",
          .muda = nada,
          .valor = 0,
          .motivo = "o Santander não registra um título de valor 0,00",
-         .remedio =
-             "Confira os lançamentos desse vencimento em \"Lançamento Manual de Cobrança\": um boleto de "
-             "0,00 não tem o que cobrar."},
+         .remedio = confiraLancamentos},
+        {.banco = "237",
+         .carteira = "17",
+         .muda = nada,
+         .valor = 0,
+         .motivo = "o Bradesco não registra um título de valor 0,00",
+         .remedio = confiraLancamentos},
+        {.banco = "341",
+         .carteira = "109",
+         .muda = nada,
+         .valor = 0,
+         .motivo = "o Itaú não registra um título de valor 0,00",
+         .remedio = confiraLancamentos},
         {.banco = "041",
          .carteira = "1",
          .muda = nada,
@@ -741,6 +886,39 @@ TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
     EXPECT_THAT(contaCompletaDaRemessa(semArquivo), IsEmpty());
 }
 
+TEST_F(RemessaTest, ARentWithoutItsSlipTotalNamesTheMonthsToRebuild) {
+    // The rebuild takes the lines booked in a month, whatever their due date: December's rent falls due in
+    // January.
+    const auto semTotal = [&](int imovel, const QStringList& meses) {
+        incluiLocatario(7, imovel, "SEM TOTAL");
+        int conta = 0;
+        for (const QString& mes : meses)
+            store.insert(Lancamento{.anomes = mes,
+                                    .datareceita = vencimento,
+                                    .codigocliente = 7,
+                                    .codigoimovel = imovel,
+                                    .codigoconta_1 = 1,
+                                    .codigoconta_2 = ++conta,
+                                    .valor = 300,
+                                    .tipolancamento = Tipo::recibo});
+    };
+    semTotal(322, {"202612"});
+    semTotal(323, {"202612"});
+    semTotal(324, {"202701", "202612"});
+
+    const QString rode =
+        "Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\", para os imóveis acima, "
+        "com \"Período:\" %1, e gere a remessa outra vez.";
+    EXPECT_EQ(contaDaRemessa(GravaRemessa(store, criterios, progress)),
+              QStringList({"Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
+                           "Imóvel 000322, vencimento 10/01/2027, valor 300,00",
+                           "Imóvel 000323, vencimento 10/01/2027, valor 300,00", rode.arg("12/2026"),
+                           "Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
+                           "Imóvel 000324, vencimento 10/01/2027, valor 600,00",
+                           rode.arg("12/2026 e depois 01/2027")})
+                  .join(u'|'));
+}
+
 TEST_F(RemessaTest, TheRemittanceNumberCountsFilesNotLandlords) {
     incluiOutrosLocadores();
     const struct {
@@ -805,9 +983,10 @@ TEST_F(RemessaTest, TheAgencyIsTheCompanyAndTheLandlordOnlyTheDrawer) {
 
     alteraAgencia([](Usuario& agencia) { agencia.usuariocgc = " "; });
     const int numero = agency(store).numeroremessa;
+    writeFile(sandbox.path("data/REMESSA.REM"), "yesterday's");
     EXPECT_THAT(errorOf([&] { run(); }).text().toStdString(),
                 testing::StartsWith("Falta o CNPJ da administradora"));
-    EXPECT_FALSE(QFile::exists(sandbox.path("data/REMESSA.REM")));
+    EXPECT_EQ(readFile(sandbox.path("data/REMESSA.REM")), "yesterday's");
     EXPECT_EQ(agency(store).numeroremessa, numero);
 
     // A number that the agency's numeric field would not take refuses the run before anything changes;
@@ -828,7 +1007,11 @@ TEST_F(RemessaTest, TheAgencyIsTheCompanyAndTheLandlordOnlyTheDrawer) {
         {"341", "12.ABC.345/01DE-35", comLetras.arg("o Itaú")},
         {"756", "12.ABC.345/01DE-35", comLetras.arg("o Sicoob")},
         {"341", "1234", invalido},
+        {"104", "11.444.777/0001-62",
+         "O CNPJ da administradora, 11.444.777/0001-62, tem os dígitos verificadores errados, e o banco recusa "
+         "o arquivo: nenhum arquivo foi gravado."},
         {"041", "12.ABC.345/01DE-35", {}},
+        {"237", "11.444.777/0001-62", {}},
         {"237", "1234", {}},
     };
     criterios.locadores = {7, 7};
@@ -1270,6 +1453,25 @@ TEST_F(RemessaTest, AKilledWriteLeftUnderTheWritersNameGoesWithItsNumber) {
     EXPECT_THAT(QDir{sandbox.path("data")}.entryList({"CB*"}),
                 ElementsAre("CB261201.REM", "CB261201.REM.bak"));
     EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+}
+
+TEST_F(RemessaTest, AKilledWriteOfTheLastFileLeftUnderTheWritersNameGoesAtTheNextRun) {
+    usaBanco("341");
+    const auto arquivos = [&] { return QDir{sandbox.path("data")}.entryList({"REMESSA*"}); };
+    for (const QString nome :
+         {"REMESSA.REM.abcdef", "REMESSA.REM.bak", "REMESSA.REM.abc123", "REMESSA.REM.abcdefg"})
+        writeFile(caminho(nome), "a part of the file");
+
+    // Even a run that writes nothing, since the part may carry the number of the next file.
+    criterios.vencimentos = {vencimento - 1, vencimento - 1};
+    EXPECT_FALSE(run());
+    EXPECT_THAT(arquivos(), ElementsAre("REMESSA.REM.abc123", "REMESSA.REM.abcdefg", "REMESSA.REM.bak"));
+
+    writeFile(caminho("REMESSA.REM.XyZabc"), "a part of the file");
+    criterios.vencimentos = {vencimento, vencimento};
+    EXPECT_EQ(run(), caminho("REMESSA.REM"));
+    EXPECT_THAT(arquivos(),
+                ElementsAre("REMESSA.REM", "REMESSA.REM.abc123", "REMESSA.REM.abcdefg", "REMESSA.REM.bak"));
 }
 
 TEST_F(RemessaTest, ABradescoFileThatCannotBeReadStopsTheRunBeforeAnythingChanges) {

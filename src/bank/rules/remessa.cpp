@@ -62,13 +62,22 @@ QString caminhoBradesco(const QString& pasta, Date dia) {
 
 /// Whether the file is one of Bradesco's, of this agreement, whose header carries this remittance number. One
 /// that cannot be read may be, so the run stops with why and what to do; a pipe or a device is no remittance,
-/// nor is a file too short for a header.
-bool arquivoBradescoDoNumero(const QString& caminho, const Convenio& convenio, std::int64_t numero) {
-    constexpr qint64 cabecalho = 117;
-    if (!isRegularFile(caminho) || QFileInfo{caminho}.size() < cabecalho)
+/// nor is a file too short for a header. Only the header is read: a share may hold years of files, and the
+/// lock is held meanwhile.
+bool arquivoBradescoDoNumero(const QFileInfo& arquivo, const cnab::RemessaBradesco& remessa) {
+    if (!arquivo.isFile())
         return false;
     try {
-        return cnab::remessa237DoNumero(readWholeFile(caminho), convenio, numero);
+        // Opened as it is listed, which is quicker on a folder of years of files; one that does not open,
+        // or whose reading fails, is read again to say why, unless it is too short to be one.
+        QFile file{arquivo.filePath()};
+        if (file.open(QFile::ReadOnly | QFile::Unbuffered))
+            if (const QByteArray inicio = file.read(cnab::RemessaBradesco::cabecalho);
+                file.error() == QFile::NoError)
+                return remessa.doNumero(inicio);
+        if (arquivo.size() < cnab::RemessaBradesco::cabecalho)
+            return false;
+        return remessa.doNumero(readFileStart(arquivo.filePath(), cnab::RemessaBradesco::cabecalho));
     } catch (const Error& error) {
         throw Error{error.fault(), error.text() +
                                        "|Deixe que este usuário o leia, ou mova-o para fora da pasta "
@@ -78,25 +87,57 @@ bool arquivoBradescoDoNumero(const QString& caminho, const Convenio& convenio, s
 
 /// Where the system has no file without a name to write in, the writer writes a file under its name with
 /// a dot and six letters after it, and only then gives it its own: a write killed before that leaves it.
-bool nomeDaGravacao(const QString& nome) {
-    static const QRegularExpression emGravacao{R"(^CB[0-9]{4}[0-9A-Z]{2}\.REM\.[A-Za-z]{6}$)"};
+/// `arquivo` is a pattern of the names written.
+bool nomeDaGravacao(const QString& nome, const QString& arquivo) {
+    const QRegularExpression emGravacao{"^" + arquivo + R"(\.[A-Za-z]{6}$)",
+                                        QRegularExpression::CaseInsensitiveOption};
     return emGravacao.match(nome).hasMatch();
 }
+
+/// The Bradesco files of the folder that a run has read and found of another agreement or number. No run
+/// writes such a file again while the number stays (a file takes a name of its own, or that of a file of
+/// the number), so the run's second look reads only the names that are new, and every one when the number
+/// to write has moved on.
+struct ArquivosVistos {
+    std::int64_t numero = 0;
+    std::set<QString> outros;
+};
 
 /// A run killed after its file was in place but before it raised the number left a file of the number that
 /// the agency's record still holds for the next one, of that day or of another; so does a run killed on
 /// another workstation, and a run killed while it wrote may leave its file under the writer's name. Such a
 /// file goes, so that no file lies in the folder whose number the record does not hold, and no two files of
 /// the folder carry one number. A file of another agreement is never this one's.
-void apagaArquivosSemRegistro(const QString& pasta, const Convenio& convenio, std::int64_t numero) {
+void apagaArquivosSemRegistro(const QString& pasta, const Convenio& convenio, std::int64_t numero,
+                              ArquivosVistos& vistos) {
+    if (vistos.numero != numero)
+        vistos = {.numero = numero};
     const QStringList nomes{"CB??????.REM", "CB??????.REM.??????"};
+    const cnab::RemessaBradesco remessa{convenio, numero};
     for (const QFileInfo& arquivo :
-         QDir{pasta}.entryInfoList(nomes, QDir::Files | QDir::Hidden | QDir::System)) {
-        const bool daRemessa =
-            arquivo.suffix().compare("REM", Qt::CaseInsensitive) == 0 || nomeDaGravacao(arquivo.fileName());
-        if (daRemessa && arquivoBradescoDoNumero(arquivo.filePath(), convenio, numero))
+         QDir{pasta}.entryInfoList(nomes, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
+        const bool daRemessa = arquivo.suffix().compare("REM", Qt::CaseInsensitive) == 0 ||
+                               nomeDaGravacao(arquivo.fileName(), R"(CB[0-9]{4}[0-9A-Z]{2}\.REM)");
+        if (!daRemessa)
+            continue;
+        if (vistos.outros.contains(arquivo.fileName()))
+            continue;
+        if (arquivoBradescoDoNumero(arquivo, remessa))
             DeleteFileByName(arquivo.filePath());
+        else
+            vistos.outros.insert(arquivo.fileName());
     }
+}
+
+/// The file that takes the last one's place, and what writes of it killed on a share left beside it, which
+/// may carry the number that the next file carries too.
+void apagaOUltimo(const QString& caminho) {
+    DeleteFileByName(caminho);
+    const QFileInfo ultimo{caminho};
+    for (const QFileInfo& arquivo : QDir{ultimo.absolutePath()}.entryInfoList(
+             {ultimo.fileName() + ".??????"}, QDir::Files | QDir::Hidden | QDir::System))
+        if (nomeDaGravacao(arquivo.fileName(), QRegularExpression::escape(ultimo.fileName())))
+            DeleteFileByName(arquivo.filePath());
 }
 
 /// Each file carries the number after the previous file's, whatever the number of landlords in it: the banks
@@ -204,10 +245,30 @@ bool temNumero(const Inadimplente& cobranca) {
     return !cobranca.nossonumero.mid(3, 8).trimmed().isEmpty();
 }
 
-/// A charge left out for a reason of the program's rather than the bank's.
-const cnab::Recusa semTotal{"ainda não têm o total do seu boleto",
-                            "Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\", e gere a "
-                            "remessa outra vez."};
+/// A charge left out for a reason of the program's rather than the bank's. The rebuild of the totals takes
+/// the lines booked in the month that it is given, whatever their due date, so the clerk is told the months
+/// of the slip's lines: a rent of 12/2026 due on 10/01/2027 is rebuilt under 12/2026.
+cnab::Recusa semTotal(Store& store, const Recibo& recibo) {
+    std::set<Month> meses;
+    for (const Lancamento& linha :
+         linhasDoRecibo(store, recibo.imovel, {recibo.vencimento, recibo.vencimento}))
+        if (const Month mes = Month::fromYearFirst(linha.anomes); mes.isValid())
+            meses.insert(mes);
+    QStringList periodos;
+    for (const Month mes : meses)
+        periodos << mes.toString();
+    // One run for each month.
+    const QString ultimo = periodos.empty() ? QString{} : periodos.takeLast();
+    const QString comPeriodo =
+        ultimo.isEmpty() ? QString{}
+                         : QString{" para os imóveis acima, com \"Período:\" %1,"}.arg(
+                               periodos.empty() ? ultimo : periodos.join(", ") + " e depois " + ultimo);
+    return {"ainda não têm o total do seu boleto",
+            QString{"Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\",%1 e gere a remessa outra "
+                    "vez."}
+                .arg(comPeriodo)};
+}
+
 const cnab::Recusa semNossoNumero{"não têm Nosso Número, que só recebe a cobrança com aluguel lançado no "
                                   "balancete",
                                   "Lance o aluguel do imóvel nesse vencimento e gere a remessa outra vez."};
@@ -232,7 +293,7 @@ void titulosDoImovel(Store& store, const Convenio& convenio, const Locatario& pa
         Inadimplente cobranca{.codigo_adm = recibo.imovel, .data_vencim = vencimento};
         if (linhasDoRecibo(store, recibo.imovel, {vencimento, vencimento}).exists()) {
             cobranca.valor_recibo = valorPedido(store, cobranca);
-            titulos.deixaFora(cobranca, semTotal);
+            titulos.deixaFora(cobranca, semTotal(store, recibo));
         }
         return;
     }
@@ -296,29 +357,30 @@ void exigeLeiauteDoConvenio(const Convenio& convenio) {
 /// `REMESSA.REM`. Only under the lock, which another workstation holds from writing its file to recording its
 /// number, so that no file goes whose number is about to be recorded.
 void apagaOsSubstituidos(Store& store, const BancoRemessa& banco, const Convenio& convenio,
-                         const QString& pasta, Date dia) {
+                         const QString& pasta, Date dia, ArquivosVistos& vistos) {
     if (banco.umNomePorArquivo)
-        apagaArquivosSemRegistro(pasta, convenio, banco.numeroDoArquivo(agency(store)));
+        apagaArquivosSemRegistro(pasta, convenio, banco.numeroDoArquivo(agency(store)), vistos);
     else
-        DeleteFileByName(banco.caminho(pasta, dia));
+        apagaOUltimo(banco.caminho(pasta, dia));
 }
 
 /// Before anything else, so that a run that writes no file leaves none that could be sent by mistake.
 void apagaNoInicio(Store& store, const BancoRemessa& banco, const Convenio& convenio, const QString& pasta,
-                   Date dia) {
+                   Date dia, ArquivosVistos& vistos) {
     Transaction transaction{store};
-    apagaOsSubstituidos(store, banco, convenio, pasta, dia);
+    apagaOsSubstituidos(store, banco, convenio, pasta, dia, vistos);
     transaction.commit();
 }
 
 /// Reads and raises the remittance number, and takes the file's name, under one lock, so that no two
 /// workstations send the same number or write one file. The file is whole in its place before the number is
 /// raised; a run killed in between leaves a file whose place the next run's file takes.
-QString gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo, const QString& pasta) {
+QString gravaArquivo(Store& store, const BancoRemessa& banco, cnab::Arquivo arquivo, const QString& pasta,
+                     ArquivosVistos& vistos) {
     Transaction transaction{store};
     Usuario agencia = agency(store);
     arquivo.numero = banco.numeroDoArquivo(agencia);
-    apagaOsSubstituidos(store, banco, arquivo.convenio, pasta, arquivo.data);
+    apagaOsSubstituidos(store, banco, arquivo.convenio, pasta, arquivo.data, vistos);
     const QString caminho = banco.caminho(pasta, arquivo.data);
     writeWholeFile(caminho, banco.conteudo(arquivo));
     try {
@@ -351,9 +413,11 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
     const QString pasta = pastaDeDados(store);
     const Date hoje = today();
     std::optional<cnab::Empresa> empresa;
+    ArquivosVistos vistos;
     if (banco) {
-        apagaNoInicio(store, *banco, convenio, pasta, hoje);
+        // A refusal leaves the last file where it was.
         empresa = cnab::empresaDe(agencia);
+        apagaNoInicio(store, *banco, convenio, pasta, hoje, vistos);
     }
 
     const auto carteiras = carteirasDe(store, criterios.locadores);
@@ -385,7 +449,7 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
                                     .data = hoje,
                                     .hora = now().time(),
                                     .lotes = std::move(lotes)},
-                                   pasta);
+                                   pasta, vistos);
     return remessa;
 }
 

@@ -1,6 +1,8 @@
 #include "bank/rules/cnab/arquivo.h"
 
 #include "base/code_page.h"
+#include "base/picture.h"
+#include "base/postcode.h"
 #include "base/text.h"
 #include "core/tables/agency.h"
 
@@ -80,6 +82,12 @@ std::vector<CampoDoEndereco> enderecoExigido(const Convenio& convenio) {
     return {endereco, cep, cidade, estado};
 }
 
+/// Whether the bank's manual holds the payer's postcode against his state: Banco do Brasil's 42, Santander's
+/// 51 and Itaú's 13 reject a title whose postcode is of another state.
+bool confereCepComEstado(const Convenio& convenio) {
+    return convenio.banco == "001" || convenio.banco == "033" || convenio.banco == "341";
+}
+
 /// "a, b e c".
 QString enumera(const QStringList& itens) {
     return itens.size() < 2 ? itens.join("")
@@ -110,9 +118,10 @@ std::optional<Recusa> recusaDoVencimento(const Convenio& convenio, Date vencimen
 std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titulo) {
     std::vector<Recusa> recusas;
     const QString banco = nomeDoBanco(convenio);
-    // Only its card and proposal slips may be of no value, and ours are receipts.
-    if (convenio.banco == "033" && titulo.cobranca.valor_recibo == 0)
-        recusas.push_back({"o Santander não registra um título de valor 0,00",
+    // The banks reject it as of an invalid value; Santander takes one only for its card and proposal slips,
+    // and ours are receipts. Banrisul's manual says how to send one.
+    if (convenio.banco != "041" && titulo.cobranca.valor_recibo == 0)
+        recusas.push_back({QString{"%1 não registra um título de valor 0,00"}.arg(banco),
                            "Confira os lançamentos desse vencimento em \"Lançamento Manual de Cobrança\": um "
                            "boleto de 0,00 não tem o que cobrar."});
 
@@ -133,18 +142,22 @@ std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titu
             recusas.push_back(
                 {"o CNPJ do pagador tem letras, e o leiaute do banco só aceita CPF/CNPJ numérico",
                  "Registre o boleto desse imóvel no site do banco."});
+        else if (inscricao == Inscricao::DigitosErrados)
+            recusas.push_back(
+                {QString{"%1 não registra um título cujo CPF ou CNPJ do pagador tenha os dígitos "
+                         "verificadores errados"}
+                     .arg(banco),
+                 "Corrija \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
         else
             recusas.push_back({"o CNPJ/CPF do pagador é inválido: não tem os 11 dígitos de um CPF nem os 14 "
                                "de um CNPJ",
                                "Corrija \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
-    } else if (convenio.banco == "033" && numerica(cgccpf) && !hasValidCheckDigits(cgccpf))
-        recusas.push_back({"o Santander não registra um título cujo CPF ou CNPJ do pagador tenha os dígitos "
-                           "verificadores errados",
-                           "Corrija \"CNPJ/CPF:\" do locatário, " + dadosBasicos});
+    }
 
     const auto exigidos = enderecoExigido(convenio);
-    if (!std::ranges::all_of(
-            exigidos, [&](const CampoDoEndereco& campo) { return campo.preenchido(titulo.pagador); })) {
+    const Locatario& pagador = titulo.pagador;
+    if (!std::ranges::all_of(exigidos,
+                             [&](const CampoDoEndereco& campo) { return campo.preenchido(pagador); })) {
         QStringList nomes, rotulos;
         for (const CampoDoEndereco& campo : exigidos) {
             nomes << campo.nome;
@@ -156,6 +169,36 @@ std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titu
              QString{"Preencha %1 do endereço residencial do locatário, "}.arg(enumera(rotulos)) +
                  QString{noCadastroDeLocatarios}.arg("2-Endereços")});
     }
+
+    // The bank sends the slip through the collecting agency that the postcode gives it.
+    const auto exige = [&](const CampoDoEndereco& campo) {
+        return std::ranges::any_of(exigidos, [&](const CampoDoEndereco& e) { return e.nome == campo.nome; });
+    };
+    const auto corrija = [](const QString& rotulos) {
+        return QString{"Corrija %1 do endereço residencial do locatário, "}.arg(rotulos) +
+               QString{noCadastroDeLocatarios}.arg("2-Endereços");
+    };
+    const QString cepDoPagador = pictures::cep.show(static_cast<int>(pagador.cep));
+    const bool temEstado = isStateCode(pagador.estado);
+    if (exige(estado) && estado.preenchido(pagador) && !temEstado)
+        recusas.push_back(
+            {QString{"%1 não registra um título cujo estado do pagador, \"%2\", não é uma das 27 "
+                     "unidades da federação"}
+                 .arg(banco, pagador.estado.trimmed()),
+             corrija("\"Estado:\"")});
+    if (exige(cep) && cep.preenchido(pagador) && !isPostcode(pagador.cep))
+        recusas.push_back(
+            {QString{
+                 "%1 não registra um título cujo CEP do pagador, %2, é inválido: um CEP tem 8 dígitos, de "
+                 "01000-000 em diante"}
+                 .arg(banco, cepDoPagador),
+             corrija("\"CEP:\"")});
+    else if (confereCepComEstado(convenio) && temEstado && isPostcode(pagador.cep) &&
+             !isPostcodeOfState(pagador.cep, pagador.estado))
+        recusas.push_back(
+            {QString{"%1 não registra um título cujo CEP do pagador, %2, não é do estado %3"}.arg(
+                 banco, cepDoPagador, pagador.estado.trimmed().toUpper()),
+             corrija("\"CEP:\" e \"Estado:\"")});
     return recusas;
 }
 
@@ -163,9 +206,12 @@ Inscricao inscricaoDe(const QString& cgccpf) {
     if (soZeros(cgccpf))
         return Inscricao::Nenhuma;
     const QString bare = bareTaxNumber(cgccpf);
-    if (bare.size() == 14)
-        return isDigits(bare) ? Inscricao::Cnpj : Inscricao::ComLetras;
-    return bare.size() == 11 && isDigits(bare) ? Inscricao::Cpf : Inscricao::Invalida;
+    const Inscricao inscricao = bare.size() == 14 ? (isDigits(bare) ? Inscricao::Cnpj : Inscricao::ComLetras)
+                                : bare.size() == 11 && isDigits(bare) ? Inscricao::Cpf
+                                                                      : Inscricao::Invalida;
+    if (inscricao != Inscricao::Invalida && !hasValidCheckDigits(bare))
+        return Inscricao::DigitosErrados;
+    return inscricao;
 }
 
 void exigeInscricaoDaEmpresa(const Convenio& convenio, const Usuario& agencia) {
@@ -178,6 +224,13 @@ void exigeInscricaoDaEmpresa(const Convenio& convenio, const Usuario& agencia) {
                     "aceita CPF/CNPJ numérico: nenhum arquivo foi gravado.|Registre os boletos no site do "
                     "banco."}
                 .arg(cnpj.trimmed(), nomeDoBanco(convenio)),
+            "Interrupção");
+    if (inscricaoDe(cnpj) == Inscricao::DigitosErrados)
+        throw Error::refusal(
+            QString{"O CNPJ da administradora, %1, tem os dígitos verificadores errados, e o "
+                    "banco recusa o arquivo: nenhum arquivo foi gravado.|Corrija \"CNPJ:\" na "
+                    "aba \"1-Usuário\" do Cadastro de Usuário."}
+                .arg(cnpj.trimmed()),
             "Interrupção");
     throw Error::refusal(QString{"O CNPJ da administradora, %1, é inválido: não tem os 14 dígitos de um CNPJ "
                                  "nem os 11 de um CPF.|Corrija \"CNPJ:\" na aba \"1-Usuário\" do Cadastro "

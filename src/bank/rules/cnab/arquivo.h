@@ -92,13 +92,13 @@ inline bool soZeros(const QString& codigo) {
     return std::ranges::all_of(bareTaxNumber(codigo), [](QChar c) { return c == u'0'; });
 }
 
-/// A tax number as the banks' numeric fields see it, once bare: none, a CPF of 11 digits, a CNPJ of 14, a
-/// CNPJ of 14 that holds letters, which no numeric field takes, or something of another length or with
-/// letters, which is neither.
-enum class Inscricao { Nenhuma, Cpf, Cnpj, ComLetras, Invalida };
+/// A tax number as the banks see it, once bare: none, a CPF of 11 digits, a CNPJ of 14, a CNPJ of 14 that
+/// holds letters, which no numeric field takes, one of those whose check digits are wrong, which every bank
+/// refuses, or something of another length or with letters, which is neither.
+enum class Inscricao { Nenhuma, Cpf, Cnpj, ComLetras, DigitosErrados, Invalida };
 Inscricao inscricaoDe(const QString& cgccpf);
 
-/// A CPF or a CNPJ that a numeric field takes.
+/// A CPF or a CNPJ that a numeric field takes, and whose check digits are right.
 inline bool numerica(const QString& cgccpf) {
     const Inscricao inscricao = inscricaoDe(cgccpf);
     return inscricao == Inscricao::Cpf || inscricao == Inscricao::Cnpj;
@@ -114,8 +114,8 @@ inline QString numeroDaInscricao(const QString& cgccpf) {
 Empresa empresaDe(const Usuario& agencia);
 
 /// Refuses a file whose layout carries the agency's tax number in a numeric field that its number would not
-/// fit: a CNPJ with letters, or a number that is neither a CPF nor a CNPJ. Banrisul's and Bradesco's files
-/// do not carry it.
+/// fit: a CNPJ with letters, a number that is neither a CPF nor a CNPJ, or one whose check digits are wrong.
+/// Banrisul's and Bradesco's files do not carry it.
 void exigeInscricaoDaEmpresa(const Convenio& convenio, const Usuario& agencia);
 
 /// Why a bank would refuse a title, in the words that tell the clerk, and what the clerk can do about it.
@@ -135,12 +135,13 @@ inline constexpr const char* remedioDoVencimento =
 /// the portfolios that its manual lists, and Banrisul one no more than 59 days past. The others take any.
 std::optional<Recusa> recusaDoVencimento(const Convenio& convenio, Date vencimento, Date entrada);
 
-/// Each reason for which the bank would refuse the title for its amount or for what its payer's record
-/// lacks; none when it takes it. A payer without a CPF or CNPJ that a numeric field takes (none, a CNPJ with
-/// letters, or a number of another length) goes with the bank's code for one where its manual has it (Banco
-/// do Brasil's "isento" in simple collection, Banrisul's "outros"), and the other banks refuse the title.
-/// Every bank but Sicoob refuses a payer without an address, Santander a tax number whose check digits are
-/// wrong and a title of 0,00.
+/// Each reason for which the bank would refuse the title for its amount or for its payer's record; none
+/// when it takes it. A payer without a CPF or CNPJ that a numeric field takes (none, a CNPJ with letters, one
+/// whose check digits are wrong, or a number of another length) goes with the bank's code for one where its
+/// manual has it (Banco do Brasil's "isento" in simple collection, Banrisul's "outros"), and the other banks
+/// refuse the title. Every bank but Sicoob refuses a payer without an address, or with a state or a postcode
+/// that is none; Banco do Brasil, Santander and Itaú a postcode of another state. Every bank but Banrisul
+/// refuses a title of 0,00.
 std::vector<Recusa> recusasDoTitulo(const Convenio& convenio, const Titulo& titulo);
 
 /// Calls `write` for each charge of a landlord. A failure names the property, so that a clerk can mend it.
@@ -156,8 +157,20 @@ QByteArray remessa237(const Arquivo& arquivo);
 QByteArray remessa341(const Arquivo& arquivo);
 QByteArray remessa756(const Arquivo& arquivo);
 
-/// Whether `bytes` begin as a Bradesco file of this agreement and remittance number: the header's bank,
-/// agreement and number as `remessa237` writes them, by the same code. Throws what it would throw for them.
-bool remessa237DoNumero(QByteArrayView bytes, const Convenio& convenio, std::int64_t numero);
+/// Tells the Bradesco files of one agreement and remittance number by their header's bank, agreement and
+/// number, as `remessa237` writes them, by the same code.
+class RemessaBradesco {
+public:
+    /// Throws what `remessa237` would throw for them.
+    RemessaBradesco(const Convenio& convenio, std::int64_t numero);
+
+    /// The bytes that tell it, from the file's start: the number ends them.
+    static constexpr qsizetype cabecalho = 117;
+    /// Whether `inicio`, a file's first bytes, are of such a file.
+    bool doNumero(QByteArrayView inicio) const;
+
+private:
+    QByteArray esperado_;
+};
 
 } // namespace varenso::cnab

@@ -108,10 +108,10 @@ FixedRecord segmentoQ(const Detalhe& d) {
 }
 
 /// The landlord as the slip's drawer, whom the banks ask for only when a third party issued the title. They
-/// refuse a drawer without a CPF or CNPJ that the numeric field takes, and Santander one whose check digits
-/// are wrong, so such a landlord is left out, with zeros and blanks where the drawer goes.
-FixedRecord sacador(FixedRecord record, const Locador& locador, bool confereDigitos) {
-    if (!numerica(locador.cgccpf) || (confereDigitos && !hasValidCheckDigits(locador.cgccpf)))
+/// refuse a drawer without a CPF or CNPJ that the numeric field takes, or one whose check digits are wrong,
+/// so such a landlord is left out, with zeros and blanks where the drawer goes.
+FixedRecord sacador(FixedRecord record, const Locador& locador) {
+    if (!numerica(locador.cgccpf))
         return record.zeros(154, 169).blanks(170, 209);
     return record.digits(154, 154, tipoInscricao(locador.cgccpf))
         .digits(155, 169, locador.cgccpf)
@@ -179,8 +179,7 @@ FixedRecord segmentoP033(const Detalhe& d) {
 }
 
 FixedRecord segmentoQ033(const Detalhe& d) {
-    return sacador(segmentoQ(d).text(114, 128, d.pagador.bairro).zeros(213, 221).blanks(222, 240), d.locador,
-                   true);
+    return sacador(segmentoQ(d).text(114, 128, d.pagador.bairro).zeros(213, 221).blanks(222, 240), d.locador);
 }
 
 FixedRecord segmentoR033(const Detalhe& d) {
@@ -248,7 +247,7 @@ FixedRecord segmentoP756(const Detalhe& d) {
 
 FixedRecord segmentoQ756(const Detalhe& d) {
     // No correspondent bank at 213-232.
-    return sacador(segmentoQ(d).text(114, 128, d.pagador.bairro).blanks(213, 240), d.locador, false);
+    return sacador(segmentoQ(d).text(114, 128, d.pagador.bairro).blanks(213, 240), d.locador);
 }
 
 FixedRecord segmentoR756(const Detalhe& d) {

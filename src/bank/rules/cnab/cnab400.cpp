@@ -417,18 +417,21 @@ QByteArray remessa237(const Arquivo& arquivo) {
                    {.header = header237, .details = {detail237}, .trailer = trailer, .fimDeArquivo = true});
 }
 
-bool remessa237DoNumero(QByteArrayView bytes, const Convenio& convenio, std::int64_t numero) {
+RemessaBradesco::RemessaBradesco(const Convenio& convenio, std::int64_t numero) {
     Linhas linhas{sinaisComuns};
     linhas.add(header237({.convenio = convenio, .numero = numero}).digits(395, 400, 1));
-    const QByteArrayView esperado = linhas.bytes();
+    esperado_ = linhas.bytes().first(cabecalho);
+}
+
+bool RemessaBradesco::doNumero(QByteArrayView inicio) const {
     const auto campo = [](QByteArrayView linha, int primeira, int ultima) {
         return linha.sliced(primeira - 1, ultima - primeira + 1);
     };
     // The number, with the "MX" before it, ends the last of them.
     constexpr std::pair<int, int> campos[] = {{27, 46}, {77, 79}, {109, 117}};
-    return bytes.size() >= 117 && std::ranges::all_of(campos, [&](const auto& posicoes) {
+    return inicio.size() >= cabecalho && std::ranges::all_of(campos, [&](const auto& posicoes) {
                const auto [primeira, ultima] = posicoes;
-               return campo(bytes, primeira, ultima) == campo(esperado, primeira, ultima);
+               return campo(inicio, primeira, ultima) == campo(esperado_, primeira, ultima);
            });
 }
 
