@@ -9,9 +9,9 @@
 #include <QFileInfo>
 
 #include <link.h>
+#include <sys/stat.h>
 
 #include <array>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -20,6 +20,36 @@ namespace varenso {
 namespace {
 
 enum class Kind { Database, Settings, Model, Program };
+
+/// A file by its device and number, whatever its names.
+struct Identity {
+    dev_t device;
+    ino_t number;
+
+    bool operator==(const Identity&) const = default;
+};
+
+/// Of what the path leads to once its links are followed; none when nothing is there.
+std::optional<Identity> identityOf(const QString& path) {
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+/// A name in a folder, which may be there or not yet. The folder is known by its identity, which holds
+/// through its links and, on a share that ignores case, under any spelling.
+struct Place {
+    std::optional<Identity> folder;
+    QString name;
+
+    explicit Place(const QString& path)
+        : folder{identityOf(QFileInfo{path}.absolutePath())}, name{QFileInfo{path}.fileName()} {}
+
+    bool holds(const Place& other) const {
+        return folder && folder == other.folder && name.compare(other.name, Qt::CaseInsensitive) == 0;
+    }
+};
 
 struct OwnFile {
     QString path;
@@ -44,9 +74,12 @@ void addDatabase(std::vector<OwnFile>& files, const QString& path) {
     files.push_back({path + "-journal", Kind::Database});
 }
 
+/// By their names in their folders, without looking for their spelling: names match without regard to case.
 std::vector<OwnFile> namedOwnFiles() {
+    const QDir program{programFolder()};
+    const QDir user{userFolder()};
     std::vector<OwnFile> files;
-    addDatabase(files, programFile("PROGRAMA.DB"));
+    addDatabase(files, program.filePath("PROGRAMA.DB"));
     {
         const std::lock_guard lock{openDatabasesLock};
         for (const QString& path : openDatabases)
@@ -54,15 +87,16 @@ std::vector<OwnFile> namedOwnFiles() {
     }
     files.push_back({settingsFile(), Kind::Settings});
     for (const char* name : settingFiles)
-        files.push_back({programFile(name), Kind::Settings});
+        files.push_back({program.filePath(name), Kind::Settings});
     for (const char* name : positionFiles) {
-        files.push_back({programFile(name), Kind::Settings});
-        files.push_back({resolvePath(userFolder(), name), Kind::Settings});
+        files.push_back({program.filePath(name), Kind::Settings});
+        files.push_back({user.filePath(name), Kind::Settings});
     }
     for (const char* name : letterModels)
-        files.push_back({programFile(name), Kind::Model});
-    files.push_back({QCoreApplication::applicationFilePath(), Kind::Program});
-    files.push_back({programFile(bridgeScript), Kind::Program});
+        files.push_back({program.filePath(name), Kind::Model});
+    if (QCoreApplication::instance())
+        files.push_back({QCoreApplication::applicationFilePath(), Kind::Program});
+    files.push_back({program.filePath(bridgeScript), Kind::Program});
     return files;
 }
 
@@ -79,49 +113,34 @@ QStringList loadedLibraries() {
     return paths;
 }
 
-/// Where a write to `path` lands: its links followed, even to a file that is not there yet, and then those
-/// of its folder.
-QString placeOf(QString path) {
+/// Where a write to `path` lands: a link is written through, even to a file that is not there yet.
+QString landingOf(QString path) {
     constexpr int mostLinks = 40;
     for (int hop = 0; hop < mostLinks && QFileInfo{path}.isSymLink(); ++hop)
         path = QFileInfo{path}.symLinkTarget();
-    const QFileInfo file{path};
-    const QString folder = QFileInfo{file.absolutePath()}.canonicalFilePath();
-    return QDir{folder.isEmpty() ? file.absolutePath() : folder}.filePath(file.fileName());
+    return QFileInfo{path}.absoluteFilePath();
 }
 
-/// Two places of `placeOf`: one folder, and names that differ at most in case.
-bool samePlace(const QString& a, const QString& b) {
-    const QFileInfo one{a};
-    const QFileInfo other{b};
-    return one.path() == other.path() && one.fileName().compare(other.fileName(), Qt::CaseInsensitive) == 0;
-}
-
-/// The same file by its device and number, whatever its names.
-bool sameFile(const QString& a, const QString& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(QFileInfo{a}.filesystemFilePath(), QFileInfo{b}.filesystemFilePath(),
-                                       error);
-}
-
-bool isContractModel(const QString& place) {
-    const QFileInfo file{place};
-    return file.path() == placeOf(programFile(contractFolder)) &&
+bool isContractModel(const QString& landing) {
+    const QFileInfo file{landing};
+    const std::optional<Identity> folder = identityOf(file.absolutePath());
+    return folder && folder == identityOf(programFile(contractFolder)) &&
            std::ranges::any_of(contractSuffixes, [&](const char* suffix) {
                return file.suffix().compare(QLatin1StringView{suffix}, Qt::CaseInsensitive) == 0;
            });
 }
 
 std::optional<Kind> kindOf(const QString& path) {
-    const QString place = placeOf(resolvePath(QDir::rootPath(), QFileInfo{path}.absoluteFilePath()));
-    const bool exists = QFileInfo::exists(place);
+    const QString landing = landingOf(path);
+    const Place place{landing};
+    const std::optional<Identity> identity = identityOf(landing);
     for (const auto& [own, kind] : namedOwnFiles())
-        if (samePlace(placeOf(own), place) || (exists && sameFile(own, place)))
+        if (Place{own}.holds(place) || (identity && identityOf(own) == identity))
             return kind;
-    if (isContractModel(place))
+    if (isContractModel(landing))
         return Kind::Model;
-    if (exists &&
-        std::ranges::any_of(loadedLibraries(), [&](const QString& own) { return sameFile(own, place); }))
+    if (identity && std::ranges::any_of(loadedLibraries(),
+                                        [&](const QString& own) { return identityOf(own) == identity; }))
         return Kind::Program;
     return std::nullopt;
 }

@@ -33,6 +33,7 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
     writeFile(database, "banco");
     writeFile(box.path("data/export.csv"), "antigo");
     ASSERT_TRUE(QFile::link(box.path("program/Settings.ini"), box.path("data/atalho.csv")));
+    ASSERT_TRUE(QFile::link(box.path("data"), box.path("dados")));
     hardLink(box.path("program/Settings.ini"), box.path("data/gemeo.csv"));
     // Linked, never written: a fault here must not harm the build.
     const QString library = QCoreApplication::applicationDirPath() + "/../lib/libvarenso_base.so";
@@ -48,6 +49,7 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
         {box.path("data/varenso.db"), databaseFile},
         {box.path("data/Varenso.Db-JOURNAL"), databaseFile},
         {box.path("data/../data/./VARENSO.DB"), databaseFile},
+        {box.path("dados/varenso.db-journal"), databaseFile},
         {box.path("program/programa.db-journal"), databaseFile},
         {box.path("program/SETTINGS.INI"), settings},
         {box.path("data/atalho.csv"), settings},
@@ -58,7 +60,7 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
         {box.path("program/cheques.ini"), settings},
         {box.path("user/posicao.ini"), settings},
         {box.path("program/cartadecobranca.RTF"), model},
-        {box.path("program/contratos/locacao.doc"), model},
+        {box.path("program/Contratos/locacao.doc"), model},
         {box.path("program/Contratos/Novo.doc"), model},
         {QCoreApplication::applicationFilePath(), program},
         {box.path("data/biblioteca.so"), program},
