@@ -56,6 +56,8 @@ struct OwnFile {
     Kind kind;
 };
 
+/// Every data folder's database bears this name, open or not: another agency's on the share is as dear.
+constexpr std::array databaseNames{"VARENSO.DB", "VARENSO.DB-journal"};
 constexpr std::array settingFiles{"varenso.INI", "varenso.qbe", "preferences.ini"};
 /// The program folder ships them, and the clerk's calibration lies in the user's folder.
 constexpr std::array positionFiles{"POSICAO.INI", "POSICAO_CON.INI", "ORIGINAL.INI", "CHEQUES.INI",
@@ -137,6 +139,10 @@ std::optional<Kind> kindOf(const QString& path) {
     for (const auto& [own, kind] : namedOwnFiles())
         if (Place{own}.holds(place) || (identity && identityOf(own) == identity))
             return kind;
+    if (std::ranges::any_of(databaseNames, [&](const char* name) {
+            return place.name.compare(QLatin1StringView{name}, Qt::CaseInsensitive) == 0;
+        }))
+        return Kind::Database;
     if (isContractModel(landing))
         return Kind::Model;
     if (identity && std::ranges::any_of(loadedLibraries(),

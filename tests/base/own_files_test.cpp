@@ -35,6 +35,7 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
     ASSERT_TRUE(QFile::link(box.path("program/Settings.ini"), box.path("data/atalho.csv")));
     ASSERT_TRUE(QFile::link(box.path("data"), box.path("dados")));
     hardLink(box.path("program/Settings.ini"), box.path("data/gemeo.csv"));
+    hardLink(database, box.path("data/copia.csv"));
     // Linked, never written: a fault here must not harm the build.
     const QString library = QCoreApplication::applicationDirPath() + "/../lib/libvarenso_base.so";
     ASSERT_TRUE(QFile::link(library, box.path("data/biblioteca.so")));
@@ -50,6 +51,7 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
         {box.path("data/Varenso.Db-JOURNAL"), databaseFile},
         {box.path("data/../data/./VARENSO.DB"), databaseFile},
         {box.path("dados/varenso.db-journal"), databaseFile},
+        {box.path("data/copia.csv"), databaseFile},
         {box.path("program/programa.db-journal"), databaseFile},
         {box.path("program/SETTINGS.INI"), settings},
         {box.path("data/atalho.csv"), settings},
@@ -65,6 +67,7 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
         {QCoreApplication::applicationFilePath(), program},
         {box.path("data/biblioteca.so"), program},
         {box.path("program/writer_bridge.py"), program},
+        {box.path("user/Filial/varenso.DB"), databaseFile},
         {box.path("data/export.csv"), ""},
         {box.path("data/VARENSO.CSV"), ""},
         {box.path("program/Contratos/leia.txt"), ""},
@@ -79,16 +82,17 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
     EXPECT_EQ(refusalOf(database, OwnFiles::Settings), databaseFile);
 }
 
-TEST(OwnFiles, AreKeptOnlyWhileTheirDatabaseIsOpen) {
+/// As a workstation's own tables are, under a name of their own.
+TEST(OwnFiles, AnOpenDatabaseIsKeptWhileItIsOpen) {
     const Sandbox box;
-    const QString database = box.path("data/VARENSO.DB");
+    const QString database = box.path("data/WORK_2_CAIXA.DB");
     {
         const KeptFromWriters first{database};
         const KeptFromWriters second{database};
+        EXPECT_NE(refusalOf(box.path("data/work_2_caixa.db-journal")), "");
     }
     EXPECT_EQ(refusalOf(database), "");
-    const KeptFromWriters again{database};
-    EXPECT_NE(refusalOf(database), "");
+    EXPECT_EQ(refusalOf(database + "-journal"), "");
 }
 
 TEST(OwnFiles, NoWriterTouchesThemButTheSettingsOwn) {
