@@ -136,6 +136,12 @@ TEST_F(ExportacaoTest, NoNameReachesTheProgramsOwnFiles) {
     EXPECT_EQ(readFile(settings), settingsBefore);
     EXPECT_FALSE(QFile::exists(sandbox.path("data/VARENSO.DB-journal")));
     EXPECT_EQ(store.select(LOCD::chave_01).all().size(), 1U);
+    // A name given without the dialog meets the same refusal where the file is opened.
+    const Error refused = errorOf([&] { CsvFile{sandbox.path("data/varenso.db")}; });
+    EXPECT_EQ(std::tuple(refused.title(), refused.text()),
+              std::tuple("Não Pode ser Aberto " + database.path(),
+                         "Não foi possível gravar o arquivo " + database.path() +
+                             " (É um arquivo do banco de dados do sistema)"));
 
     writeFile(path, "antigo");
     clerk.start(ExportaLocadores);
