@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 namespace varenso {
@@ -36,9 +38,10 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
     ASSERT_TRUE(QFile::link(box.path("data"), box.path("dados")));
     hardLink(box.path("program/Settings.ini"), box.path("data/gemeo.csv"));
     hardLink(database, box.path("data/copia.csv"));
-    // Linked, never written: a fault here must not harm the build.
-    const QString library = QCoreApplication::applicationDirPath() + "/../lib/libvarenso_base.so";
-    ASSERT_TRUE(QFile::link(library, box.path("data/biblioteca.so")));
+    // Linked, never written: a fault here must not harm the installation.
+    Dl_info qtCore{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&qVersion), &qtCore), 0);
+    ASSERT_TRUE(QFile::link(QFile::decodeName(qtCore.dli_fname), box.path("data/biblioteca.so")));
 
     const QString databaseFile = "É um arquivo do banco de dados do sistema";
     const QString settings = "É um arquivo de configuração do sistema";
