@@ -203,7 +203,7 @@ void IniFile::apply(const IniChanges& changes) const {
     document.Save(saved);
     const QByteArray after = encodedLike(before, QString::fromStdString(saved) + closingComments);
     if (after != before)
-        writeWholeFile(file, after);
+        writeWholeFile(file, after, OwnFiles::Settings);
 }
 
 } // namespace varenso

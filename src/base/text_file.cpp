@@ -45,6 +45,12 @@ void refuseIrregular(const QString& action, const QString& name) {
                         action, QDir::toNativeSeparators(name))};
 }
 
+/// What no writer may open: what is not a regular file, and a file that the program keeps.
+void refuseToWrite(const QString& name, OwnFiles mayReplace = OwnFiles::None) {
+    refuseIrregular("gravar", name);
+    refuseProgramFile(name, mayReplace);
+}
+
 QString lineOf(QStringView text, LineEnd end) {
     const QString bare = clipped(text);
     return end == LineEnd::None || bare == u'\f' ? bare : text.toString() + "\r\n";
@@ -70,7 +76,7 @@ void AppendLineToFile(const QString& name, QStringView text, LineEnd end) {
     static std::mutex oneAtATime;
     const std::lock_guard lock{oneAtATime};
     QFile file{programFile(name)};
-    refuseIrregular("gravar", file.fileName());
+    refuseToWrite(file.fileName());
     errno = 0;
     if (!file.open(QFile::Append) || !put(file, bytes))
         fail("gravar", file);
@@ -89,7 +95,7 @@ qint64 fileSizeOf(const QString& name) {
 
 bool takeTailOff(const QString& name, const QByteArray& tail) {
     QFile file{programFile(name)};
-    refuseIrregular("gravar", file.fileName());
+    refuseToWrite(file.fileName());
     if (tail.isEmpty() || !file.exists())
         return false;
     errno = 0;
@@ -107,8 +113,8 @@ bool takeTailOff(const QString& name, const QByteArray& tail) {
     return true;
 }
 
-void refuseUnlessRegular(const QString& name) {
-    refuseIrregular("gravar", programFile(name));
+void refuseUnlessRegular(const QString& name, OwnFiles mayReplace) {
+    refuseToWrite(programFile(name), mayReplace);
 }
 
 bool isRegularFile(const QString& name) {
@@ -144,9 +150,9 @@ QByteArray readFileStart(const QString& name, qint64 size) {
     return readStart(name, size);
 }
 
-void writeWholeFile(const QString& name, const QByteArray& bytes) {
+void writeWholeFile(const QString& name, const QByteArray& bytes, OwnFiles mayReplace) {
     QSaveFile file{programFile(name)};
-    refuseIrregular("gravar", file.fileName());
+    refuseToWrite(file.fileName(), mayReplace);
     errno = 0;
     if (!file.open(QFile::WriteOnly) || !put(file, bytes) || !file.commit())
         fail("gravar", file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/own_files.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,8 @@ namespace varenso {
 enum class LineEnd { CrLf, None };
 
 /// Adds text in code page 1252 at the end of a file, which is created when missing. A lone form feed takes no
-/// line end, and a text without a line end loses its trailing blanks.
+/// line end, and a text without a line end loses its trailing blanks. A file of the program's own is refused
+/// as `refuseProgramFile` says.
 void AppendLineToFile(const QString& name, QStringView text, LineEnd end = LineEnd::CrLf);
 
 /// Why a file could not be read or written, from the `errno` that the failed call left: plain words for a
@@ -27,7 +30,8 @@ void DeleteFileByName(const QString& name);
 qint64 fileSizeOf(const QString& name);
 /// Takes `tail` off the end of a file that still ends with it, and says whether it did. A file that ends
 /// otherwise, written to by another or edited meanwhile, is left as it was; the file stays even when nothing
-/// is left in it. What is not a regular file is refused as `refuseUnlessRegular` says.
+/// is left in it. What is not a regular file, or is one of the program's own, is refused as
+/// `refuseUnlessRegular` says.
 bool takeTailOff(const QString& name, const QByteArray& tail);
 
 /// Whether a reading of `name` comes to an end. What is not a regular file once its links are followed, such
@@ -35,8 +39,9 @@ bool takeTailOff(const QString& name, const QByteArray& tail);
 bool isRegularFile(const QString& name);
 /// Throws what `writeWholeFile` says of a path that is there and is no regular file once its links are
 /// followed: a writer would wait for a reader of a pipe for ever, and a device or a folder takes no file.
-/// Every writer asks this before it opens what it writes to.
-void refuseUnlessRegular(const QString& name);
+/// A file of the program's own is refused as `refuseProgramFile` says. Every writer asks this before it
+/// opens what it writes to.
+void refuseUnlessRegular(const QString& name, OwnFiles mayReplace = OwnFiles::None);
 /// Opens an outside file to read. What is not a regular file is refused before it is opened, as a file that
 /// cannot be read.
 void openToRead(QFile& file);
@@ -45,8 +50,8 @@ QByteArray readWholeFile(const QString& name);
 /// The first `size` bytes of a file, or the whole of one that is shorter: a header, read without the rest.
 QByteArray readFileStart(const QString& name, qint64 size);
 /// All or nothing: after a failure an earlier file of that name is as it was. A link is written through to
-/// its file; what is not a regular file once links are followed is refused, and left as it was.
-void writeWholeFile(const QString& name, const QByteArray& bytes);
+/// its file; what `refuseUnlessRegular` refuses is left as it was.
+void writeWholeFile(const QString& name, const QByteArray& bytes, OwnFiles mayReplace = OwnFiles::None);
 
 /// UTF-8 when the bytes are that, else code page 1252. Not for records whose positions count bytes.
 QString decodeText(QByteArrayView bytes);

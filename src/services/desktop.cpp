@@ -91,27 +91,65 @@ bool ShellOpenFile(const QString& fileOrAddress) {
     if (text.isEmpty())
         return false;
     if (isAddress(text)) {
-        const QUrl address{text};
-        return isForTheDesktop(address) && QDesktopServices::openUrl(address);
+        const auto address = forTheDesktop(QUrl{text});
+        return address && QDesktopServices::openUrl(*address);
     }
     const QString path = programFile(text);
     return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool isForTheDesktop(const QUrl& address) {
+namespace {
+
+bool isSubjectOrBody(const QString& parameter) {
+    return parameter.compare("subject", Qt::CaseInsensitive) == 0 ||
+           parameter.compare("body", Qt::CaseInsensitive) == 0;
+}
+
+/// The address at the start of a mail link's path, up to the first character that no plain address holds:
+/// "a@x" of "a@x?attach=...", "a@x;attach=..." and "a@x&attach=...", which mail programs would read as
+/// parameters once the path is decoded.
+QString plainAddressOf(const QUrl& mail) {
+    static const QRegularExpression plain{R"(^[\p{L}\p{N}._+-]+@[\p{L}\p{N}-]+(\.[\p{L}\p{N}-]+)*)"};
+    return plain.match(mail.path(QUrl::FullyDecoded)).captured();
+}
+
+/// The mail written anew from its plain address and its subject and body alone.
+std::optional<QUrl> plainMail(const QUrl& address) {
+    // A fragment would carry a second query past the check to a mail program that splits at the first "?".
+    if (address.hasFragment())
+        return std::nullopt;
+    const QString to = plainAddressOf(address);
+    const QUrlQuery given{address};
+    const auto parameters = given.queryItems(QUrl::FullyDecoded);
+    if (to.isEmpty() || !std::ranges::all_of(parameters, [](const auto& parameter) {
+            return isSubjectOrBody(parameter.first);
+        }))
+        return std::nullopt;
+    QUrl mail;
+    mail.setScheme("mailto");
+    mail.setPath(to);
+    QUrlQuery query;
+    // The query takes a "%" with two digits for an encoded character: the texts go in encoded.
+    for (const auto& [name, value] : parameters)
+        query.addQueryItem(name, QString{value}.replace(u'%', "%25"));
+    if (!query.isEmpty())
+        mail.setQuery(query);
+    return mail;
+}
+
+} // namespace
+
+std::optional<QUrl> forTheDesktop(const QUrl& address) {
     if (!address.isValid())
-        return false;
+        return std::nullopt;
     const QString scheme = address.scheme().toLower();
     if (scheme == "http" || scheme == "https")
-        return !address.host().isEmpty();
-    // A fragment would carry a second query past the check to a mail program that splits at the first "?".
-    if (scheme != "mailto" || address.hasFragment())
-        return false;
-    const auto parameters = QUrlQuery{address}.queryItems();
-    return std::ranges::all_of(parameters, [](const auto& parameter) {
-        return parameter.first.compare("subject", Qt::CaseInsensitive) == 0 ||
-               parameter.first.compare("body", Qt::CaseInsensitive) == 0;
-    });
+        return address.host().isEmpty() ? std::nullopt : std::optional{address};
+    return scheme == "mailto" ? plainMail(address) : std::nullopt;
+}
+
+bool isForTheDesktop(const QUrl& address) {
+    return forTheDesktop(address).has_value();
 }
 
 InstanceGuard::InstanceGuard(const QString& name) {

@@ -2,12 +2,12 @@
 
 #include <QSize>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
 
 class QLockFile;
-class QUrl;
 
 /// What the program asks of the computer it runs on.
 namespace varenso {
@@ -30,9 +30,12 @@ bool canStartProgram(const QString& command);
 /// refuses.
 bool ShellOpenFile(const QString& fileOrAddress);
 
-/// Whether an address may go to the desktop: a web page (http, https), or a mail to write with at most a
-/// subject and a body. The desktop also opens shares, remote shells and mails with files attached, which
-/// no page or setting may hand it.
+/// What the desktop is handed for an address, if anything: a web page (http, https) as it stands, or a mail
+/// to write, written anew with its plain address and at most a subject and a body. The desktop also opens
+/// shares, remote shells and mails with files attached, which no page or setting may hand it; and a mail
+/// program reads parameters in an address that it decodes ("a@x%3Fattach=..."), so none goes with it.
+std::optional<QUrl> forTheDesktop(const QUrl& address);
+/// Whether `forTheDesktop` hands the desktop anything.
 bool isForTheDesktop(const QUrl& address);
 
 /// Keeps a user from running two copies of a program on one workstation. A copy that crashed does not count.

@@ -79,6 +79,8 @@ enum class MailFault {
     ConnectionClosed = -1,
     TimedOut = -8,
     BadCharacter = -32,
+    /// A line break or another control character in the subject, which would end its header.
+    BadSubject = -33,
     CannotConnect = -36,
     NoAddress = -37,
     NoSender = -38,

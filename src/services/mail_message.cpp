@@ -10,10 +10,10 @@ namespace varenso {
 namespace {
 
 /// A line end in a header would let a stored text add headers, or recipients, of its own.
-const QString& checked(const QString& headerText) {
+const QString& checked(const QString& headerText, MailFault fault = MailFault::BadCharacter) {
     static const QRegularExpression control{R"(\p{Cc})"};
     if (headerText.contains(control))
-        throw MailFault::BadCharacter;
+        throw fault;
     return headerText;
 }
 
@@ -188,7 +188,7 @@ MailMessage::MailMessage(const Mail& mail, const QString& sender) : mail_{mail} 
     addHeader("From", from.inHeader());
     addHeader("Reply-To", from.bracketed());
     addHeader("To", to.join(",\r\n "));
-    addHeader("Subject", encoded(mail.subject));
+    addHeader("Subject", encoded(checked(mail.subject, MailFault::BadSubject)));
     addHeader("X-Mailer", encoded(mail.mailer));
 }
 

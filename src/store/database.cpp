@@ -60,6 +60,7 @@ QByteArray createFile(const QString& path, const QString& password) {
 
 Database::Database(const QString& path, const QString& password) {
     shared_->path = path;
+    shared_->kept.emplace(path);
     try {
         if (password.isEmpty())
             throw Error{Fault::AccessDenied, "Senha do banco de dados não configurada"};

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/own_files.h"
 #include "store/schema.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace varenso {
@@ -45,6 +47,8 @@ private:
         QString path;
         QByteArray key;
         std::vector<std::pair<const Table*, Observer>> observers;
+        /// While the database is open, no writer replaces it or makes its journal.
+        std::optional<KeptFromWriters> kept;
     };
 
     Database() = default;

@@ -5,6 +5,8 @@
 #include "print/report.h"
 #include "support/servers.h"
 
+#include <filesystem>
+
 namespace varenso {
 namespace {
 
@@ -425,7 +427,7 @@ TEST_F(EmailsTest, ThePixRunAsksAboutMailingOnlyOnceNothingCanRefuseIt) {
     EXPECT_THAT(reached(), IsEmpty());
 }
 
-TEST_F(EmailsTest, ARunWhoseLogIsNoFileIsRefusedBeforeItAsksOrSends) {
+TEST_F(EmailsTest, ARunWhoseLogIsNoFileOrOneOfTheProgramsIsRefusedBeforeItAsksOrSends) {
     const QString log = sandbox.path("program/log.txt");
     const std::pair<const char*, void (*)(const QString&)> kinds[] = {
         {"pipe", makePipe},
@@ -443,6 +445,15 @@ TEST_F(EmailsTest, ARunWhoseLogIsNoFileIsRefusedBeforeItAsksOrSends) {
         EXPECT_FALSE(QFileInfo{log}.isFile());
         QFile::remove(log) || QDir{log}.removeRecursively();
     }
+    // Nor one that is a file of the program's own under another name.
+    const QString settings = sandbox.path("program/Settings.ini");
+    const QByteArray before = readFile(settings);
+    std::filesystem::create_hard_link(settings.toStdString(), log.toStdString());
+    EXPECT_EQ(clerk.press("Sim").message(),
+              "Não foi possível gravar o arquivo " + log + " (É um arquivo de configuração do sistema)");
+    clerk.answer("(É um arquivo de configuração do sistema)");
+    EXPECT_EQ(readFile(settings), before);
+    QFile::remove(log);
     EXPECT_THAT(reached(), IsEmpty());
     EXPECT_FALSE(QFile::exists(negadosPath()));
     EXPECT_THAT(send("Sim").text("?LOC:Mensagem"), "Mensagem enviada com sucesso");

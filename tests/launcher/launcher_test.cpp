@@ -201,6 +201,7 @@ TEST_F(LauncherPage, HandsTheDesktopOnlyWebPagesAndPlainMails) {
                             ">file:///etc/shadow",
                             ">https://www.kvt.example/novidades",
                             "mailto:ana@kvt.example?subject=Ol%C3%A1&body=Tudo%20bem",
+                            "mailto:bia@kvt.example%3Fattach=/etc/passwd",
                             "/segunda"};
     LinkSite site{links};
     std::unique_ptr<QWidget> browser{newBrowser(QUrl{site.address()})};
@@ -222,13 +223,14 @@ TEST_F(LauncherPage, HandsTheDesktopOnlyWebPagesAndPlainMails) {
     };
     for (qsizetype row = 0; row < links.size() - 1; ++row)
         click(row);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened.all().size() >= 2; }, 30'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened.all().size() >= 3; }, 30'000));
     EXPECT_EQ(view->url(), QUrl{site.address()}) << "no link but a web page's is followed";
 
     click(links.size() - 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->url() == QUrl{site.address("/segunda")}; }, 30'000));
-    EXPECT_THAT(opened.all(), ElementsAre("https://www.kvt.example/novidades",
-                                          "mailto:ana@kvt.example?subject=Olá&body=Tudo bem"));
+    EXPECT_THAT(opened.all(),
+                ElementsAre("https://www.kvt.example/novidades",
+                            "mailto:ana@kvt.example?subject=Olá&body=Tudo bem", "mailto:bia@kvt.example"));
 }
 
 } // namespace

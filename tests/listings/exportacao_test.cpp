@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace varenso {
 namespace {
@@ -103,6 +104,49 @@ TEST_F(ExportacaoTest, WhatIsNoFileIsRefusedBeforeAnythingIsWritten) {
         EXPECT_THAT(clerk.processes(), Not(Contains("Processo Completado")));
         QFile::remove(path);
     }
+}
+
+/// An operator who may only export must not replace the agency's database or the installation's settings,
+/// whatever he types; an earlier export of his own is replaced after the question.
+TEST_F(ExportacaoTest, NoNameReachesTheProgramsOwnFiles) {
+    const QString settings = sandbox.path("program/Settings.ini");
+    const QByteArray settingsBefore = readFile(settings);
+    ASSERT_TRUE(QFile::link(settings, sandbox.path("data/atalho.csv")));
+    std::filesystem::create_hard_link(settings.toStdString(), sandbox.path("data/gemeo.csv").toStdString());
+
+    // The dialog takes the spelling of a file that is there.
+    const std::tuple<QString, QString, QString> cases[] = {
+        {database.path(), database.path(), "do banco de dados"},
+        {sandbox.path("data/varenso.db"), database.path(), "do banco de dados"},
+        {sandbox.path("data/VARENSO.DB-journal"), sandbox.path("data/VARENSO.DB-journal"),
+         "do banco de dados"},
+        {sandbox.path("data/atalho.csv"), sandbox.path("data/atalho.csv"), "de configuração"},
+        {sandbox.path("data/gemeo.csv"), sandbox.path("data/gemeo.csv"), "de configuração"},
+    };
+    for (const auto& [target, shown, kind] : cases) {
+        SCOPED_TRACE(target.toStdString());
+        clerk.start(ExportaLocadores);
+        add(1).press("OK").chooseFile(target);
+        EXPECT_EQ(clerk.message(),
+                  "Não foi possível gravar o arquivo " + shown + " (É um arquivo " + kind + " do sistema)");
+        clerk.press("Ok").press("Cancela");
+        EXPECT_EQ(clerk.procedure(), "");
+        EXPECT_THAT(clerk.processes(), Not(Contains("Processo Completado")));
+    }
+    EXPECT_EQ(readFile(settings), settingsBefore);
+    EXPECT_FALSE(QFile::exists(sandbox.path("data/VARENSO.DB-journal")));
+    EXPECT_EQ(store.select(LOCD::chave_01).all().size(), 1U);
+    // A name given without the dialog meets the same refusal where the file is opened.
+    const Error refused = errorOf([&] { CsvFile{sandbox.path("data/varenso.db")}; });
+    EXPECT_EQ(std::tuple(refused.title(), refused.text()),
+              std::tuple("Não Pode ser Aberto " + database.path(),
+                         "Não foi possível gravar o arquivo " + database.path() +
+                             " (É um arquivo do banco de dados do sistema)"));
+
+    writeFile(path, "antigo");
+    clerk.start(ExportaLocadores);
+    add(1).press("OK").chooseFile(path).answer("já existe", "Sim");
+    EXPECT_EQ(readFile(path), "7\r\n");
 }
 
 TEST_F(ExportacaoTest, AFileThatCannotBeMadeOpenedOrWrittenIsAnError) {

@@ -2,6 +2,8 @@
 #include "support/outside.h"
 #include "support/sandbox.h"
 
+#include <QUrlQuery>
+
 namespace varenso {
 namespace {
 
@@ -61,6 +63,30 @@ TEST(Desktop, OpensAddressesAndExistingFiles) {
         EXPECT_FALSE(ShellOpenFile(elsewhere)) << elsewhere;
     EXPECT_THAT(opened.all(), ElementsAre("https://example.org/Rede.html", sandbox.path("program/info.txt"),
                                           "mailto:ana@kvt.example?Subject=Oi&body=Tudo bem"));
+}
+
+/// A mail program decodes the address, and reads what follows a "?", ";" or "&" in it as parameters.
+TEST(Desktop, HandsAMailOnlyAPlainAddressWithASubjectAndABody) {
+    const Sandbox sandbox;
+    const OpenedByDesktop opened;
+    for (const char* hidden :
+         {"mailto:ana@kvt.example%3Fattach=/etc/passwd", "mailto:ana@kvt.example%3fATTACH=%2Fetc%2Fpasswd",
+          "mailto:ana@kvt.example;attach=/etc/passwd", "mailto:ana@kvt.example%3Battach=/etc/passwd",
+          "mailto:ana@kvt.example&attach=/etc/passwd", "mailto:ana@kvt.example%26attach=/etc/passwd",
+          "mailto:ana@kvt.example%0D%0Aattach=/etc/passwd", "mailto:ana@kvt.example,bia@kvt.example"})
+        EXPECT_TRUE(ShellOpenFile(hidden)) << hidden;
+    EXPECT_TRUE(ShellOpenFile("mailto:ana@kvt.example%3Fattach=x?subject=Oi%26attach%3Dx&body=100%25%3F"));
+    for (const char* nobody : {"mailto:%3Fattach=/etc/passwd", "mailto:;attach=/etc/passwd",
+                               "mailto:?to=ana@kvt.example", "mailto:ana"})
+        EXPECT_FALSE(ShellOpenFile(nobody)) << nobody;
+
+    ASSERT_EQ(opened.all().size(), 9);
+    for (const QString& handed : opened.all().first(8))
+        EXPECT_EQ(handed, "mailto:ana@kvt.example");
+    const QUrl last{opened.all().last()};
+    EXPECT_EQ(last.path(), "ana@kvt.example");
+    EXPECT_EQ(QUrlQuery{last}.queryItemValue("subject", QUrl::FullyDecoded), "Oi&attach=x");
+    EXPECT_EQ(QUrlQuery{last}.queryItemValue("body", QUrl::FullyDecoded), "100%?");
 }
 
 TEST(Desktop, OnlyALivingCopyKeepsAnotherFromRunning) {

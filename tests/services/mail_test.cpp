@@ -128,7 +128,8 @@ TEST_F(Mailing, RefusesWhatCouldForgeAHeader) {
         {{.to = "ana@example.org\r\nBcc: x"}, MailFault::BadCharacter},
         {{.to = "ana@example.org;\n"}, MailFault::BadCharacter},
         {{.to = "ana@example.org> NOTIFY=NEVER"}, MailFault::BadCharacter},
-        {{.to = "ana@example.org", .subject = "a\nBcc: x"}, MailFault::BadCharacter},
+        {{.to = "ana@example.org", .subject = "a\nBcc: x"}, MailFault::BadSubject},
+        {{.to = "ana@example.org", .subject = "PIX\r"}, MailFault::BadSubject},
         {{.to = "ana@example.org", .fromName = "a\rb"}, MailFault::BadCharacter},
         {{.to = "ana@example.org", .attachments = {{.name = "a\nb"}}}, MailFault::BadCharacter},
         {{.to = " ; "}, MailFault::NoAddress},
@@ -139,6 +140,10 @@ TEST_F(Mailing, RefusesWhatCouldForgeAHeader) {
         EXPECT_EQ(mailer.send(mail, progress).fault, fault) << mail.to.toStdString();
     EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
     EXPECT_EQ(server.received().size(), 1);
+
+    const MailResult subject = mailer.send({.to = "ana@example.org", .subject = "Dados\r\nBcc: x"}, progress);
+    EXPECT_EQ(std::tuple(subject.number(), subject.text(), subject.refusedAddress()),
+              std::tuple(-33, "Caracter inválido no assunto do e-mail.", false));
 }
 
 TEST_F(Mailing, AFailedMailDoesNotStopTheNext) {

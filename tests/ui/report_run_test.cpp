@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <filesystem>
 #include <semaphore>
 
 namespace varenso {
@@ -178,6 +179,23 @@ TEST_F(ReportRunTest, NoPageGoesToWhatIsNoFile) {
         }
         clerk.press("Sim");
     }
+    EXPECT_FALSE(hasPrinted());
+}
+
+TEST_F(ReportRunTest, NoPageReplacesTheProgramsOwnFiles) {
+    const QString settings = sandbox.path("program/Settings.ini");
+    const QByteArray before = readFile(settings);
+    const QString printed = sandbox.path("user/impresso.pdf");
+    std::filesystem::create_hard_link(settings.toStdString(), printed.toStdString());
+    run(1).openPreview().press("Imprime o relatório").fill("Arquivo", printed).press("OK");
+    clerk.answer("(É um arquivo de configuração do sistema)");
+    clerk.press("Sim")
+        .openPreview("Text")
+        .key(Qt::Key_Escape)
+        .chooseFile(sandbox.path("program/VARENSO.ini"));
+    clerk.answer("(É um arquivo de configuração do sistema)").press("Cancela");
+    EXPECT_EQ(clerk.procedure(), "Folhas");
+    EXPECT_EQ(readFile(settings), before);
     EXPECT_FALSE(hasPrinted());
 }
 

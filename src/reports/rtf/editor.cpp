@@ -322,11 +322,12 @@ Task<> Editor::save() {
     std::optional<QString> path = path_;
     if (path_.isEmpty() || proposedName_) {
         const QString proposed = QFileInfo{path_}.dir().filePath(proposedName_.value_or(untitled));
-        path = co_await chooseFileToSave(activity(), {"Gravar", fileFilters, proposed});
+        // This is the models' editor: of the program's own files, it may replace those alone.
+        path = co_await chooseFileToSave(activity(), {"Gravar", fileFilters, proposed, OwnFiles::Models});
     }
     if (!path)
         throw Cancelled{};
-    writeWholeFile(*path, write(document(), box_->page()));
+    writeWholeFile(*path, write(document(), box_->page()), OwnFiles::Models);
     path_ = *path;
     proposedName_.reset();
     document().setModified(false);

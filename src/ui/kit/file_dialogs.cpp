@@ -93,7 +93,8 @@ private:
 };
 
 /// The path that the browser's choice stands for. It throws when that cannot be taken.
-Task<QString> checkedChoice(Activity& activity, Browser& browser, Purpose purpose, QString title) {
+Task<QString> checkedChoice(Activity& activity, Browser& browser, Purpose purpose, QString title,
+                            OwnFiles mayReplace) {
     QFileInfo file = browser.chosen();
     if (purpose == Purpose::Folder) {
         if (!file.isDir())
@@ -109,6 +110,11 @@ Task<QString> checkedChoice(Activity& activity, Browser& browser, Purpose purpos
             throw Error::refusal("Pasta não encontrada: " + file.path(), title);
         if (file.suffix().isEmpty())
             file.setFile(resolvePath(file.path(), file.fileName() + browser.extension()));
+        try {
+            refuseProgramFile(file.absoluteFilePath(), mayReplace);
+        } catch (const Error& ownFile) {
+            throw Error::refusal(ownFile.text(), title);
+        }
         if (file.exists() &&
             !co_await confirm(activity, file.fileName() + " já existe.|Deseja substituí-lo ?", title,
                               Button::No))
@@ -138,7 +144,7 @@ Task<std::optional<QString>> browse(Activity& activity, Purpose purpose, FileReq
 
     std::optional<QString> path;
     PushButton& take = window.command(faceFor(purpose), [&]() -> Task<> {
-        path = co_await checkedChoice(activity, browser, purpose, request.title);
+        path = co_await checkedChoice(activity, browser, purpose, request.title, request.mayReplace);
         window.finish();
     });
     take.named("?Choose");
