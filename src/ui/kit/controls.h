@@ -170,6 +170,9 @@ public:
     /// A blank name shows nothing; a bare name lies in the program folder.
     ImageView(Window& window, std::function<QString()> fileName, QSize size);
 
+    /// The picture is being drawn, and shows nothing yet.
+    bool isWaiting() const;
+
 private:
     class Canvas;
     void update() override;

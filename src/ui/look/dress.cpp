@@ -34,7 +34,7 @@ private:
         if (event->type() == QEvent::Paint && !style.wallpaper.isBlank()) {
             auto* widget = static_cast<QWidget*>(root);
             QPainter painter{widget};
-            style.wallpaper.paint(painter, widget->rect());
+            style.wallpaper.paint(painter, widget->rect(), *widget);
         }
         return false;
     }

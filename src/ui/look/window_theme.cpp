@@ -3,6 +3,7 @@
 #include "base/folders.h"
 #include "base/ini_file.h"
 #include "base/text_file.h"
+#include "print/picture_decoding.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -132,7 +133,9 @@ KindStyle readToolBar(const Section& frame, KindStyle style) {
 
 QPixmap stylePicture(const QString& name) {
     const QString path = programFile(name);
-    return !name.isEmpty() && isRegularFile(path) ? QPixmap{path} : QPixmap{};
+    const QFileInfo file{path};
+    return !name.isEmpty() && file.isFile() && file.size() <= pictureBounds::fileBytes ? QPixmap{path}
+                                                                                       : QPixmap{};
 }
 
 QColor storedColour(qint64 stored) {

@@ -12,8 +12,8 @@ namespace varenso {
 inline const QString stylesFolder = R"(..\ESTILOS)";
 
 /// A picture that a style names, from the program folder. None when it is missing, cannot be read or is no
-/// regular file, such as a pipe that would keep the painting waiting for ever. Qt keeps what it has read, so
-/// a control may ask for its picture at every paint.
+/// regular file, such as a pipe that would keep the painting waiting for ever, or a file too large to read
+/// (`pictureBounds`). Qt keeps what it has read, so a control may ask for its picture at every paint.
 QPixmap stylePicture(const QString& name);
 
 /// Settings hold a colour as 0xBBGGRR, or as 0x80000000 plus the number of a system colour. Invalid for -1.
