@@ -417,6 +417,8 @@ void Display::update() {
 
 class ImageView::Canvas : public QFrame {
 public:
+    static constexpr const char* unreadable = "Imagem ilegível ou não encontrada";
+
     explicit Canvas(QSize size) {
         setFrameShape(QFrame::StyledPanel);
         setMinimumSize(size);
@@ -427,6 +429,7 @@ public:
         if (name == accessibleName())
             return;
         setAccessibleName(name);
+        setAccessibleDescription({});
         image_.reset();
         asked_ = false;
         update();
@@ -448,6 +451,7 @@ private:
                     if (name != accessibleName())
                         return;
                     image_ = image;
+                    setAccessibleDescription(image.isNull() ? unreadable : QString{});
                     update();
                 });
             }
@@ -457,7 +461,7 @@ private:
         const QRect room = contentsRect().adjusted(2, 2, -2, -2);
         if (image_->isNull()) {
             painter.setPen(palette().color(QPalette::PlaceholderText));
-            painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, "Imagem ilegível ou não encontrada");
+            painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, unreadable);
             return;
         }
         QRect target{{}, image_->size().scaled(room.size(), Qt::KeepAspectRatio)};

@@ -164,7 +164,8 @@ private:
     Picture picture_;
 };
 
-/// A picture file, fitted to the room that it has.
+/// A picture file, fitted to the room that it has. One that gives no picture says so, in its words and in its
+/// accessible description.
 class ImageView : public Control {
 public:
     /// A blank name shows nothing; a bare name lies in the program folder.
