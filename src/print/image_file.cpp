@@ -17,6 +17,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace varenso {
 namespace {
@@ -34,8 +35,8 @@ QString fileState(const QFileInfo& file) {
 class Memory {
 public:
     /// The picture of a file, drawn by `draw` unless it is known, or being drawn by another thread, whose
-    /// picture it then waits for.
-    QImage pictureOf(const QString& state, const std::function<QImage()>& draw) {
+    /// picture it then waits for. What `draw` could not try at all is not remembered.
+    QImage pictureOf(const QString& state, const std::function<std::optional<QImage>()>& draw) {
         std::unique_lock lock{mutex_};
         drawn_.wait(lock, [&] { return !drawing_.contains(state); });
         if (failed_.contains(state))
@@ -45,20 +46,22 @@ public:
         drawing_.insert(state);
         lock.unlock();
         ++count_;
-        QImage picture;
+        std::optional<QImage> picture;
         try {
             picture = draw();
         } catch (...) {
             // Anything else than a picture is none: the file is not tried again.
+            picture.emplace();
         }
         lock.lock();
         drawing_.remove(state);
-        if (picture.isNull())
+        if (picture && picture->isNull())
             failed_.insert(state);
-        else
-            pictures_.insert(state, new QImage{picture}, static_cast<qsizetype>(picture.sizeInBytes() >> 10));
+        else if (picture)
+            pictures_.insert(state, new QImage{*picture},
+                             1 + static_cast<qsizetype>(picture->sizeInBytes() >> 10));
         drawn_.notify_all();
-        return picture;
+        return picture.value_or(QImage{});
     }
 
     int count() const { return count_; }
@@ -78,8 +81,9 @@ Memory& memory() {
     return instance;
 }
 
-/// Draws a file in the picture process, and stops the process at the bound of time.
-QImage drawApart(const QString& path) {
+/// Draws a file in the picture process, and stops the process at the bound of time. Nothing when the process
+/// could not start, which says nothing of the file.
+std::optional<QImage> drawApart(const QString& path) {
     QProcess process;
     process.setProgram(QDir{QCoreApplication::applicationDirPath()}.filePath("varenso_picture"));
     process.setArguments({path});
@@ -87,8 +91,10 @@ QImage drawApart(const QString& path) {
     process.setStandardInputFile(QProcess::nullDevice());
     const QDeadlineTimer deadline{pictureBounds::time};
     process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(deadline.remainingTime()))
+        return std::nullopt;
     const auto more = [&process, &deadline] { return process.waitForReadyRead(deadline.remainingTime()); };
-    QImage picture = process.waitForStarted(deadline.remainingTime()) ? readPicture(process, more) : QImage{};
+    QImage picture = readPicture(process, more);
     if (picture.isNull() || !process.waitForFinished(deadline.remainingTime()) ||
         process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         picture = {};
