@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -19,9 +20,13 @@ struct Header {
     qint32 format;
 };
 
-/// Pictures travel in one of two kinds of pixel, so that the other side need not know the many others.
-QImage::Format carriedFormat(const QImage& picture) {
-    return picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+/// Pictures travel in one of the kinds of pixel of four bytes that the readers give, so that the other side
+/// need not know the many others, and a large picture is not copied on its way.
+constexpr std::array carried{QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                             QImage::Format_RGBA8888};
+
+bool isCarried(QImage::Format format) {
+    return std::ranges::find(carried, format) != carried.end();
 }
 
 bool readFully(QIODevice& device, char* data, qint64 size, const std::function<bool()>& more) {
@@ -39,12 +44,15 @@ bool readFully(QIODevice& device, char* data, qint64 size, const std::function<b
 } // namespace
 
 bool writePicture(QIODevice& device, const QImage& picture) {
-    const QImage carried = picture.convertToFormat(carriedFormat(picture));
-    const Header header{mark, carried.width(), carried.height(), carried.format()};
+    const QImage sent = isCarried(picture.format())
+                            ? picture
+                            : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                                : QImage::Format_RGB32);
+    const Header header{mark, sent.width(), sent.height(), sent.format()};
     if (device.write(reinterpret_cast<const char*>(&header), sizeof header) != sizeof header)
         return false;
-    const qint64 size = carried.sizeInBytes();
-    return device.write(reinterpret_cast<const char*>(carried.constBits()), size) == size;
+    const qint64 size = sent.sizeInBytes();
+    return device.write(reinterpret_cast<const char*>(sent.constBits()), size) == size;
 }
 
 QImage readPicture(QIODevice& device, const std::function<bool()>& more) {
@@ -52,8 +60,7 @@ QImage readPicture(QIODevice& device, const std::function<bool()>& more) {
     if (!readFully(device, reinterpret_cast<char*>(&header), sizeof header, more) || header.mark != mark)
         return {};
     const auto format = static_cast<QImage::Format>(header.format);
-    if (header.width <= 0 || header.height <= 0 ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+    if (header.width <= 0 || header.height <= 0 || !isCarried(format) ||
         qint64{header.width} * header.height * 4 > qint64{pictureBounds::megabytes} << 20)
         return {};
     QImage picture{header.width, header.height, format};
