@@ -94,11 +94,9 @@ std::optional<QImage> drawApart(const QString& path) {
     if (!process.waitForStarted(deadline.remainingTime()))
         return std::nullopt;
     const auto more = [&process, &deadline] { return process.waitForReadyRead(deadline.remainingTime()); };
-    QImage picture = readPicture(process, more);
-    if (picture.isNull() || !process.waitForFinished(deadline.remainingTime()) ||
-        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        picture = {};
-    if (process.state() != QProcess::NotRunning) {
+    // A picture that came whole is taken, however the process then ends.
+    const QImage picture = readPicture(process, more);
+    if (!process.waitForFinished(deadline.remainingTime())) {
         process.kill();
         process.waitForFinished(-1);
     }
