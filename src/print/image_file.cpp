@@ -103,15 +103,19 @@ std::optional<QImage> drawApart(const QString& path) {
     return picture;
 }
 
-/// Threads of their own, so that slow pictures never wait for the program's other work, nor it for them. They
-/// are left to the end of the process, which need not wait for a picture; the picture process ends by itself.
+/// Threads of their own, so that slow pictures never wait for the program's other work, nor it for them. At
+/// the end of the program they finish what they draw, which the bound of time keeps short; the memory that
+/// they use outlives them.
 QThreadPool& drawers() {
-    static QThreadPool* const pool = [] {
-        auto* threads = new QThreadPool;
-        threads->setMaxThreadCount(2);
-        return threads;
-    }();
-    return *pool;
+    struct Drawers {
+        Drawers() {
+            memory();
+            pool.setMaxThreadCount(2);
+        }
+        QThreadPool pool;
+    };
+    static Drawers drawers;
+    return drawers.pool;
 }
 
 std::atomic<int> pending = 0;
