@@ -22,14 +22,6 @@
 namespace varenso {
 namespace {
 
-/// A file as it stands: another size or time of change is another picture.
-QString fileState(const QFileInfo& file) {
-    return QString{"%1|%2|%3"}
-        .arg(file.absoluteFilePath())
-        .arg(file.size())
-        .arg(file.lastModified().toMSecsSinceEpoch());
-}
-
 /// The pictures drawn, and the files that gave none. The failures are few and small and are all kept; the
 /// pictures are kept up to a budget, the last used longest.
 class Memory {
@@ -122,14 +114,25 @@ std::atomic<int> pending = 0;
 
 } // namespace
 
-QImage loadImage(const QString& name) {
+QString pictureFileState(const QString& name) {
     if (name.isEmpty())
         return {};
     const QFileInfo file{programFile(name)};
     // Before a byte is read: what is no regular file would never end, and a huge one would fill the memory.
     if (!file.isFile() || file.size() > pictureBounds::fileBytes)
         return {};
-    return memory().pictureOf(fileState(file), [&file] { return drawApart(file.absoluteFilePath()); });
+    return QString{"%1|%2|%3"}
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.absoluteFilePath());
+}
+
+QImage loadImage(const QString& name) {
+    const QString state = pictureFileState(name);
+    if (state.isEmpty())
+        return {};
+    return memory().pictureOf(state,
+                              [&name] { return drawApart(QFileInfo{programFile(name)}.absoluteFilePath()); });
 }
 
 void loadImageLater(const QString& name, const QObject* context, std::function<void(const QImage&)> done) {

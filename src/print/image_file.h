@@ -23,6 +23,11 @@ QImage loadImage(const QString& name);
 /// `context` is gone by then.
 void loadImageLater(const QString& name, const QObject* context, std::function<void(const QImage&)> done);
 
+/// The file as it stands, for those that keep pictures of their own: another path, size or time of change is
+/// another picture. Empty for a file that `loadImage` refuses before it reads it: one that is missing, is no
+/// regular file or is too large.
+QString pictureFileState(const QString& name);
+
 /// How many `loadImageLater` have not yet called back: the program is not at rest while any are pending.
 int imagesPending();
 

@@ -240,12 +240,15 @@ TEST_F(Looks, PicturesOfAStyleLieBesideIt) {
     picture("papel.png", Qt::green);
     picture("xpbutton100.bmp", Qt::red);
     picture("foco.bmp", Qt::blue);
-    IniFile{R"(..\ESTILOS\Fotos.Sty)"}.apply(IniChanges{}
-                                                 .set("Basic2 Window", "WallPaper", "PAPEL.PNG")
-                                                 .set("Basic2 Window", "WallPaperType", 2)
-                                                 .set("Basic2 Window", "CoolButtons", 1)
-                                                 .set("Basic2 Window", "CoolButton", "xpbutton.bmp")
-                                                 .set("Basic2 Window", "CoolButtonSelected", "foco.bmp"));
+    picture("mao.bmp", Qt::yellow);
+    IniFile{R"(..\ESTILOS\Fotos.Sty)"}.apply(
+        IniChanges{}
+            .set("Basic2 Window", "WallPaper", "PAPEL.PNG")
+            .set("Basic2 Window", "ButtonCursor", R"(..\ESTILOS\mao.bmp)")
+            .set("Basic2 Window", "WallPaperType", 2)
+            .set("Basic2 Window", "CoolButtons", 1)
+            .set("Basic2 Window", "CoolButton", "xpbutton.bmp")
+            .set("Basic2 Window", "CoolButtonSelected", "foco.bmp"));
     IniFile{"WIN.INI"}.set("WindowTheme", "ColorDepth", 2);
     chooseTheme("Fotos.Sty");
     restart();
@@ -255,6 +258,8 @@ TEST_F(Looks, PicturesOfAStyleLieBesideIt) {
     EXPECT_EQ(windowColour(), "#00ff00");
     EXPECT_EQ(colourAt(*buttons.at(0), {2, 2}), "#0000ff");
     EXPECT_EQ(colourAt(*buttons.at(1), {2, 2}), "#ff0000");
+    EXPECT_EQ(buttons.at(0)->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(buttons.at(0)->cursor().pixmap().toImage().pixelColor(2, 2), QColor{Qt::yellow});
 
     clerk->start(loadStyle, QStringList{"/DebugWindowtheme"}).answer("Fotos.Sty").answer("current path");
     clerk->answer(R"(The Graphics path is set to ..\ESTILOS)");
