@@ -1,6 +1,6 @@
 # `cmake --install BUILD --prefix FOLDER` makes FOLDER a program folder, or brings one up to date.
 # The window styles go to FOLDER/../ESTILOS.
-set(programs varenso menu_quilmet)
+set(programs varenso varenso_picture menu_quilmet)
 if(BUILD_SHARED_LIBS)
     get_property(layers GLOBAL PROPERTY VARENSO_LAYERS)
     list(APPEND programs launcher ${layers})

@@ -51,9 +51,7 @@ public:
     }
 
     void setTheme(const Wallpaper& themed) {
-        shown_ = !own_.isBlank() ? own_ : themed;
-        if (shown_.isBlank())
-            shown_ = {R"(\TelaDeFundo.jpg)", Wallpaper::Tiled};
+        themed_ = themed;
         area_.viewport()->update();
     }
 
@@ -61,10 +59,17 @@ private:
     bool eventFilter(QObject* viewport, QEvent* event) override {
         if (event->type() != QEvent::Paint)
             return false;
-        QPainter painter{static_cast<QWidget*>(viewport)};
+        auto& widget = *static_cast<QWidget*>(viewport);
+        QPainter painter{&widget};
         const QRect room = area_.viewport()->rect();
         painter.fillRect(room, area_.background());
-        shown_.paint(painter, room);
+        // The first that is not known to show nothing; the next is tried once it is.
+        for (const Wallpaper* wallpaper :
+             std::initializer_list<const Wallpaper*>{&own_, &themed_, &standard_})
+            if (!wallpaper->isBlank()) {
+                wallpaper->paint(painter, room, widget);
+                break;
+            }
         paintTitle(painter, room, version::productTitle, QFont{"Verdana", 30, QFont::Bold}, 20);
         paintTitle(painter, room, versionLine(), QFont{"Verdana", 20, QFont::Normal}, 80);
         return true;
@@ -72,8 +77,9 @@ private:
 
     QMdiArea& area_;
     /// Read once: another choice shows after the next start.
-    Wallpaper own_;
-    Wallpaper shown_;
+    const Wallpaper own_;
+    Wallpaper themed_;
+    const Wallpaper standard_{R"(\TelaDeFundo.jpg)", Wallpaper::Tiled};
 };
 
 } // namespace

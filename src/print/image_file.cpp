@@ -1,107 +1,164 @@
 #include "print/image_file.h"
 
-#include "base/error.h"
 #include "base/folders.h"
-#include "base/text_file.h"
+#include "print/picture_decoding.h"
+#include "print/picture_transfer.h"
 
+#include <QCache>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QImageReader>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QSet>
+#include <QThreadPool>
 
-#include <Magick++.h>
-
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace varenso {
 namespace {
 
-/// The kinds that the photo choosers offer and Qt cannot read, told by their first bytes. The other library
-/// is held to these, so that a file's bytes never choose one of its many other readers.
-const char* otherKind(const QByteArray& bytes) {
-    const auto startsWith = [&bytes](QByteArrayView head) { return bytes.startsWith(head); };
-    // The maker byte, a version that exists and run-length or no encoding.
-    if (bytes.size() > 128 && bytes[0] == 0x0A && QByteArrayView{"\0\2\3\4\5", 5}.contains(bytes[1]) &&
-        (bytes[2] == 0 || bytes[2] == 1))
-        return "PCX";
-    // A metafile with or without the header that places it on the page.
-    if (startsWith("\xD7\xCD\xC6\x9A") || startsWith({"\1\0\11\0\0\3", 6}) ||
-        startsWith({"\2\0\11\0\0\3", 6}))
-        return "WMF";
-    return nullptr;
-}
-
-/// Starts the other library once. Its own signal handlers would take crashes and Ctrl+C from the program. Its
-/// own font map names files that Debian no longer installs, so that no metafile holding text could be read:
-/// the map in the program's "magick" folder is found before it.
-void startOtherLibrary() {
-    static std::once_flag started;
-    std::call_once(started, [] {
-        QByteArray folders =
-            QFile::encodeName(QDir{QCoreApplication::applicationDirPath()}.filePath("magick"));
-        if (const QByteArray others = qgetenv("MAGICK_CONFIGURE_PATH"); !others.isEmpty())
-            folders += ':' + others;
-        qputenv("MAGICK_CONFIGURE_PATH", folders);
-        MagickLib::InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, nullptr);
-    });
-}
-
-/// Holds the other library to the cap in bytes that Qt's readers keep to: a header of a few bytes may declare
-/// a picture of gigabytes. Its own pixels are wider than a picture's four bytes, and none go to files.
-void limitOtherLibrary(qint64 limit) {
-    const qint64 pixels = limit / 4;
-    MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, pixels);
-    MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource,
-                                      pixels * static_cast<qint64>(sizeof(MagickLib::PixelPacket)));
-    MagickLib::SetMagickResourceLimit(MagickLib::MapResource, 0);
-    MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
-}
-
-QImage readOtherKind(const QByteArray& bytes, const char* kind) {
-    startOtherLibrary();
-    // Qt lifts its cap at 0.
-    const qint64 limit = qint64{QImageReader::allocationLimit()} * 1024 * 1024;
-    if (limit > 0)
-        limitOtherLibrary(limit);
-    try {
-        const Magick::Blob blob{bytes.constData(), static_cast<std::size_t>(bytes.size())};
-        Magick::Image picture;
-        picture.quiet(true);
-        picture.magick(kind);
-        // The size that the header declares, refused before a pixel is drawn, as Qt's readers refuse it.
-        picture.ping(blob);
-        if (limit > 0 && static_cast<double>(picture.columns()) * static_cast<double>(picture.rows()) * 4 >
-                             static_cast<double>(limit))
+/// The pictures drawn, and the files that gave none. The failures are few and small and are all kept; the
+/// pictures are kept up to a budget, the last used longest.
+class Memory {
+public:
+    /// The picture of a file, drawn by `draw` unless it is known, or being drawn by another thread, whose
+    /// picture it then waits for. What `draw` could not try at all is not remembered.
+    QImage pictureOf(const QString& state, const std::function<std::optional<QImage>()>& draw) {
+        std::unique_lock lock{mutex_};
+        drawn_.wait(lock, [&] { return !drawing_.contains(state); });
+        if (failed_.contains(state))
             return {};
-        picture.read(blob);
-        QImage image{static_cast<int>(picture.columns()), static_cast<int>(picture.rows()),
-                     QImage::Format_RGBA8888};
-        if (image.isNull())
-            return {};
-        picture.write(0, 0, picture.columns(), picture.rows(), "RGBA", Magick::CharPixel, image.bits());
-        return image;
-    } catch (const Magick::Exception&) {
-        return {};
+        if (const QImage* known = pictures_.object(state))
+            return *known;
+        drawing_.insert(state);
+        lock.unlock();
+        ++count_;
+        std::optional<QImage> picture;
+        try {
+            picture = draw();
+        } catch (...) {
+            // Anything else than a picture is none: the file is not tried again.
+            picture.emplace();
+        }
+        lock.lock();
+        drawing_.remove(state);
+        if (picture && picture->isNull())
+            failed_.insert(state);
+        else if (picture)
+            pictures_.insert(state, new QImage{*picture},
+                             1 + static_cast<qsizetype>(picture->sizeInBytes() >> 10));
+        drawn_.notify_all();
+        return picture.value_or(QImage{});
     }
+
+    int count() const { return count_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable drawn_;
+    QSet<QString> drawing_;
+    QSet<QString> failed_;
+    /// In KB, which is a little more than the largest picture.
+    QCache<QString, QImage> pictures_{(qsizetype{pictureBounds::megabytes} + 32) << 10};
+    std::atomic<int> count_ = 0;
+};
+
+Memory& memory() {
+    static Memory instance;
+    return instance;
 }
+
+/// Draws a file in the picture process, and stops the process at the bound of time. Nothing when the process
+/// could not start, which says nothing of the file.
+std::optional<QImage> drawApart(const QString& path) {
+    QProcess process;
+    process.setProgram(QDir{QCoreApplication::applicationDirPath()}.filePath("varenso_picture"));
+    process.setArguments({path});
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setStandardInputFile(QProcess::nullDevice());
+    const QDeadlineTimer deadline{pictureBounds::time};
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(deadline.remainingTime()))
+        return std::nullopt;
+    const auto more = [&process, &deadline] { return process.waitForReadyRead(deadline.remainingTime()); };
+    // A picture that came whole is taken, however the process then ends.
+    const QImage picture = readPicture(process, more);
+    if (!process.waitForFinished(deadline.remainingTime())) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    return picture;
+}
+
+/// Threads of their own, so that slow pictures never wait for the program's other work, nor it for them. At
+/// the end of the program they finish what they draw, which the bound of time keeps short; the memory that
+/// they use outlives them.
+QThreadPool& drawers() {
+    struct Drawers {
+        Drawers() {
+            memory();
+            pool.setMaxThreadCount(2);
+        }
+        QThreadPool pool;
+    };
+    static Drawers drawers;
+    return drawers.pool;
+}
+
+std::atomic<int> pending = 0;
 
 } // namespace
 
+QString pictureFileState(const QString& name) {
+    if (name.isEmpty())
+        return {};
+    const QFileInfo file{programFile(name)};
+    // Before a byte is read: what is no regular file would never end, and a huge one would fill the memory.
+    if (!file.isFile() || file.size() > pictureBounds::fileBytes)
+        return {};
+    return QString{"%1|%2|%3"}
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.absoluteFilePath());
+}
+
 QImage loadImage(const QString& name) {
-    const QString path = programFile(name);
-    if (name.isEmpty() || !isRegularFile(path))
+    const QString state = pictureFileState(name);
+    if (state.isEmpty())
         return {};
-    QImageReader reader{path};
-    reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
-    if (reader.canRead())
-        return reader.read();
-    try {
-        const QByteArray bytes = readWholeFile(path);
-        const char* kind = otherKind(bytes);
-        return kind ? readOtherKind(bytes, kind) : QImage{};
-    } catch (const Error&) {
-        return {};
-    }
+    return memory().pictureOf(state,
+                              [&name] { return drawApart(QFileInfo{programFile(name)}.absoluteFilePath()); });
+}
+
+void loadImageLater(const QString& name, const QObject* context, std::function<void(const QImage&)> done) {
+    ++pending;
+    drawers().start([name, context = QPointer{context}, done = std::move(done)]() mutable {
+        QImage picture = loadImage(name);
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [context, done = std::move(done), picture = std::move(picture)] {
+                --pending;
+                if (context)
+                    done(picture);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+int imagesPending() {
+    return pending;
+}
+
+int imagesDrawn() {
+    return memory().count();
 }
 
 } // namespace varenso

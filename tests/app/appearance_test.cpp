@@ -6,7 +6,9 @@
 #include "frame/display_mode.h"
 #include "frame/frame.h"
 #include "frame/tray_icon.h"
+#include "print/image_file.h"
 #include "support/data_test.h"
+#include "support/pictures.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/process.h"
 #include "ui/look/appearance.h"
@@ -75,11 +77,15 @@ protected:
     }
     ~Looks() override { QApplication::setFont(designFont()); }
 
-    void restart() {
+    /// `meanwhile` as `Clerk::meanwhile` has it, from the start on.
+    void restart(std::function<bool()> when = {}, std::function<void()> meanwhile = {}) {
         clerk.reset();
         session.emplace();
         QApplication::setFont(designFont());
-        clerk.emplace(*session).start(StartUp).fill("Login", "VYX").fill("Senha", "VYX").press("Sim");
+        clerk.emplace(*session);
+        if (when)
+            clerk->meanwhile(std::move(when), std::move(meanwhile));
+        clerk->start(StartUp).fill("Login", "VYX").fill("Senha", "VYX").press("Sim");
         frame().resize(1600, 900);
         clerk->settle();
     }
@@ -234,12 +240,15 @@ TEST_F(Looks, PicturesOfAStyleLieBesideIt) {
     picture("papel.png", Qt::green);
     picture("xpbutton100.bmp", Qt::red);
     picture("foco.bmp", Qt::blue);
-    IniFile{R"(..\ESTILOS\Fotos.Sty)"}.apply(IniChanges{}
-                                                 .set("Basic2 Window", "WallPaper", "PAPEL.PNG")
-                                                 .set("Basic2 Window", "WallPaperType", 2)
-                                                 .set("Basic2 Window", "CoolButtons", 1)
-                                                 .set("Basic2 Window", "CoolButton", "xpbutton.bmp")
-                                                 .set("Basic2 Window", "CoolButtonSelected", "foco.bmp"));
+    picture("mao.bmp", Qt::yellow);
+    IniFile{R"(..\ESTILOS\Fotos.Sty)"}.apply(
+        IniChanges{}
+            .set("Basic2 Window", "WallPaper", "PAPEL.PNG")
+            .set("Basic2 Window", "ButtonCursor", R"(..\ESTILOS\mao.bmp)")
+            .set("Basic2 Window", "WallPaperType", 2)
+            .set("Basic2 Window", "CoolButtons", 1)
+            .set("Basic2 Window", "CoolButton", "xpbutton.bmp")
+            .set("Basic2 Window", "CoolButtonSelected", "foco.bmp"));
     IniFile{"WIN.INI"}.set("WindowTheme", "ColorDepth", 2);
     chooseTheme("Fotos.Sty");
     restart();
@@ -249,6 +258,8 @@ TEST_F(Looks, PicturesOfAStyleLieBesideIt) {
     EXPECT_EQ(windowColour(), "#00ff00");
     EXPECT_EQ(colourAt(*buttons.at(0), {2, 2}), "#0000ff");
     EXPECT_EQ(colourAt(*buttons.at(1), {2, 2}), "#ff0000");
+    EXPECT_EQ(buttons.at(0)->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(buttons.at(0)->cursor().pixmap().toImage().pixelColor(2, 2), QColor{Qt::yellow});
 
     clerk->start(loadStyle, QStringList{"/DebugWindowtheme"}).answer("Fotos.Sty").answer("current path");
     clerk->answer(R"(The Graphics path is set to ..\ESTILOS)");
@@ -308,6 +319,27 @@ TEST_F(Looks, TheMenuThemeAndTheWallpaperSurviveARestart) {
 
     for (const QAction* action : frame().findChildren<QAction*>())
         EXPECT_TRUE(!action->objectName().startsWith("MenuTheme:") || action->isEnabled());
+}
+
+TEST_F(Looks, AWallpaperSlowToDrawNeverHoldsTheFrame) {
+    const std::string themeDesk = deskColour();
+    // Minutes of drawing.
+    writeFile(sandbox.path("user/lenta.wmf"), wordyWmf(2000));
+    IniFile{"WALLPAPER.INI"}.set("WallPaper", "Vare", sandbox.path("user/lenta.wmf"));
+    const int drawn = imagesDrawn();
+    bool answered = false;
+    restart([] { return imagesPending() > 0; },
+            [&] {
+                frame().action("MenuTheme:WINDOWS2K")->trigger();
+                answered = imagesPending() > 0;
+            });
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(IniFile{R"(\MENUTHEME.INI)"}.text("MenuTheme", "Theme"), "WINDOWS2K");
+    // Given up at its bound, it leaves the theme's wallpaper, and is not drawn again at the next start.
+    EXPECT_EQ(deskColour(), themeDesk);
+    restart();
+    EXPECT_EQ(deskColour(), themeDesk);
+    EXPECT_EQ(imagesDrawn(), drawn + 1);
 }
 
 TEST_F(Looks, ANoteOnAFieldSurvivesARestart) {

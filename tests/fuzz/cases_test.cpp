@@ -25,8 +25,8 @@ TEST_P(FuzzCases, AreReadWithoutFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzCases,
-                         testing::Values("audit_image", "criteria", "picture", "quick_help", "return_file",
-                                         "rtf", "style"),
+                         testing::Values("audit_image", "criteria", "image_file", "picture", "quick_help",
+                                         "return_file", "rtf", "style"),
                          [](const auto& info) { return std::string{info.param}; });
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "core/tables/ledger.h"
 #include "core/tables/people.h"
 #include "core/tables/support.h"
+#include "print/image_file.h"
 #include "registers/windows/pesquisa_catalogo.h"
 #include "registers/windows/pesquisa_imoveis.h"
 #include "registers/windows/pesquisa_indices.h"
 #include "support/matchers.h"
 #include "support/outside.h"
+#include "support/pictures.h"
 #include "support/window_test.h"
 
 using testing::ElementsAre;
@@ -69,64 +71,25 @@ protected:
         return {};
     }
 
+    /// The picture control of the tab on screen, while its picture is being drawn.
+    bool photoWaiting() {
+        for (const auto& control : clerk.window().controls())
+            if (auto* view = dynamic_cast<ImageView*>(control.get()); view && view->widget().isVisible())
+                return view->isWaiting();
+        return false;
+    }
+
+    /// What the picture control of the tab on screen says of its picture: nothing, or that it cannot be read.
+    QString photoSaid() {
+        for (const auto& control : clerk.window().controls())
+            if (dynamic_cast<ImageView*>(control.get()) && control->widget().isVisible())
+                return control->widget().accessibleDescription();
+        return "no picture control";
+    }
+
     Clerk& browse() { return clerk.start(PesquisaImoveis, std::nullopt); }
     Imovel imovel(int codigo) { return store.find(IMO::chave_01, codigo).value(); }
 };
-
-/// Little-endian words, as both kinds of file below store them.
-void put16(QByteArray& bytes, int value) {
-    bytes.append(static_cast<char>(value & 0xFF)).append(static_cast<char>(value >> 8 & 0xFF));
-}
-
-/// A PCX file of one colour: 24 bits in three planes, each byte written as a run of one.
-QByteArray pcx(QSize size, QColor colour) {
-    const int bytesPerLine = (size.width() + 1) / 2 * 2;
-    QByteArray bytes{"\x0A\x05\x01\x08", 4};
-    for (const int value : {0, 0, size.width() - 1, size.height() - 1, 72, 72})
-        put16(bytes, value);
-    bytes.append(49, '\0').append('\3');
-    put16(bytes, bytesPerLine);
-    put16(bytes, 1);
-    bytes.append(128 - bytes.size(), '\0');
-    for (int line = 0; line < size.height(); ++line)
-        for (const int value : {colour.red(), colour.green(), colour.blue()})
-            for (int column = 0; column < bytesPerLine; ++column)
-                bytes.append(value >= 0xC0 ? QByteArray{"\xC1"} + char(value) : QByteArray(1, char(value)));
-    return bytes;
-}
-
-/// A metafile that fills a square of `side` units with one colour and writes a word in its top-left corner,
-/// as most metafiles hold text, with the header that places it.
-QByteArray wmf(int side, QColor colour) {
-    QByteArray records;
-    const auto record = [&records](int function, std::initializer_list<int> words) {
-        put16(records, 3 + static_cast<int>(words.size()));
-        put16(records, 0);
-        put16(records, function);
-        for (const int word : words)
-            put16(records, word);
-    };
-    record(0x020B, {0, 0});                                                    // window origin
-    record(0x020C, {side, side});                                              // window extent
-    record(0x02FC, {0, colour.red() | colour.green() << 8, colour.blue(), 0}); // solid brush
-    record(0x012D, {0});                                                       // selected
-    record(0x041B, {side, side, 0, 0});                                        // rectangle
-    record(0x0102, {1});                                                       // text over the square
-    record(0x0521, {4, 'S' | 'a' << 8, 'l' | 'a' << 8, 0, 0});                 // "Sala" at 0, 0
-    record(0x0000, {});                                                        // end
-    QByteArray bytes;
-    const std::array<int, 10> placing{0xCDD7, 0x9AC6, 0, 0, 0, side, side, 96, 0, 0};
-    int checksum = 0;
-    for (const int word : placing) {
-        put16(bytes, word);
-        checksum ^= word;
-    }
-    put16(bytes, checksum);
-    const int words = 9 + static_cast<int>(records.size()) / 2;
-    for (const int word : {1, 9, 0x0300, words, 0, 1, 7, 0, 0})
-        put16(bytes, word);
-    return bytes + records;
-}
 
 bool isRed(QColor colour) {
     return colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
@@ -326,6 +289,48 @@ TEST_F(Imoveis, EveryKindOfPhotoThatTheChooserOffersIsShownEnlarged) {
         EXPECT_EQ(isRed(painted.pixelColor(painted.rect().center())), shown) << photo;
         clerk.press("Cancela").answer("abandonar", "Sim");
     }
+}
+
+TEST_F(Imoveis, APhotoSlowToDrawOrTooLargeToReadNeverHoldsItsWindow) {
+    Imovel row = addImovel(1);
+    store.set(row, IMO::imagemimovel_01, "lenta.wmf");
+    store.set(row, IMO::imagemimovel_02, "enorme.pcx");
+    browse().focus("Fotos do Imóvel").key(Qt::Key_Up);
+    EXPECT_EQ(photoSaid(), "Imagem ilegível ou não encontrada");
+    // On the share once the browse has found nothing there: minutes of drawing, and a PCX header on 3 GB
+    // that take no disk.
+    writeFile(sandbox.path("program/lenta.wmf"), wordyWmf(2000));
+    writeFile(sandbox.path("program/enorme.pcx"), pcx({6, 4}, Qt::red));
+    ASSERT_TRUE(QFile::resize(sandbox.path("program/enorme.pcx"), qint64{3} << 30));
+    const int drawn = imagesDrawn();
+
+    // The enlarged photo's window answers its close box while its photo is drawn.
+    bool closedWhileDrawing = false;
+    clerk.meanwhile([&] { return clerk.procedure() == "MostraFotos" && photoWaiting(); },
+                    [&] {
+                        clerk.window().framed().close();
+                        QCoreApplication::processEvents();
+                        closedWhileDrawing = clerk.procedure() == "PesquisaImoveis" && imagesPending() > 0;
+                    });
+    clerk.press("Amplia a foto");
+    EXPECT_TRUE(closedWhileDrawing);
+    EXPECT_EQ(clerk.procedure(), "PesquisaImoveis");
+    EXPECT_EQ(photoSaid(), "Imagem ilegível ou não encontrada");
+    // Shown again, it is known as one that cannot be read, and is not drawn again.
+    clerk.press("Amplia a foto");
+    EXPECT_EQ(clerk.procedure(), "MostraFotos");
+    EXPECT_EQ(photoSaid(), "Imagem ilegível ou não encontrada");
+    clerk.closeWindow();
+    EXPECT_EQ(imagesDrawn(), drawn + 1);
+
+    // The form refuses the large file by its size, before it is read.
+    clerk.key(Qt::Key_F4).tab("B-Foto 2");
+    EXPECT_EQ(photoOnScreen(), "enorme.pcx");
+    EXPECT_EQ(photoSaid(), "Imagem ilegível ou não encontrada");
+    clerk.tab("A-Foto 1");
+    EXPECT_EQ(photoSaid(), "Imagem ilegível ou não encontrada");
+    EXPECT_EQ(imagesDrawn(), drawn + 1);
+    clerk.press("Cancela");
 }
 
 TEST_F(Imoveis, ATypedIndexIsConfirmedInItsTableOrKeptAsTyped) {

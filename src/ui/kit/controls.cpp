@@ -417,6 +417,8 @@ void Display::update() {
 
 class ImageView::Canvas : public QFrame {
 public:
+    static constexpr const char* unreadable = "Imagem ilegível ou não encontrada";
+
     explicit Canvas(QSize size) {
         setFrameShape(QFrame::StyledPanel);
         setMinimumSize(size);
@@ -427,23 +429,39 @@ public:
         if (name == accessibleName())
             return;
         setAccessibleName(name);
+        setAccessibleDescription({});
         image_.reset();
+        asked_ = false;
         update();
     }
 
+    bool isWaiting() const { return asked_ && !image_; }
+
 private:
-    /// Reads the file only now, so that photos on hidden tabs cost nothing.
+    /// Asks for the file only now, so that photos on hidden tabs cost nothing, and paints it once it has
+    /// come: a picture from the share may take seconds to draw, and the window goes on meanwhile.
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
         if (accessibleName().isEmpty())
             return;
-        if (!image_)
-            image_ = loadImage(accessibleName());
+        if (!image_) {
+            if (!asked_) {
+                asked_ = true;
+                loadImageLater(accessibleName(), this, [this, name = accessibleName()](const QImage& image) {
+                    if (name != accessibleName())
+                        return;
+                    image_ = image;
+                    setAccessibleDescription(image.isNull() ? unreadable : QString{});
+                    update();
+                });
+            }
+            return;
+        }
         QPainter painter{this};
         const QRect room = contentsRect().adjusted(2, 2, -2, -2);
         if (image_->isNull()) {
             painter.setPen(palette().color(QPalette::PlaceholderText));
-            painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, "Imagem ilegível ou não encontrada");
+            painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, unreadable);
             return;
         }
         QRect target{{}, image_->size().scaled(room.size(), Qt::KeepAspectRatio)};
@@ -453,6 +471,7 @@ private:
     }
 
     std::optional<QImage> image_;
+    bool asked_ = false;
 };
 
 ImageView::ImageView(Window& window, std::function<QString()> fileName, QSize size)
@@ -460,6 +479,10 @@ ImageView::ImageView(Window& window, std::function<QString()> fileName, QSize si
 
 void ImageView::update() {
     static_cast<Canvas&>(widget()).setFile(fileName_());
+}
+
+bool ImageView::isWaiting() const {
+    return static_cast<const Canvas&>(widget()).isWaiting();
 }
 
 PushButton::PushButton(Window& window, const ButtonFace& face, Action action)

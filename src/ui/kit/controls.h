@@ -164,11 +164,15 @@ private:
     Picture picture_;
 };
 
-/// A picture file, fitted to the room that it has.
+/// A picture file, fitted to the room that it has. One that gives no picture says so, in its words and in its
+/// accessible description.
 class ImageView : public Control {
 public:
     /// A blank name shows nothing; a bare name lies in the program folder.
     ImageView(Window& window, std::function<QString()> fileName, QSize size);
+
+    /// The picture is being drawn, and shows nothing yet.
+    bool isWaiting() const;
 
 private:
     class Canvas;

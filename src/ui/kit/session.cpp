@@ -1,5 +1,6 @@
 #include "ui/kit/session.h"
 
+#include "print/image_file.h"
 #include "services/desktop.h"
 #include "ui/kit/message_window.h"
 #include "ui/kit/window.h"
@@ -89,10 +90,11 @@ std::vector<Window*> Session::windows() const {
 }
 
 bool Session::isBusy() const {
-    return std::ranges::any_of(activities_, [](const Activity& activity) {
-        const bool working = !activity.busyAt_.empty() && activity.busyAt_.back() == activity.top();
-        return working || activity.wakesOnTheirWay_ > 0;
-    });
+    // A picture on its way will still be painted.
+    return imagesPending() > 0 || std::ranges::any_of(activities_, [](const Activity& activity) {
+               const bool working = !activity.busyAt_.empty() && activity.busyAt_.back() == activity.top();
+               return working || activity.wakesOnTheirWay_ > 0;
+           });
 }
 
 Store& Activity::store() {

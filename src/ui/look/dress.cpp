@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* dressProperty = "dress";
 
+/// Whether the picture of the buttons' cursor is still on its way.
+bool dressButtons(QWidget& root, const KindStyle& style);
+
 /// Lives with its window, holds the style and paints the wallpaper.
 class Dress : public QObject {
 public:
@@ -28,13 +31,19 @@ public:
     /// As a message on white has.
     const bool hasOwnColours;
     KindStyle style;
+    /// The buttons take their cursor at a paint after its picture has come.
+    bool cursorOnItsWay = false;
 
 private:
     bool eventFilter(QObject* root, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !style.wallpaper.isBlank()) {
-            auto* widget = static_cast<QWidget*>(root);
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* widget = static_cast<QWidget*>(root);
+        if (cursorOnItsWay)
+            cursorOnItsWay = dressButtons(*widget, style);
+        if (!style.wallpaper.isBlank()) {
             QPainter painter{widget};
-            style.wallpaper.paint(painter, widget->rect());
+            style.wallpaper.paint(painter, widget->rect(), *widget);
         }
         return false;
     }
@@ -60,15 +69,17 @@ QCursor cursorNamed(QString name) {
     return picture.isNull() ? QCursor{Qt::PointingHandCursor} : QCursor{picture};
 }
 
-void dressButtons(QWidget& root, const KindStyle& style) {
+bool dressButtons(QWidget& root, const KindStyle& style) {
+    const QCursor cursor = style.buttonCursor.isEmpty() ? QCursor{} : cursorNamed(style.buttonCursor);
     for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
         if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
             continue;
         if (style.buttonCursor.isEmpty())
             button->unsetCursor();
         else
-            button->setCursor(cursorNamed(style.buttonCursor));
+            button->setCursor(cursor);
     }
+    return !style.buttonCursor.isEmpty() && isStylePictureOnItsWay(QString{style.buttonCursor}.remove(u'~'));
 }
 
 void dressLists(QWidget& root, const KindStyle& style) {
@@ -100,7 +111,7 @@ void dress(QWidget& root, KindStyle style, const QColor& textColour) {
     root.setLayoutDirection(worn.style.direction);
     for (QTabWidget* sheet : root.findChildren<QTabWidget*>())
         sheet->setPalette(paletteOf({{QPalette::WindowText, worn.style.onTabText}}));
-    dressButtons(root, worn.style);
+    worn.cursorOnItsWay = dressButtons(root, worn.style);
     dressLists(root, worn.style);
     root.update();
 }

@@ -3,10 +3,13 @@
 #include "base/folders.h"
 #include "base/ini_file.h"
 #include "base/text_file.h"
+#include "print/image_file.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QWidget>
 
 namespace varenso {
 namespace {
@@ -128,11 +131,34 @@ KindStyle readToolBar(const Section& frame, KindStyle style) {
     return style;
 }
 
+/// The pictures of the styles, by their files as they stand, each asked for once; empty while on its way.
+/// They are painted again and again, by the window thread alone.
+QHash<QString, std::optional<QPixmap>>& stylePictures() {
+    static QHash<QString, std::optional<QPixmap>> pictures;
+    return pictures;
+}
+
 } // namespace
 
 QPixmap stylePicture(const QString& name) {
-    const QString path = programFile(name);
-    return !name.isEmpty() && isRegularFile(path) ? QPixmap{path} : QPixmap{};
+    const QString state = pictureFileState(name);
+    if (state.isEmpty())
+        return {};
+    auto& pictures = stylePictures();
+    if (const auto known = pictures.constFind(state); known != pictures.cend())
+        return known->value_or(QPixmap{});
+    pictures.insert(state, std::nullopt);
+    loadImageLater(name, QCoreApplication::instance(), [state](const QImage& picture) {
+        stylePictures()[state] = QPixmap::fromImage(picture);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->update();
+    });
+    return {};
+}
+
+bool isStylePictureOnItsWay(const QString& name) {
+    const auto known = stylePictures().constFind(pictureFileState(name));
+    return known != stylePictures().cend() && !known->has_value();
 }
 
 QColor storedColour(qint64 stored) {

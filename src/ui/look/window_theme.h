@@ -11,10 +11,13 @@ namespace varenso {
 /// The folder of the style files and their pictures, beside the program folder.
 inline const QString stylesFolder = R"(..\ESTILOS)";
 
-/// A picture that a style names, from the program folder. None when it is missing, cannot be read or is no
-/// regular file, such as a pipe that would keep the painting waiting for ever. Qt keeps what it has read, so
-/// a control may ask for its picture at every paint.
+/// A picture that a style names, from the program folder, drawn as `loadImage` draws one. None while it is on
+/// its way, and when it is missing, is no regular file or cannot be read within the bounds of a picture from
+/// outside. A control may ask for its picture at every paint: each file as it stands is drawn once, and the
+/// windows are painted again when it has come.
 QPixmap stylePicture(const QString& name);
+/// Asked for by `stylePicture`, and not yet come.
+bool isStylePictureOnItsWay(const QString& name);
 
 /// Settings hold a colour as 0xBBGGRR, or as 0x80000000 plus the number of a system colour. Invalid for -1.
 QColor storedColour(qint64 stored);
