@@ -142,7 +142,9 @@ protected:
 
     void feesAndBalances(const QString& from) {
         cycle("6-Balancete", "2-Cálculo da Taxa de ADM/ISS/CPMF").fill("Imóvel, de", "1").fill("Até", "1");
-        clerk.fill("Data inicial do cálculo", from).press("Sim").answer("1 imóvel calculado: 3 taxas lançadas em");
+        clerk.fill("Data inicial do cálculo", from)
+            .press("Sim")
+            .answer("1 imóvel calculado: 3 taxas lançadas em");
         cycle("6-Balancete", "3-Atualização dos Saldos").fill("Cliente, de", "1").fill("Até", "1");
         clerk.fill("Data inicial do cálculo", from).press("Sim").answer("1 saldo atualizado");
     }
