@@ -2072,6 +2072,47 @@ TEST_F(ProcessaRetornoTest, BanrisulsPaidAmountIsReadAsTheTypeThatAccountsForThe
     }
 }
 
+TEST_F(ProcessaRetornoTest, WhatLiesBetweenBanrisulsTwoReadingsIsNeverPaidOver) {
+    // Late, by type 5: a part of 600,00 with 6,17 of interest, then the balance of 634,56 with 3,00 of it,
+    // each less 3,90 of fee. Neither accounts for the title, so each is read as type 1, which counts more
+    // than its payer paid: the slip is paid, and only what the lower reading of each line pays beyond it is
+    // over, here 600,00 and 683,66 against 1.234,56.
+    const TituloBanrisul parte{"07", 602.27_dec, 6.17_dec, 3.90_dec};
+    const struct {
+        const char* caso;
+        TituloBanrisul saldo;
+        bool umArquivo;
+        Decimal aMais;
+    } casos[] = {
+        {"the balance", {"08", 633.66_dec, 3.00_dec, 3.90_dec}, false, 0},
+        {"the balance, in the part's file", {"08", 633.66_dec, 3.00_dec, 3.90_dec}, true, 0},
+        {"50,00 beyond the slip", {"08", 683.66_dec, 3.00_dec, 3.90_dec}, false, 49.10_dec},
+    };
+    usaConvenioDe(banrisul);
+    for (const auto& [caso, saldo, umArquivo, aMais] : casos) {
+        SCOPED_TRACE(caso);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        QByteArrayList detalhes{detalheBanrisul(saldo)};
+        if (umArquivo)
+            detalhes.prepend(detalheBanrisul(parte));
+        else
+            EXPECT_EQ(run(banrisul, arquivoBanrisul({detalheBanrisul(parte)})).pagasEmParte.size(), 1);
+        const QByteArray arquivo = arquivoBanrisul(detalhes);
+        const ContaDoRetorno conta = run(banrisul, arquivo);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(13, 1, 2027));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(13, 1, 2027)) << "the rent line";
+        if (aMais == 0)
+            EXPECT_TRUE(conta.pagasAMais.empty());
+        else
+            EXPECT_THAT(conta.pagasAMais, ElementsAre(testing::Field(&PagaAMais::aMais, aMais)));
+        const ContaDoRetorno outraVez = run(banrisul, arquivo);
+        EXPECT_THAT(outraVez.jaBaixadas, testing::Contains(Recibo{321, vencimento}));
+        EXPECT_TRUE(outraVez.pagasAMais.empty());
+    }
+}
+
 TEST_F(ProcessaRetornoTest, ABanrisulFileReadUnderTheOlderReadingPaysNothingMoreWhenReadAgain) {
     // The late payment of type 1, read when every file was taken as of type 5: the interest inside 254-266,
     // the fee counted as the payer's, and the slip left owing 2,27. Its line was recorded before lines kept

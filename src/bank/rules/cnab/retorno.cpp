@@ -824,7 +824,7 @@ private:
     /// collection, has it in and the collection fee out. Both leave out the other expenses and, in a shared
     /// title, the partners' part, which the payer paid too. The reading that accounts for the title's value
     /// to the cent is taken; where neither does, as of a part, the standard one, which may still be net of
-    /// the fee as before.
+    /// the fee as before, and the lower of the two is kept beside it.
     void leValorPago(Liquidacao& linha, const QString& evento, int numero, Decimal parceiros) const {
         const Valores& v = layout_.valores;
         const Decimal titulo = valor(evento, v.titulo, numero);
@@ -844,6 +844,8 @@ private:
         }
         linha.pago = guardavel(tipo1, numero);
         linha.creditado = linha.pago;
+        if (difere && !fecha(tipo1))
+            linha.menor = guardavel(std::min(tipo1, tipo5), numero);
         // A reading that accounts for the title leaves no fee to guess. One that does not, as of a part, may
         // still be net of the fee, which the slip then judges as it does for any bank that may net it.
         linha.tarifaEmAberto = !fecha(tipo1);
