@@ -2175,22 +2175,41 @@ TEST_F(ProcessaRetornoTest, APartnersRecordOfASharedTitleIsNoPayment) {
 
 TEST_F(ProcessaRetornoTest, BancoDoBrasilsDifferenceOnAPartIsStillDue) {
     // "07" Liquidação por Conta/Parcial of 300,00, with the 934,56 still due at 241-253; then "08" Liquidação
-    // por Saldo of the 934,56, with nothing left there.
+    // por Saldo of the 934,56, with the 300,00 received before there. A "06" whose nature of receipt (87-88)
+    // is a partial settlement ("02", "10" with a cheque to clear) or one by the balance ("03", "11") is read
+    // so too.
+    const struct {
+        QByteArray parte, naturezaDaParte, saldo, naturezaDoSaldo;
+    } casos[] = {{"07", "02", "08", "03"}, {"06", "02", "06", "03"}, {"06", "10", "06", "11"}};
     usaConvenioDe(bancoDoBrasil);
-    abre(321);
-    EXPECT_THAT(
-        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 300.00_dec, 0, 0, 934.56_dec}}))
-            .pagasEmParte,
-        ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 934.56_dec}));
-    Inadimplente parte = cobranca(321, vencimento);
-    EXPECT_EQ(std::tuple(parte.valor_pago, parte.desconto, parte.data_pagamento),
-              std::tuple(300.00_dec, Decimal{}, Date{}));
-    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+    const auto arquivo = [](const Evento& evento, const QByteArray& natureza) {
+        QByteArray bytes = bancoDoBrasil.arquivo({evento});
+        return bytes.replace(402 + 86, 2, natureza);
+    };
+    for (const auto& [ocorrenciaDaParte, naturezaDaParte, ocorrenciaDoSaldo, naturezaDoSaldo] : casos) {
+        SCOPED_TRACE((ocorrenciaDaParte + " " + naturezaDaParte).toStdString());
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        EXPECT_THAT(
+            run(bancoDoBrasil,
+                arquivo(Evento{ocorrenciaDaParte, "120127", 300.00_dec, 0, 0, 934.56_dec}, naturezaDaParte))
+                .pagasEmParte,
+            ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 934.56_dec}));
+        Inadimplente parte = cobranca(321, vencimento);
+        EXPECT_EQ(std::tuple(parte.valor_pago, parte.desconto, parte.data_pagamento),
+                  std::tuple(300.00_dec, Decimal{}, Date{}));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
 
-    EXPECT_THAT(
-        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"08", "150127", 934.56_dec, 0, 0}})).baixadas,
-        ElementsAre(Lancada{{321, vencimento}, 934.56_dec}));
-    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
+        const ContaDoRetorno saldo =
+            run(bancoDoBrasil,
+                arquivo(Evento{ocorrenciaDoSaldo, "150127", 934.56_dec, 0, 0, 300.00_dec}, naturezaDoSaldo));
+        EXPECT_THAT(saldo.baixadas, ElementsAre(Lancada{{321, vencimento}, 934.56_dec}));
+        EXPECT_TRUE(saldo.pagasAMais.empty());
+        const Inadimplente paga = cobranca(321, vencimento);
+        EXPECT_EQ(std::tuple(paga.valor_pago, paga.desconto, paga.data_pagamento),
+                  std::tuple(1234.56_dec, Decimal{}, Date(15, 1, 2027)));
+    }
 }
 
 /// Itaú's optional record of a returned cheque, as its manual gives it: zeros where a detail has the due
