@@ -2276,6 +2276,23 @@ TEST_F(ProcessaRetornoTest, ItausReturnedChequeRecordReversesThePaymentThatTheCh
     EXPECT_TRUE(conta.reabertas.empty());
     EXPECT_THAT(conta.passadas, ElementsAre(Recibo{321, vencimento}));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
+
+    // The record alone does not say which of the two payments the cheque made: both are undone, and the
+    // account says so.
+    abre(321);
+    for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+        store.remove(lida);
+    run(itau, itau.arquivo({Evento{"06"}, Evento{"06", "140127"}}));
+    const ContaDoRetorno soORegistro =
+        run(itau, lines({itau.cabecalho(), chequeItau("0032100000110", 2000.00_dec), itau.trailer()}));
+    EXPECT_THAT(soORegistro.reabertas,
+                ElementsAre(Lancada{{321, vencimento},
+                                    2491.80_dec,
+                                    {},
+                                    {},
+                                    "a linha não diz qual dos 2 pagamentos do banco desfaz: todos foram "
+                                    "estornados"}));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
 }
 
 TEST_F(ProcessaRetornoTest, TheAccountNamesEverySlipAndCountsSlipsNotLines) {

@@ -209,6 +209,8 @@ public:
 
     Decimal pago() const { return todas().pago; }
 
+    std::size_t size() const { return parcelas_.size(); }
+
     /// The credit date of the payment with which they reach `pedido`, each judged by what it brought to the
     /// slip's value; none where they fall short of it.
     Date quitadaEm(Decimal pedido) const {
@@ -450,6 +452,13 @@ void estorna(Store& store, const Inadimplente& total, const Retorno& retorno, st
     // what went to the slip's value reverses the whole settlement, with its fine, interest and discount,
     // which a line may not repeat.
     const Parcela todas = doBanco->todas();
+    // A line without an amount, as Itaú's record of a returned cheque, does not say which of several payments
+    // it undoes: the clerk is told that it undid them all.
+    const QString nota = linha.pago == 0 && doBanco->size() > 1
+                             ? QString{"a linha não diz qual dos %1 pagamentos do banco desfaz: todos foram "
+                                       "estornados"}
+                                   .arg(doBanco->size())
+                             : QString{};
     const std::optional<Parcela> uma = doBanco->estorna(linha.pago);
     Parcela desfeita{linha.pago, linha.multa, linha.juros, linha.desconto};
     if (linha.pago == 0)
@@ -487,7 +496,7 @@ void estorna(Store& store, const Inadimplente& total, const Retorno& retorno, st
     }
     GravaBaixaRecibos(store, agora);
     store.insert(BaixaDoRetorno{registro});
-    (aindaPaga ? conta.estornadasAindaPagas : conta.reabertas).push_back({recibo, estornado});
+    (aindaPaga ? conta.estornadasAindaPagas : conta.reabertas).push_back({recibo, estornado, {}, {}, nota});
 }
 
 /// A line that gives the slip's number at the bank in place of its due date, as Itaú's record of a returned
