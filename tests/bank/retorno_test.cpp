@@ -28,7 +28,8 @@ void PrintTo(const Liquidacao& l, std::ostream* os) {
         << " juros " << l.juros.toString().toStdString() << " desconto "
         << l.desconto.toString().toStdString() << " creditado " << l.creditado.toString().toStdString()
         << " tarifa " << l.tarifa.toString().toStdString() << (l.tarifaEmAberto ? " em aberto" : "")
-        << " lido " << l.lido.toString().toStdString() << " leitura \"" << l.leitura.toStdString() << "\"}";
+        << " lido " << l.lido.toString().toStdString() << " menor " << l.menor.toString().toStdString()
+        << " leitura \"" << l.leitura.toStdString() << "\"}";
 }
 
 namespace {
