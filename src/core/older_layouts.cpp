@@ -59,6 +59,10 @@ std::vector<Revision> revisions() {
         // What the line does to its slip, as its bank's layout says, so that a stored line is never asked
         // again by its bank's code. Older lines are given theirs by the next return run.
         {.table = BXR::table, .addedFields = {&BXR::movimento}},
+
+        // Of a paid field that reads two ways, neither of which accounts for the title, what the payer paid
+        // by the lower reading. Older lines read one way.
+        {.table = BXR::table, .addedFields = {&BXR::valor_menor}},
     };
 }
 

@@ -28,7 +28,8 @@ void PrintTo(const Liquidacao& l, std::ostream* os) {
         << " juros " << l.juros.toString().toStdString() << " desconto "
         << l.desconto.toString().toStdString() << " creditado " << l.creditado.toString().toStdString()
         << " tarifa " << l.tarifa.toString().toStdString() << (l.tarifaEmAberto ? " em aberto" : "")
-        << " lido " << l.lido.toString().toStdString() << " leitura \"" << l.leitura.toStdString() << "\"}";
+        << " lido " << l.lido.toString().toStdString() << " menor " << l.menor.toString().toStdString()
+        << " leitura \"" << l.leitura.toStdString() << "\"}";
 }
 
 namespace {
@@ -2072,6 +2073,47 @@ TEST_F(ProcessaRetornoTest, BanrisulsPaidAmountIsReadAsTheTypeThatAccountsForThe
     }
 }
 
+TEST_F(ProcessaRetornoTest, WhatLiesBetweenBanrisulsTwoReadingsIsNeverPaidOver) {
+    // Late, by type 5: a part of 600,00 with 6,17 of interest, then the balance of 634,56 with 3,00 of it,
+    // each less 3,90 of fee. Neither accounts for the title, so each is read as type 1, which counts more
+    // than its payer paid: the slip is paid, and only what the lower reading of each line pays beyond it is
+    // over, here 600,00 and 683,66 against 1.234,56.
+    const TituloBanrisul parte{"07", 602.27_dec, 6.17_dec, 3.90_dec};
+    const struct {
+        const char* caso;
+        TituloBanrisul saldo;
+        bool umArquivo;
+        Decimal aMais;
+    } casos[] = {
+        {"the balance", {"08", 633.66_dec, 3.00_dec, 3.90_dec}, false, 0},
+        {"the balance, in the part's file", {"08", 633.66_dec, 3.00_dec, 3.90_dec}, true, 0},
+        {"50,00 beyond the slip", {"08", 683.66_dec, 3.00_dec, 3.90_dec}, false, 49.10_dec},
+    };
+    usaConvenioDe(banrisul);
+    for (const auto& [caso, saldo, umArquivo, aMais] : casos) {
+        SCOPED_TRACE(caso);
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        QByteArrayList detalhes{detalheBanrisul(saldo)};
+        if (umArquivo)
+            detalhes.prepend(detalheBanrisul(parte));
+        else
+            EXPECT_EQ(run(banrisul, arquivoBanrisul({detalheBanrisul(parte)})).pagasEmParte.size(), 1);
+        const QByteArray arquivo = arquivoBanrisul(detalhes);
+        const ContaDoRetorno conta = run(banrisul, arquivo);
+        EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(13, 1, 2027));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date(13, 1, 2027)) << "the rent line";
+        if (aMais == 0)
+            EXPECT_TRUE(conta.pagasAMais.empty());
+        else
+            EXPECT_THAT(conta.pagasAMais, ElementsAre(testing::Field(&PagaAMais::aMais, aMais)));
+        const ContaDoRetorno outraVez = run(banrisul, arquivo);
+        EXPECT_THAT(outraVez.jaBaixadas, testing::Contains(Recibo{321, vencimento}));
+        EXPECT_TRUE(outraVez.pagasAMais.empty());
+    }
+}
+
 TEST_F(ProcessaRetornoTest, ABanrisulFileReadUnderTheOlderReadingPaysNothingMoreWhenReadAgain) {
     // The late payment of type 1, read when every file was taken as of type 5: the interest inside 254-266,
     // the fee counted as the payer's, and the slip left owing 2,27. Its line was recorded before lines kept
@@ -2134,22 +2176,41 @@ TEST_F(ProcessaRetornoTest, APartnersRecordOfASharedTitleIsNoPayment) {
 
 TEST_F(ProcessaRetornoTest, BancoDoBrasilsDifferenceOnAPartIsStillDue) {
     // "07" Liquidação por Conta/Parcial of 300,00, with the 934,56 still due at 241-253; then "08" Liquidação
-    // por Saldo of the 934,56, with nothing left there.
+    // por Saldo of the 934,56, with the 300,00 received before there. A "06" whose nature of receipt (87-88)
+    // is a partial settlement ("02", "10" with a cheque to clear) or one by the balance ("03", "11") is read
+    // so too.
+    const struct {
+        QByteArray parte, naturezaDaParte, saldo, naturezaDoSaldo;
+    } casos[] = {{"07", "02", "08", "03"}, {"06", "02", "06", "03"}, {"06", "10", "06", "11"}};
     usaConvenioDe(bancoDoBrasil);
-    abre(321);
-    EXPECT_THAT(
-        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"07", "120127", 300.00_dec, 0, 0, 934.56_dec}}))
-            .pagasEmParte,
-        ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 934.56_dec}));
-    Inadimplente parte = cobranca(321, vencimento);
-    EXPECT_EQ(std::tuple(parte.valor_pago, parte.desconto, parte.data_pagamento),
-              std::tuple(300.00_dec, Decimal{}, Date{}));
-    EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
+    const auto arquivo = [](const Evento& evento, const QByteArray& natureza) {
+        QByteArray bytes = bancoDoBrasil.arquivo({evento});
+        return bytes.replace(402 + 86, 2, natureza);
+    };
+    for (const auto& [ocorrenciaDaParte, naturezaDaParte, ocorrenciaDoSaldo, naturezaDoSaldo] : casos) {
+        SCOPED_TRACE((ocorrenciaDaParte + " " + naturezaDaParte).toStdString());
+        abre(321);
+        for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+            store.remove(lida);
+        EXPECT_THAT(
+            run(bancoDoBrasil,
+                arquivo(Evento{ocorrenciaDaParte, "120127", 300.00_dec, 0, 0, 934.56_dec}, naturezaDaParte))
+                .pagasEmParte,
+            ElementsAre(PagaEmParte{{321, vencimento}, 300.00_dec, 934.56_dec}));
+        Inadimplente parte = cobranca(321, vencimento);
+        EXPECT_EQ(std::tuple(parte.valor_pago, parte.desconto, parte.data_pagamento),
+                  std::tuple(300.00_dec, Decimal{}, Date{}));
+        EXPECT_EQ(store.find(BAL::chave_03, 321)->datapagamento, Date{});
 
-    EXPECT_THAT(
-        run(bancoDoBrasil, bancoDoBrasil.arquivo({Evento{"08", "150127", 934.56_dec, 0, 0}})).baixadas,
-        ElementsAre(Lancada{{321, vencimento}, 934.56_dec}));
-    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(15, 1, 2027));
+        const ContaDoRetorno saldo =
+            run(bancoDoBrasil,
+                arquivo(Evento{ocorrenciaDoSaldo, "150127", 934.56_dec, 0, 0, 300.00_dec}, naturezaDoSaldo));
+        EXPECT_THAT(saldo.baixadas, ElementsAre(Lancada{{321, vencimento}, 934.56_dec}));
+        EXPECT_TRUE(saldo.pagasAMais.empty());
+        const Inadimplente paga = cobranca(321, vencimento);
+        EXPECT_EQ(std::tuple(paga.valor_pago, paga.desconto, paga.data_pagamento),
+                  std::tuple(1234.56_dec, Decimal{}, Date(15, 1, 2027)));
+    }
 }
 
 /// Itaú's optional record of a returned cheque, as its manual gives it: zeros where a detail has the due
@@ -2216,6 +2277,23 @@ TEST_F(ProcessaRetornoTest, ItausReturnedChequeRecordReversesThePaymentThatTheCh
     EXPECT_TRUE(conta.reabertas.empty());
     EXPECT_THAT(conta.passadas, ElementsAre(Recibo{321, vencimento}));
     EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date(14, 1, 2027));
+
+    // The record alone does not say which of the two payments the cheque made: both are undone, and the
+    // account says so.
+    abre(321);
+    for (const BaixaDoRetorno& lida : store.select(BXR::chave_01, 321).all())
+        store.remove(lida);
+    run(itau, itau.arquivo({Evento{"06"}, Evento{"06", "140127"}}));
+    const ContaDoRetorno soORegistro =
+        run(itau, lines({itau.cabecalho(), chequeItau("0032100000110", 2000.00_dec), itau.trailer()}));
+    EXPECT_THAT(soORegistro.reabertas,
+                ElementsAre(Lancada{{321, vencimento},
+                                    2491.80_dec,
+                                    {},
+                                    {},
+                                    "a linha não diz qual dos 2 pagamentos do banco desfaz: todos foram "
+                                    "estornados"}));
+    EXPECT_EQ(cobranca(321, vencimento).data_pagamento, Date{});
 }
 
 TEST_F(ProcessaRetornoTest, TheAccountNamesEverySlipAndCountsSlipsNotLines) {

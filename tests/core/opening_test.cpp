@@ -207,7 +207,7 @@ TEST_F(Opening, EveryOlderLayoutIsConvertedFieldByFieldAndKeptAsABackup) {
             EXPECT_TRUE(table->isEqual(*Selection(store, backup).first(), *row));
         }
     }
-    EXPECT_THAT(sizes, ElementsAre(2145, 2154, 2158, 2413, 530, 81, 851, 861, 881, 881, 32, 25, 61));
+    EXPECT_THAT(sizes, ElementsAre(2145, 2154, 2158, 2413, 530, 81, 851, 861, 881, 881, 32, 25, 61, 62));
 }
 
 TEST_F(Opening, AConversionIsWholeOrAbsent) {

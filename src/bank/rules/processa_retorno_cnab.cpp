@@ -101,6 +101,7 @@ BaixaDoRetorno registroDe(const Retorno& retorno, std::size_t n) {
     registro.juros = linha.juros;
     registro.desconto = linha.desconto;
     registro.movimento = codigoDe(linha.movimento);
+    registro.valor_menor = linha.menor;
     return registro;
 }
 
@@ -148,6 +149,8 @@ struct Parcela {
     /// payment counted as the payer's, below zero where it took back fees that earlier lines had counted.
     Decimal tarifa;
     Decimal daTarifa;
+    /// What the payment counted beyond the lower reading of its paid field, where that reads two ways.
+    Decimal duvida;
     /// Of a line recorded before its fine, interest and discount were kept.
     bool semEncargos = false;
     /// Of one payment, the day of its credit.
@@ -161,10 +164,17 @@ struct Parcela {
         lido += outra.lido;
         tarifa += outra.tarifa;
         daTarifa += outra.daTarifa;
+        duvida += outra.duvida;
         semEncargos = semEncargos || outra.semEncargos;
         return *this;
     }
 };
+
+/// What a recorded line counted as paid beyond what the lower reading of its paid field pays, where the field
+/// reads two ways.
+Decimal duvidaDe(const BaixaDoRetorno& lida) {
+    return lida.valor_menor > 0 ? std::max(lida.valor_pago - lida.valor_menor, Decimal{}) : Decimal{};
+}
 
 /// What a recorded line paid, or took back: lines recorded before the payer's amount was kept apart hold only
 /// their paid field. Where the bank may net its fee, the credit is the line's paid amount, and what the
@@ -179,6 +189,7 @@ Parcela parcelaDe(const BaixaDoRetorno& lida) {
             .lido = lida.valor,
             .tarifa = lida.tarifa,
             .daTarifa = lida.valor_pago - lida.valor_creditado,
+            .duvida = duvidaDe(lida),
             .credito = lida.data_credito};
 }
 
@@ -197,6 +208,8 @@ public:
     }
 
     Decimal pago() const { return todas().pago; }
+
+    std::size_t size() const { return parcelas_.size(); }
 
     /// The credit date of the payment with which they reach `pedido`, each judged by what it brought to the
     /// slip's value; none where they fall short of it.
@@ -282,7 +295,8 @@ void pagaDeNovo(Store& store, const Inadimplente& total, const Liquidacao& linha
     registro.valor_pago = pago;
     store.insert(registro);
     const bool outroCredito = linha.creditado != pago;
-    conta.pagasAMais.push_back({reciboOf(total), pago, pago, outroCredito ? linha.creditado : Decimal{},
+    conta.pagasAMais.push_back({reciboOf(total), pago, pago - duvidaDe(registro),
+                                outroCredito ? linha.creditado : Decimal{},
                                 outroCredito ? linha.tarifa : Decimal{}, linha.leitura});
 }
 
@@ -319,6 +333,8 @@ void paga(Store& store, const Inadimplente& total, const Retorno& retorno, std::
     agora.multa = novo(total.multa, linha.multa);
     agora.correcao_monetaria = novo(total.correcao_monetaria, linha.juros);
     agora.desconto = novo(total.desconto, linha.desconto);
+    // What the bank's standing lines brought to the slip before this one.
+    const Parcela antes = resto ? pagamentosDe(lidasDe(store, total, retorno.banco)).todas() : Parcela{};
     // A credit that may be net of the bank's fee was paid with the fee, as far as the slip asks for it, and
     // the slip is judged whole: what its standing lines credited, and their fees as far as the credits leave
     // it short, so a fee that an earlier part counted goes when later credits pay the slip without it. Only
@@ -327,7 +343,6 @@ void paga(Store& store, const Inadimplente& total, const Retorno& retorno, std::
     Decimal daTarifa;
     Decimal pago = linha.pago;
     if (linha.tarifaEmAberto) {
-        const Parcela antes = resto ? pagamentosDe(lidasDe(store, total, retorno.banco)).todas() : Parcela{};
         const Decimal creditado = pagoDoValor(agora) - antes.daTarifa;
         if (creditado <= pedido) {
             daTarifa = std::min(antes.tarifa + linha.tarifa, pedido - creditado) - antes.daTarifa;
@@ -366,8 +381,11 @@ void paga(Store& store, const Inadimplente& total, const Retorno& retorno, std::
                                   parte.nota.isEmpty() ? "em parte" : "em parte; " + parte.nota});
     conta.pagasEmParte.erase(partes.begin(), partes.end());
     conta.baixadas.push_back({recibo, pago, creditado, tarifa, linha.leitura});
-    if (falta < 0)
-        conta.pagasAMais.push_back({recibo, pago, -falta, creditado, tarifa, linha.leitura});
+    // Where a paid field reads two ways, only what the lower readings pay beyond the slip is over: what lies
+    // between the readings is no money of the payer's to return.
+    const Decimal emDuvida = antes.duvida + duvidaDe(lancada);
+    if (-falta > emDuvida)
+        conta.pagasAMais.push_back({recibo, pago, -falta - emDuvida, creditado, tarifa, linha.leitura});
 }
 
 /// What the bank's payments of the slip that the reversal of line `n` may undo still pay: those that an
@@ -434,6 +452,13 @@ void estorna(Store& store, const Inadimplente& total, const Retorno& retorno, st
     // what went to the slip's value reverses the whole settlement, with its fine, interest and discount,
     // which a line may not repeat.
     const Parcela todas = doBanco->todas();
+    // A line without an amount, as Itaú's record of a returned cheque, does not say which of several payments
+    // it undoes: the clerk is told that it undid them all.
+    const QString nota = linha.pago == 0 && doBanco->size() > 1
+                             ? QString{"a linha não diz qual dos %1 pagamentos do banco desfaz: todos foram "
+                                       "estornados"}
+                                   .arg(doBanco->size())
+                             : QString{};
     const std::optional<Parcela> uma = doBanco->estorna(linha.pago);
     Parcela desfeita{linha.pago, linha.multa, linha.juros, linha.desconto};
     if (linha.pago == 0)
@@ -471,7 +496,7 @@ void estorna(Store& store, const Inadimplente& total, const Retorno& retorno, st
     }
     GravaBaixaRecibos(store, agora);
     store.insert(BaixaDoRetorno{registro});
-    (aindaPaga ? conta.estornadasAindaPagas : conta.reabertas).push_back({recibo, estornado});
+    (aindaPaga ? conta.estornadasAindaPagas : conta.reabertas).push_back({recibo, estornado, {}, {}, nota});
 }
 
 /// A line that gives the slip's number at the bank in place of its due date, as Itaú's record of a returned

@@ -97,7 +97,8 @@ inline constexpr TableOf<Inadimplente> table{{"INADIMPLENTES", "INA", "INADIMPL"
     FIELD(multa, Money)                                                            \
     FIELD(juros, Money)                                                            \
     FIELD(desconto, Money)           /* with any abatement */                      \
-    FIELD(movimento, String(1))      /* P a payment, E a reversal */
+    FIELD(movimento, String(1))      /* P a payment, E a reversal */               \
+    FIELD(valor_menor, Money)        /* of a paid field read two ways, the lower */
 // clang-format on
 
 /// A line of a bank's return file that paid or reopened a slip, so that reading the file again changes

@@ -54,6 +54,10 @@ struct Valores {
     /// The occurrences on which the discount field holds the difference between the title and what was
     /// received: a part payment, or the balance after one. No discount was given.
     std::vector<int> comDiferenca = {};
+    /// Where the line says how the title was received, and the ways that make it such a part or balance
+    /// whatever the occurrence.
+    Campo natureza = {};
+    std::vector<int> naturezasComDiferenca = {};
 };
 
 /// A constant of a record, which the manual names.
@@ -168,10 +172,13 @@ const Valores doBancoDoBrasil{.pago = {254, 266},
                               .creditado = {306, 318},
                               .tarifa = {182, 188}};
 /// On a part payment (07) and on the balance after one (08), 241-253 is the difference between the title and
-/// what was received, not a discount.
+/// what was received, not a discount; so too on any settlement whose nature of receipt (87-88) is a part (02,
+/// or 10 with a cheque to clear) or the balance (03, or 11), as a 06 may be.
 const Valores doBancoDoBrasilCbr643 = [] {
     Valores v = doBancoDoBrasil;
     v.comDiferenca = {7, 8};
+    v.natureza = {87, 88};
+    v.naturezasComDiferenca = {2, 3, 10, 11};
     return v;
 }();
 /// In a shared or distributed collection the title's first record gives the partners' part of the title at
@@ -777,7 +784,11 @@ private:
         if (!estorno && layout_.informativo && texto(evento, layout_.informativo) == "I")
             return passa(titulo, evento, numero);
         const Valores& v = layout_.valores;
-        const Decimal desconto = isOcorrencia(v.comDiferenca) ? Decimal{} : valor(evento, v.desconto, numero);
+        const QString natureza = v.natureza ? texto(evento, v.natureza) : QString{};
+        const bool diferenca =
+            isOcorrencia(v.comDiferenca) ||
+            (isDigits(natureza) && std::ranges::count(v.naturezasComDiferenca, natureza.toInt()) > 0);
+        const Decimal desconto = diferenca ? Decimal{} : valor(evento, v.desconto, numero);
         // A shared title's first record gives the partners' part of it where the abatement goes.
         const Decimal abatimento = partilhado ? Decimal{} : valor(evento, v.abatimento, numero);
         Liquidacao linha{.movimento = estorno ? Movimento::Estorno : Movimento::Pagamento,
@@ -824,7 +835,7 @@ private:
     /// collection, has it in and the collection fee out. Both leave out the other expenses and, in a shared
     /// title, the partners' part, which the payer paid too. The reading that accounts for the title's value
     /// to the cent is taken; where neither does, as of a part, the standard one, which may still be net of
-    /// the fee as before.
+    /// the fee as before, and the lower of the two is kept beside it.
     void leValorPago(Liquidacao& linha, const QString& evento, int numero, Decimal parceiros) const {
         const Valores& v = layout_.valores;
         const Decimal titulo = valor(evento, v.titulo, numero);
@@ -844,6 +855,8 @@ private:
         }
         linha.pago = guardavel(tipo1, numero);
         linha.creditado = linha.pago;
+        if (difere && !fecha(tipo1))
+            linha.menor = guardavel(std::min(tipo1, tipo5), numero);
         // A reading that accounts for the title leaves no fee to guess. One that does not, as of a part, may
         // still be net of the fee, which the slip then judges as it does for any bank that may net it.
         linha.tarifaEmAberto = !fecha(tipo1);

@@ -66,6 +66,9 @@ struct Liquidacao {
     /// Where the manual lets the bank's agreement shape the paid field, how the line was read, for the
     /// clerk to check against the bank's statement; else blank.
     QString leitura;
+    /// Where the paid field reads two ways and neither accounts for the title, as of a part, what the payer
+    /// paid by the lower of them: only what that reading pays beyond the slip is paid over. Else none.
+    Decimal menor;
     /// The slip's number at the bank, where the line gives no due date to find the slip by.
     QString nossoNumero;
     /// The bank's code of the event, as the line gives it.
