@@ -67,6 +67,8 @@ constexpr auto contractFolder = "Contratos";
 constexpr std::array contractSuffixes{"doc", "docx", "odt"};
 /// What the word processor runs for us.
 constexpr auto bridgeScript = "writer_bridge.py";
+/// The programs installed beside the one that runs, which it starts, or which start it.
+constexpr std::array programs{"varenso", "varenso_picture", "menu_quilmet", "launcher"};
 
 std::mutex openDatabasesLock;
 std::vector<QString> openDatabases;
@@ -96,8 +98,12 @@ std::vector<OwnFile> namedOwnFiles() {
     }
     for (const char* name : letterModels)
         files.push_back({program.filePath(name), Kind::Model});
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
         files.push_back({QCoreApplication::applicationFilePath(), Kind::Program});
+        const QDir installed{QCoreApplication::applicationDirPath()};
+        for (const char* name : programs)
+            files.push_back({installed.filePath(name), Kind::Program});
+    }
     files.push_back({program.filePath(bridgeScript), Kind::Program});
     return files;
 }

@@ -20,8 +20,8 @@ enum class OwnFiles {
 /// Throws, with the path and in plain words, when `path` is one of the program's own files that `mayReplace`
 /// does not cover: any data folder's `VARENSO.DB`, `PROGRAMA.DB` and every database that is open, with their
 /// journals; `Settings.ini` and the other settings, the slips' and cheques' position files; the letter and
-/// contract models; and the program's executable, its libraries and its scripts. The path need not exist:
-/// a journal that a writer made would be rolled back into the database.
+/// contract models; and the program's executable, the programs installed beside it, its libraries and its
+/// scripts. The path need not exist: a journal that a writer made would be rolled back into the database.
 void refuseProgramFile(const QString& path, OwnFiles mayReplace = OwnFiles::None);
 
 /// While it lives, the database at `path` and its journal are among the program's own files.

@@ -120,6 +120,8 @@ const char* textOf(MailFault fault) {
     case MailFault::TimedOut: return "Tempo do Socket expirou aguardando dados.";
     case MailFault::BadCharacter: return "Caracter inválido no endereço do e-mail.";
     case MailFault::BadSubject: return "Caracter inválido no assunto do e-mail.";
+    case MailFault::BadSenderName: return "Caracter inválido no nome do remetente do e-mail.";
+    case MailFault::BadAttachmentName: return "Caracter inválido no nome ou na descrição do anexo do e-mail.";
     case MailFault::CannotConnect: return "Erro tentando se conectar.";
     case MailFault::NoAddress: return "Endereço de e-mail está vazio.";
     case MailFault::NoSender: return "Argumento 'From:' requerido é nulo.";

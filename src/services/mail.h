@@ -81,6 +81,10 @@ enum class MailFault {
     BadCharacter = -32,
     /// A line break or another control character in the subject, which would end its header.
     BadSubject = -33,
+    /// The same in the sender's name, which the From header and the X-Mailer show.
+    BadSenderName = -34,
+    /// The same in an attachment's or a picture's name or description.
+    BadAttachmentName = -35,
     CannotConnect = -36,
     NoAddress = -37,
     NoSender = -38,

@@ -125,14 +125,15 @@ void addBody(curl_mime* parent, const QString& type, QString text) {
 }
 
 void addFile(curl_mime* parent, const MailAttachment& file, const QString& disposition) {
-    const QString name = QString{checked(file.name)}.replace(u'\\', "\\\\").replace(u'"', "\\\"");
+    constexpr MailFault fault = MailFault::BadAttachmentName;
+    const QString name = QString{checked(file.name, fault)}.replace(u'\\', "\\\\").replace(u'"', "\\\"");
     QStringList lines{QString{"Content-Disposition: %1; filename=\"%2\""}.arg(disposition, name)};
     if (!file.description.isEmpty())
-        lines << "Content-Description: " + encoded(file.description);
+        lines << "Content-Description: " + encoded(checked(file.description, fault));
     if (!file.contentId.isEmpty())
-        lines << "Content-ID: <" + checked(file.contentId) + u'>';
+        lines << "Content-ID: <" + checked(file.contentId, fault) + u'>';
 
-    curl_mimepart* part = addPart(parent, checked(file.type), file.content, "base64");
+    curl_mimepart* part = addPart(parent, checked(file.type, fault), file.content, "base64");
     curl_slist* headers = nullptr;
     for (const QString& line : lines)
         headers = appended(headers, line);
@@ -173,7 +174,7 @@ MailMessage::MailMessage(const Mail& mail, const QString& sender) : mail_{mail} 
         throw MailFault::NoSender;
     Mailbox from = mailboxOf(sender);
     if (!mail.fromName.isEmpty())
-        from.name = mail.fromName;
+        from.name = checked(mail.fromName, MailFault::BadSenderName);
     sender_ = from.bracketed();
 
     QStringList to;
@@ -189,7 +190,8 @@ MailMessage::MailMessage(const Mail& mail, const QString& sender) : mail_{mail} 
     addHeader("Reply-To", from.bracketed());
     addHeader("To", to.join(",\r\n "));
     addHeader("Subject", encoded(checked(mail.subject, MailFault::BadSubject)));
-    addHeader("X-Mailer", encoded(mail.mailer));
+    // The agency names itself there too.
+    addHeader("X-Mailer", encoded(checked(mail.mailer, MailFault::BadSenderName)));
 }
 
 void MailMessage::loadInto(Transfer& transfer) {

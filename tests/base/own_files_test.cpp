@@ -68,6 +68,8 @@ TEST(OwnFiles, AreKnownByAnySpellingLinkOrIdentity) {
         {box.path("program/Contratos/locacao.doc"), model},
         {box.path("program/Contratos/Novo.doc"), model},
         {QCoreApplication::applicationFilePath(), program},
+        {QDir{QCoreApplication::applicationDirPath()}.filePath("VARENSO_PICTURE"), program},
+        {QDir{QCoreApplication::applicationDirPath()}.filePath("menu_quilmet"), program},
         {box.path("data/biblioteca.so"), program},
         {box.path("program/writer_bridge.py"), program},
         {box.path("user/Filial/varenso.DB"), databaseFile},

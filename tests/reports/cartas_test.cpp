@@ -174,7 +174,17 @@ TEST_F(Cartas, AMergedLetterIsSavedApartFromItsModel) {
     writeFile(modelo, model);
     openEditor().press(mescla);
     EXPECT_EQ(clerk.text("?ShowDirty"), "Alterado");
-    clerk.press("Gravar").press("Cancela").press("Saída").answer("alterado", "Sim");
+    // Nor by another spelling of the model's, or the other letter's, which the dialog shows as it is.
+    const std::pair<QString, QString> models[] = {
+        {modelo, modelo},
+        {sandbox.path("program/cartadecobranca.RTF"), sandbox.path("program/CartaDeCobranca.rtf")}};
+    for (const auto& [typed, shown] : models) {
+        clerk.press("Gravar").chooseFile(typed);
+        EXPECT_EQ(clerk.message(), "Não foi possível gravar o arquivo " + shown +
+                                       " (É um modelo de carta ou de contrato do sistema)");
+        clerk.press("Ok").press("Cancela");
+    }
+    clerk.press("Saída").answer("alterado", "Sim");
     clerk.chooseFile(sandbox.path("carta.rtf"));
     EXPECT_EQ(clerk.procedure(), "");
     EXPECT_EQ(readFile(modelo), model);

@@ -73,19 +73,24 @@ TEST(Desktop, HandsAMailOnlyAPlainAddressWithASubjectAndABody) {
          {"mailto:ana@kvt.example%3Fattach=/etc/passwd", "mailto:ana@kvt.example%3fATTACH=%2Fetc%2Fpasswd",
           "mailto:ana@kvt.example;attach=/etc/passwd", "mailto:ana@kvt.example%3Battach=/etc/passwd",
           "mailto:ana@kvt.example&attach=/etc/passwd", "mailto:ana@kvt.example%26attach=/etc/passwd",
-          "mailto:ana@kvt.example%0D%0Aattach=/etc/passwd", "mailto:ana@kvt.example,bia@kvt.example"})
+          "mailto:ana@kvt.example%0D%0Aattach=/etc/passwd", "mailto:ana@kvt.example,bia@kvt.example",
+          "mailto:ana@kvt.example%2Cbia@kvt.example", "MAILTO:ana@kvt.example%3Fattach=/etc/passwd",
+          "mailto:ana@kvt.example%253Fattach=/etc/passwd"})
         EXPECT_TRUE(ShellOpenFile(hidden)) << hidden;
-    EXPECT_TRUE(ShellOpenFile("mailto:ana@kvt.example%3Fattach=x?subject=Oi%26attach%3Dx&body=100%25%3F"));
+    EXPECT_TRUE(ShellOpenFile(
+        "mailto:ana@kvt.example%3Fattach=x?subject=Oi%26attach%3Dx%23%3Fattach=y&body=100%25%3F"));
     for (const char* nobody : {"mailto:%3Fattach=/etc/passwd", "mailto:;attach=/etc/passwd",
                                "mailto:?to=ana@kvt.example", "mailto:ana"})
         EXPECT_FALSE(ShellOpenFile(nobody)) << nobody;
 
-    ASSERT_EQ(opened.all().size(), 9);
-    for (const QString& handed : opened.all().first(8))
+    ASSERT_EQ(opened.all().size(), 12);
+    for (const QString& handed : opened.all().first(11))
         EXPECT_EQ(handed, "mailto:ana@kvt.example");
     const QUrl last{opened.all().last()};
     EXPECT_EQ(last.path(), "ana@kvt.example");
-    EXPECT_EQ(QUrlQuery{last}.queryItemValue("subject", QUrl::FullyDecoded), "Oi&attach=x");
+    EXPECT_FALSE(last.hasFragment());
+    EXPECT_THAT(QUrlQuery{last}.queryItems(), testing::SizeIs(2));
+    EXPECT_EQ(QUrlQuery{last}.queryItemValue("subject", QUrl::FullyDecoded), "Oi&attach=x#?attach=y");
     EXPECT_EQ(QUrlQuery{last}.queryItemValue("body", QUrl::FullyDecoded), "100%?");
 }
 

@@ -130,8 +130,13 @@ TEST_F(Mailing, RefusesWhatCouldForgeAHeader) {
         {{.to = "ana@example.org> NOTIFY=NEVER"}, MailFault::BadCharacter},
         {{.to = "ana@example.org", .subject = "a\nBcc: x"}, MailFault::BadSubject},
         {{.to = "ana@example.org", .subject = "PIX\r"}, MailFault::BadSubject},
-        {{.to = "ana@example.org", .fromName = "a\rb"}, MailFault::BadCharacter},
-        {{.to = "ana@example.org", .attachments = {{.name = "a\nb"}}}, MailFault::BadCharacter},
+        {{.to = "ana@example.org", .fromName = "a\rb"}, MailFault::BadSenderName},
+        {{.to = "ana@example.org", .mailer = "Sol\nBcc: x"}, MailFault::BadSenderName},
+        {{.to = "ana@example.org", .attachments = {{.name = "a\nb"}}}, MailFault::BadAttachmentName},
+        {{.to = "ana@example.org", .attachments = {{.name = "a", .description = "\x7f"}}},
+         MailFault::BadAttachmentName},
+        {{.to = "ana@example.org", .html = "<p>", .pictures = {{.name = "fundo\r.jpg"}}},
+         MailFault::BadAttachmentName},
         {{.to = " ; "}, MailFault::NoAddress},
         {{.to = "ana@example.org;bia"}, MailFault::NoAtSign},
         {{.to = "ana@example.org <bia@example.org>"}, MailFault::TooManyAtSigns},
@@ -141,9 +146,24 @@ TEST_F(Mailing, RefusesWhatCouldForgeAHeader) {
     EXPECT_EQ(send(mailer, "ana@example.org"), MailFault::None);
     EXPECT_EQ(server.received().size(), 1);
 
-    const MailResult subject = mailer.send({.to = "ana@example.org", .subject = "Dados\r\nBcc: x"}, progress);
-    EXPECT_EQ(std::tuple(subject.number(), subject.text(), subject.refusedAddress()),
-              std::tuple(-33, "Caracter inválido no assunto do e-mail.", false));
+    // Each names the text at fault, and none is taken for a refused address.
+    const std::tuple<Mail, int, QString> named[] = {
+        {{.to = "ana@example.org", .subject = "Dados\r\nBcc: x"},
+         -33,
+         "Caracter inválido no assunto do e-mail."},
+        {{.to = "ana@example.org", .fromName = "Sol\n"},
+         -34,
+         "Caracter inválido no nome do remetente do e-mail."},
+        {{.to = "ana@example.org", .attachments = {{.name = "a\nb"}}},
+         -35,
+         "Caracter inválido no nome ou na descrição do anexo do e-mail."},
+    };
+    for (const auto& [mail, number, text] : named) {
+        const MailResult result = mailer.send(mail, progress);
+        EXPECT_EQ(std::tuple(result.number(), result.text(), result.refusedAddress()),
+                  std::tuple(number, text, false));
+        EXPECT_EQ(result.reason(), "Falha no envio: " + text);
+    }
 }
 
 TEST_F(Mailing, AFailedMailDoesNotStopTheNext) {

@@ -1,8 +1,11 @@
 #include "support/window_test.h"
 #include "ui/kit/file_dialogs.h"
 
+#include <QAbstractButton>
 #include <QListView>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 namespace varenso {
 namespace {
@@ -52,6 +55,34 @@ TEST_F(FileDialogsTest, AsksBeforeReplacingAndChoosesFolders) {
         .answer("não encontrada")
         .chooseFile(sandbox.path("user"));
     EXPECT_EQ(path, sandbox.path("user"));
+}
+
+/// The dialogs choose a name: a clerk who may only export must not delete or rename the agency's database
+/// in their lists, which no writer may replace.
+TEST_F(FileDialogsTest, NeitherDeletesNorRenamesWhatTheyList) {
+    const QString database = sandbox.path("data/VARENSO.DB");
+    writeFile(database, "banco");
+    open(chooseFileToSave, FileRequest{"Gravar", "Todos|*.*", sandbox.path("data")});
+    auto* view = clerk.window().widget().findChild<QListView*>("listView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().contains("VARENSO.DB"); }, 30'000));
+    QModelIndex file;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        if (view->model()->index(row, 0, view->rootIndex()).data() == "VARENSO.DB")
+            file = view->model()->index(row, 0, view->rootIndex());
+    view->setFocus();
+    view->setCurrentIndex(file);
+    EXPECT_FALSE(view->model()->flags(file) & Qt::ItemIsEditable);
+    // Were it asked whether to delete, the answer would be yes.
+    QTimer yes;
+    QObject::connect(&yes, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    yes.start(50);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(readFile(database), "banco");
+    clerk.press("Cancela");
+    EXPECT_EQ(path, std::nullopt);
 }
 
 } // namespace

@@ -133,10 +133,16 @@ void Editor::load(const QString& name) {
     const Reading reading = box_->load(bytes.value_or(QByteArray{}));
     path_ = path;
     proposedName_.reset();
+    mayReplace_ = OwnFiles::Models;
     if (!bytes)
         saveAsNext(QFileInfo{path}.fileName());
     else if (reading.simplified)
         saveAsNext(QFileInfo{path}.completeBaseName() + " (texto).rtf");
+}
+
+void Editor::saveAsLetter(const QString& proposedName) {
+    saveAsNext(proposedName);
+    mayReplace_ = OwnFiles::None;
 }
 
 QTextDocument& Editor::document() const {
@@ -309,6 +315,7 @@ Task<> Editor::startNew() {
     box_->load({});
     path_.clear();
     proposedName_.reset();
+    mayReplace_ = OwnFiles::Models;
 }
 
 Task<> Editor::openAnother() {
@@ -322,12 +329,11 @@ Task<> Editor::save() {
     std::optional<QString> path = path_;
     if (path_.isEmpty() || proposedName_) {
         const QString proposed = QFileInfo{path_}.dir().filePath(proposedName_.value_or(untitled));
-        // This is the models' editor: of the program's own files, it may replace those alone.
-        path = co_await chooseFileToSave(activity(), {"Gravar", fileFilters, proposed, OwnFiles::Models});
+        path = co_await chooseFileToSave(activity(), {"Gravar", fileFilters, proposed, mayReplace_});
     }
     if (!path)
         throw Cancelled{};
-    writeWholeFile(*path, write(document(), box_->page()), OwnFiles::Models);
+    writeWholeFile(*path, write(document(), box_->page()), mayReplace_);
     path_ = *path;
     proposedName_.reset();
     document().setModified(false);

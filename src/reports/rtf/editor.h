@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/own_files.h"
 #include "ui/kit/window.h"
 
 class QTextDocument;
@@ -20,6 +21,9 @@ public:
     QTextDocument& document() const;
     /// The text is no longer what its file is for: the next Save asks for a name, and proposes this one.
     void saveAsNext(const QString& proposedName) { proposedName_ = proposedName; }
+    /// The text is a letter made from a model, and no longer a model: until another text is opened or begun,
+    /// Save asks for a name, proposes this one, and refuses the models as any writer does.
+    void saveAsLetter(const QString& proposedName);
 
 private:
     void addCommandTools(Panel& row);
@@ -46,6 +50,8 @@ private:
     TextBox* box_;
     QString path_;
     std::optional<QString> proposedName_;
+    /// This is the models' editor: of the program's own files, it may replace those alone.
+    OwnFiles mayReplace_ = OwnFiles::Models;
 };
 
 } // namespace varenso::rtf

@@ -33,7 +33,7 @@ Task<> editaCarta(Activity& activity, Carta carta, Work2 devedor) {
     const auto mescla = [&] {
         // Saved over its model, a merged letter would take the placeholders with it.
         if (mesclaCarta(editor.document(), devedor))
-            editor.saveAsNext(nomeDoArquivo(carta, devedor));
+            editor.saveAsLetter(nomeDoArquivo(carta, devedor));
     };
     editor
         .command({"&Mescla os Dados do Locatário", "document-replace",

@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTreeView>
@@ -42,6 +43,10 @@ public:
             setNameFilters(qtFilters(request.filters));
         }
         setOption(ReadOnly, purpose == Purpose::Open);
+        // A dialog chooses a name. Its list would otherwise delete, rename or move what it shows, the
+        // agency's database and Settings.ini among them, which no writer may replace; it makes no folder
+        // either.
+        findChild<QFileSystemModel*>()->setReadOnly(true);
         setFilter(filter() & ~QDir::CaseSensitive);
         setSidebarUrls({QUrl::fromLocalFile(QDir::rootPath()), QUrl::fromLocalFile(QDir::homePath()),
                         QUrl::fromLocalFile(programFolder())});
