@@ -142,7 +142,9 @@ protected:
 
     void feesAndBalances(const QString& from) {
         cycle("6-Balancete", "2-Cálculo da Taxa de ADM/ISS/CPMF").fill("Imóvel, de", "1").fill("Até", "1");
-        clerk.fill("Data inicial do cálculo", from).press("Sim").answer("1 imóvel calculado: 3 taxas lançadas em");
+        clerk.fill("Data inicial do cálculo", from)
+            .press("Sim")
+            .answer("1 imóvel calculado: 3 taxas lançadas em");
         cycle("6-Balancete", "3-Atualização dos Saldos").fill("Cliente, de", "1").fill("Até", "1");
         clerk.fill("Data inicial do cálculo", from).press("Sim").answer("1 saldo atualizado");
     }
@@ -232,9 +234,8 @@ TEST_F(NewAgency, StartsWithTheAccountsThatItsRunsLookUpAndSaysWhereOneIsClassif
     cycle("6-Balancete", "2-Cálculo da Taxa de ADM/ISS/CPMF").fill("Data inicial do cálculo", "01/12/2026");
     clerk.press("Sim").answer(
         "Conta \"Taxa de Renovação\" não classificada no Plano de Contas\nClassifique uma "
-        "conta como \"Taxa de Renova\" no campo \"Classificação:\" do cadastro do Plano de "
-        "Contas (\"A-Dados\", \"1-Varenso\", \"1-Cadastros Básicos\", \"4-Plano de "
-        "Contas\").");
+        "conta como \"Taxa de Renova\" no campo \"Classificação:\" do Plano de Contas, em "
+        "\"A-Dados -> 1-Varenso -> 1-Cadastros Básicos -> 4-Plano de Contas\".");
 }
 
 TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {
