@@ -23,7 +23,9 @@ TEST_F(Tour, GeraCobranca) {
     allProperties(open("Gera_cobranca"))
         .fill("Período inicial a gerar", "1")
         .fill("Período inicial a gerar+1", "2027");
-    clerk.press("Sim").answer("cobranças geradas de 01/2027 a 12/2027");
+    clerk.press("Sim");
+    photograph("Gera_cobranca.fim");
+    clerk.answer("cobranças geradas de 01/2027 a 12/2027");
     EXPECT_THAT(clerk.processes(), completed);
 }
 
@@ -35,7 +37,9 @@ TEST_F(Tour, ExclusaoCobranca) {
 
 TEST_F(Tour, ReconstituiInadimplentes) {
     allProperties(open("Reconstitui_inadimplentes")).fill("Período", "12").fill("Período+1", "2026");
-    clerk.press("Sim").answer("boletos de 12/2026.");
+    clerk.press("Sim");
+    photograph("Reconstitui_inadimplentes.fim");
+    clerk.answer("boletos de 12/2026.");
     EXPECT_THAT(clerk.processes(), ElementsAre("Processo Completado", "Processo Completado"));
 }
 
@@ -62,7 +66,9 @@ TEST_F(Tour, AtualizaSaldos) {
         .fill("Cliente, de", "1")
         .fill("Até", "10")
         .fill("Data inicial do cálculo", "01/12/2026");
-    clerk.press("Sim").answer("saldos atualizados");
+    clerk.press("Sim");
+    photograph("Atualiza_saldos.fim");
+    clerk.answer("saldos atualizados");
     EXPECT_THAT(clerk.processes(), completed);
 }
 
@@ -89,7 +95,9 @@ TEST_F(Tour, LimitaRecibos) {
 
 TEST_F(Tour, CalculoTaxas) {
     allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
-    clerk.press("Sim").answer("taxas lançadas em 31/12/2026");
+    clerk.press("Sim");
+    photograph("CalculoTaxaADM_ISS.fim");
+    clerk.answer("taxas lançadas em 31/12/2026");
     EXPECT_THAT(clerk.processes(), completed);
     // The same period once more, on another day: the clerk is asked before its fees are replaced.
     allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
