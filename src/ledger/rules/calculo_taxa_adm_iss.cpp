@@ -24,7 +24,7 @@ Conta classifiedAccount(Store& store, const QString& classificacao, const QStrin
         return *conta;
     throw Error::refusal(
         QString{"Conta %1 não classificada no Plano de Contas\nClassifique uma conta como "
-                "\"%2\" no campo \"Classificação:\" do Plano de Contas, em \"A-Dados -> 1-Varenso -> "
+                "\"%2\" no campo \"Classificação:\" do Plano de Contas,\nem \"A-Dados -> 1-Varenso -> "
                 "1-Cadastros Básicos -> 4-Plano de Contas\"."}
             .arg(name, classificacao),
         "Aviso", Icon::Question);
