@@ -1,4 +1,6 @@
+#include "billing/rules/razao.h"
 #include "billing/rules/recibos.h"
+#include "core/tables/financial.h"
 #include "tour/tour.h"
 
 namespace varenso {
@@ -102,6 +104,15 @@ TEST_F(Tour, CalculoTaxas) {
     // The same period once more, on another day: the clerk is asked before its fees are replaced.
     allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
     clerk.fill("As taxas devem ser incluídas em", "04/01/2027").press("Sim").answer("Substituir?", "Não");
+}
+
+TEST_F(Tour, CalculoTaxasSemConta) {
+    Conta cpmf = store.find(PLA::chave_03, Classificacao::cpmf).value();
+    cpmf.classificacao.clear();
+    store.update(cpmf);
+    allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026").press("Sim");
+    photograph("CalculoTaxaADM_ISS.semConta");
+    clerk.answer("Classifique uma conta como \"CPMF\"").press("Não");
 }
 
 TEST_F(Tour, ExclusaoLancamentos) {
