@@ -234,9 +234,8 @@ TEST_F(NewAgency, StartsWithTheAccountsThatItsRunsLookUpAndSaysWhereOneIsClassif
     cycle("6-Balancete", "2-Cálculo da Taxa de ADM/ISS/CPMF").fill("Data inicial do cálculo", "01/12/2026");
     clerk.press("Sim").answer(
         "Conta \"Taxa de Renovação\" não classificada no Plano de Contas\nClassifique uma "
-        "conta como \"Taxa de Renova\" no campo \"Classificação:\" do cadastro do Plano de "
-        "Contas (\"A-Dados\", \"1-Varenso\", \"1-Cadastros Básicos\", \"4-Plano de "
-        "Contas\").");
+        "conta como \"Taxa de Renova\" no campo \"Classificação:\" do Plano de Contas,\nem "
+        "\"A-Dados -> 1-Varenso -> 1-Cadastros Básicos -> 4-Plano de Contas\".");
 }
 
 TEST_F(NewAgency, WorksTwoMonthsFromAnEmptyFolder) {

@@ -61,9 +61,9 @@ protected:
 TEST_F(MoneyWindows, AClerkWorksThroughOneMonth) {
     clerk.start(Gera_cobranca);
     allProperties();
-    inDecember("Período inicial a gerar")
-        .press("Sim")
-        .answer("3 cobranças geradas em 12/2026, para 3 imóveis.");
+    inDecember("Período inicial a gerar").press("Sim");
+    EXPECT_EQ(clerk.title(), "Gera COBRANÇA") << "the end speaks for the run, not for its progress window";
+    clerk.answer("3 cobranças geradas em 12/2026, para 3 imóveis.");
     clerk.start(Gera_cobranca);
     allProperties();
     inDecember("Período inicial a gerar").press("Sim").answer("Nenhuma cobrança gerada em 12/2026.");

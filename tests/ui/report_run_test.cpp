@@ -109,6 +109,11 @@ TEST_F(ReportRunTest, PrintsWithoutPreviewOrGivesUp) {
     EXPECT_EQ(clerk.reports().back().first, "Folhas");
     EXPECT_EQ(previewed().pageCount(), 2);
     EXPECT_FALSE(outcome.printed());
+
+    // A printer's file named without its folder lies in the program's, where the clerk would not look.
+    session.remembered<PrinterSetup>().file = "folhas.pdf";
+    clerk.press("Sim").press("Não").answer("Arquivo PDF gravado em " + sandbox.path("program/folhas.pdf"));
+    EXPECT_EQ(PdfReader{readFile(sandbox.path("program/folhas.pdf"))}.pageCount(), 2);
 }
 
 TEST_F(ReportRunTest, SaysWhenNothingCameOut) {

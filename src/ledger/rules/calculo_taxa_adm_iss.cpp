@@ -24,8 +24,8 @@ Conta classifiedAccount(Store& store, const QString& classificacao, const QStrin
         return *conta;
     throw Error::refusal(
         QString{"Conta %1 não classificada no Plano de Contas\nClassifique uma conta como "
-                "\"%2\" no campo \"Classificação:\" do cadastro do Plano de Contas (\"A-Dados\", "
-                "\"1-Varenso\", \"1-Cadastros Básicos\", \"4-Plano de Contas\")."}
+                "\"%2\" no campo \"Classificação:\" do Plano de Contas,\nem \"A-Dados -> 1-Varenso -> "
+                "1-Cadastros Básicos -> 4-Plano de Contas\"."}
             .arg(name, classificacao),
         "Aviso", Icon::Question);
 }

@@ -144,6 +144,15 @@ Task<bool> mayStart(Activity& activity, const QString& area = {}) {
     co_return false;
 }
 
+/// What a job's end is headed by: the caption of the window that the menu opened to run it, not that of the
+/// progress window, which has closed by then.
+QString captionOfItsRun(const Activity& activity, const QString& otherwise) {
+    for (const Window* window : activity.session().windows())
+        if (&window->activity() == &activity && window->spec().isProcedure && !window->title().isEmpty())
+            return window->title();
+    return otherwise;
+}
+
 } // namespace
 
 Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
@@ -165,7 +174,7 @@ Task<Outcome> runProcess(Activity& activity, ProcessSpec spec, Job job) {
         }
     });
     if (const QString summary = worker.progress.summary(); ranToItsEnd(outcome) && !summary.isEmpty())
-        co_await tell(activity, summary, spec.title, Icon::Information);
+        co_await tell(activity, summary, captionOfItsRun(activity, spec.title), Icon::Information);
     co_return outcome;
 }
 

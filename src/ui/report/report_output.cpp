@@ -87,6 +87,14 @@ void print(Document document, const PrinterSetup& setup, Progress& progress) {
     printDocument(document, printer, &progress);
 }
 
+/// A file that the program named, or one named without its folder, lies where the clerk did not choose it.
+Task<> sayWhere(Activity& activity, DocumentFormat format, const QString& fileName, const QString& title) {
+    co_await tell(activity,
+                  QString{"Arquivo %1 gravado em %2"}.arg(nameOf(format),
+                                                          QDir::toNativeSeparators(programFile(fileName))),
+                  title, Icon::Information);
+}
+
 } // namespace
 
 Task<bool> choosePrinter(Activity& activity, PrinterSetup& setup, QString title) {
@@ -140,7 +148,12 @@ Task<bool> printPages(Activity& activity, Document document, PrinterSetup setup)
                            .quiet = true,
                            .cancellable = false};
     const Job job = [=](Store&, Progress& progress) { print(document, setup, progress); };
-    co_return co_await runProcess(activity, spec, job) == Outcome::Completed;
+    if (co_await runProcess(activity, spec, job) != Outcome::Completed)
+        co_return false;
+    // A name typed without its folder puts the file in the program's.
+    if (!setup.file.isEmpty() && programFile(setup.file).startsWith(programFile({}) + u'/'))
+        co_await sayWhere(activity, DocumentFormat::Pdf, setup.file, spec.title);
+    co_return true;
 }
 
 Task<bool> savePages(Activity& activity, Document document, DocumentFormat format, QString fileName) {
@@ -159,12 +172,8 @@ Task<bool> savePages(Activity& activity, Document document, DocumentFormat forma
     const Job job = [=](Store&, Progress& progress) { saveDocument(document, format, fileName, &progress); };
     if (co_await runProcess(activity, spec, job) != Outcome::Completed)
         co_return false;
-    // A file that the program named lies where the clerk did not choose it.
     if (named)
-        co_await tell(activity,
-                      QString{"Arquivo %1 gravado em %2"}.arg(
-                          nameOf(format), QDir::toNativeSeparators(programFile(fileName))),
-                      spec.title, Icon::Information);
+        co_await sayWhere(activity, format, fileName, spec.title);
     co_return true;
 }
 

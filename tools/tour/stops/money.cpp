@@ -1,4 +1,6 @@
+#include "billing/rules/razao.h"
 #include "billing/rules/recibos.h"
+#include "core/tables/financial.h"
 #include "tour/tour.h"
 
 namespace varenso {
@@ -23,7 +25,9 @@ TEST_F(Tour, GeraCobranca) {
     allProperties(open("Gera_cobranca"))
         .fill("Período inicial a gerar", "1")
         .fill("Período inicial a gerar+1", "2027");
-    clerk.press("Sim").answer("cobranças geradas de 01/2027 a 12/2027");
+    clerk.press("Sim");
+    photograph("Gera_cobranca.fim");
+    clerk.answer("cobranças geradas de 01/2027 a 12/2027");
     EXPECT_THAT(clerk.processes(), completed);
 }
 
@@ -35,7 +39,9 @@ TEST_F(Tour, ExclusaoCobranca) {
 
 TEST_F(Tour, ReconstituiInadimplentes) {
     allProperties(open("Reconstitui_inadimplentes")).fill("Período", "12").fill("Período+1", "2026");
-    clerk.press("Sim").answer("boletos de 12/2026.");
+    clerk.press("Sim");
+    photograph("Reconstitui_inadimplentes.fim");
+    clerk.answer("boletos de 12/2026.");
     EXPECT_THAT(clerk.processes(), ElementsAre("Processo Completado", "Processo Completado"));
 }
 
@@ -62,7 +68,9 @@ TEST_F(Tour, AtualizaSaldos) {
         .fill("Cliente, de", "1")
         .fill("Até", "10")
         .fill("Data inicial do cálculo", "01/12/2026");
-    clerk.press("Sim").answer("saldos atualizados");
+    clerk.press("Sim");
+    photograph("Atualiza_saldos.fim");
+    clerk.answer("saldos atualizados");
     EXPECT_THAT(clerk.processes(), completed);
 }
 
@@ -89,11 +97,22 @@ TEST_F(Tour, LimitaRecibos) {
 
 TEST_F(Tour, CalculoTaxas) {
     allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
-    clerk.press("Sim").answer("taxas lançadas em 31/12/2026");
+    clerk.press("Sim");
+    photograph("CalculoTaxaADM_ISS.fim");
+    clerk.answer("taxas lançadas em 31/12/2026");
     EXPECT_THAT(clerk.processes(), completed);
     // The same period once more, on another day: the clerk is asked before its fees are replaced.
     allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026");
     clerk.fill("As taxas devem ser incluídas em", "04/01/2027").press("Sim").answer("Substituir?", "Não");
+}
+
+TEST_F(Tour, CalculoTaxasSemConta) {
+    Conta cpmf = store.find(PLA::chave_03, Classificacao::cpmf).value();
+    cpmf.classificacao.clear();
+    store.update(cpmf);
+    allProperties(open("CalculoTaxaADM_ISS")).fill("Data inicial do cálculo", "01/12/2026").press("Sim");
+    photograph("CalculoTaxaADM_ISS.semConta");
+    clerk.answer("Classifique uma conta como \"CPMF\"").press("Não");
 }
 
 TEST_F(Tour, ExclusaoLancamentos) {

@@ -44,7 +44,9 @@ TEST_F(Tour, AgencyRecord) {
                                      {"CNPJ", "12345678000195"},
                                      {"MunicipalRegistration", "04567890"}})
         setSetting("Author", key, value);
-    open("Pesquisa_usuarios").press("F4 Altera").press("OK").press("Saída");
+    open("Pesquisa_usuarios").press("F4 Altera").fill("Codigo Agência+1", "").tab("&1-Usuário").press("OK");
+    photograph("Cadastra_usuarios.falta");
+    clerk.answer("Campo obrigatório não preenchido").fill("Codigo Agência+1", "3").press("OK").press("Saída");
 }
 
 TEST_F(Tour, Operators) {
