@@ -1127,6 +1127,9 @@ TEST_F(RemessaTest, Bank001TakesThePortfolioAndItsVariationApart) {
 }
 
 TEST_F(RemessaTest, NoFileGoesWithoutTheCodesThatOnlyTheBankGives) {
+    // The refusal comes before anything changes: the last file stays, and no charge gets its number.
+    const QString ultimo = caminho("REMESSA.REM");
+    writeFile(ultimo, "yesterday's");
     const auto refusal = [&](const QString& banco, const QString& carteira, const QString& convenio) {
         usaBanco(banco);
         alteraAgencia([&](Usuario& agencia) {
@@ -1135,10 +1138,15 @@ TEST_F(RemessaTest, NoFileGoesWithoutTheCodesThatOnlyTheBankGives) {
                 agencia.codigoconvenio = convenio;
         });
         const QString text = errorOf([&] { run(); }).text();
-        EXPECT_THAT(files(), IsEmpty());
+        EXPECT_THAT(files(), ElementsAre("REMESSA.REM"));
+        EXPECT_EQ(readFile(ultimo), "yesterday's");
+        EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
         EXPECT_EQ(agency(store).numeroremessa, 5);
         return text.section('|', 0, 0);
     };
+    EXPECT_EQ(refusal("041", "17", {}), "Carteira 17 inválida para o Banrisul: informe o código de um "
+                                        "caractere (1 = Cobrança Simples) no Cadastro de Usuário");
+
     const QString semVariacao = "Falta a variação da carteira 17, que o Banco do Brasil fornece e o arquivo "
                                 "remessa leva.";
     EXPECT_EQ(refusal("001", "17", {}), semVariacao);

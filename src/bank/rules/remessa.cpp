@@ -364,6 +364,13 @@ void apagaOsSubstituidos(Store& store, const BancoRemessa& banco, const Convenio
         apagaOUltimo(banco.caminho(pasta, dia));
 }
 
+/// What refuses a whole file is of the agency's record or of the window, never of a charge (a portfolio, a
+/// variation or a transmission code that the bank gives, a field that does not fit): the file is written
+/// without its titles, and thrown away, before anything changes.
+void exigeOArquivo(const BancoRemessa& banco, const cnab::Arquivo& semTitulos) {
+    banco.conteudo(semTitulos);
+}
+
 /// Before anything else, so that a run that writes no file leaves none that could be sent by mistake.
 void apagaNoInicio(Store& store, const BancoRemessa& banco, const Convenio& convenio, const QString& pasta,
                    Date dia, ArquivosVistos& vistos) {
@@ -417,6 +424,12 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
     if (banco) {
         // A refusal leaves the last file where it was.
         empresa = cnab::empresaDe(agencia);
+        exigeOArquivo(*banco, {.convenio = convenio,
+                               .empresa = *empresa,
+                               .numero = banco->numeroDoArquivo(agencia),
+                               .codigoTransmissao = criterios.codigoTransmissao,
+                               .data = hoje,
+                               .hora = now().time()});
         apagaNoInicio(store, *banco, convenio, pasta, hoje, vistos);
     }
 
