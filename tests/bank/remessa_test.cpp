@@ -713,6 +713,12 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
          .primeira = 327,
          .ultima = 334,
          .campo = "80420090"},
+        // Rondônia's older range is no state's now.
+        {.banco = "341",
+         .carteira = "109",
+         .muda = noEstado("RO", 78950000),
+         .motivo = "o Itaú não registra um título cujo CEP do pagador, 78950-000, não é do estado RO",
+         .remedio = corrijaOsDois},
         // A title of 0,00 has nothing to collect, and the banks reject it as of an invalid value; Banrisul's
         // manual says how to send one.
         {.banco = "033",
