@@ -987,13 +987,15 @@ TEST_F(RemessaTest, TheAgencyIsTheCompanyAndTheLandlordOnlyTheDrawer) {
             EXPECT_EQ(at(file.at(registro), primeira, ultima), valor) << primeira;
     }
 
-    alteraAgencia([](Usuario& agencia) { agencia.usuariocgc = " "; });
     const int numero = agency(store).numeroremessa;
     writeFile(sandbox.path("data/REMESSA.REM"), "yesterday's");
-    EXPECT_THAT(errorOf([&] { run(); }).text().toStdString(),
-                testing::StartsWith("Falta o CNPJ da administradora"));
-    EXPECT_EQ(readFile(sandbox.path("data/REMESSA.REM")), "yesterday's");
-    EXPECT_EQ(agency(store).numeroremessa, numero);
+    for (const QString semCnpj : {" ", "00.000.000/0000-00"}) {
+        alteraAgencia([&](Usuario& agencia) { agencia.usuariocgc = semCnpj; });
+        EXPECT_THAT(errorOf([&] { run(); }).text().toStdString(),
+                    testing::StartsWith("Falta o CNPJ da administradora"));
+        EXPECT_EQ(readFile(sandbox.path("data/REMESSA.REM")), "yesterday's");
+        EXPECT_EQ(agency(store).numeroremessa, numero);
+    }
 
     // A number that the agency's numeric field would not take refuses the run before anything changes;
     // Banrisul's and Bradesco's files do not carry it.
