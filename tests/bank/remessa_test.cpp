@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "billing/rules/recibos.h"
+#include "billing/rules/reconstitui_inadimplentes.h"
 
 #include <QDir>
 #include <QListView>
@@ -892,9 +893,9 @@ TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
     EXPECT_THAT(contaCompletaDaRemessa(semArquivo), IsEmpty());
 }
 
-TEST_F(RemessaTest, ARentWithoutItsSlipTotalNamesTheMonthsToRebuild) {
-    // The rebuild takes the lines booked in a month, whatever their due date: December's rent falls due in
-    // January.
+TEST_F(RemessaTest, ARentWithoutItsSlipTotalNamesTheMonthToRebuild) {
+    // The rebuild takes the slips with a line booked in a month, whatever their due date: December's rent
+    // falls due in January. It totals a slip from all its lines, so one month is enough.
     const auto semTotal = [&](int imovel, const QStringList& meses) {
         incluiLocatario(7, imovel, "SEM TOTAL");
         int conta = 0;
@@ -909,20 +910,32 @@ TEST_F(RemessaTest, ARentWithoutItsSlipTotalNamesTheMonthsToRebuild) {
                                     .tipolancamento = Tipo::recibo});
     };
     semTotal(322, {"202612"});
-    semTotal(323, {"202612"});
+    semTotal(323, {"202701"});
     semTotal(324, {"202701", "202612"});
 
     const QString rode =
         "Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\", para os imóveis acima, "
         "com \"Período:\" %1, e gere a remessa outra vez.";
-    EXPECT_EQ(contaDaRemessa(GravaRemessa(store, criterios, progress)),
-              QStringList({"Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
-                           "Imóvel 000322, vencimento 10/01/2027, valor 300,00",
-                           "Imóvel 000323, vencimento 10/01/2027, valor 300,00", rode.arg("12/2026"),
-                           "Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
-                           "Imóvel 000324, vencimento 10/01/2027, valor 600,00",
-                           rode.arg("12/2026 e depois 01/2027")})
-                  .join(u'|'));
+    const QString semOTotal = "Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:";
+    EXPECT_EQ(
+        contaDaRemessa(GravaRemessa(store, criterios, progress)),
+        QStringList({semOTotal, "Imóvel 000322, vencimento 10/01/2027, valor 300,00",
+                     "Imóvel 000324, vencimento 10/01/2027, valor 600,00", rode.arg("12/2026"), semOTotal,
+                     "Imóvel 000323, vencimento 10/01/2027, valor 300,00", rode.arg("01/2027")})
+            .join(u'|'));
+
+    // Done as the account says, the rebuild gives each slip its whole total, and the next run writes them.
+    for (const auto& [imoveis, mes] : {std::pair{Range<int>{322, 324}, Month{12, 2026}},
+                                       std::pair{Range<int>{323, 323}, Month{1, 2027}}}) {
+        ExcluiInadimplentesProcesso(store, {imoveis, mes}, progress);
+        ReconstituiInadimplentesProcesso(store, {imoveis, mes}, progress);
+    }
+    const Remessa remessa = GravaRemessa(store, criterios, progress);
+    EXPECT_EQ(contaDaRemessa(remessa), "");
+    EXPECT_EQ(remessa.titulos, 4);
+    for (const auto& [imovel, valor] :
+         {std::pair{322, Decimal{300}}, {323, Decimal{300}}, {324, Decimal{600}}})
+        EXPECT_EQ(cobranca(imovel, vencimento).valor_recibo, valor) << imovel;
 }
 
 TEST_F(RemessaTest, TheRemittanceNumberCountsFilesNotLandlords) {

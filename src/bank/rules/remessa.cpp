@@ -246,23 +246,19 @@ bool temNumero(const Inadimplente& cobranca) {
 }
 
 /// A charge left out for a reason of the program's rather than the bank's. The rebuild of the totals takes
-/// the lines booked in the month that it is given, whatever their due date, so the clerk is told the months
-/// of the slip's lines: a rent of 12/2026 due on 10/01/2027 is rebuilt under 12/2026.
+/// the slips that have a line booked in the month that it is given, whatever their due date, and totals each
+/// slip from all of its lines, so the clerk is told the first month of the slip's lines: a rent of 12/2026
+/// due on 10/01/2027 is rebuilt under 12/2026, and so is a slip with lines of 12/2026 and 01/2027.
 cnab::Recusa semTotal(Store& store, const Recibo& recibo) {
-    std::set<Month> meses;
+    std::optional<Month> primeiro;
     for (const Lancamento& linha :
          linhasDoRecibo(store, recibo.imovel, {recibo.vencimento, recibo.vencimento}))
-        if (const Month mes = Month::fromYearFirst(linha.anomes); mes.isValid())
-            meses.insert(mes);
-    QStringList periodos;
-    for (const Month mes : meses)
-        periodos << mes.toString();
-    // One run for each month.
-    const QString ultimo = periodos.empty() ? QString{} : periodos.takeLast();
+        if (const Month mes = Month::fromYearFirst(linha.anomes);
+            mes.isValid() && (!primeiro || mes < *primeiro))
+            primeiro = mes;
     const QString comPeriodo =
-        ultimo.isEmpty() ? QString{}
-                         : QString{" para os imóveis acima, com \"Período:\" %1,"}.arg(
-                               periodos.empty() ? ultimo : periodos.join(", ") + " e depois " + ultimo);
+        primeiro ? QString{" para os imóveis acima, com \"Período:\" %1,"}.arg(primeiro->toString())
+                 : QString{};
     return {"ainda não têm o total do seu boleto",
             QString{"Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\",%1 e gere a remessa outra "
                     "vez."}
