@@ -1471,6 +1471,32 @@ TEST_F(RemessaTest, AFileThatAnotherWorkstationLeftAfterThisRunBeganIsReplacedNo
     EXPECT_EQ(agency(store).numeroremessa, numero + 1);
 }
 
+TEST_F(RemessaTest, AFileOfAnotherNumberWhoseNameAKilledRunTookAfterThisRunBeganIsReplacedNotDoubled) {
+    // At this run's start the day's file is of the number before; while it numbers its charge, that file is
+    // moved away, and another workstation is killed with its file of this run's number under that name.
+    const int numero = killedRun();
+    const QByteArray killed = readFile(caminho("CB261201.REM"));
+    const QString aParte = sandbox.path("CB261201.REM");
+    ASSERT_TRUE(QFile::rename(caminho("CB261201.REM"), aParte));
+    QByteArray anterior = killed;
+    anterior.replace(110, 7, QByteArray::number(numero - 1).rightJustified(7, '0'));
+    writeFile(caminho("CB261201.REM"), anterior);
+    Inadimplente aNumerar = cobranca(321, vencimento);
+    store.set(aNumerar, INA::nossonumero, QString{});
+    bool trocado = false;
+    database.observe(INA::table, [&](Store&, const Change&) {
+        if (!std::exchange(trocado, true)) {
+            EXPECT_TRUE(QFile::remove(caminho("CB261201.REM")));
+            EXPECT_TRUE(QFile::rename(aParte, caminho("CB261201.REM")));
+        }
+    });
+
+    EXPECT_EQ(run(), caminho("CB261201.REM"));
+    EXPECT_TRUE(trocado);
+    EXPECT_THAT(files(), ElementsAre("CB261201.REM"));
+    EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+}
+
 TEST_F(RemessaTest, AKilledWriteLeftUnderTheWritersNameGoesWithItsNumber) {
     // Where the data folder has no file without a name, as on a share, the writer writes under the file's
     // name and six letters until the file is whole, and a kill leaves that. A copy of another name stays.

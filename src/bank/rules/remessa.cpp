@@ -14,11 +14,13 @@
 #include "billing/rules/recibos.h"
 #include "core/lookups.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -94,13 +96,25 @@ bool nomeDaGravacao(const QString& nome, const QString& arquivo) {
     return emGravacao.match(nome).hasMatch();
 }
 
-/// The Bradesco files of the folder that a run has read and found of another agreement or number. No run
-/// writes such a file again while the number stays (a file takes a name of its own, or that of a file of
-/// the number), so the run's second look reads only the names that are new, and every one when the number
-/// to write has moved on.
+/// The Bradesco files of the folder that a run has read and found of another agreement or number, each as it
+/// was listed. No run writes such a file again while the number stays (a file takes a name of its own, or
+/// that of a file of the number), so the run's second look reads only the files that are new or have changed
+/// since (one moved away and its name taken), and every one when the number to write has moved on.
 struct ArquivosVistos {
+    struct Visto {
+        QDateTime modificado;
+        qint64 tamanho = 0;
+        friend bool operator==(const Visto&, const Visto&) = default;
+    };
+    static Visto deArquivo(const QFileInfo& arquivo) { return {arquivo.lastModified(), arquivo.size()}; }
+
     std::int64_t numero = 0;
-    std::set<QString> outros;
+    std::map<QString, Visto> outros;
+
+    bool jaLido(const QFileInfo& arquivo) const {
+        const auto visto = outros.find(arquivo.fileName());
+        return visto != outros.end() && visto->second == deArquivo(arquivo);
+    }
 };
 
 /// A run killed after its file was in place but before it raised the number left a file of the number that
@@ -120,12 +134,12 @@ void apagaArquivosSemRegistro(const QString& pasta, const Convenio& convenio, st
                                nomeDaGravacao(arquivo.fileName(), R"(CB[0-9]{4}[0-9A-Z]{2}\.REM)");
         if (!daRemessa)
             continue;
-        if (vistos.outros.contains(arquivo.fileName()))
+        if (vistos.jaLido(arquivo))
             continue;
         if (arquivoBradescoDoNumero(arquivo, remessa))
             DeleteFileByName(arquivo.filePath());
         else
-            vistos.outros.insert(arquivo.fileName());
+            vistos.outros.insert_or_assign(arquivo.fileName(), ArquivosVistos::deArquivo(arquivo));
     }
 }
 
