@@ -14,12 +14,12 @@
 #include "billing/rules/recibos.h"
 #include "core/lookups.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <filesystem>
 #include <map>
 #include <ranges>
 #include <set>
@@ -102,18 +102,30 @@ bool nomeDaGravacao(const QString& nome, const QString& arquivo) {
 /// since (one moved away and its name taken), and every one when the number to write has moved on.
 struct ArquivosVistos {
     struct Visto {
-        QDateTime modificado;
+        std::filesystem::file_time_type modificado;
         qint64 tamanho = 0;
         friend bool operator==(const Visto&, const Visto&) = default;
     };
-    static Visto deArquivo(const QFileInfo& arquivo) { return {arquivo.lastModified(), arquivo.size()}; }
+    /// Its time as the system keeps it, which is quicker to take than a local time for years of files. None
+    /// for one whose time cannot be taken, which is read again.
+    static std::optional<Visto> deArquivo(const QFileInfo& arquivo) {
+        std::error_code erro;
+        const auto modificado = std::filesystem::last_write_time(arquivo.filesystemFilePath(), erro);
+        if (erro)
+            return {};
+        return Visto{modificado, arquivo.size()};
+    }
 
     std::int64_t numero = 0;
     std::map<QString, Visto> outros;
 
     bool jaLido(const QFileInfo& arquivo) const {
         const auto visto = outros.find(arquivo.fileName());
-        return visto != outros.end() && visto->second == deArquivo(arquivo);
+        return visto != outros.end() && deArquivo(arquivo) == visto->second;
+    }
+    void leu(const QFileInfo& arquivo) {
+        if (const auto visto = deArquivo(arquivo))
+            outros.insert_or_assign(arquivo.fileName(), *visto);
     }
 };
 
@@ -139,7 +151,7 @@ void apagaArquivosSemRegistro(const QString& pasta, const Convenio& convenio, st
         if (arquivoBradescoDoNumero(arquivo, remessa))
             DeleteFileByName(arquivo.filePath());
         else
-            vistos.outros.insert_or_assign(arquivo.fileName(), ArquivosVistos::deArquivo(arquivo));
+            vistos.leu(arquivo);
     }
 }
 
