@@ -13,8 +13,9 @@ struct StateRange {
     long first, last;
 };
 
-/// The post office's ranges, state by state. Amazonas, the Federal District and Goiás have two each, and so
-/// has Rondônia: 78900-000 to 78999-999, which Porto Velho's older postcodes hold, counts as its own.
+/// The post office's ranges, state by state. Amazonas, the Federal District and Goiás have two each.
+/// 78900-000 to 78999-999, which Rondônia held before it was given 76800-000 to 76999-999, is no state's
+/// now, and a bank that holds a postcode against its state rejects it for every one.
 constexpr std::array stateRanges{
     StateRange{u"SP", 1000000, 19999999},  StateRange{u"RJ", 20000000, 28999999},
     StateRange{u"ES", 29000000, 29999999}, StateRange{u"MG", 30000000, 39999999},
@@ -29,9 +30,8 @@ constexpr std::array stateRanges{
     StateRange{u"GO", 72800000, 72999999}, StateRange{u"DF", 73000000, 73699999},
     StateRange{u"GO", 73700000, 76799999}, StateRange{u"RO", 76800000, 76999999},
     StateRange{u"TO", 77000000, 77999999}, StateRange{u"MT", 78000000, 78899999},
-    StateRange{u"RO", 78900000, 78999999}, StateRange{u"MS", 79000000, 79999999},
-    StateRange{u"PR", 80000000, 87999999}, StateRange{u"SC", 88000000, 89999999},
-    StateRange{u"RS", 90000000, 99999999},
+    StateRange{u"MS", 79000000, 79999999}, StateRange{u"PR", 80000000, 87999999},
+    StateRange{u"SC", 88000000, 89999999}, StateRange{u"RS", 90000000, 99999999},
 };
 
 bool isOf(const StateRange& range, QStringView typed) {

@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "billing/rules/recibos.h"
+#include "billing/rules/reconstitui_inadimplentes.h"
 
 #include <QDir>
 #include <QListView>
@@ -713,6 +714,12 @@ TEST_F(RemessaTest, APayerWithoutWhatTheBankRequiresGoesWithItsCodeOrIsLeftOutAn
          .primeira = 327,
          .ultima = 334,
          .campo = "80420090"},
+        // Rondônia's older range is no state's now.
+        {.banco = "341",
+         .carteira = "109",
+         .muda = noEstado("RO", 78950000),
+         .motivo = "o Itaú não registra um título cujo CEP do pagador, 78950-000, não é do estado RO",
+         .remedio = corrijaOsDois},
         // A title of 0,00 has nothing to collect, and the banks reject it as of an invalid value; Banrisul's
         // manual says how to send one.
         {.banco = "033",
@@ -886,9 +893,9 @@ TEST_F(RemessaTest, EveryChargeOfTheDayThatIsNotWrittenIsNamedWithWhatToDo) {
     EXPECT_THAT(contaCompletaDaRemessa(semArquivo), IsEmpty());
 }
 
-TEST_F(RemessaTest, ARentWithoutItsSlipTotalNamesTheMonthsToRebuild) {
-    // The rebuild takes the lines booked in a month, whatever their due date: December's rent falls due in
-    // January.
+TEST_F(RemessaTest, ARentWithoutItsSlipTotalNamesTheMonthToRebuild) {
+    // The rebuild takes the slips with a line booked in a month, whatever their due date: December's rent
+    // falls due in January. It totals a slip from all its lines, so one month is enough.
     const auto semTotal = [&](int imovel, const QStringList& meses) {
         incluiLocatario(7, imovel, "SEM TOTAL");
         int conta = 0;
@@ -903,20 +910,32 @@ TEST_F(RemessaTest, ARentWithoutItsSlipTotalNamesTheMonthsToRebuild) {
                                     .tipolancamento = Tipo::recibo});
     };
     semTotal(322, {"202612"});
-    semTotal(323, {"202612"});
+    semTotal(323, {"202701"});
     semTotal(324, {"202701", "202612"});
 
     const QString rode =
         "Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\", para os imóveis acima, "
         "com \"Período:\" %1, e gere a remessa outra vez.";
-    EXPECT_EQ(contaDaRemessa(GravaRemessa(store, criterios, progress)),
-              QStringList({"Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
-                           "Imóvel 000322, vencimento 10/01/2027, valor 300,00",
-                           "Imóvel 000323, vencimento 10/01/2027, valor 300,00", rode.arg("12/2026"),
-                           "Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:",
-                           "Imóvel 000324, vencimento 10/01/2027, valor 600,00",
-                           rode.arg("12/2026 e depois 01/2027")})
-                  .join(u'|'));
+    const QString semOTotal = "Ficaram fora do arquivo, pois ainda não têm o total do seu boleto:";
+    EXPECT_EQ(
+        contaDaRemessa(GravaRemessa(store, criterios, progress)),
+        QStringList({semOTotal, "Imóvel 000322, vencimento 10/01/2027, valor 300,00",
+                     "Imóvel 000324, vencimento 10/01/2027, valor 600,00", rode.arg("12/2026"), semOTotal,
+                     "Imóvel 000323, vencimento 10/01/2027, valor 300,00", rode.arg("01/2027")})
+            .join(u'|'));
+
+    // Done as the account says, the rebuild gives each slip its whole total, and the next run writes them.
+    for (const auto& [imoveis, mes] : {std::pair{Range<int>{322, 324}, Month{12, 2026}},
+                                       std::pair{Range<int>{323, 323}, Month{1, 2027}}}) {
+        ExcluiInadimplentesProcesso(store, {imoveis, mes}, progress);
+        ReconstituiInadimplentesProcesso(store, {imoveis, mes}, progress);
+    }
+    const Remessa remessa = GravaRemessa(store, criterios, progress);
+    EXPECT_EQ(contaDaRemessa(remessa), "");
+    EXPECT_EQ(remessa.titulos, 4);
+    for (const auto& [imovel, valor] :
+         {std::pair{322, Decimal{300}}, {323, Decimal{300}}, {324, Decimal{600}}})
+        EXPECT_EQ(cobranca(imovel, vencimento).valor_recibo, valor) << imovel;
 }
 
 TEST_F(RemessaTest, TheRemittanceNumberCountsFilesNotLandlords) {
@@ -981,13 +1000,15 @@ TEST_F(RemessaTest, TheAgencyIsTheCompanyAndTheLandlordOnlyTheDrawer) {
             EXPECT_EQ(at(file.at(registro), primeira, ultima), valor) << primeira;
     }
 
-    alteraAgencia([](Usuario& agencia) { agencia.usuariocgc = " "; });
     const int numero = agency(store).numeroremessa;
     writeFile(sandbox.path("data/REMESSA.REM"), "yesterday's");
-    EXPECT_THAT(errorOf([&] { run(); }).text().toStdString(),
-                testing::StartsWith("Falta o CNPJ da administradora"));
-    EXPECT_EQ(readFile(sandbox.path("data/REMESSA.REM")), "yesterday's");
-    EXPECT_EQ(agency(store).numeroremessa, numero);
+    for (const QString semCnpj : {" ", "00.000.000/0000-00"}) {
+        alteraAgencia([&](Usuario& agencia) { agencia.usuariocgc = semCnpj; });
+        EXPECT_THAT(errorOf([&] { run(); }).text().toStdString(),
+                    testing::StartsWith("Falta o CNPJ da administradora"));
+        EXPECT_EQ(readFile(sandbox.path("data/REMESSA.REM")), "yesterday's");
+        EXPECT_EQ(agency(store).numeroremessa, numero);
+    }
 
     // A number that the agency's numeric field would not take refuses the run before anything changes;
     // Banrisul's and Bradesco's files do not carry it.
@@ -1127,6 +1148,9 @@ TEST_F(RemessaTest, Bank001TakesThePortfolioAndItsVariationApart) {
 }
 
 TEST_F(RemessaTest, NoFileGoesWithoutTheCodesThatOnlyTheBankGives) {
+    // The refusal comes before anything changes: the last file stays, and no charge gets its number.
+    const QString ultimo = caminho("REMESSA.REM");
+    writeFile(ultimo, "yesterday's");
     const auto refusal = [&](const QString& banco, const QString& carteira, const QString& convenio) {
         usaBanco(banco);
         alteraAgencia([&](Usuario& agencia) {
@@ -1135,10 +1159,15 @@ TEST_F(RemessaTest, NoFileGoesWithoutTheCodesThatOnlyTheBankGives) {
                 agencia.codigoconvenio = convenio;
         });
         const QString text = errorOf([&] { run(); }).text();
-        EXPECT_THAT(files(), IsEmpty());
+        EXPECT_THAT(files(), ElementsAre("REMESSA.REM"));
+        EXPECT_EQ(readFile(ultimo), "yesterday's");
+        EXPECT_EQ(cobranca(321, vencimento).nossonumero, "");
         EXPECT_EQ(agency(store).numeroremessa, 5);
         return text.section('|', 0, 0);
     };
+    EXPECT_EQ(refusal("041", "17", {}), "Carteira 17 inválida para o Banrisul: informe o código de um "
+                                        "caractere (1 = Cobrança Simples) no Cadastro de Usuário");
+
     const QString semVariacao = "Falta a variação da carteira 17, que o Banco do Brasil fornece e o arquivo "
                                 "remessa leva.";
     EXPECT_EQ(refusal("001", "17", {}), semVariacao);
@@ -1439,6 +1468,32 @@ TEST_F(RemessaTest, AFileThatAnotherWorkstationLeftAfterThisRunBeganIsReplacedNo
     EXPECT_TRUE(devolvido);
     EXPECT_THAT(files(), ElementsAre("CB261201.REM"));
     EXPECT_EQ(readFile(caminho("CB261201.REM")), killed);
+    EXPECT_EQ(agency(store).numeroremessa, numero + 1);
+}
+
+TEST_F(RemessaTest, AFileOfAnotherNumberWhoseNameAKilledRunTookAfterThisRunBeganIsReplacedNotDoubled) {
+    // At this run's start the day's file is of the number before; while it numbers its charge, that file is
+    // moved away, and another workstation is killed with its file of this run's number under that name.
+    const int numero = killedRun();
+    const QByteArray killed = readFile(caminho("CB261201.REM"));
+    const QString aParte = sandbox.path("CB261201.REM");
+    ASSERT_TRUE(QFile::rename(caminho("CB261201.REM"), aParte));
+    QByteArray anterior = killed;
+    anterior.replace(110, 7, QByteArray::number(numero - 1).rightJustified(7, '0'));
+    writeFile(caminho("CB261201.REM"), anterior);
+    Inadimplente aNumerar = cobranca(321, vencimento);
+    store.set(aNumerar, INA::nossonumero, QString{});
+    bool trocado = false;
+    database.observe(INA::table, [&](Store&, const Change&) {
+        if (!std::exchange(trocado, true)) {
+            EXPECT_TRUE(QFile::remove(caminho("CB261201.REM")));
+            EXPECT_TRUE(QFile::rename(aParte, caminho("CB261201.REM")));
+        }
+    });
+
+    EXPECT_EQ(run(), caminho("CB261201.REM"));
+    EXPECT_TRUE(trocado);
+    EXPECT_THAT(files(), ElementsAre("CB261201.REM"));
     EXPECT_EQ(agency(store).numeroremessa, numero + 1);
 }
 

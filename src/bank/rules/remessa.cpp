@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <filesystem>
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -94,13 +96,37 @@ bool nomeDaGravacao(const QString& nome, const QString& arquivo) {
     return emGravacao.match(nome).hasMatch();
 }
 
-/// The Bradesco files of the folder that a run has read and found of another agreement or number. No run
-/// writes such a file again while the number stays (a file takes a name of its own, or that of a file of
-/// the number), so the run's second look reads only the names that are new, and every one when the number
-/// to write has moved on.
+/// The Bradesco files of the folder that a run has read and found of another agreement or number, each as it
+/// was listed. No run writes such a file again while the number stays (a file takes a name of its own, or
+/// that of a file of the number), so the run's second look reads only the files that are new or have changed
+/// since (one moved away and its name taken), and every one when the number to write has moved on.
 struct ArquivosVistos {
+    struct Visto {
+        std::filesystem::file_time_type modificado;
+        qint64 tamanho = 0;
+        friend bool operator==(const Visto&, const Visto&) = default;
+    };
+    /// Its time as the system keeps it, which is quicker to take than a local time for years of files. None
+    /// for one whose time cannot be taken, which is read again.
+    static std::optional<Visto> deArquivo(const QFileInfo& arquivo) {
+        std::error_code erro;
+        const auto modificado = std::filesystem::last_write_time(arquivo.filesystemFilePath(), erro);
+        if (erro)
+            return {};
+        return Visto{modificado, arquivo.size()};
+    }
+
     std::int64_t numero = 0;
-    std::set<QString> outros;
+    std::map<QString, Visto> outros;
+
+    bool jaLido(const QFileInfo& arquivo) const {
+        const auto visto = outros.find(arquivo.fileName());
+        return visto != outros.end() && deArquivo(arquivo) == visto->second;
+    }
+    void leu(const QFileInfo& arquivo) {
+        if (const auto visto = deArquivo(arquivo))
+            outros.insert_or_assign(arquivo.fileName(), *visto);
+    }
 };
 
 /// A run killed after its file was in place but before it raised the number left a file of the number that
@@ -120,12 +146,12 @@ void apagaArquivosSemRegistro(const QString& pasta, const Convenio& convenio, st
                                nomeDaGravacao(arquivo.fileName(), R"(CB[0-9]{4}[0-9A-Z]{2}\.REM)");
         if (!daRemessa)
             continue;
-        if (vistos.outros.contains(arquivo.fileName()))
+        if (vistos.jaLido(arquivo))
             continue;
         if (arquivoBradescoDoNumero(arquivo, remessa))
             DeleteFileByName(arquivo.filePath());
         else
-            vistos.outros.insert(arquivo.fileName());
+            vistos.leu(arquivo);
     }
 }
 
@@ -246,23 +272,19 @@ bool temNumero(const Inadimplente& cobranca) {
 }
 
 /// A charge left out for a reason of the program's rather than the bank's. The rebuild of the totals takes
-/// the lines booked in the month that it is given, whatever their due date, so the clerk is told the months
-/// of the slip's lines: a rent of 12/2026 due on 10/01/2027 is rebuilt under 12/2026.
+/// the slips that have a line booked in the month that it is given, whatever their due date, and totals each
+/// slip from all of its lines, so the clerk is told the first month of the slip's lines: a rent of 12/2026
+/// due on 10/01/2027 is rebuilt under 12/2026, and so is a slip with lines of 12/2026 and 01/2027.
 cnab::Recusa semTotal(Store& store, const Recibo& recibo) {
-    std::set<Month> meses;
+    std::optional<Month> primeiro;
     for (const Lancamento& linha :
          linhasDoRecibo(store, recibo.imovel, {recibo.vencimento, recibo.vencimento}))
-        if (const Month mes = Month::fromYearFirst(linha.anomes); mes.isValid())
-            meses.insert(mes);
-    QStringList periodos;
-    for (const Month mes : meses)
-        periodos << mes.toString();
-    // One run for each month.
-    const QString ultimo = periodos.empty() ? QString{} : periodos.takeLast();
+        if (const Month mes = Month::fromYearFirst(linha.anomes);
+            mes.isValid() && (!primeiro || mes < *primeiro))
+            primeiro = mes;
     const QString comPeriodo =
-        ultimo.isEmpty() ? QString{}
-                         : QString{" para os imóveis acima, com \"Período:\" %1,"}.arg(
-                               periodos.empty() ? ultimo : periodos.join(", ") + " e depois " + ultimo);
+        primeiro ? QString{" para os imóveis acima, com \"Período:\" %1,"}.arg(primeiro->toString())
+                 : QString{};
     return {"ainda não têm o total do seu boleto",
             QString{"Rode \"Reconstitui Arquivo de Baixas\", em \"Outras Rotinas\",%1 e gere a remessa outra "
                     "vez."}
@@ -364,6 +386,13 @@ void apagaOsSubstituidos(Store& store, const BancoRemessa& banco, const Convenio
         apagaOUltimo(banco.caminho(pasta, dia));
 }
 
+/// What refuses a whole file is of the agency's record or of the window, never of a charge (a portfolio, a
+/// variation or a transmission code that the bank gives, a field that does not fit): the file is written
+/// without its titles, and thrown away, before anything changes.
+void exigeOArquivo(const BancoRemessa& banco, const cnab::Arquivo& semTitulos) {
+    banco.conteudo(semTitulos);
+}
+
 /// Before anything else, so that a run that writes no file leaves none that could be sent by mistake.
 void apagaNoInicio(Store& store, const BancoRemessa& banco, const Convenio& convenio, const QString& pasta,
                    Date dia, ArquivosVistos& vistos) {
@@ -417,6 +446,12 @@ Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& 
     if (banco) {
         // A refusal leaves the last file where it was.
         empresa = cnab::empresaDe(agencia);
+        exigeOArquivo(*banco, {.convenio = convenio,
+                               .empresa = *empresa,
+                               .numero = banco->numeroDoArquivo(agencia),
+                               .codigoTransmissao = criterios.codigoTransmissao,
+                               .data = hoje,
+                               .hora = now().time()});
         apagaNoInicio(store, *banco, convenio, pasta, hoje, vistos);
     }
 

@@ -51,9 +51,9 @@ struct Remessa {
 ///
 /// A run that writes no file or throws leaves the remittance number as it was, and no file of the bank's that
 /// could be sent by mistake. A file that takes the place of the last one has the last one's name; Bradesco's
-/// files of one day each get one of their own, and the earlier ones stay. An agreement that gives no slip a
-/// bar code, and a Banco do Brasil agreement of six digits, whose layout is not written, are refused before
-/// anything changes.
+/// files of one day each get one of their own, and the earlier ones stay. What refuses the whole file is met
+/// before anything changes: an agreement that gives no slip a bar code, a Banco do Brasil agreement of six
+/// digits, whose layout is not written, and any other fault of the agency's record or of the criteria.
 Remessa GravaRemessa(Store& store, const CriteriosRemessa& criterios, Progress& progress);
 
 /// "1 título no arquivo."

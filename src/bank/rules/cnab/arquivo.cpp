@@ -240,7 +240,8 @@ void exigeInscricaoDaEmpresa(const Convenio& convenio, const Usuario& agencia) {
 }
 
 Empresa empresaDe(const Usuario& agencia) {
-    if (bareTaxNumber(agencia.usuariocgc).isEmpty())
+    // Zeros are no number: a file with them would be refused whole.
+    if (soZeros(agencia.usuariocgc))
         throw Error::refusal("Falta o CNPJ da administradora, que o arquivo remessa leva como o da empresa "
                              "que tem o convênio com o banco.|Preencha \"CNPJ:\" na aba \"1-Usuário\" do "
                              "Cadastro de Usuário.",

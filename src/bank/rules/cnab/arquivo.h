@@ -44,7 +44,7 @@ struct Arquivo {
     QString codigoTransmissao;
     Date data;
     QTime hora;
-    /// Never none.
+    /// None only in the file that a run writes first, and throws away, to meet what would refuse it whole.
     std::vector<Lote> lotes;
 };
 
