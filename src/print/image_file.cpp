@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -73,9 +74,26 @@ Memory& memory() {
     return instance;
 }
 
+/// Raised by `stopDrawingPictures`: a drawing begun before it is given up.
+std::atomic<int> stops = 0;
+
+/// `wait`, one of the process's waits, held to `deadline` and given up once the drawings are stopped. It
+/// waits in short turns, so that the end of the program need not wait for the bound.
+bool waitFor(QProcess& process, bool (QProcess::*wait)(int), const QDeadlineTimer& deadline, int stop) {
+    constexpr qint64 turn = 50;
+    while (stops == stop) {
+        if ((process.*wait)(static_cast<int>(std::min(deadline.remainingTime(), turn))))
+            return true;
+        if (process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+    }
+    return false;
+}
+
 /// Draws a file in the picture process, and stops the process at the bound of time. Nothing when the process
-/// could not start, which says nothing of the file.
+/// could not start, or was stopped with the drawings, which says nothing of the file.
 std::optional<QImage> drawApart(const QString& path) {
+    const int stop = stops;
     QProcess process;
     process.setProgram(QDir{QCoreApplication::applicationDirPath()}.filePath("varenso_picture"));
     process.setArguments({path});
@@ -83,26 +101,31 @@ std::optional<QImage> drawApart(const QString& path) {
     process.setStandardInputFile(QProcess::nullDevice());
     const QDeadlineTimer deadline{pictureBounds::time};
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(deadline.remainingTime()))
+    if (!process.waitForStarted(static_cast<int>(deadline.remainingTime())))
         return std::nullopt;
-    const auto more = [&process, &deadline] { return process.waitForReadyRead(deadline.remainingTime()); };
+    const auto more = [&] { return waitFor(process, &QProcess::waitForReadyRead, deadline, stop); };
     // A picture that came whole is taken, however the process then ends.
     const QImage picture = readPicture(process, more);
-    if (!process.waitForFinished(deadline.remainingTime())) {
+    if (!waitFor(process, &QProcess::waitForFinished, deadline, stop)) {
         process.kill();
         process.waitForFinished(-1);
     }
+    if (picture.isNull() && stops != stop)
+        return std::nullopt;
     return picture;
 }
 
 /// Threads of their own, so that slow pictures never wait for the program's other work, nor it for them. At
-/// the end of the program they finish what they draw, which the bound of time keeps short; the memory that
-/// they use outlives them.
+/// the end of the program the pictures that they draw are given up; the memory that they use outlives them.
 QThreadPool& drawers() {
     struct Drawers {
         Drawers() {
             memory();
             pool.setMaxThreadCount(2);
+        }
+        ~Drawers() {
+            ++stops;
+            pool.waitForDone();
         }
         QThreadPool pool;
     };
@@ -151,6 +174,11 @@ void loadImageLater(const QString& name, const QObject* context, std::function<v
             },
             Qt::QueuedConnection);
     });
+}
+
+void stopDrawingPictures() {
+    ++stops;
+    drawers().waitForDone();
 }
 
 int imagesPending() {

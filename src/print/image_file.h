@@ -28,6 +28,11 @@ void loadImageLater(const QString& name, const QObject* context, std::function<v
 /// regular file or is too large.
 QString pictureFileState(const QString& name);
 
+/// Gives up the pictures being drawn, at once, and waits for the threads of `loadImageLater`: what was given
+/// up is not remembered, and is drawn at its next showing. The end of the program does it, so as not to wait
+/// for the bound of time.
+void stopDrawingPictures();
+
 /// How many `loadImageLater` have not yet called back: the program is not at rest while any are pending.
 int imagesPending();
 
