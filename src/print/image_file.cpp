@@ -6,12 +6,14 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -135,6 +137,27 @@ QThreadPool& drawers() {
 
 std::atomic<int> pending = 0;
 
+/// `draw` on a thread of the drawers, and `done` with its picture on the window thread, unless `context` is
+/// gone by then.
+void drawLater(std::function<QImage()> draw, const QObject* context,
+               std::function<void(const QImage&)> done) {
+    ++pending;
+    drawers().start([draw = std::move(draw), context = QPointer{context}, done = std::move(done)]() mutable {
+        QImage picture = draw();
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [context, done = std::move(done), picture = std::move(picture)] {
+                --pending;
+                if (context)
+                    done(picture);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 QString pictureFileState(const QString& name) {
@@ -159,21 +182,26 @@ QImage loadImage(const QString& name) {
 }
 
 void loadImageLater(const QString& name, const QObject* context, std::function<void(const QImage&)> done) {
-    ++pending;
-    drawers().start([name, context = QPointer{context}, done = std::move(done)]() mutable {
-        QImage picture = loadImage(name);
-        QCoreApplication* application = QCoreApplication::instance();
-        if (!application)
-            return;
-        QMetaObject::invokeMethod(
-            application,
-            [context, done = std::move(done), picture = std::move(picture)] {
-                --pending;
-                if (context)
-                    done(picture);
-            },
-            Qt::QueuedConnection);
-    });
+    drawLater([name] { return loadImage(name); }, context, std::move(done));
+}
+
+void decodeImageLater(QByteArray bytes, const QObject* context, std::function<void(const QImage&)> done) {
+    drawLater(
+        [bytes = std::move(bytes)]() -> QImage {
+            if (bytes.isEmpty() || bytes.size() > pictureBounds::fileBytes)
+                return {};
+            const QString state =
+                "bytes|" +
+                QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+            return memory().pictureOf(state, [&bytes]() -> std::optional<QImage> {
+                // The picture process reads files: it is handed a copy that lives as long as the drawing.
+                QTemporaryFile file{QDir::temp().filePath("varenso_picture.XXXXXX")};
+                if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+                    return std::nullopt;
+                return drawApart(file.fileName());
+            });
+        },
+        context, std::move(done));
 }
 
 void stopDrawingPictures() {

@@ -23,6 +23,10 @@ QImage loadImage(const QString& name);
 /// `context` is gone by then.
 void loadImageLater(const QString& name, const QObject* context, std::function<void(const QImage&)> done);
 
+/// `loadImageLater` for a picture held in memory, such as a record's value: drawn as a file is, within the
+/// same bounds, and once for each content.
+void decodeImageLater(QByteArray bytes, const QObject* context, std::function<void(const QImage&)> done);
+
 /// The file as it stands, for those that keep pictures of their own: another path, size or time of change is
 /// another picture. Empty for a file that `loadImage` refuses before it reads it: one that is missing, is no
 /// regular file or is too large.
