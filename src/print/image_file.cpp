@@ -92,13 +92,13 @@ bool waitFor(QProcess& process, bool (QProcess::*wait)(int), const QDeadlineTime
     return false;
 }
 
-/// Draws a file in the picture process, and stops the process at the bound of time. Nothing when the process
-/// could not start, or was stopped with the drawings, which says nothing of the file.
-std::optional<QImage> drawApart(const QString& path) {
+} // namespace
+
+std::optional<QImage> drawInProcess(const QString& program, const QStringList& arguments) {
     const int stop = stops;
     QProcess process;
-    process.setProgram(QDir{QCoreApplication::applicationDirPath()}.filePath("varenso_picture"));
-    process.setArguments({path});
+    process.setProgram(program);
+    process.setArguments(arguments);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setStandardInputFile(QProcess::nullDevice());
     const QDeadlineTimer deadline{pictureBounds::time};
@@ -108,6 +108,8 @@ std::optional<QImage> drawApart(const QString& path) {
     const auto more = [&] { return waitFor(process, &QProcess::waitForReadyRead, deadline, stop); };
     // A picture that came whole is taken, however the process then ends.
     const QImage picture = readPicture(process, more);
+    // Whatever else it writes would be held by the program until the process ends.
+    process.closeReadChannel(QProcess::StandardOutput);
     if (!waitFor(process, &QProcess::waitForFinished, deadline, stop)) {
         process.kill();
         process.waitForFinished(-1);
@@ -115,6 +117,13 @@ std::optional<QImage> drawApart(const QString& path) {
     if (picture.isNull() && stops != stop)
         return std::nullopt;
     return picture;
+}
+
+namespace {
+
+/// Draws a file in the picture process.
+std::optional<QImage> drawApart(const QString& path) {
+    return drawInProcess(QDir{QCoreApplication::applicationDirPath()}.filePath("varenso_picture"), {path});
 }
 
 /// Threads of their own, so that slow pictures never wait for the program's other work, nor it for them. At

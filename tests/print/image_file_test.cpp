@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <Magick++.h>
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -140,6 +141,22 @@ TEST(ImageFile, ADrawingStoppedWithTheProgramIsGivenUpAndNotRemembered) {
     EXPECT_TRUE(loadImage("lenta.wmf").isNull());
     EXPECT_TRUE(loadImage("lenta.wmf").isNull());
     EXPECT_EQ(imagesDrawn(), drawn + 2);
+}
+
+TEST(ImageFile, NothingThatTheDrawingProcessWritesBeyondThePictureIsKept) {
+    // A picture of one red pixel, as the picture process writes it, and then bytes without end.
+    const QString picture =
+        R"(printf 'VPIC\001\000\000\000\001\000\000\000\004\000\000\000\000\000\377\377')";
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const std::optional<QImage> drawn = drawInProcess("/bin/sh", {"-c", picture + "; exec cat /dev/zero"});
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->size(), QSize(1, 1));
+    EXPECT_EQ(drawn->pixel(0, 0), qRgb(255, 0, 0));
+    // In KB: the bytes after the picture were not held.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 << 10);
 }
 
 } // namespace
