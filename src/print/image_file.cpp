@@ -6,14 +6,17 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -73,36 +76,67 @@ Memory& memory() {
     return instance;
 }
 
-/// Draws a file in the picture process, and stops the process at the bound of time. Nothing when the process
-/// could not start, which says nothing of the file.
-std::optional<QImage> drawApart(const QString& path) {
+/// Raised by `stopDrawingPictures`: a drawing begun before it is given up.
+std::atomic<int> stops = 0;
+
+/// `wait`, one of the process's waits, held to `deadline` and given up once the drawings are stopped. It
+/// waits in short turns, so that the end of the program need not wait for the bound.
+bool waitFor(QProcess& process, bool (QProcess::*wait)(int), const QDeadlineTimer& deadline, int stop) {
+    constexpr qint64 turn = 50;
+    while (stops == stop) {
+        if ((process.*wait)(static_cast<int>(std::min(deadline.remainingTime(), turn))))
+            return true;
+        if (process.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QImage> drawInProcess(const QString& program, const QStringList& arguments) {
+    const int stop = stops;
     QProcess process;
-    process.setProgram(QDir{QCoreApplication::applicationDirPath()}.filePath("varenso_picture"));
-    process.setArguments({path});
+    process.setProgram(program);
+    process.setArguments(arguments);
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setStandardInputFile(QProcess::nullDevice());
     const QDeadlineTimer deadline{pictureBounds::time};
     process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(deadline.remainingTime()))
+    if (!process.waitForStarted(static_cast<int>(deadline.remainingTime())))
         return std::nullopt;
-    const auto more = [&process, &deadline] { return process.waitForReadyRead(deadline.remainingTime()); };
+    const auto more = [&] { return waitFor(process, &QProcess::waitForReadyRead, deadline, stop); };
     // A picture that came whole is taken, however the process then ends.
     const QImage picture = readPicture(process, more);
-    if (!process.waitForFinished(deadline.remainingTime())) {
+    // Whatever else it writes would be held by the program until the process ends.
+    process.closeReadChannel(QProcess::StandardOutput);
+    if (!waitFor(process, &QProcess::waitForFinished, deadline, stop)) {
         process.kill();
         process.waitForFinished(-1);
     }
+    if (picture.isNull() && stops != stop)
+        return std::nullopt;
     return picture;
 }
 
+namespace {
+
+/// Draws a file in the picture process.
+std::optional<QImage> drawApart(const QString& path) {
+    return drawInProcess(QDir{QCoreApplication::applicationDirPath()}.filePath("varenso_picture"), {path});
+}
+
 /// Threads of their own, so that slow pictures never wait for the program's other work, nor it for them. At
-/// the end of the program they finish what they draw, which the bound of time keeps short; the memory that
-/// they use outlives them.
+/// the end of the program the pictures that they draw are given up; the memory that they use outlives them.
 QThreadPool& drawers() {
     struct Drawers {
         Drawers() {
             memory();
             pool.setMaxThreadCount(2);
+        }
+        ~Drawers() {
+            ++stops;
+            pool.waitForDone();
         }
         QThreadPool pool;
     };
@@ -111,6 +145,27 @@ QThreadPool& drawers() {
 }
 
 std::atomic<int> pending = 0;
+
+/// `draw` on a thread of the drawers, and `done` with its picture on the window thread, unless `context` is
+/// gone by then.
+void drawLater(std::function<QImage()> draw, const QObject* context,
+               std::function<void(const QImage&)> done) {
+    ++pending;
+    drawers().start([draw = std::move(draw), context = QPointer{context}, done = std::move(done)]() mutable {
+        QImage picture = draw();
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [context, done = std::move(done), picture = std::move(picture)] {
+                --pending;
+                if (context)
+                    done(picture);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 } // namespace
 
@@ -136,21 +191,31 @@ QImage loadImage(const QString& name) {
 }
 
 void loadImageLater(const QString& name, const QObject* context, std::function<void(const QImage&)> done) {
-    ++pending;
-    drawers().start([name, context = QPointer{context}, done = std::move(done)]() mutable {
-        QImage picture = loadImage(name);
-        QCoreApplication* application = QCoreApplication::instance();
-        if (!application)
-            return;
-        QMetaObject::invokeMethod(
-            application,
-            [context, done = std::move(done), picture = std::move(picture)] {
-                --pending;
-                if (context)
-                    done(picture);
-            },
-            Qt::QueuedConnection);
-    });
+    drawLater([name] { return loadImage(name); }, context, std::move(done));
+}
+
+void decodeImageLater(QByteArray bytes, const QObject* context, std::function<void(const QImage&)> done) {
+    drawLater(
+        [bytes = std::move(bytes)]() -> QImage {
+            if (bytes.isEmpty() || bytes.size() > pictureBounds::fileBytes)
+                return {};
+            const QString state =
+                "bytes|" +
+                QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+            return memory().pictureOf(state, [&bytes]() -> std::optional<QImage> {
+                // The picture process reads files: it is handed a copy that lives as long as the drawing.
+                QTemporaryFile file{QDir::temp().filePath("varenso_picture.XXXXXX")};
+                if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+                    return std::nullopt;
+                return drawApart(file.fileName());
+            });
+        },
+        context, std::move(done));
+}
+
+void stopDrawingPictures() {
+    ++stops;
+    drawers().waitForDone();
 }
 
 int imagesPending() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -23,10 +24,26 @@ QImage loadImage(const QString& name);
 /// `context` is gone by then.
 void loadImageLater(const QString& name, const QObject* context, std::function<void(const QImage&)> done);
 
+/// `loadImageLater` for a picture held in memory, such as a record's value: drawn as a file is, within the
+/// same bounds, and once for each content.
+void decodeImageLater(QByteArray bytes, const QObject* context, std::function<void(const QImage&)> done);
+
+/// Runs `program` with `arguments` as the process that draws a picture, and takes the picture that it writes
+/// as `writePicture` writes it (`print/picture_transfer.h`), within the bounds of a picture: the process is
+/// stopped at the bound of time, and nothing that it writes beyond the picture is kept. Nothing when it could
+/// not start, or was stopped by `stopDrawingPictures`, which says nothing of the file. `loadImage` runs the
+/// program's own, `varenso_picture`.
+std::optional<QImage> drawInProcess(const QString& program, const QStringList& arguments);
+
 /// The file as it stands, for those that keep pictures of their own: another path, size or time of change is
 /// another picture. Empty for a file that `loadImage` refuses before it reads it: one that is missing, is no
 /// regular file or is too large.
 QString pictureFileState(const QString& name);
+
+/// Gives up the pictures being drawn, at once, and waits for the threads of `loadImageLater`: what was given
+/// up is not remembered, and is drawn at its next showing. The end of the program does it, so as not to wait
+/// for the bound of time.
+void stopDrawingPictures();
 
 /// How many `loadImageLater` have not yet called back: the program is not at rest while any are pending.
 int imagesPending();

@@ -15,11 +15,13 @@
 #include "core/tables/support.h"
 #include "ledger/windows/seleciona_balancete.h"
 #include "payables/windows/pesquisa_contas_pagar.h"
+#include "print/image_file.h"
 #include "registers/windows/pesquisa_catalogo.h"
 #include "registers/windows/pesquisa_imoveis.h"
 #include "registers/windows/pesquisa_locadores.h"
 #include "registers/windows/pesquisa_locatarios.h"
 #include "store/image.h"
+#include "support/pictures.h"
 #include "support/window_test.h"
 
 #include <QBuffer>
@@ -436,6 +438,31 @@ TEST_F(AuditViewers, PicturesMessagesAndRecoveriesOfARowAreShown) {
     EXPECT_THAT(clerk.lines("List"), IsEmpty());
     EXPECT_THAT(cells(clerk.click("Message").lines("List"), {0, 3, 4}), ElementsAre("3|1|0"));
     clerk.press("Consulta Registro").answer("Respondido: Sim (botão 02)");
+}
+
+TEST_F(AuditViewers, AValueSlowToDrawAsAPictureNeverHoldsTheWindowAndIsNotDrawnAgain) {
+    // Minutes of drawing, before; nothing after.
+    AuditRow row = fieldRow(wordyWmf(2000), {});
+    row.fieldtype = "BLOB";
+    store.insert(row);
+    const int drawn = imagesDrawn();
+    bool closedWhileDrawing = false;
+    clerk.meanwhile([] { return imagesPending() > 0; },
+                    [&] {
+                        clerk.window().framed().close();
+                        QCoreApplication::processEvents();
+                        closedWhileDrawing = clerk.procedure() != "BrowseAUDIT" && imagesPending() > 0;
+                    });
+    clerk.start(BrowseAUDIT).tick("Mostra campos BLOB como imagens");
+    EXPECT_TRUE(closedWhileDrawing);
+    clerk.settle();
+
+    clerk.start(BrowseAUDIT).tick("Mostra campos BLOB como imagens");
+    EXPECT_TRUE(
+        std::ranges::none_of(clerk.window().widget().findChildren<QLabel*>(), [](const QLabel* label) {
+            return label->isVisible() && !label->pixmap().isNull();
+        }));
+    EXPECT_EQ(imagesDrawn(), drawn + 1);
 }
 
 TEST_F(AuditViewers, NumbersDatesAndTimesStandAtTheRight) {

@@ -2,6 +2,7 @@
 #include "bank/windows/envia_boletos_email.h"
 #include "bank/windows/envia_transf_bancaria.h"
 #include "base/code_page.h"
+#include "print/picture_decoding.h"
 #include "print/report.h"
 #include "support/servers.h"
 
@@ -105,6 +106,16 @@ TEST_F(EmailsTest, EachActiveTenantGetsHisOwnSlipAndTheOthersAreListed) {
     EXPECT_EQ(clerk.press("Cancela").procedure(), "MostraNegados");
     clerk.press("Saída");
     EXPECT_FALSE(QFile::exists(negadosPath()));
+}
+
+TEST_F(EmailsTest, ABackgroundPastTheBoundOfAPictureIsLeftOutUnread) {
+    // Sparse: it takes no disk.
+    ASSERT_TRUE(QFile::resize(sandbox.path("program/FUNDO_EMAIL.JPG"), pictureBounds::fileBytes + 1));
+    askBoletos();
+    EXPECT_EQ(send("OK").text("?LOC:Aviso"), encerrado);
+    ASSERT_THAT(reached(), ElementsAre("maria@example.com"));
+    EXPECT_THAT(server.received()[0].pictures, IsEmpty());
+    EXPECT_EQ(server.received()[0].attachments.size(), 1);
 }
 
 /// A record moved from Caixa kept its digit, 0; the mailed slip says Santander's own.

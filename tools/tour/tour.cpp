@@ -5,11 +5,13 @@
 #include "core/opening.h"
 #include "core/tables/support.h"
 #include "frame/frame_look.h"
+#include "print/image_file.h"
 #include "print/layout_check.h"
 #include "sample/sample_agency.h"
 #include "ui/look/screen_font.h"
 #include "ui/report/report_output.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QPainter>
 #include <QTabWidget>
@@ -32,6 +34,10 @@ void photographTabs(const Window& window, const QString& stem) {
     for (int tab = 0; tab < (sheet ? sheet->count() : 1); ++tab) {
         if (sheet)
             sheet->setCurrentIndex(tab);
+        // A tab's photo is asked for when it is first painted, and painted once it has come.
+        window.framed().grab();
+        while (imagesPending() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const QString path = stem + (tab ? QString{".%1.png"}.arg(tab + 1) : ".png");
         EXPECT_TRUE(window.framed().grab().save(path)) << path.toStdString();
         EXPECT_THAT(clippedTexts(window.widget()), testing::IsEmpty()) << path.toStdString();

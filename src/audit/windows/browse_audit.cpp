@@ -4,6 +4,7 @@
 #include "audit/windows/record_recovery.h"
 #include "audit/windows/record_view.h"
 #include "base/text.h"
+#include "print/image_file.h"
 #include "ui/kit/browse.h"
 #include "ui/kit/message_window.h"
 
@@ -27,7 +28,8 @@ QSize valueRoom(const QFontMetrics& metrics) {
     return {side * metrics.averageCharWidth() / 4, side * metrics.height() / 8};
 }
 
-/// A picture that is held in memory, scaled down when it is larger than its room.
+/// A picture that is held in memory, scaled down when it is larger than its room. It is drawn apart, as a
+/// picture from outside is, and shown when it has come: the window goes on meanwhile.
 class BlobPicture : public Control {
 public:
     BlobPicture(Window& window, std::function<QByteArray()> bytes)
@@ -39,14 +41,29 @@ public:
 
 private:
     void update() override {
-        QImage image = QImage::fromData(bytes_());
-        if (image.width() > room_.width() || image.height() > room_.height())
-            image = image.scaled(room_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        static_cast<QLabel&>(widget()).setPixmap(QPixmap::fromImage(image));
+        QByteArray bytes = bytes_();
+        if (bytes == *shown_)
+            return;
+        *shown_ = bytes;
+        auto& label = static_cast<QLabel&>(widget());
+        label.clear();
+        if (bytes.isEmpty())
+            return;
+        decodeImageLater(std::move(bytes), &label,
+                         [&label, room = room_, shown = shown_, asked = *shown_](QImage image) {
+                             // Another row is shown by now.
+                             if (asked != *shown)
+                                 return;
+                             if (image.width() > room.width() || image.height() > room.height())
+                                 image = image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                             label.setPixmap(QPixmap::fromImage(image));
+                         });
     }
 
     QSize room_;
     std::function<QByteArray()> bytes_;
+    /// The bytes shown, or on their way; shared with the picture that comes.
+    std::shared_ptr<QByteArray> shown_ = std::make_shared<QByteArray>();
 };
 
 /// What the three windows share: a list of audit rows, what is known of the highlighted one, and the buttons

@@ -9,6 +9,7 @@
 #include "billing/rules/razao.h"
 #include "core/lookups.h"
 #include "print/bar_code.h"
+#include "print/picture_decoding.h"
 
 #include <QBuffer>
 
@@ -131,7 +132,9 @@ Mail emailDoBoleto(const Usuario& agencia, const Boleto& boleto, const QByteArra
         .text = textoDoBoleto(agencia.usuarioempresa, fontes),
         .html = htmlDoBoleto(agencia.usuarioempresa, fontes),
         .attachments = {{.name = nome, .type = "application/pdf", .content = pdf, .description = "BOLETO"}}};
-    if (isRegularFile(fundo))
+    // A picture from outside, looked at before it is read: one past the bound of a picture file is left out
+    // as a missing one is, not read whole into every mail.
+    if (isRegularFile(fundo) && fileSizeOf(fundo) <= pictureBounds::fileBytes)
         mail.pictures = {
             {.name = fundo, .type = "image/jpeg", .content = readWholeFile(fundo), .contentId = fundo}};
     return mail;

@@ -12,6 +12,12 @@
 
 #include <cstdio>
 
+#if defined(__has_feature)
+#define ADDRESSES_SANITIZED __has_feature(address_sanitizer)
+#else
+#define ADDRESSES_SANITIZED 0
+#endif
+
 int main(int argc, char* argv[]) {
     using namespace varenso;
     // Whoever asked stops this process at the bound; should it be gone, the process stops by itself soon
@@ -20,6 +26,13 @@ int main(int argc, char* argv[]) {
         static_cast<rlim_t>(std::chrono::ceil<std::chrono::seconds>(pictureBounds::time).count());
     const rlimit processor{seconds + 2, seconds + 3};
     setrlimit(RLIMIT_CPU, &processor);
+    // What a reader allocates beyond what the libraries' limits count: a memory that cannot be had is a
+    // picture that cannot be read. The address sanitizer's own memory, mapped at its start, is far larger.
+#if !defined(__SANITIZE_ADDRESS__) && !ADDRESSES_SANITIZED
+    const rlim_t most = rlim_t{pictureBounds::processMegabytes} << 20;
+    const rlimit memory{most, most};
+    setrlimit(RLIMIT_DATA, &memory);
+#endif
     // A vector picture's texts need fonts, and so an application of the windows kind, but no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application{argc, argv};

@@ -431,6 +431,7 @@ public:
         setAccessibleName(name);
         setAccessibleDescription({});
         image_.reset();
+        scaled_ = {};
         asked_ = false;
         update();
     }
@@ -466,11 +467,15 @@ private:
         }
         QRect target{{}, image_->size().scaled(room.size(), Qt::KeepAspectRatio)};
         target.moveCenter(room.center());
-        painter.drawImage(target, image_->scaled(target.size() * devicePixelRatio(), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation));
+        // A camera's photo takes a while to scale: it is scaled again only for another size.
+        if (const QSize pixels = target.size() * devicePixelRatio(); scaled_.size() != pixels)
+            scaled_ = image_->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(target, scaled_);
     }
 
     std::optional<QImage> image_;
+    /// The picture as it was last painted.
+    QImage scaled_;
     bool asked_ = false;
 };
 
