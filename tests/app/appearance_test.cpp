@@ -19,6 +19,8 @@
 #include <QScrollArea>
 #include <QTextEdit>
 
+#include <sys/resource.h>
+
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -340,6 +342,26 @@ TEST_F(Looks, AWallpaperSlowToDrawNeverHoldsTheFrame) {
     restart();
     EXPECT_EQ(deskColour(), themeDesk);
     EXPECT_EQ(imagesDrawn(), drawn + 1);
+}
+
+TEST_F(Looks, AWallpaperOfOddProportionsShowsItsMiddleAndNeverGrowsPastTheDesk) {
+    // A strip of 40 by 24,000 points, red in its middle and blue elsewhere: covering the desk whole, it would
+    // grow to gigabytes.
+    QImage strip{40, 24000, QImage::Format_RGB32};
+    strip.fill(Qt::blue);
+    for (int y = 11800; y < 12200; ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            strip.setPixel(x, y, qRgb(255, 0, 0));
+    ASSERT_TRUE(strip.save(sandbox.path("user/faixa.png")));
+    IniFile{"WALLPAPER.INI"}.set("WallPaper", "Vare", sandbox.path("user/faixa.png"));
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    restart();
+    EXPECT_EQ(deskColour(), "#ff0000");
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    // In KB.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 << 10);
 }
 
 TEST_F(Looks, ANoteOnAFieldSurvivesARestart) {

@@ -30,15 +30,22 @@ void Wallpaper::paint(QPainter& painter, const QRect& room, QWidget& widget) con
     if (fit_ == Tiled)
         return painter.drawTiledPixmap(room, picture);
 
-    // A photo keeps its proportions, and loses its edges instead.
-    const QSize size =
-        fit_ == Centred ? picture.size() : picture.size().scaled(room.size(), Qt::KeepAspectRatioByExpanding);
+    if (fit_ == Centred) {
+        QRect place{{}, picture.size()};
+        place.moveCenter(room.center());
+        return painter.drawPixmap(place, picture);
+    }
+    if (room.isEmpty())
+        return;
+    // A photo keeps its proportions, and loses its edges instead. Only the middle part that covers the room
+    // is scaled, so that a picture of odd proportions never grows past the room on the window thread.
     QPixmap& scaled = read_->scaled;
-    if (scaled.size() != size)
-        scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QRect place{{}, size};
-    place.moveCenter(room.center());
-    painter.drawPixmap(place, scaled);
+    if (scaled.size() != room.size()) {
+        QRect covering{{}, room.size().scaled(picture.size(), Qt::KeepAspectRatio)};
+        covering.moveCenter(picture.rect().center());
+        scaled = picture.copy(covering).scaled(room.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    painter.drawPixmap(room.topLeft(), scaled);
 }
 
 } // namespace varenso
