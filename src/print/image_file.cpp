@@ -108,9 +108,10 @@ std::optional<QImage> drawInProcess(const QString& program, const QStringList& a
     const auto more = [&] { return waitFor(process, &QProcess::waitForReadyRead, deadline, stop); };
     // A picture that came whole is taken, however the process then ends.
     const QImage picture = readPicture(process, more);
-    // Whatever else it writes would be held by the program until the process ends.
+    // Whatever else it writes would be held by the program until the process ends, and a process that has
+    // given its picture has nothing more to give.
     process.closeReadChannel(QProcess::StandardOutput);
-    if (!waitFor(process, &QProcess::waitForFinished, deadline, stop)) {
+    if (!picture.isNull() || !waitFor(process, &QProcess::waitForFinished, deadline, stop)) {
         process.kill();
         process.waitForFinished(-1);
     }
